@@ -1,0 +1,16 @@
+// The engine's console log: printf-style lines for developers, echoed to the
+// standard error and, while a sink is set, handed to it (tests read them there).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Receives each console line without its line feed. Pass nullptr to stop.
+using ConsoleSink = std::function<void(const std::string& line)>;
+void setConsoleSink(ConsoleSink sink);
+
+} // namespace engine
