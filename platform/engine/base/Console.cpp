@@ -17,6 +17,11 @@ ConsoleSink& consoleSink()
     static ConsoleSink sink;
     return sink;
 }
+bool& consoleEcho()
+{
+    static bool echo = true;
+    return echo;
+}
 } // namespace
 
 void log(const char* format, ...)
@@ -29,7 +34,8 @@ void log(const char* format, ...)
     va_end(args);
 
     std::lock_guard<std::mutex> lock(consoleMutex());
-    std::fprintf(stderr, "%s\n", buffer);
+    if (consoleEcho())
+        std::fprintf(stderr, "%s\n", buffer);
     if (consoleSink())
         consoleSink()(buffer);
 }
@@ -38,6 +44,12 @@ void setConsoleSink(ConsoleSink sink)
 {
     std::lock_guard<std::mutex> lock(consoleMutex());
     consoleSink() = std::move(sink);
+}
+
+void setConsoleEcho(bool echo)
+{
+    std::lock_guard<std::mutex> lock(consoleMutex());
+    consoleEcho() = echo;
 }
 
 } // namespace engine

@@ -13,4 +13,8 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 using ConsoleSink = std::function<void(const std::string& line)>;
 void setConsoleSink(ConsoleSink sink);
 
+// Whether lines also go to the standard error (on by default). Tests that capture
+// their expected error lines turn it off so that a passing run prints nothing.
+void setConsoleEcho(bool echo);
+
 } // namespace engine

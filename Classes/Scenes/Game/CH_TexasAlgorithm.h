@@ -1,0 +1,70 @@
+// The hold'em hand evaluator: the category 0..9 and the best five of two to seven
+// cards. The table only names and highlights hands with it; the game server decides
+// every pot.
+#pragma once
+
+#include <cstdint>
+
+// Hand categories; their captions are "TYPE_TEXAS_SINGLE" .. "TYPE_TEXAS_SAME_SORT_EX".
+enum TexasCardType : int {
+    kTexasHighCard = 0,
+    kTexasOnePair = 1,
+    kTexasTwoPairs = 2,
+    kTexasThreeOfAKind = 3,
+    kTexasStraight = 4,
+    kTexasFlush = 5,
+    kTexasFullHouse = 6,
+    kTexasFourOfAKind = 7,
+    kTexasStraightFlush = 8,
+    kTexasRoyalFlush = 9,
+};
+
+// Cards are the table's values: 0..51, rank = value / 4 (0 ace .. 12 king), suit =
+// value % 4, -1 hidden. One object evaluates one hand: create, calc, read, destroy.
+class CH_TexasAlgorithm {
+public:
+    static constexpr int kBestCount = 5;
+    static constexpr int kMaxCards = 7;
+
+    CH_TexasAlgorithm();
+    virtual ~CH_TexasAlgorithm();
+
+    // count follows the street: 2 pre-flop (only a pair is looked for and nothing
+    // is stored), then 5, 6 or 7. Only the first seven entries are read. Hidden or
+    // out-of-range values and repeats of a card are left out, so a hand with
+    // unknown cards is judged on the cards it shows; a place of the best five that
+    // no card fills holds -1.
+    int calc_best_texas_card(const int* cards, int count);
+    // Five values in the order of the category, aces in the table's coding.
+    void get_best_texas_card(int* out) const;
+    int get_best_card_type() const { return card_type; }
+
+    // +1 when hand A is better, -1 when B is, 0 on a tie; each hand is its best five
+    // as handed out above, with its category. Suits never decide.
+    static int card_compare(const int* cardsA, int typeA, const int* cardsB, int typeB);
+    // Order of the flush step: higher suit first, then higher value within a suit.
+    static bool greater_flush_first(int a, int b);
+    // Aces (0..3) to 52 + suit, so that value / 4 runs from 1 (deuce) to 13 (ace),
+    // and back.
+    static void card_a_to_max(int* cards, int count);
+    static void card_a_to_min(int* cards, int count);
+
+private:
+    struct CardMap;
+
+    void calc_flush_card_type(const CardMap& map);
+    void calc_other_card_type(const CardMap& map);
+    void get_best_card_by_map(const CardMap& map);
+
+    // Ace-high coding inside the object.
+    int best_cards[kBestCount];
+    int card_type;
+    uint16_t type_flags;
+};
+
+// The table model's two ways in, each with a temporary evaluator.
+// The category of count cards (the two hole cards, then the public cards dealt).
+int evaluateHandType(const int* cards, int count);
+// cards holds seven values (two hole cards, five public cards); the best five are
+// written over the first five entries, and the category is returned.
+int evaluateBestHand(int* cards);

@@ -1,0 +1,32 @@
+// Reading the JSON configuration files: an iterative parse (deep nesting cannot exhaust
+// the stack) with the shared failure line, and typed member look-ups that treat a member
+// of another type as missing, so a bad row is skipped rather than misread.
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace configjson {
+
+// Parses text into doc. On a parse error writes "read json file <where> failed because of
+// <code>" to the engine's log and returns false. Empty text is not an error here: the
+// readers stop on it before parsing.
+bool parse(const std::string& text, const std::string& where, rapidjson::Document& doc);
+
+// The named member of the root object when it is an array, else null (also when the root
+// is not an object).
+const rapidjson::Value* rootArray(const rapidjson::Value& root, const char* member);
+
+// Each gives true and fills out only when value is an object holding the member with the
+// stated type: strings copied, integers that fit 32 bits signed (or unsigned), booleans.
+bool getString(const rapidjson::Value& value, const char* member, std::string& out);
+bool getInt(const rapidjson::Value& value, const char* member, int& out);
+bool getUint(const rapidjson::Value& value, const char* member, unsigned& out);
+bool getBool(const rapidjson::Value& value, const char* member, bool& out);
+
+// A number a table keeps as text: the decimal value of its leading characters (blanks,
+// a sign, digits), 0 when there is no number there, clamped to the int range.
+int leadingInt(const std::string& text);
+
+} // namespace configjson

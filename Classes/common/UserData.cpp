@@ -1,0 +1,97 @@
+#include "common/UserData.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "sdk/TalkingData.h"
+
+#include <cstdio>
+
+namespace {
+
+UserData* s_instance = nullptr;
+
+void raise(const char* name, void* userData)
+{
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
+}
+
+} // namespace
+
+UserData* UserData::getInstance()
+{
+    if (!s_instance)
+        s_instance = new UserData();
+    return s_instance;
+}
+
+void UserData::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void UserData::SetUserID(unsigned int accountId)
+{
+    m_accountId = accountId;
+    if (m_analyticsAccount)
+        return;
+    char text[16];
+    // The SDK takes the id as a signed decimal: ids from 2^31 on read negative.
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(accountId));
+    m_analyticsAccount = TDCCAccount::setAccount(text);
+}
+
+void UserData::SetUserName(const std::string& name)
+{
+    m_userName = name;
+    if (m_analyticsAccount)
+        m_analyticsAccount->setAccountName(m_userName.c_str());
+}
+
+void UserData::SetPhotoID(long long photoId)
+{
+    m_photoId = photoId;
+    raise("E_ID_CHIPS_CHANGE", &m_photoId);
+    char name[32];
+    std::snprintf(name, sizeof name, "%lld.jpg", m_photoId);
+    m_faceName = name;
+}
+
+void UserData::SetChipsNum(int chips)
+{
+    m_chips = chips;
+    int value = chips;
+    raise("E_ID_CHIPS_CHANGE", &value);
+}
+
+void UserData::SetDiamonNum(int diamonds)
+{
+    m_diamonds = diamonds;
+    int value = diamonds;
+    raise("E_ID_DIAMOND_CHANGE", &value);
+}
+
+void UserData::SetVipLevel(int level)
+{
+    m_vipLevel = level;
+    raise("E_ID_VIPINFO_UPDATE", nullptr);
+}
+
+void UserData::SetVipEndTime(long long endTime)
+{
+    m_vipEndTime = endTime;
+    raise("E_ID_VIPINFO_UPDATE", nullptr);
+}
+
+void UserData::SetSex(int sex)
+{
+    m_sex = sex;
+    if (m_analyticsAccount)
+        m_analyticsAccount->setGender(static_cast<TDCCGender>(sex));
+}
+
+void UserData::clear()
+{
+    SetUserName("");
+    SetPhotoID(0);
+}

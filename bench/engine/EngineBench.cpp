@@ -1,0 +1,98 @@
+// One frame of a busy scene: 5,000 nodes, 500 of them running actions, 200 touch
+// listeners, a few timers; with and without the renderer's walk over the tree.
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLayers = 50;
+constexpr int kNodesPerLayer = 100; // 5,000 nodes below the layers
+constexpr int kActionEvery = 10;   // 500 actions
+constexpr int kListenerEvery = 25; // 200 listeners
+
+struct Built {
+    int nodes = 0;
+    int actions = 0;
+    int listeners = 0;
+};
+
+Built buildScene()
+{
+    Built built;
+    Director* director = Director::getInstance();
+    director->reset();
+    GLView* view = GLView::createWithRect("bench", Rect(0, 0, 360, 640), 1);
+    view->setDesignResolutionSize(720, 1280, ResolutionPolicy::EXACT_FIT);
+    director->setOpenGLView(view);
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    int count = 0;
+    for (int l = 0; l < kLayers; ++l) {
+        Layer* layer = Layer::create();
+        scene->addChild(layer, l % 3);
+        for (int n = 0; n < kNodesPerLayer; ++n, ++count) {
+            Node* node = Node::create();
+            node->setContentSize(Size(40, 40));
+            node->setPosition(static_cast<float>(n * 7 % 720), static_cast<float>(l * 25));
+            layer->addChild(node, n % 4);
+            if (count % kActionEvery == 0) {
+                ++built.actions;
+                auto* back = Sequence::create(MoveBy::create(0.5f, Vec2(30, 0)), MoveBy::create(0.5f, Vec2(-30, 0)), nullptr);
+                node->runAction(RepeatForever::create(count % 20 == 0 ? static_cast<ActionInterval*>(back)
+                                                                      : RotateBy::create(1, 360)));
+            }
+            if (count % kListenerEvery == 0) {
+                ++built.listeners;
+                auto* listener = EventListenerTouchOneByOne::create();
+                listener->onTouchBegan = [](Touch*, Event*) { return false; };
+                director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+            }
+            if (count % 500 == 0)
+                node->schedule([](float) {}, 0.15f, "tick");
+        }
+    }
+    director->mainLoop(); // settle the pool
+    built.nodes = count;
+    return built;
+}
+
+void BM_EngineFrame(benchmark::State& state)
+{
+    Built built = buildScene();
+    Director* director = Director::getInstance();
+    for (auto _ : state)
+        director->mainLoop();
+    state.counters["nodes"] = built.nodes;
+    state.counters["actions"] = built.actions;
+    state.counters["listeners"] = built.listeners;
+    director->reset();
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineFrameWithVisit(benchmark::State& state)
+{
+    buildScene();
+    Director* director = Director::getInstance();
+    Renderer renderer;
+    director->setSceneDrawer([&renderer](Scene& scene) {
+        renderer.beginFrame();
+        scene.visit(renderer, AffineTransform::IDENTITY, 0);
+    });
+    for (auto _ : state)
+        director->mainLoop();
+    director->setSceneDrawer(nullptr);
+    director->reset();
+}
+BENCHMARK(BM_EngineFrameWithVisit)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,15 @@
+// Forward declarations of the event folder, for headers that only pass pointers.
+#pragma once
+
+namespace engine {
+class Event;
+class EventCustom;
+class EventDispatcher;
+class EventKeyboard;
+class EventListener;
+class EventListenerCustom;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class EventTouch;
+class Touch;
+} // namespace engine

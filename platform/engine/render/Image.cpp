@@ -1,0 +1,191 @@
+#include "engine/render/Image.h"
+
+#include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PictureManifest.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool endsWith(const std::string& s, const char* suffix)
+{
+    std::string tail(suffix);
+    if (s.size() < tail.size())
+        return false;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        char c = s[s.size() - tail.size() + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != tail[i])
+            return false;
+    }
+    return true;
+}
+
+void appendBytes(void* context, void* data, int size)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+} // namespace
+
+std::string locatePictureFile(const std::string& name)
+{
+    FileUtils* files = FileUtils::getInstance();
+    std::string full = files->fullPathForFilename(name);
+    if (full.empty() || !files->isFileExist(full))
+        return {};
+    return full;
+}
+
+bool Image::initWithImageFile(const std::string& name)
+{
+    std::string path = locatePictureFile(name);
+    if (!path.empty()) {
+        std::vector<uint8_t> bytes;
+        if (!readWholeFile(path, bytes) || !decode(bytes.data(), bytes.size())) {
+            log("Image: cannot decode \"%s\"", path.c_str());
+            return false;
+        }
+        m_source = Source::File;
+        m_path = path;
+        return true;
+    }
+    if (const PictureEntry* entry = PictureManifest::getInstance()->find(name)) {
+        m_width = entry->width;
+        m_height = entry->height;
+        for (int k = 0; k < 4; ++k)
+            m_color[k] = entry->rgba[k];
+        m_hasAlpha = entry->rgba[3] != 255;
+        m_premultiplied = false;
+        m_pixels.clear();
+        m_source = Source::Manifest;
+        m_path = name;
+        return true;
+    }
+    log("Image: no picture \"%s\"", name.c_str());
+    return false;
+}
+
+bool Image::initWithImageData(const uint8_t* data, size_t length)
+{
+    if (!data || length == 0 || !decode(data, length))
+        return false;
+    m_source = Source::Data;
+    m_path.clear();
+    return true;
+}
+
+bool Image::initWithRawData(const uint8_t* data, size_t length, int width, int height, int bitsPerComponent,
+    bool premultiplied)
+{
+    if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8
+        || length != static_cast<size_t>(width) * height * 4)
+        return false;
+    m_pixels.assign(data, data + length);
+    m_width = width;
+    m_height = height;
+    m_hasAlpha = true;
+    m_premultiplied = premultiplied;
+    m_source = Source::Raw;
+    m_path.clear();
+    return true;
+}
+
+bool Image::decode(const uint8_t* data, size_t length)
+{
+    if (length > static_cast<size_t>(INT32_MAX))
+        return false;
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(length), &w, &h, &channels, 4);
+    if (!pixels)
+        return false;
+    m_pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    m_width = w;
+    m_height = h;
+    m_hasAlpha = channels == 2 || channels == 4;
+    m_premultiplied = false;
+    return true;
+}
+
+const uint8_t* Image::getData()
+{
+    if (m_source == Source::None)
+        return nullptr;
+    if (m_source == Source::Manifest && m_pixels.empty()) {
+        m_pixels.resize(getDataLen());
+        for (size_t i = 0; i < m_pixels.size(); i += 4)
+            for (int k = 0; k < 4; ++k)
+                m_pixels[i + k] = m_color[k];
+    }
+    return m_pixels.data();
+}
+
+bool Image::encode(const uint8_t* rgba, int width, int height, Encoding encoding, bool withAlpha,
+    std::vector<uint8_t>& out)
+{
+    if (!rgba || width <= 0 || height <= 0)
+        return false;
+    out.clear();
+    std::vector<uint8_t> rgb;
+    const uint8_t* pixels = rgba;
+    int comp = 4;
+    if (!withAlpha || encoding == Encoding::Jpeg) {
+        rgb.resize(static_cast<size_t>(width) * height * 3);
+        for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) {
+            rgb[j] = rgba[i];
+            rgb[j + 1] = rgba[i + 1];
+            rgb[j + 2] = rgba[i + 2];
+        }
+        pixels = rgb.data();
+        comp = 3;
+    }
+    int ok = encoding == Encoding::Png
+        ? stbi_write_png_to_func(appendBytes, &out, width, height, comp, pixels, width * comp)
+        : stbi_write_jpg_to_func(appendBytes, &out, width, height, comp, pixels, 90);
+    return ok != 0 && !out.empty();
+}
+
+bool Image::saveToFile(const std::string& path, bool isToRGB)
+{
+    Encoding encoding;
+    if (endsWith(path, ".png"))
+        encoding = Encoding::Png;
+    else if (endsWith(path, ".jpg") || endsWith(path, ".jpeg"))
+        encoding = Encoding::Jpeg;
+    else {
+        log("Image: unknown picture format for \"%s\"", path.c_str());
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (!encode(getData(), m_width, m_height, encoding, !isToRGB, bytes))
+        return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+} // namespace engine

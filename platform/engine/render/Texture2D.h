@@ -1,0 +1,56 @@
+// A picture as the renderer will use it: its size in pixels and, when known, its pixels
+// (a decoded file, raw data, or a flat-colour manifest picture made on demand). One point
+// is one pixel here: the design resolution is the only coordinate system.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Size.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Image;
+
+class Texture2D : public Ref {
+public:
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    bool initWithImage(Image* image);
+    // RGBA8 pixels, rows from the top, width × height × 4 bytes.
+    bool initWithData(const void* data, size_t length, int pixelsWide, int pixelsHigh);
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return Size(static_cast<float>(m_width), static_cast<float>(m_height)); }
+    Size getContentSizeInPixels() const { return getContentSize(); }
+
+    // Null before init; a manifest picture's flat colour is filled on the first call.
+    const uint8_t* getPixels() const;
+    size_t getPixelsLength() const { return static_cast<size_t>(m_width) * m_height * 4; }
+    // Replaces the whole picture (the renderer draws into render textures this way).
+    bool updateWithData(const void* data, size_t length);
+    bool hasPremultipliedAlpha() const;
+    bool isFromManifest() const;
+
+    // The key the texture cache holds it under ("" when not cached).
+    const std::string& getPath() const { return m_path; }
+    void setPath(const std::string& path) { m_path = path; }
+
+    // Filtering is recorded only: there is no GPU.
+    void setAntiAliasTexParameters() { m_antiAlias = true; }
+    void setAliasTexParameters() { m_antiAlias = false; }
+    bool isAntiAlias() const { return m_antiAlias; }
+
+private:
+    Image* m_image = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_antiAlias = true;
+    std::string m_path;
+};
+
+} // namespace engine

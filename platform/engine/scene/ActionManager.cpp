@@ -1,0 +1,225 @@
+#include "engine/scene/ActionManager.h"
+
+#include "engine/base/Console.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    if (!action || !target)
+        return;
+    Element*& element = m_byTarget[target];
+    if (!element) {
+        element = new Element();
+        element->target = target;
+        element->paused = paused;
+        target->retain();
+        m_elements.push_back(element);
+    } else if (element->removed) {
+        element->removed = false;
+        element->paused = paused;
+    }
+    for (const Entry& entry : element->actions) {
+        if (entry.action == action) {
+            log("%s:%d: the action already runs on %s", __FILE__, __LINE__, target->getDescription().c_str());
+            return;
+        }
+    }
+    action->retain();
+    element->actions.push_back({ action, m_frame });
+    action->startWithTarget(target);
+}
+
+void ActionManager::detach(Element& element, size_t index)
+{
+    Action* action = element.actions[index].action;
+    if (!action)
+        return;
+    element.actions[index].action = nullptr;
+    m_needsSweep = true;
+    bool empty = std::none_of(element.actions.begin(), element.actions.end(),
+                              [](const Entry& entry) { return entry.action != nullptr; });
+    if (empty)
+        element.removed = true;
+    action->release();
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (!action)
+        return;
+    for (Element* element : m_elements) {
+        for (size_t i = 0; i < element->actions.size(); ++i) {
+            if (element->actions[i].action == action) {
+                action->cancel();
+                detach(*element, i);
+                if (!m_updating)
+                    sweep();
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end())
+        return;
+    Element& element = *found->second;
+    for (size_t i = 0; i < element.actions.size(); ++i) {
+        Action* action = element.actions[i].action;
+        if (action && action->getTag() == tag) {
+            action->cancel();
+            detach(element, i);
+            break;
+        }
+    }
+    if (!m_updating)
+        sweep();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target)
+{
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end())
+        return;
+    Element& element = *found->second;
+    for (size_t i = 0; i < element.actions.size(); ++i) {
+        Action* action = element.actions[i].action;
+        if (action && action->getTag() == tag) {
+            action->cancel();
+            detach(element, i);
+        }
+    }
+    if (!m_updating)
+        sweep();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end())
+        return;
+    Element& element = *found->second;
+    for (size_t i = 0; i < element.actions.size(); ++i) {
+        if (Action* action = element.actions[i].action) {
+            action->cancel();
+            detach(element, i);
+        }
+    }
+    if (!m_updating)
+        sweep();
+}
+
+void ActionManager::removeAllActions()
+{
+    for (size_t e = 0; e < m_elements.size(); ++e) {
+        Element& element = *m_elements[e];
+        for (size_t i = 0; i < element.actions.size(); ++i) {
+            if (Action* action = element.actions[i].action) {
+                action->cancel();
+                detach(element, i);
+            }
+        }
+    }
+    if (!m_updating)
+        sweep();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end())
+        return nullptr;
+    for (const Entry& entry : found->second->actions)
+        if (entry.action && entry.action->getTag() == tag)
+            return entry.action;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
+{
+    auto found = m_byTarget.find(target);
+    if (found == m_byTarget.end())
+        return 0;
+    return static_cast<size_t>(std::count_if(found->second->actions.begin(), found->second->actions.end(),
+                                             [](const Entry& entry) { return entry.action != nullptr; }));
+}
+
+void ActionManager::pauseTarget(Node* target)
+{
+    auto found = m_byTarget.find(target);
+    if (found != m_byTarget.end())
+        found->second->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target)
+{
+    auto found = m_byTarget.find(target);
+    if (found != m_byTarget.end())
+        found->second->paused = false;
+}
+
+void ActionManager::update(double dt)
+{
+    ++m_updating;
+    // Index walks: actions may add elements and entries (appended) or remove them
+    // (marked), never erase them, until the sweep below.
+    for (size_t e = 0; e < m_elements.size(); ++e) {
+        Element* element = m_elements[e];
+        for (size_t i = 0; i < element->actions.size(); ++i) {
+            if (element->removed || element->paused)
+                break;
+            Entry entry = element->actions[i];
+            if (!entry.action || entry.addedFrame == m_frame)
+                continue;
+            Action* action = entry.action;
+            action->retain();
+            action->step(dt);
+            if (action->isDone() && !action->isCancelled() && element->actions[i].action == action) {
+                action->stop();
+                detach(*element, i);
+            }
+            action->release();
+        }
+    }
+    --m_updating;
+    if (m_needsSweep && !m_updating)
+        sweep();
+}
+
+void ActionManager::sweep()
+{
+    m_needsSweep = false;
+    std::vector<Node*> released;
+    std::vector<Element*> kept;
+    kept.reserve(m_elements.size());
+    for (Element* element : m_elements) {
+        auto& actions = element->actions;
+        actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Entry& entry) { return !entry.action; }),
+                      actions.end());
+        if (element->removed || actions.empty()) {
+            m_byTarget.erase(element->target);
+            released.push_back(element->target);
+            delete element;
+        } else {
+            kept.push_back(element);
+        }
+    }
+    m_elements.swap(kept);
+    // Last: a released node may be freed, and its destructor calls back in here.
+    for (Node* target : released)
+        target->release();
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+// Runs every node's actions on the frame clock. A node with actions is retained until
+// its last action finishes or is stopped; a paused node's actions keep their place.
+//
+// NOTE: an action added during frame N first advances in frame N+1, so a 0.2 s move
+// started between frames ends exactly 12 frames later. Actions may be stopped, added and
+// their node removed from inside another action's callback.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager() = default;
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    // Director: once per frame before update().
+    void beginFrame() { ++m_frame; }
+    void update(double dt);
+
+private:
+    struct Entry {
+        Action* action;
+        uint64_t addedFrame;
+    };
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Entry> actions;
+        bool paused = false;
+        bool removed = false;
+    };
+
+    void detach(Element& element, size_t index);
+    void forgetIfEmpty(Node* target);
+    void sweep();
+
+    std::unordered_map<const Node*, Element*> m_byTarget;
+    std::vector<Element*> m_elements; // in order of first action
+    uint64_t m_frame = 0;
+    int m_updating = 0;
+    bool m_needsSweep = false;
+};
+
+} // namespace engine

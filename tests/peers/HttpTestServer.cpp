@@ -1,0 +1,430 @@
+// Loopback HTTP/1.1 server for tests. Enough of the protocol for our client: request
+// line, headers, a Content-Length body, "Expect: 100-continue" and keep-alive.
+#include "HttpTestServer.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace peers {
+
+namespace {
+
+constexpr size_t kMaxHeadBytes = 64 * 1024;
+constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string trimmed(const std::string& text)
+{
+    size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return {};
+    size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+const char* reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+bool sendAll(int fd, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Appends what one recv() gives; false on end of stream or error.
+bool receiveMore(int fd, std::string& buffer)
+{
+    char chunk[4096];
+    for (;;) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        buffer.append(chunk, static_cast<size_t>(n));
+        return true;
+    }
+}
+
+} // namespace
+
+std::string HttpTestRequest::header(const std::string& name) const
+{
+    std::string wanted = lowered(name);
+    for (const auto& [key, value] : headers) {
+        if (lowered(key) == wanted)
+            return value;
+    }
+    return {};
+}
+
+bool HttpTestRequest::hasHeader(const std::string& name) const
+{
+    std::string wanted = lowered(name);
+    return std::any_of(
+        headers.begin(), headers.end(), [&](const auto& entry) { return lowered(entry.first) == wanted; });
+}
+
+HttpTestReply HttpTestReply::text(std::string body, int status)
+{
+    HttpTestReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
+
+HttpTestReply HttpTestReply::dropped()
+{
+    HttpTestReply reply;
+    reply.drop = true;
+    return reply;
+}
+
+HttpTestReply& HttpTestReply::delayed(std::chrono::milliseconds by)
+{
+    delay = by;
+    return *this;
+}
+
+HttpTestReply& HttpTestReply::held()
+{
+    holdUntilReleased = true;
+    return *this;
+}
+
+HttpTestReply& HttpTestReply::withHeader(std::string name, std::string value)
+{
+    headers.emplace_back(std::move(name), std::move(value));
+    return *this;
+}
+
+HttpTestServer::HttpTestServer()
+    : m_fallback([](const HttpTestRequest&) { return HttpTestReply::text("not found", 404); })
+{
+}
+
+HttpTestServer::~HttpTestServer()
+{
+    stop();
+}
+
+bool HttpTestServer::start()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_listenFd = fd;
+    m_port = ntohs(address.sin_port);
+    m_stopping = false;
+    m_acceptThread = std::thread([this] { acceptLoop(); });
+    return true;
+}
+
+void HttpTestServer::stop()
+{
+    if (m_listenFd < 0)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    // Wakes the blocked accept().
+    ::shutdown(m_listenFd, SHUT_RDWR);
+    if (m_acceptThread.joinable())
+        m_acceptThread.join();
+    ::close(m_listenFd);
+    m_listenFd = -1;
+
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int fd : m_openFds)
+            ::shutdown(fd, SHUT_RDWR);
+        threads.swap(m_connectionThreads);
+    }
+    m_changed.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+std::string HttpTestServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+void HttpTestServer::setPage(const std::string& path, int status, std::string body)
+{
+    setHandler(path, [status, body = std::move(body)](const HttpTestRequest&) {
+        return HttpTestReply::text(body, status);
+    });
+}
+
+void HttpTestServer::setHandler(const std::string& path, HttpTestHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers[path] = std::move(handler);
+}
+
+void HttpTestServer::setFallback(HttpTestHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fallback = std::move(handler);
+}
+
+void HttpTestServer::releaseHeld()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_releaseGeneration;
+    }
+    m_changed.notify_all();
+}
+
+size_t HttpTestServer::heldCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held;
+}
+
+bool HttpTestServer::waitForHeld(size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_held >= count; });
+}
+
+std::vector<HttpTestRequest> HttpTestServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+size_t HttpTestServer::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+bool HttpTestServer::waitForRequests(size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });
+}
+
+int HttpTestServer::unusedPort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = -1;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+void HttpTestServer::acceptLoop()
+{
+    for (;;) {
+        int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) {
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        m_openFds.insert(fd);
+        m_connectionThreads.emplace_back([this, fd] { serveConnection(fd); });
+    }
+}
+
+void HttpTestServer::serveConnection(int fd)
+{
+    std::string buffer;
+    for (;;) {
+        HttpTestRequest request;
+        bool keepAlive = true;
+        if (!readRequest(fd, buffer, request, keepAlive))
+            break;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(request);
+        }
+        m_changed.notify_all();
+
+        HttpTestReply reply = replyFor(request);
+        if (!waitBeforeAnswer(reply))
+            break;
+        std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status)
+            + "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        for (const auto& [name, value] : reply.headers)
+            answer += name + ": " + value + "\r\n";
+        if (!keepAlive)
+            answer += "Connection: close\r\n";
+        answer += "\r\n";
+        if (request.method != "HEAD")
+            answer += reply.body;
+        if (!sendAll(fd, answer) || !keepAlive)
+            break;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_openFds.erase(fd);
+    ::close(fd);
+}
+
+bool HttpTestServer::readRequest(int fd, std::string& buffer, HttpTestRequest& request, bool& keepAlive)
+{
+    size_t headEnd;
+    while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
+        if (buffer.size() > kMaxHeadBytes || !receiveMore(fd, buffer))
+            return false;
+    }
+    std::string head = buffer.substr(0, headEnd);
+    buffer.erase(0, headEnd + 4);
+
+    size_t lineEnd = head.find("\r\n");
+    std::string requestLine = head.substr(0, lineEnd);
+    size_t firstSpace = requestLine.find(' ');
+    size_t secondSpace = requestLine.find(' ', firstSpace == std::string::npos ? 0 : firstSpace + 1);
+    if (firstSpace == std::string::npos || secondSpace == std::string::npos)
+        return false;
+    request.method = requestLine.substr(0, firstSpace);
+    request.target = requestLine.substr(firstSpace + 1, secondSpace - firstSpace - 1);
+    std::string version = requestLine.substr(secondSpace + 1);
+    size_t question = request.target.find('?');
+    request.path = request.target.substr(0, question);
+    if (question != std::string::npos)
+        request.query = request.target.substr(question + 1);
+
+    size_t position = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
+    while (position < head.size()) {
+        size_t end = head.find("\r\n", position);
+        if (end == std::string::npos)
+            end = head.size();
+        std::string line = head.substr(position, end - position);
+        position = end + 2;
+        size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        request.headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    }
+
+    std::string connection = lowered(request.header("Connection"));
+    keepAlive = version == "HTTP/1.1" ? connection != "close" : connection == "keep-alive";
+
+    size_t length = 0;
+    std::string lengthText = request.header("Content-Length");
+    if (!lengthText.empty()) {
+        char* end = nullptr;
+        unsigned long long parsed = std::strtoull(lengthText.c_str(), &end, 10);
+        if (end == lengthText.c_str() || *end != '\0' || parsed > kMaxBodyBytes)
+            return false;
+        length = static_cast<size_t>(parsed);
+    }
+    if (length > 0 && lowered(request.header("Expect")) == "100-continue"
+        && !sendAll(fd, "HTTP/1.1 100 Continue\r\n\r\n"))
+        return false;
+    while (buffer.size() < length) {
+        if (!receiveMore(fd, buffer))
+            return false;
+    }
+    request.body = buffer.substr(0, length);
+    buffer.erase(0, length);
+    return true;
+}
+
+HttpTestReply HttpTestServer::replyFor(const HttpTestRequest& request)
+{
+    HttpTestHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_handlers.find(request.path);
+        handler = found != m_handlers.end() ? found->second : m_fallback;
+    }
+    return handler(request);
+}
+
+bool HttpTestServer::waitBeforeAnswer(const HttpTestReply& reply)
+{
+    if (reply.drop)
+        return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (reply.delay.count() > 0 && m_changed.wait_for(lock, reply.delay, [&] { return m_stopping; }))
+        return false;
+    if (!reply.holdUntilReleased)
+        return !m_stopping;
+    ++m_held;
+    uint64_t generation = m_releaseGeneration;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_stopping || m_releaseGeneration != generation; });
+    --m_held;
+    return !m_stopping;
+}
+
+} // namespace peers

@@ -1,0 +1,107 @@
+// A small HTTP/1.1 server on 127.0.0.1 for tests: answers pages by path, records
+// every request, and can delay, hold back or drop an answer. One thread per connection.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace peers {
+
+using HttpHeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpTestRequest {
+    std::string method;
+    std::string target; // as sent: path and query
+    std::string path;
+    std::string query; // after '?', without it
+    HttpHeaderList headers;
+    std::string body;
+
+    // Case-insensitive; empty when absent.
+    std::string header(const std::string& name) const;
+    bool hasHeader(const std::string& name) const;
+};
+
+struct HttpTestReply {
+    int status = 200;
+    std::string body;
+    HttpHeaderList headers; // added after Content-Length
+    std::chrono::milliseconds delay { 0 }; // the server waits this long before answering
+    bool holdUntilReleased = false; // answered only by releaseHeld(); stop() drops it
+    bool drop = false; // the connection is closed without any answer
+
+    static HttpTestReply text(std::string body, int status = 200);
+    static HttpTestReply dropped();
+    HttpTestReply& delayed(std::chrono::milliseconds by);
+    HttpTestReply& held();
+    HttpTestReply& withHeader(std::string name, std::string value);
+};
+
+using HttpTestHandler = std::function<HttpTestReply(const HttpTestRequest&)>;
+
+class HttpTestServer {
+public:
+    HttpTestServer();
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    // Listens on 127.0.0.1 at a port the system picks; false when that fails.
+    bool start();
+    // Closes every connection, held ones included, and joins the threads.
+    void stop();
+
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by path (which starts with '/').
+    std::string url(const std::string& path) const;
+
+    // Pages by exact path (the query is not part of the match).
+    void setPage(const std::string& path, int status, std::string body);
+    void setHandler(const std::string& path, HttpTestHandler handler);
+    // For paths without a page; the default answers 404 "not found".
+    void setFallback(HttpTestHandler handler);
+
+    // Answers every held reply now.
+    void releaseHeld();
+    size_t heldCount() const;
+    bool waitForHeld(size_t count, std::chrono::milliseconds timeout) const;
+
+    std::vector<HttpTestRequest> requests() const;
+    size_t requestCount() const;
+    bool waitForRequests(size_t count, std::chrono::milliseconds timeout) const;
+
+    // A loopback port on which nothing listens (bound, then closed again).
+    static int unusedPort();
+
+private:
+    void acceptLoop();
+    void serveConnection(int fd);
+    bool readRequest(int fd, std::string& buffer, HttpTestRequest& request, bool& keepAlive);
+    HttpTestReply replyFor(const HttpTestRequest& request);
+    // False when the connection is to close without (further) answers.
+    bool waitBeforeAnswer(const HttpTestReply& reply);
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    int m_listenFd = -1;
+    int m_port = 0;
+    bool m_stopping = false;
+    std::thread m_acceptThread;
+    std::vector<std::thread> m_connectionThreads;
+    std::set<int> m_openFds;
+    std::map<std::string, HttpTestHandler> m_handlers;
+    HttpTestHandler m_fallback;
+    std::vector<HttpTestRequest> m_requests;
+    size_t m_held = 0;
+    uint64_t m_releaseGeneration = 0;
+};
+
+} // namespace peers

@@ -1,0 +1,83 @@
+#include "engine/render/Image.h"
+
+#include "PictureFixture.h"
+
+#include <fstream>
+
+using engine::Image;
+
+class ImageTest : public PictureFixture {};
+
+TEST_F(ImageTest, RealPngIsDecodedAndWinsOverTheManifest)
+{
+    // "bg.png" has a manifest row of 720 × 1280; the file on the search path is used instead.
+    writePng(m_root + "res/bg.png", 7, 5, 9);
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile("bg.png"));
+    EXPECT_EQ(image.getSource(), Image::Source::File);
+    EXPECT_EQ(image.getWidth(), 7);
+    EXPECT_EQ(image.getHeight(), 5);
+    EXPECT_EQ(image.getFilePath(), m_root + "res/bg.png");
+    const uint8_t* p = image.getData() + (3 * 7 + 6) * 4;
+    EXPECT_EQ(p[0], 6);
+    EXPECT_EQ(p[1], 3);
+    EXPECT_EQ(p[2], 9);
+    EXPECT_EQ(p[3], 255);
+}
+
+TEST_F(ImageTest, ManifestPictureHasItsSizeAndFlatColour)
+{
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile("bg_tishi.png"));
+    EXPECT_EQ(image.getSource(), Image::Source::Manifest);
+    EXPECT_EQ(image.getWidth(), 600);
+    EXPECT_EQ(image.getHeight(), 400);
+    const engine::PictureEntry* row = engine::PictureManifest::getInstance()->find("bg_tishi.png");
+    const uint8_t* last = image.getData() + image.getDataLen() - 4;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(last[k], row->rgba[k]);
+}
+
+TEST_F(ImageTest, MissingOrBrokenPicturesFail)
+{
+    Image missing;
+    EXPECT_FALSE(missing.initWithImageFile("no_such_picture.png"));
+    EXPECT_TRUE(logged("no picture \"no_such_picture.png\""));
+    EXPECT_EQ(missing.getData(), nullptr);
+
+    std::ofstream(m_root + "res/broken.png") << "not a png at all";
+    Image broken;
+    EXPECT_FALSE(broken.initWithImageFile("broken.png"));
+    const uint8_t junk[] = { 0x89, 'P', 'N', 'G', 1, 2, 3 };
+    EXPECT_FALSE(broken.initWithImageData(junk, sizeof junk));
+    const uint8_t raw[16] = {};
+    EXPECT_FALSE(broken.initWithRawData(raw, sizeof raw, 3, 2));
+    EXPECT_TRUE(broken.initWithRawData(raw, sizeof raw, 2, 2));
+}
+
+TEST_F(ImageTest, SavesPngWithAlphaAndJpegWithoutAndReadsThemBack)
+{
+    std::vector<uint8_t> pixels(4 * 3 * 4, 0);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = 200;
+        pixels[i + 3] = static_cast<uint8_t>(i);
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 4, 3));
+    std::string png = m_root + "writable/out.png";
+    ASSERT_TRUE(image.saveToFile(png, false));
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(png));
+    EXPECT_TRUE(back.hasAlpha());
+    EXPECT_EQ(std::vector<uint8_t>(back.getData(), back.getData() + back.getDataLen()), pixels);
+
+    std::string jpg = m_root + "writable/out.jpg";
+    ASSERT_TRUE(image.saveToFile(jpg, true));
+    Image photo;
+    ASSERT_TRUE(photo.initWithImageFile(jpg));
+    EXPECT_FALSE(photo.hasAlpha());
+    EXPECT_EQ(photo.getWidth(), 4);
+    EXPECT_NEAR(photo.getData()[0], 200, 8);
+
+    EXPECT_FALSE(image.saveToFile(m_root + "writable/out.bmp"));
+}

@@ -1,0 +1,286 @@
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Node.h"
+
+#include "SceneFixture.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+class ActionTest : public scenetest::SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        scene = runScene();
+        node = Node::create();
+        scene->addChild(node);
+    }
+    // Frames until the node has no running action, at most `limit`.
+    int framesUntilIdle(int limit = 1000)
+    {
+        for (int frames = 1; frames <= limit; ++frames) {
+            step();
+            if (node->getNumberOfRunningActions() == 0)
+                return frames;
+        }
+        return -1;
+    }
+
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+} // namespace
+
+TEST_F(ActionTest, DurationsAreExactOnTheFrameClock)
+{
+    struct Case {
+        const char* what;
+        std::function<Action*()> make;
+        int frames;
+    };
+    const Case cases[] = {
+        { "move 0.2 s", [] { return MoveTo::create(0.2f, Vec2(720, 0)); }, 12 },
+        { "delay 1 s", [] { return DelayTime::create(1.0f); }, 60 },
+        { "sequence 0.2 + 0.3 s", [] { return Sequence::create(MoveBy::create(0.2f, Vec2(1, 0)), DelayTime::create(0.3f), nullptr); }, 30 },
+        { "spawn: the longest part", [] { return Spawn::create(FadeIn::create(0.1f), ScaleTo::create(0.5f, 1.2f), nullptr); }, 30 },
+        { "repeat 3 x 0.1 s", [] { return Repeat::create(RotateBy::create(0.1f, 30), 3); }, 18 },
+        { "eased move 0.3 s", [] { return EaseSineIn::create(MoveTo::create(0.3f, Vec2(0, 250))); }, 18 },
+        { "a call alone", [] { return CallFunc::create([] {}); }, 1 },
+        { "delay 2 s, call, fade 0.5 s", [] { return Sequence::create(DelayTime::create(2), CallFunc::create([] {}), FadeOut::create(0.5f), nullptr); }, 150 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        node->runAction(c.make());
+        EXPECT_EQ(framesUntilIdle(), c.frames);
+    }
+}
+
+TEST_F(ActionTest, ASequenceHandsOnTheTimeLeftOver)
+{
+    std::vector<std::pair<std::string, int>> calls;
+    int frame = 0;
+    // 0.25 s is 15 frames; the 0.1 s move starts in frame 15's leftover: 1/60 - 0 = 0.
+    node->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { calls.push_back({ "a", frame }); }),
+                                     MoveBy::create(0.1f, Vec2(60, 0)),
+                                     CallFunc::create([&] { calls.push_back({ "b", frame }); }), nullptr));
+    for (frame = 1; frame <= 30; ++frame) {
+        step();
+        if (frame == 16) {
+            EXPECT_FLOAT_EQ(node->getPositionX(), 10);
+        }
+    }
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>> { { "a", 15 }, { "b", 21 } }));
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60);
+}
+
+TEST_F(ActionTest, LeftoverTimeIsCarriedWithinOneStep)
+{
+    // A frame of 0.25 s run on a 0.1 s move then a 0.3 s move: 0.15 s of the second one.
+    node->runAction(Sequence::create(MoveBy::create(0.1f, Vec2(100, 0)), MoveBy::create(0.3f, Vec2(0, 300)), nullptr));
+    director->setAnimationInterval(0.25);
+    step();
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+    EXPECT_NEAR(node->getPositionY(), 150, 1e-3);
+    MoveBy* move = MoveBy::create(0.1f, Vec2(1, 0));
+    move->startWithTarget(node);
+    EXPECT_NEAR(move->step(0.25), 0.15, 1e-6);
+}
+
+TEST_F(ActionTest, InstantActionsShowHideCallAndRemove)
+{
+    Node* toast = Node::create();
+    scene->addChild(toast);
+    toast->retain();
+    bool called = false;
+    toast->runAction(Sequence::create(Hide::create(), CallFuncN::create([&](Node* n) { called = n == toast; }),
+                                      DelayTime::create(0.5f), Show::create(), RemoveSelf::create(), nullptr));
+    step();
+    EXPECT_FALSE(toast->isVisible());
+    EXPECT_TRUE(called);
+    step(29);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->getParent(), nullptr);
+    EXPECT_EQ(toast->getReferenceCount(), 1u); // only ours: the actions let go
+    toast->release();
+}
+
+TEST_F(ActionTest, StopAllCancelsPendingCallsAndTagsFindAndStop)
+{
+    int calls = 0;
+    Action* spinner = node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+    spinner->setTag(99);
+    Action* pending = node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr));
+    pending->setTag(889);
+    EXPECT_EQ(node->getActionByTag(99), spinner);
+    EXPECT_EQ(node->getActionByTag(5), nullptr);
+    step(15);
+    EXPECT_NEAR(node->getRotation(), 90, 1e-3);
+    node->stopActionByTag(99);
+    EXPECT_EQ(node->getActionByTag(99), nullptr);
+    node->stopAllActions();
+    step(60);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NEAR(node->getRotation(), 90, 1e-3);
+}
+
+TEST_F(ActionTest, ACallMayStopItsOwnSequence)
+{
+    int after = 0;
+    node->runAction(Sequence::create(CallFunc::create([&] { node->stopAllActions(); }),
+                                     CallFunc::create([&] { ++after; }), nullptr));
+    step(3);
+    EXPECT_EQ(after, 0);
+}
+
+TEST_F(ActionTest, RepeatForeverRestartsEachRoundOnTime)
+{
+    std::vector<int> frames;
+    int frame = 0;
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { frames.push_back(frame); }), nullptr)));
+    for (frame = 1; frame <= 100; ++frame)
+        step();
+    EXPECT_EQ(frames, (std::vector<int> { 30, 60, 90 }));
+}
+
+TEST_F(ActionTest, MovesScalesRotationsFadesAndTintsReachTheirTargets)
+{
+    node->setRotation(350);
+    node->setOpacity(100);
+    node->runAction(Spawn::create(MoveTo::create(0.5f, Vec2(30, 60)), ScaleBy::create(0.5f, 2.0f),
+                                  RotateTo::create(0.5f, 20), // the short way: +30, ending on 20 itself
+                                  FadeIn::create(0.5f), TintTo::create(0.5f, 255, 0, 0), nullptr));
+    step(15);
+    EXPECT_NEAR(node->getPositionX(), 15, 1e-3);
+    EXPECT_NEAR(node->getScale(), 1.5, 1e-3);
+    EXPECT_NEAR(std::fmod(node->getRotation(), 360.f), 5, 1e-3); // 350 + 15
+    step(15);
+    EXPECT_EQ(node->getPosition(), Vec2(30, 60));
+    EXPECT_FLOAT_EQ(node->getScale(), 2);
+    EXPECT_FLOAT_EQ(node->getRotation(), 20);
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(node->getColor(), Color3B(255, 0, 0));
+
+    node->runAction(RotateTo::create(0.5f, Vec3(0, 100, 0))); // a public card turning over
+    step(30);
+    EXPECT_FLOAT_EQ(node->getRotation3D().y, 100);
+}
+
+TEST_F(ActionTest, EasedMovesFollowTheirCurve)
+{
+    node->setPosition(720, 0);
+    node->runAction(EaseIn::create(MoveTo::create(0.2f, Vec2(0, 0)), 0.2f));
+    step(6); // half way in time
+    EXPECT_NEAR(node->getPositionX(), 720 - 720 * std::pow(0.5, 0.2), 1e-2);
+    step(6);
+    EXPECT_EQ(node->getPositionX(), 0);
+    // An ease over a whole spawn eases every part: t^2 at half time is a quarter.
+    node->setPosition(0, 0);
+    node->runAction(EaseIn::create(Spawn::create(MoveBy::create(0.5f, Vec2(100, 0)), RotateBy::create(0.5f, 40), nullptr), 2));
+    step(15);
+    EXPECT_NEAR(node->getPositionX(), 25, 1e-3);
+    EXPECT_NEAR(node->getRotation(), 10, 1e-3);
+    step(15);
+    EXPECT_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(EaseIn::create(nullptr, 1), nullptr);
+    EXPECT_EQ(EaseOut::create(MoveTo::create(1, Vec2()), 0), nullptr);
+}
+
+namespace {
+// The arc move of the table's seats: a custom interval action.
+class ArcMoveBy : public ActionInterval {
+public:
+    static ArcMoveBy* create(float duration, float radius, float from, float to, const Vec2& centre)
+    {
+        auto* arc = new (std::nothrow) ArcMoveBy();
+        bool ok = arc->initWithDuration(duration);
+        arc->m_radius = radius;
+        arc->m_from = from;
+        arc->m_to = to;
+        arc->m_centre = centre;
+        return finishCreate(arc, ok);
+    }
+    void update(float t) override
+    {
+        float a = m_from + (m_to - m_from) * t;
+        getTarget()->setPosition(m_centre.x - m_radius * std::cos(a), m_centre.y + m_radius * std::sin(a));
+    }
+
+private:
+    float m_radius = 0, m_from = 0, m_to = 0;
+    Vec2 m_centre;
+};
+} // namespace
+
+TEST_F(ActionTest, ACustomIntervalActionGetsProgressFromZeroToOne)
+{
+    EXPECT_EQ(ArcMoveBy::create(-1, 1, 0, 1, Vec2()), nullptr);
+    ArcMoveBy* arc = ArcMoveBy::create(0.5f, 100, 0, 3.14159265f / 2, Vec2(360, 640));
+    EXPECT_EQ(arc->clone(), nullptr);
+    EXPECT_EQ(arc->reverse(), nullptr);
+    node->runAction(arc);
+    step(30);
+    EXPECT_TRUE(node->getPosition().fuzzyEquals(Vec2(360, 740), 1e-3f));
+}
+
+TEST_F(ActionTest, OrbitCameraTurnsTheCardAboutTheVerticalAxis)
+{
+    node->setContentSize(Size(100, 140));
+    std::vector<float> widths;
+    auto* first = OrbitCamera::create(0.25f, 1, 0, 0, -90, 0, 0);
+    node->runAction(Sequence::create(first, CallFunc::create([&] { widths.push_back(node->getBoundingBox().size.width); }),
+                                     OrbitCamera::create(0.25f, 1, 0, -270, -90, 0, 0), nullptr));
+    step(15);
+    EXPECT_FLOAT_EQ(first->getAngleZ(), -90);
+    ASSERT_EQ(widths.size(), 1u);
+    EXPECT_NEAR(widths[0], 0, 1e-3); // edge-on when the face changes
+    step(15);
+    EXPECT_NEAR(node->getBoundingBox().size.width, 100, 1e-3);
+}
+
+namespace {
+// A node that shows sprite frames, as a sprite does.
+class FrameHolder : public Node {
+public:
+    ENGINE_CREATE_FUNC(FrameHolder)
+    void setSpriteFrame(SpriteFrame* frame) override { shown.push_back(frame); }
+    SpriteFrame* getSpriteFrame() const override { return shown.empty() ? nullptr : shown.back(); }
+    std::vector<SpriteFrame*> shown;
+};
+} // namespace
+
+TEST_F(ActionTest, AnimateShowsEachFrameAtItsDelayAndTheCacheKeepsAnimations)
+{
+    struct PlainFrame : SpriteFrame {};
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < 3; ++i) {
+        frames.push_back(new PlainFrame());
+        frames.back()->autorelease();
+    }
+    Animation* animation = Animation::createWithSpriteFrames(frames, 0.3f);
+    AnimationCache::getInstance()->addAnimation(animation, "ANIMATION_FLIPCARD");
+    step(); // the pool drains: the cache's reference keeps it
+    Animation* cached = AnimationCache::getInstance()->getAnimation("ANIMATION_FLIPCARD");
+    ASSERT_EQ(cached, animation);
+    EXPECT_FLOAT_EQ(cached->getDuration(), 0.9f);
+
+    FrameHolder* holder = FrameHolder::create();
+    scene->addChild(holder);
+    holder->runAction(RepeatForever::create(Animate::create(cached)));
+    step(); // frame 0 at once
+    step(16);
+    EXPECT_EQ(holder->shown.size(), 1u);
+    step(); // 0.3 s
+    EXPECT_EQ(holder->shown.size(), 2u);
+    step(36); // 0.9 s: the last frame stays to the end of the round
+    EXPECT_EQ(holder->shown.size(), 3u);
+    step(); // round two starts with frame 0
+    ASSERT_EQ(holder->shown.size(), 4u);
+    EXPECT_EQ(holder->shown[3], frames[0]);
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
+    EXPECT_EQ(Animate::create(Animation::create()), nullptr);
+}
