@@ -2,12 +2,24 @@
 
 #include "engine/base/MainThreadQueue.h"
 
+#include <atomic>
+
 namespace engine {
+
+namespace {
+std::atomic<bool> g_created { false };
+} // namespace
 
 TaskPool* TaskPool::getInstance()
 {
     static TaskPool pool;
+    g_created = true;
     return &pool;
+}
+
+bool TaskPool::isCreated()
+{
+    return g_created;
 }
 
 TaskPool::TaskPool()

@@ -15,6 +15,8 @@ namespace engine {
 class TaskPool {
 public:
     static TaskPool* getInstance();
+    // Whether getInstance() ever made the pool (its workers start with it).
+    static bool isCreated();
 
     TaskPool(const TaskPool&) = delete;
     TaskPool& operator=(const TaskPool&) = delete;

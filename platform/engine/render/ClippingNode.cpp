@@ -68,11 +68,15 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
     begin.what = m_inverted ? "inverted" : "";
     begin.transform = transform;
     begin.rect = Rect(Vec2::ZERO, getContentSize());
+    begin.inverted = m_inverted;
+    begin.alphaThreshold = m_alphaThreshold;
+    begin.globalZOrder = getGlobalZOrder();
     renderer.addCommand(begin);
     if (m_stencil) {
         Renderer stencilPass;
         m_stencil->visit(stencilPass, transform, parentFlags);
         for (RenderCommand command : stencilPass.getCommands()) {
+            command.baseKind = command.kind;
             command.kind = "stencil";
             renderer.addCommand(command);
         }

@@ -24,7 +24,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    // Records "clip-begin", the stencil's commands as "stencil", the children, "clip-end".
+    // Records "clip-begin", the stencil's commands as "stencil" (their own kind kept as the
+    // base kind), the children, "clip-end"; the raster target turns them into a stencil.
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
 
 protected:

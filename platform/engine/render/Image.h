@@ -31,6 +31,8 @@ public:
     int getHeight() const { return m_height; }
     // RGBA8, width × height × 4 bytes; a manifest picture is filled with its colour here.
     const uint8_t* getData();
+    // The same pixels for writing in place (render textures).
+    uint8_t* getMutableData() { getData(); return m_pixels.empty() ? nullptr : m_pixels.data(); }
     size_t getDataLen() const { return static_cast<size_t>(m_width) * m_height * 4; }
     bool hasAlpha() const { return m_hasAlpha; }
     bool isPremultipliedAlpha() const { return m_premultiplied; }

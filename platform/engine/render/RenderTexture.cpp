@@ -44,7 +44,8 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height)
     m_height = height;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4, 0);
     m_texture = new (std::nothrow) Texture2D();
-    if (!m_texture || !m_texture->initWithData(pixels.data(), pixels.size(), width, height))
+    // What the canvas holds is blended GL-style, so it is premultiplied.
+    if (!m_texture || !m_texture->initWithData(pixels.data(), pixels.size(), width, height, true))
         return false;
     m_sprite = Sprite::createWithTexture(m_texture);
     if (!m_sprite)
@@ -57,11 +58,9 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height)
 
 void RenderTexture::clear(float r, float g, float b, float a)
 {
-    const uint8_t rgba[4] = { channel(r), channel(g), channel(b), channel(a) };
-    std::vector<uint8_t> pixels(static_cast<size_t>(m_width) * m_height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4)
-        std::copy(rgba, rgba + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
-    m_texture->updateWithData(pixels.data(), pixels.size());
+    m_target.attach(m_texture->getMutablePixels(), m_width, m_height);
+    m_target.clear(Color4B(channel(r), channel(g), channel(b), channel(a)));
+    std::fill(m_target.stencil.begin(), m_target.stencil.end(), 0);
     m_canvas.clear();
 }
 
@@ -87,6 +86,12 @@ void RenderTexture::visitNode(Node* node)
         return;
     }
     node->visit(m_canvas, AffineTransform::IDENTITY, 0);
+    // Canvas units are pixels, rows counted from the bottom.
+    m_target.attach(m_texture->getMutablePixels(), m_width, m_height);
+    m_target.toPixels = AffineTransform::IDENTITY;
+    m_canvas.setTarget(&m_target);
+    m_canvas.render();
+    m_canvas.setTarget(nullptr);
 }
 
 void RenderTexture::end()
@@ -99,7 +104,18 @@ void RenderTexture::end()
 Image* RenderTexture::newImage() const
 {
     auto* image = new (std::nothrow) Image();
-    if (image && image->initWithRawData(m_texture->getPixels(), m_texture->getPixelsLength(), m_width, m_height))
+    const uint8_t* pixels = m_texture->getPixels();
+    if (!image || !pixels) {
+        if (image)
+            image->release();
+        return nullptr;
+    }
+    size_t rowBytes = static_cast<size_t>(m_width) * 4;
+    std::vector<uint8_t> upright(rowBytes * m_height);
+    for (int row = 0; row < m_height; ++row)
+        std::copy(pixels + rowBytes * row, pixels + rowBytes * (row + 1),
+            upright.begin() + static_cast<std::ptrdiff_t>(rowBytes * (m_height - 1 - row)));
+    if (image->initWithRawData(upright.data(), upright.size(), m_width, m_height))
         return image;
     if (image)
         image->release();
@@ -150,7 +166,10 @@ void RenderTexture::draw(Renderer& renderer, const AffineTransform& transform, u
     command.rect = Rect(Vec2::ZERO, getContentSize());
     command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
     command.globalZOrder = getGlobalZOrder();
-    renderer.addCommand(command);
+    command.texture = m_texture;
+    command.textureRect = Rect(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
+    command.flippedY = true;
+    renderer.addCommand(std::move(command));
 }
 
 } // namespace engine

@@ -1,8 +1,11 @@
 // An off-screen canvas of whole pixels with its own texture and a sprite that shows it.
-// Between begin() and end(), visitNode() draws a node tree into it; headless, the draws
-// are recorded (the pixels hold the clear colour until a rasterising renderer exists).
+// Between begin() and end(), visitNode() draws a node tree into it at once (the draws are
+// also recorded). The canvas holds its rows bottom-up, as a GL framebuffer does: its
+// sprite is flipped vertically to show it upright, and images and files made from it are
+// turned upright.
 #pragma once
 
+#include "engine/render/RasterTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -38,7 +41,7 @@ public:
     Texture2D* getTexture() const { return m_texture; }
     // Shows the texture, flipped vertically as GL canvases are.
     Sprite* getSprite() const { return m_sprite; }
-    // A copy of the pixels (the caller releases it).
+    // A copy of the pixels, upright (the caller releases it).
     Image* newImage() const;
 
     // Writes the canvas below the writable folder (PNG keeps the alpha when asked; JPEG never
@@ -58,6 +61,7 @@ private:
     Texture2D* m_texture = nullptr;
     Sprite* m_sprite = nullptr;
     Renderer m_canvas;
+    RasterTarget m_target;
     bool m_drawing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/base/Console.h"
+#include "engine/render/GLProgram.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -48,6 +49,29 @@ Sprite::~Sprite()
 {
     if (m_texture)
         m_texture->release();
+    if (m_programState)
+        m_programState->release();
+}
+
+void Sprite::setGLProgram(GLProgram* program)
+{
+    setGLProgramState(program ? GLProgramState::getOrCreateWithGLProgram(program) : nullptr);
+}
+
+GLProgram* Sprite::getGLProgram() const
+{
+    return m_programState ? m_programState->getGLProgram() : nullptr;
+}
+
+void Sprite::setGLProgramState(GLProgramState* state)
+{
+    if (state == m_programState)
+        return;
+    if (state)
+        state->retain();
+    if (m_programState)
+        m_programState->release();
+    m_programState = state;
 }
 
 bool Sprite::init()
@@ -198,7 +222,13 @@ void Sprite::recordDraw(Renderer& renderer, const AffineTransform& transform, co
     command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
     command.blend = m_blend;
     command.globalZOrder = getGlobalZOrder();
-    renderer.addCommand(command);
+    command.texture = m_texture;
+    command.textureRect = m_rect;
+    command.textureRotated = m_rectRotated;
+    command.flippedX = m_flippedX;
+    command.flippedY = m_flippedY;
+    command.program = m_programState;
+    renderer.addCommand(std::move(command));
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform, uint32_t)

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GLProgram;
+class GLProgramState;
 class Texture2D;
 
 class Sprite : public Node {
@@ -54,6 +56,12 @@ public:
     void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
     const BlendFunc& getBlendFunc() const { return m_blend; }
 
+    // The shader program drawing the sprite (held); null: the standard one.
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const;
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return m_programState; }
+
     // The file, frame or texture key the sprite shows ("" for a texture made in memory).
     const std::string& getPictureName() const { return m_pictureName; }
     std::string describeText() const override { return m_pictureName; }
@@ -76,6 +84,7 @@ private:
     bool m_flippedY = false;
     BlendFunc m_blend = BlendFunc::ALPHA_PREMULTIPLIED;
     std::string m_pictureName;
+    GLProgramState* m_programState = nullptr;
 };
 
 } // namespace engine

@@ -9,10 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Image;
+
+// A fresh pixel version (main thread).
+uint32_t nextTextureVersion();
 
 class Texture2D : public Ref {
 public:
@@ -21,7 +25,7 @@ public:
 
     bool initWithImage(Image* image);
     // RGBA8 pixels, rows from the top, width × height × 4 bytes.
-    bool initWithData(const void* data, size_t length, int pixelsWide, int pixelsHigh);
+    bool initWithData(const void* data, size_t length, int pixelsWide, int pixelsHigh, bool premultiplied = false);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
@@ -34,6 +38,14 @@ public:
     // Replaces the whole picture (the renderer draws into render textures this way).
     bool updateWithData(const void* data, size_t length);
     bool hasPremultipliedAlpha() const;
+    // The pixels the renderer samples: premultiplied as GL holds a loaded picture; a
+    // manifest picture is its flat colour with its name written small on it. Kept until
+    // the pixels change.
+    const uint8_t* getDrawPixels() const;
+    // Pixels to draw into in place (render textures); every call counts as a change.
+    uint8_t* getMutablePixels();
+    // Goes up with every change of the pixels.
+    uint32_t getVersion() const { return m_version; }
     bool isFromManifest() const;
 
     // The key the texture cache holds it under ("" when not cached).
@@ -51,6 +63,9 @@ private:
     int m_height = 0;
     bool m_antiAlias = true;
     std::string m_path;
+    uint32_t m_version = nextTextureVersion();
+    mutable std::vector<uint8_t> m_drawPixels;
+    mutable uint32_t m_drawVersion = 0;
 };
 
 } // namespace engine

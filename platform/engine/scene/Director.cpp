@@ -6,12 +6,14 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/TaskPool.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -19,6 +21,8 @@ namespace engine {
 namespace {
 // Engine objects destroyed by a drain may autorelease others; a few rounds empty the pool.
 constexpr int kPoolDrainRounds = 8;
+// A test's background tasks must not post into the next test; none takes this long.
+constexpr std::chrono::seconds kTaskDrainTimeout { 10 };
 } // namespace
 
 Director* Director::getInstance()
@@ -223,6 +227,8 @@ void Director::reset()
 {
     purge();
     m_eventDispatcher->removeAllEventListeners();
+    if (TaskPool::isCreated() && !TaskPool::getInstance()->waitForIdle(kTaskDrainTimeout))
+        log("%s:%d: Director::reset: background tasks still running", __FILE__, __LINE__);
     MainThreadQueue::getInstance()->discardAll();
     AnimationCache::destroyInstance();
     for (int i = 0; i < kPoolDrainRounds && AutoreleasePool::getInstance()->size() > 0; ++i)

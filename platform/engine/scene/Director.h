@@ -72,8 +72,9 @@ public:
     // Runs the scene drawer now, outside the frame loop.
     void drawScene();
 
-    // Tests: tears everything down (scenes, schedules, actions, listeners, queued
-    // main-thread calls, the pool, the view) and starts again with the manual clock.
+    // Tests: tears everything down (scenes, schedules, actions, listeners, the view, the
+    // pool, and main-thread calls queued, after waiting for the task pool's running tasks)
+    // and starts again with the manual clock. The scene drawer stays.
     void reset();
 
 private:

@@ -18,6 +18,8 @@ public:
 
     // The fill as drawn: displayed colour and displayed opacity.
     Color4B getFillColor() const { return Color4B(getDisplayedColor(), getDisplayedOpacity()); }
+    // Records a "color" command: the content rectangle, straight colour, source-alpha blend.
+    void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
     LayerColor() = default;

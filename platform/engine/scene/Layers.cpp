@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -58,6 +59,19 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
     setColor(Color3B(color));
     setOpacity(color.a);
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& transform, uint32_t)
+{
+    RenderCommand command;
+    command.kind = "color";
+    command.node = this;
+    command.transform = transform;
+    command.rect = Rect(Vec2::ZERO, getContentSize());
+    command.color = getFillColor();
+    command.blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    command.globalZOrder = getGlobalZOrder();
+    renderer.addCommand(std::move(command));
 }
 
 } // namespace engine

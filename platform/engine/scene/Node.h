@@ -216,6 +216,7 @@ protected:
     virtual void onContentSizeChanged() {}
 
 private:
+    bool canAdopt(const Node* child) const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
     void markTransformDirty();

@@ -3,12 +3,24 @@
 // NOTE: main thread only; FreeType faces are not thread-safe.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 struct FontFaceData;
+
+// One glyph rendered by FreeType: 8-bit coverage rows from the top; left and top place
+// the bitmap from the pen position on the baseline (top is upwards), in pixels.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<uint8_t> coverage;
+};
 
 class FontFace {
 public:
@@ -20,6 +32,9 @@ public:
     float size() const { return m_size; }
     bool hasGlyph(char32_t codepoint) const;
     const std::string& path() const { return m_path; }
+    // The glyph at this size, rendered on first use and kept with the face; null when
+    // FreeType cannot render it.
+    const GlyphBitmap* glyph(char32_t codepoint) const;
 
 private:
     friend class FontMetrics;
@@ -32,6 +47,7 @@ private:
     float m_ascender = 0;
     float m_descender = 0;
     mutable std::unordered_map<char32_t, float> m_advances;
+    mutable std::unordered_map<char32_t, GlyphBitmap> m_glyphs;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include FT_ADVANCES_H
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -135,6 +136,36 @@ float FontFace::advance(char32_t codepoint) const
     }
     m_advances.emplace(codepoint, value);
     return value;
+}
+
+const GlyphBitmap* FontFace::glyph(char32_t codepoint) const
+{
+    auto it = m_glyphs.find(codepoint);
+    if (it != m_glyphs.end())
+        return &it->second;
+    GlyphBitmap bitmap;
+    bool ok = selectSize(m_data, m_size)
+        && FT_Load_Char(m_data->face, codepoint, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0;
+    if (ok) {
+        const FT_GlyphSlot slot = m_data->face->glyph;
+        const FT_Bitmap& source = slot->bitmap;
+        bitmap.width = static_cast<int>(source.width);
+        bitmap.height = static_cast<int>(source.rows);
+        bitmap.left = slot->bitmap_left;
+        bitmap.top = slot->bitmap_top;
+        bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+        for (int y = 0; y < bitmap.height; ++y) {
+            const unsigned char* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+            for (int x = 0; x < bitmap.width; ++x) {
+                uint8_t value = source.pixel_mode == FT_PIXEL_MODE_MONO
+                    ? ((row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0)
+                    : row[x];
+                bitmap.coverage[static_cast<size_t>(y) * bitmap.width + x] = value;
+            }
+        }
+    }
+    auto inserted = m_glyphs.emplace(codepoint, std::move(bitmap));
+    return ok ? &inserted.first->second : nullptr;
 }
 
 bool FontFace::hasGlyph(char32_t codepoint) const

@@ -141,6 +141,7 @@ protected:
     virtual void cancelUpEvent();
     void propagateTouchEvent(TouchEventType type, Touch* touch);
     void addRenderer(Node* renderer, int zOffset = 0);
+    void removeRenderer(Node* renderer);
     bool isRenderer(const Node* node) const;
     void dispatchTouchEvent(TouchEventType type);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
 
 using engine::Ref;
 using engine::Scheduler;

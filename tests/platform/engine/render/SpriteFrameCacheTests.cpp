@@ -69,7 +69,7 @@ TEST_F(SpriteFrameCacheTest, FramesAddedInCodeAreHeldAndReplaced)
     SpriteFrame* whole = SpriteFrame::create("loading1.png");
     SpriteFrame* part = SpriteFrame::create("loading1.png", engine::Rect(10, 10, 20, 20));
     ASSERT_TRUE(whole && part);
-    EXPECT_EQ(whole->getRect(), engine::Rect(0, 0, 100, 100));
+    EXPECT_EQ(whole->getRect(), engine::Rect(0, 0, 209, 230));
     EXPECT_EQ(SpriteFrame::create("no_such.png"), nullptr);
 
     cache->addSpriteFrame(whole, "loading");

@@ -83,7 +83,7 @@ TEST_F(SpriteTest, TextureRectFramesFlipsAndBlend)
     engine::SpriteFrame* frame = engine::SpriteFrame::create("loading2.png");
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "spin");
     sub->setSpriteFrame("spin");
-    EXPECT_EQ(sub->getContentSize(), Size(100, 100));
+    EXPECT_EQ(sub->getContentSize(), Size(209, 230));
     EXPECT_EQ(sub->getPictureName(), "spin");
     EXPECT_TRUE(sub->isFrameDisplayed(frame));
     engine::SpriteFrame* current = sub->getSpriteFrame();

@@ -322,11 +322,12 @@ TEST_F(NodeTest, MisuseIsLoggedAndChangesNothing)
     Node* a = Node::create();
     Node* b = Node::create();
     Node* child = Node::create();
-    a->addChild(child);
-    b->addChild(child);
+    a->addChild(child, 0, 3);
+    b->addChild(child, 0, 4);
     a->addChild(nullptr);
     a->addChild(a);
     EXPECT_EQ(child->getParent(), a);
+    EXPECT_EQ(child->getTag(), 3); // the refused add changed nothing
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_EQ(a->getChildrenCount(), 1u);
     EXPECT_TRUE(console.contains("already has a parent"));

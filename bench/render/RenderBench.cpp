@@ -1,0 +1,95 @@
+// One frame of a busy screen through the software renderer: 300 pictures (a third turned,
+// some tinted or translucent) and 100 labels over a colour layer, 720 × 1280 design area.
+// The host must hold 60 frames a second, so a frame has to stay well under 16.7 ms.
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/PictureManifest.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/FontTable.h"
+#include "engine/text/Label.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+Scene* buildScreen(float frameWidth, float frameHeight)
+{
+    Director* director = Director::getInstance();
+    director->reset();
+    Clock::getInstance()->setManual(true);
+    GLView* view = GLView::createWithRect("Quorvane", Rect(0, 0, frameWidth, frameHeight), 1);
+    view->setDesignResolutionSize(720, 1280, ResolutionPolicy::EXACT_FIT);
+    director->setOpenGLView(view);
+    PictureManifest::getInstance()->loadFile(QV_RESOURCES_DIR "/pictures.json");
+    FontTable::getInstance()->loadFile(QV_RESOURCES_DIR "/fonts.json");
+
+    Random random;
+    random.seed(7);
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(20, 90, 50, 255)));
+    for (int i = 0; i < 300; ++i) {
+        Sprite* sprite = Sprite::create("Baccarat_poker/poker_" + std::to_string(i % 45) + ".png");
+        if (!sprite)
+            continue;
+        sprite->setPosition(
+            static_cast<float>(random.nextInt(0, 720)), static_cast<float>(random.nextInt(0, 1280)));
+        if (i % 3 == 0)
+            sprite->setRotation(static_cast<float>(random.nextInt(-30, 30)));
+        if (i % 5 == 0)
+            sprite->setColor(Color3B(155, 155, 155));
+        if (i % 7 == 0)
+            sprite->setOpacity(150);
+        scene->addChild(sprite);
+    }
+    const char* texts[] = { "俱乐部", "Blinds 50/100", "底池: 12,500", "Player 8", "等待中…" };
+    for (int i = 0; i < 100; ++i) {
+        Label* label
+            = Label::createWithSystemFont(texts[i % 5], "幼圆", static_cast<float>(24 + (i % 3) * 4));
+        label->setPosition(
+            static_cast<float>(random.nextInt(60, 660)), static_cast<float>(random.nextInt(20, 1260)));
+        scene->addChild(label, 1);
+    }
+    director->runWithScene(scene);
+    FrameRenderer::getInstance()->install();
+    director->mainLoop(); // glyphs and pictures made once, as on the first frame
+    return scene;
+}
+
+void frame(benchmark::State& state, float width, float height)
+{
+    Scene* scene = buildScreen(width, height);
+    FrameRenderer* renderer = FrameRenderer::getInstance();
+    for (auto _ : state) {
+        renderer->drawFrame(*scene);
+        benchmark::DoNotOptimize(renderer->getPixels());
+    }
+    state.counters["commands"] = static_cast<double>(renderer->getRenderer()->getCommands().size());
+    state.counters["fps"]
+        = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    renderer->reset();
+    Director::getInstance()->reset();
+}
+
+void BM_RenderFullFrame720x1280(benchmark::State& state)
+{
+    frame(state, 720, 1280);
+}
+BENCHMARK(BM_RenderFullFrame720x1280)->Unit(benchmark::kMillisecond);
+
+// The desktop window: the same screen shown at half size.
+void BM_RenderWindowFrame360x640(benchmark::State& state)
+{
+    frame(state, 360, 640);
+}
+BENCHMARK(BM_RenderWindowFrame360x640)->Unit(benchmark::kMillisecond);
+
+} // namespace

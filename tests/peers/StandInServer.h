@@ -1,0 +1,123 @@
+// A stand-in for the front-end or the game server, for tests of the client's connections:
+// listens on 127.0.0.1 on an ephemeral port, cuts what every client sends into frames and
+// records each one (connection, message id, the whole frame, and a QMessage reading its
+// body), and sends scripted frames: at once, or as the answer whenever a frame of some id
+// arrives. It can drop a connection, or stop and resume listening on the same port so that
+// connection attempts are refused in between. Every wait has a time-out.
+//
+//   peers::StandInServer server;
+//   server.start();
+//   server.answer(0x100201, peers::StandInServer::frame(0x100202, [](QMessage& m) { m << 0; }));
+//   ... the client connects to server.host(), server.port() ...
+//   server.waitForFrame(0x100001, 1, 5s);               // the first heartbeat
+//   EXPECT_EQ(server.idsOn(0).front(), 0x100201u);       // the login came first
+//   QMessage login = server.frames()[0].message();       // read its body
+#pragma once
+
+#include "Net/Net/QMessage.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace peers {
+
+using Bytes = std::vector<uint8_t>;
+
+// One frame as the server received it.
+struct ReceivedFrame {
+    size_t connection = 0; // 0 for the first connection accepted
+    unsigned int msgId = 0;
+    unsigned int thirdWord = 0;
+    Bytes bytes; // the whole frame, header included
+
+    size_t bodySize() const { return bytes.size() > 12 ? bytes.size() - 12 : 0; }
+    // A message reading this frame in place, its reader at the body. NOTE: it borrows the
+    // bytes, so keep this record alive while reading.
+    QSystem::Net::QMessage message() const { return QSystem::Net::QMessage(bytes.data()); }
+};
+
+class StandInServer {
+public:
+    // Runs on the connection's reader thread when a frame arrives, after it is recorded.
+    using Script = std::function<void(const ReceivedFrame& frame, StandInServer& server)>;
+
+    StandInServer() = default;
+    ~StandInServer();
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    bool start();
+    void stop();
+    const char* host() const { return "127.0.0.1"; }
+    int port() const { return m_port; }
+
+    // --- connections ----------------------------------------------------------------
+    size_t connectionCount() const;
+    bool waitForConnections(size_t count, std::chrono::milliseconds timeout);
+    // Drops a connection (both directions shut): the client reads the end of the stream.
+    void dropConnection(size_t index);
+    void dropNewest();
+    bool waitForClientEnd(size_t index, std::chrono::milliseconds timeout);
+    // Closes the listening socket: connection attempts are refused until resumeListening,
+    // which listens on the same port again.
+    void stopListening();
+    bool resumeListening();
+
+    // --- what arrived -----------------------------------------------------------------
+    std::vector<ReceivedFrame> frames() const;
+    std::vector<ReceivedFrame> framesOn(size_t connection) const;
+    std::vector<unsigned int> idsOn(size_t connection) const;
+    size_t frameCount() const;
+    size_t countOf(unsigned int msgId) const;
+    bool waitForFrames(size_t count, std::chrono::milliseconds timeout);
+    // Until count frames of the id have arrived (over all connections).
+    bool waitForFrame(unsigned int msgId, size_t count, std::chrono::milliseconds timeout);
+    // Bytes that could not be cut into frames (a length word over the frame limit).
+    bool sawBadStream() const;
+
+    // --- sending ---------------------------------------------------------------------
+    // A frame built the way the client builds one: id, third word 0, body fields.
+    static Bytes frame(unsigned int msgId, const std::function<void(QSystem::Net::QMessage&)>& body = {});
+    // On the newest connection, or on one by index.
+    bool send(const Bytes& bytes);
+    bool sendOn(size_t connection, const Bytes& bytes);
+    // Scripts by message id; a later script for an id replaces the earlier one.
+    void onFrame(unsigned int msgId, Script script);
+    // Shorthand: whenever a frame of msgId arrives, send the reply on its connection.
+    void answer(unsigned int msgId, Bytes reply);
+
+private:
+    struct Connection {
+        int fd = -1;
+        std::thread reader;
+        Bytes pending; // received, not yet a whole frame
+        bool ended = false;
+    };
+
+    bool listenOn(int port);
+    void acceptLoop(int listenFd);
+    void readLoop(size_t index, Connection* connection);
+    bool sendFd(int fd, const Bytes& bytes);
+
+    int m_listenFd = -1;
+    int m_port = 0;
+    bool m_stopping = false;
+    bool m_badStream = false;
+    std::thread m_acceptor;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    std::vector<ReceivedFrame> m_frames;
+    std::map<unsigned int, Script> m_scripts;
+};
+
+} // namespace peers

@@ -1,0 +1,380 @@
+#include "RendererFixture.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/Image.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Layout.h"
+
+using engine::Color3B;
+using engine::Color4B;
+using engine::Vec2;
+
+namespace {
+
+const Rgba kClear { 0, 0, 0, 255 };
+const Rgba kRed { 255, 0, 0, 255 };
+const Rgba kGreen { 0, 255, 0, 255 };
+
+} // namespace
+
+class RasterTest : public RendererFixture { };
+
+TEST_F(RasterTest, TintedRotatedSpriteLandsWhereItsTransformPutsIt)
+{
+    // 20 × 10: the left half white, the right half black, opaque.
+    auto* texture = makeTexture(20, 10, [](int x, int) {
+        return x < 10 ? Rgba { 255, 255, 255, 255 } : Rgba { 0, 0, 0, 255 };
+    });
+    auto* sprite = engine::Sprite::createWithTexture(texture);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(50, 50);
+    sprite->setColor(Color3B(255, 0, 0));
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX;
+        Vec2 red, black, outside;
+    };
+    // Clockwise degrees: a quarter turn carries the left half to the top.
+    const Case cases[] = {
+        { "upright", 0, false, Vec2(45, 50), Vec2(55, 50), Vec2(50, 57) },
+        { "quarter turn", 90, false, Vec2(50, 55), Vec2(50, 44), Vec2(57, 50) },
+        { "quarter turn, mirrored", 90, true, Vec2(50, 44), Vec2(50, 55), Vec2(43, 50) },
+        { "half turn", 180, false, Vec2(55, 50), Vec2(45, 50), Vec2(50, 43) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite->setRotation(c.rotation);
+        sprite->setFlippedX(c.flipX);
+        draw(sprite);
+        EXPECT_PRED3(near, at(int(c.red.x), int(c.red.y)), kRed, 0);
+        EXPECT_PRED3(near, at(int(c.black.x), int(c.black.y)), (Rgba { 0, 0, 0, 255 }), 0);
+        EXPECT_PRED3(near, at(int(c.outside.x), int(c.outside.y)), kClear, 0);
+    }
+    // Seen edge-on (a card flip at 90 degrees) it draws nothing; at 60 it is half as wide.
+    sprite->setRotation(0);
+    sprite->setRotation3D(engine::Vec3(0, 90, 0));
+    draw(sprite, 100, 100, { 0, 0, 255, 255 });
+    EXPECT_PRED3(near, at(45, 50), (Rgba { 0, 0, 255, 255 }), 0);
+    sprite->setRotation3D(engine::Vec3(0, 60, 0));
+    draw(sprite, 100, 100, { 0, 0, 255, 255 });
+    EXPECT_PRED3(near, at(46, 50), kRed, 0);
+    EXPECT_PRED3(near, at(44, 50), (Rgba { 0, 0, 255, 255 }), 0);
+}
+
+TEST_F(RasterTest, ClippingNodeDrawsItsChildrenOnlyWhereTheStencilSays)
+{
+    // Stencil: 100 × 50 over the upper half, its left half opaque, its right half clear.
+    auto* stencilTexture = makeTexture(100, 50, [](int x, int) {
+        return x < 50 ? Rgba { 255, 255, 255, 255 } : Rgba { 0, 0, 0, 0 };
+    });
+    auto* stencil = engine::Sprite::createWithTexture(stencilTexture);
+    stencil->setAnchorPoint(Vec2::ZERO);
+    stencil->setPosition(0, 50);
+    auto* clip = engine::ClippingNode::create(stencil);
+    auto* fill = engine::LayerColor::create(Color4B(0, 255, 0, 255), 100, 100);
+    clip->addChild(fill);
+    struct Case {
+        const char* name;
+        bool inverted;
+        float threshold;
+        bool upperLeft, upperRight, lower;
+    };
+    const Case cases[] = {
+        // Threshold 1: the whole stencil quad counts, transparent or not.
+        { "plain", false, 1, true, true, false },
+        { "alpha threshold", false, 0.5f, true, false, false },
+        { "inverted", true, 1, false, false, true },
+        { "inverted with threshold", true, 0.5f, false, true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clip->setInverted(c.inverted);
+        clip->setAlphaThreshold(c.threshold);
+        draw(clip);
+        EXPECT_PRED3(near, at(20, 80), c.upperLeft ? kGreen : kClear, 0);
+        EXPECT_PRED3(near, at(80, 80), c.upperRight ? kGreen : kClear, 0);
+        EXPECT_PRED3(near, at(50, 20), c.lower ? kGreen : kClear, 0);
+    }
+    // Nested: a second clip inside keeps only the overlap of both stencils.
+    clip->setInverted(false);
+    clip->setAlphaThreshold(1);
+    fill->removeFromParent();
+    auto* inner = engine::DrawNode::create();
+    inner->drawSolidRect(Vec2(0, 0), Vec2(30, 100), engine::Color4F(1, 1, 1, 1));
+    auto* innerClip = engine::ClippingNode::create(inner);
+    innerClip->addChild(engine::LayerColor::create(Color4B(0, 255, 0, 255), 100, 100));
+    clip->addChild(innerClip);
+    draw(clip);
+    EXPECT_PRED3(near, at(20, 80), kGreen, 0);
+    EXPECT_PRED3(near, at(40, 80), kClear, 0);
+    EXPECT_PRED3(near, at(20, 20), kClear, 0);
+    // A clipping node without a stencil does not clip.
+    auto* open = engine::ClippingNode::create();
+    open->addChild(engine::LayerColor::create(Color4B(0, 255, 0, 255), 100, 100));
+    draw(open);
+    EXPECT_PRED3(near, at(50, 20), kGreen, 0);
+}
+
+TEST_F(RasterTest, ClippingLayoutsAndClipRectanglesKeepChildrenInsideTheirBox)
+{
+    auto* layout = engine::ui::Layout::create();
+    layout->setContentSize(engine::Size(50, 50));
+    layout->setPosition(Vec2(10, 10));
+    auto* fill = engine::LayerColor::create(Color4B(0, 255, 0, 255), 100, 100);
+    layout->addChild(fill);
+    draw(layout);
+    EXPECT_PRED3(near, at(80, 80), kGreen, 0); // no clipping yet
+    layout->setClippingEnabled(true);
+    draw(layout);
+    EXPECT_PRED3(near, at(30, 30), kGreen, 0);
+    EXPECT_PRED3(near, at(80, 80), kClear, 0);
+    EXPECT_PRED3(near, at(5, 5), kClear, 0);
+
+    // The renderer's own clip rectangle, turned with its node.
+    m_target.allocate(100, 100);
+    m_target.clear(Color4B(0, 0, 0, 255));
+    m_renderer.beginFrame();
+    m_renderer.setTarget(&m_target);
+    engine::AffineTransform turned = engine::AffineTransform::translation(50, 50) * engine::AffineTransform::rotation(0.7853982f);
+    m_renderer.pushClipRect(nullptr, turned, engine::Rect(-20, -20, 40, 40));
+    fill->visit(m_renderer, engine::AffineTransform::IDENTITY, 0);
+    m_renderer.popClipRect(nullptr);
+    m_renderer.render();
+    EXPECT_PRED3(near, at(50, 50), kGreen, 0);
+    EXPECT_PRED3(near, at(50, 75), kGreen, 0); // a diamond: 28 up from the centre is inside
+    EXPECT_PRED3(near, at(72, 72), kClear, 0);  // the square's corner is cut off
+}
+
+TEST_F(RasterTest, OpacityCascadesAndBlendFactorsActAsOnTheGpu)
+{
+    auto* parent = engine::Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    auto* white = engine::LayerColor::create(Color4B(255, 255, 255, 255), 100, 100);
+    parent->addChild(white);
+    parent->setOpacity(128);
+    draw(parent);
+    // A colour layer blends by source alpha, alpha included: 128 × 128 + 255 × 127, / 255.
+    EXPECT_PRED3(near, at(50, 50), (Rgba { 128, 128, 128, 191 }), 1);
+    parent->setCascadeOpacityEnabled(false);
+    parent->setOpacity(128);
+    draw(parent);
+    EXPECT_PRED3(near, at(50, 50), (Rgba { 255, 255, 255, 255 }), 0);
+
+    // The round-picture recipe: the mask with (SRC_ALPHA, ZERO) leaves its alpha squared,
+    // the picture with (DST_ALPHA, ZERO) keeps it, on a canvas cleared to opaque black.
+    auto* maskTexture = makeTexture(40, 40, [](int x, int y) {
+        return x < 20 && y < 20 ? Rgba { 255, 255, 255, 0 } : Rgba { 255, 255, 255, 255 };
+    });
+    auto* group = engine::Node::create();
+    auto* mask = engine::Sprite::createWithTexture(maskTexture);
+    mask->setAnchorPoint(Vec2::ZERO);
+    mask->setBlendFunc({ 770, 0 });
+    auto* picture = engine::Sprite::createWithTexture(makeTexture(40, 40, [](int, int) { return kRed; }));
+    picture->setAnchorPoint(Vec2::ZERO);
+    picture->setBlendFunc({ 772, 0 });
+    group->addChild(mask);
+    group->addChild(picture);
+    draw(group, 40, 40);
+    EXPECT_PRED3(near, at(5, 35), (Rgba { 0, 0, 0, 0 }), 0); // the mask's clear corner (top-left)
+    EXPECT_PRED3(near, at(30, 10), kRed, 0);
+}
+
+TEST_F(RasterTest, GlobalZOrderWinsOverTheWalkAndEqualZKeepsIt)
+{
+    auto* root = engine::Node::create();
+    auto* first = engine::LayerColor::create(Color4B(255, 0, 0, 255), 60, 60);
+    auto* second = engine::LayerColor::create(Color4B(0, 255, 0, 255), 60, 60);
+    second->setPosition(30, 30);
+    root->addChild(first);
+    root->addChild(second);
+    draw(root);
+    EXPECT_PRED3(near, at(45, 45), kGreen, 0);
+    first->setGlobalZOrder(1);
+    draw(root);
+    EXPECT_PRED3(near, at(45, 45), kRed, 0);
+    EXPECT_PRED3(near, at(80, 80), kGreen, 0);
+}
+
+TEST_F(RasterTest, NineSliceKeepsItsCornersAndStretchesTheCentre)
+{
+    // 30 × 30: a red border 10 wide round a blue centre.
+    auto* texture = makeTexture(30, 30, [](int x, int y) {
+        bool border = x < 10 || x >= 20 || y < 10 || y >= 20;
+        return border ? kRed : Rgba { 0, 0, 255, 255 };
+    });
+    auto* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 30, 30));
+    auto* panel = engine::Scale9Sprite::createWithSpriteFrame(frame, engine::Rect(10, 10, 10, 10));
+    ASSERT_NE(panel, nullptr);
+    panel->setAnchorPoint(Vec2::ZERO);
+    panel->setContentSize(engine::Size(90, 60));
+    draw(panel);
+    struct Probe {
+        int x, y;
+        bool red;
+    };
+    const Probe probes[] = { { 5, 5, true }, { 12, 30, false }, { 45, 30, false }, { 78, 30, false },
+        { 45, 5, true }, { 85, 55, true }, { 45, 55, true }, { 95, 30, false } };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        Rgba expected = p.x >= 90 ? kClear : (p.red ? kRed : Rgba { 0, 0, 255, 255 });
+        EXPECT_PRED3(near, at(p.x, p.y), expected, 0);
+    }
+}
+
+TEST_F(RasterTest, DrawNodesAndProgressTimersFillWhatTheyDescribe)
+{
+    auto* shapes = engine::DrawNode::create();
+    shapes->drawDot(Vec2(50, 50), 10, engine::Color4F(1, 0, 0, 1));
+    shapes->drawSegment(Vec2(10, 10), Vec2(90, 10), 2, engine::Color4F(1, 0, 0, 1));
+    draw(shapes);
+    const struct {
+        int x, y;
+        bool red;
+    } probes[] = { { 50, 50, true }, { 50, 58, true }, { 50, 62, false }, { 50, 10, true }, { 50, 14, false },
+        { 95, 10, false } };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_PRED3(near, at(p.x, p.y), p.red ? kRed : kClear, 0);
+    }
+
+    auto* picture = engine::Sprite::createWithTexture(makeTexture(40, 40, [](int, int) { return kRed; }));
+    auto* timer = engine::ProgressTimer::create(picture);
+    ASSERT_NE(timer, nullptr);
+    timer->setAnchorPoint(Vec2::ZERO);
+    // Radial, a quarter: clockwise from 12 o'clock, the upper-right quarter only.
+    timer->setPercentage(25);
+    draw(timer, 40, 40);
+    EXPECT_PRED3(near, at(30, 30), kRed, 0);
+    EXPECT_PRED3(near, at(10, 30), kClear, 0);
+    EXPECT_PRED3(near, at(30, 10), kClear, 0);
+    timer->setReverseDirection(true);
+    draw(timer, 40, 40);
+    EXPECT_PRED3(near, at(10, 30), kRed, 0);
+    EXPECT_PRED3(near, at(30, 30), kClear, 0);
+    // A bar growing from the left, half full.
+    timer->setType(engine::ProgressTimer::Type::BAR);
+    timer->setMidpoint(Vec2(0, 0.5f));
+    timer->setBarChangeRate(Vec2(1, 0));
+    timer->setPercentage(50);
+    draw(timer, 40, 40);
+    EXPECT_PRED3(near, at(15, 20), kRed, 0);
+    EXPECT_PRED3(near, at(25, 20), kClear, 0);
+}
+
+TEST_F(RasterTest, LabelsDrawTheirGlyphsInsideTheirBoxInTheirColour)
+{
+    auto* label = engine::Label::createWithSystemFont("HH", "Arial", 40);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(Vec2::ZERO);
+    label->setPosition(10, 20);
+    label->setColor(Color3B(255, 0, 0));
+    draw(label, 200, 100);
+    const engine::Size& size = label->getContentSize();
+    int lit = 0, litOutside = 0, wrongColour = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Rgba p = at(x, y);
+            if (p.r == 0 && p.g == 0 && p.b == 0)
+                continue;
+            bool inside = x >= 10 && x < 10 + size.width && y >= 20 && y < 20 + size.height;
+            ++(inside ? lit : litOutside);
+            if (p.g != 0 || p.b != 0)
+                ++wrongColour;
+        }
+    EXPECT_GT(lit, 200); // two bold-ish capitals at 40 points
+    EXPECT_EQ(litOutside, 0);
+    EXPECT_EQ(wrongColour, 0);
+    // The left stem of the first H is solid red somewhere in the lower half.
+    bool solid = false;
+    for (int x = 10; x < 30 && !solid; ++x)
+        solid = near(at(x, 20 + int(size.height / 3)), kRed, 0);
+    EXPECT_TRUE(solid);
+}
+
+TEST_F(RasterTest, ManifestPicturesAreTheirColourWithTheirNameOnThem)
+{
+    auto* card = engine::Sprite::create("Baccarat_poker/poker_0.png"); // 100 × 136, #bc4f81
+    ASSERT_NE(card, nullptr);
+    card->setAnchorPoint(Vec2::ZERO);
+    draw(card, 100, 136);
+    EXPECT_PRED3(near, at(90, 10), (Rgba { 0xbc, 0x4f, 0x81, 255 }), 0);
+    int ink = 0; // the name, written small along the top
+    for (int y = 120; y < 136; ++y)
+        for (int x = 0; x < 100; ++x)
+            ink += near(at(x, y), (Rgba { 0xbc, 0x4f, 0x81, 255 }), 0) ? 0 : 1;
+    EXPECT_GT(ink, 20);
+}
+
+TEST_F(RasterTest, TheFrameMapsTheDesignAreaOntoTheWindowAndCapturesIt)
+{
+    // The kit's view: a 360 × 640 window showing the 720 × 1280 design area, exact fit.
+    auto* frame = engine::FrameRenderer::getInstance();
+    frame->install();
+    auto* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 360, 640)); // lower-left quarter
+    m_kit.runScene(scene);
+    ASSERT_EQ(frame->getWidth(), 360);
+    ASSERT_EQ(frame->getHeight(), 640);
+    auto pixel = [frame](int column, int row) {
+        const uint8_t* p = frame->getPixels() + (static_cast<size_t>(row) * 360 + column) * 4;
+        return Rgba { p[0], p[1], p[2], p[3] };
+    };
+    EXPECT_PRED3(near, pixel(0, 639), kRed, 0);
+    EXPECT_PRED3(near, pixel(179, 320), kRed, 0);
+    EXPECT_PRED3(near, pixel(180, 320), kClear, 0);
+    EXPECT_PRED3(near, pixel(179, 319), kClear, 0);
+    uint8_t read[4] = {};
+    ASSERT_TRUE(frame->readPixels(0, 0, 1, 1, read)); // GL read-back counts from the bottom
+    EXPECT_EQ(read[0], 255);
+    EXPECT_FALSE(frame->readPixels(300, 600, 100, 100, read));
+
+    // A command queued after the frame is drawn and rendered at once sees that frame.
+    bool ranOnFrame = false;
+    auto* listener = m_kit.dispatcher()->addCustomEventListener(
+        engine::FrameRenderer::EVENT_AFTER_DRAW, [&](engine::EventCustom*) {
+            engine::RenderCommand command;
+            command.kind = "custom";
+            command.callback = [&] {
+                uint8_t p[4] = {};
+                ranOnFrame = frame->readPixels(10, 10, 1, 1, p) && p[0] == 255;
+            };
+            frame->getRenderer()->addCommand(command);
+            frame->getRenderer()->render();
+        });
+    m_kit.step();
+    EXPECT_TRUE(ranOnFrame);
+    m_kit.dispatcher()->removeEventListener(listener);
+
+    bool called = false, succeeded = false;
+    std::string path;
+    engine::utils::captureScreen(
+        [&](bool ok, const std::string& file) {
+            called = true;
+            succeeded = ok;
+            path = file;
+        },
+        "capture.png");
+    m_kit.step();
+    EXPECT_FALSE(called); // written after that frame, reported at the next
+    m_kit.step();
+    ASSERT_TRUE(called);
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(path, m_kit.writablePath() + "capture.png");
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(path));
+    EXPECT_EQ(image.getWidth(), 360);
+    EXPECT_EQ(image.getHeight(), 640);
+    const uint8_t* data = image.getData();
+    EXPECT_EQ(data[(639 * 360) * 4], 255); // bottom-left red
+    EXPECT_EQ(data[0], 0); // top-left black
+}
