@@ -1,9 +1,12 @@
 #include "common/ConfigJson.h"
 
 #include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
 
+#include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 namespace configjson {
 
@@ -28,6 +31,19 @@ const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* memb
 }
 
 } // namespace
+
+const rapidjson::Value* loadTable(const std::string& name, const char* rootMember,
+                                  rapidjson::Document& doc)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(name);
+    if (path.empty())
+        return nullptr;
+    const std::string text = files->getStringFromFile(path);
+    if (text.empty() || !parse(text, path, doc))
+        return nullptr;
+    return rootArray(doc, rootMember);
+}
 
 const rapidjson::Value* rootArray(const rapidjson::Value& root, const char* member)
 {
@@ -69,6 +85,61 @@ bool getBool(const rapidjson::Value& value, const char* member, bool& out)
         return false;
     out = found->GetBool();
     return true;
+}
+
+bool getFloat(const rapidjson::Value& value, const char* member, float& out)
+{
+    const rapidjson::Value* found = memberOf(value, member);
+    if (!found || !found->IsNumber())
+        return false;
+    out = narrowToFloat(found->GetDouble());
+    return true;
+}
+
+float narrowToFloat(double value)
+{
+    if (value != value)
+        return 0;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+float leadingFloat(const std::string& text)
+{
+    // Only plain decimal forms are taken, so "inf", "nan" and hexadecimal text read as 0
+    // whatever the C library would make of them.
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return 0;
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9')
+                ++j;
+            end = j;
+        }
+    }
+    const std::string number = text.substr(start, end - start);
+    return narrowToFloat(std::strtod(number.c_str(), nullptr));
 }
 
 int leadingInt(const std::string& text)

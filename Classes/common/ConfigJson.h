@@ -14,6 +14,13 @@ namespace configjson {
 // readers stop on it before parsing.
 bool parse(const std::string& text, const std::string& where, rapidjson::Document& doc);
 
+// The first steps every table reader shares: finds name through the search paths, reads
+// it whole, parses it and gives its root member when that is an array. Null (the table
+// then stays as it was) when the file is missing or empty, does not parse (logged as
+// above, with the full path) or lacks the array.
+const rapidjson::Value* loadTable(const std::string& name, const char* rootMember,
+                                  rapidjson::Document& doc);
+
 // The named member of the root object when it is an array, else null (also when the root
 // is not an object).
 const rapidjson::Value* rootArray(const rapidjson::Value& root, const char* member);
@@ -24,9 +31,17 @@ bool getString(const rapidjson::Value& value, const char* member, std::string& o
 bool getInt(const rapidjson::Value& value, const char* member, int& out);
 bool getUint(const rapidjson::Value& value, const char* member, unsigned& out);
 bool getBool(const rapidjson::Value& value, const char* member, bool& out);
+// A real member: any JSON number (integers too), narrowed to float and clamped to its
+// range, so a huge value cannot overflow the narrowing.
+bool getFloat(const rapidjson::Value& value, const char* member, float& out);
 
 // A number a table keeps as text: the decimal value of its leading characters (blanks,
 // a sign, digits), 0 when there is no number there, clamped to the int range.
 int leadingInt(const std::string& text);
+// A real number kept as text: the decimal number of its leading characters (blanks, a
+// sign, digits, a fraction, an exponent), 0 when there is none; clamped to the float range.
+float leadingFloat(const std::string& text);
+// Narrows a double to float without overflow: clamped to the float range, NaN as 0.
+float narrowToFloat(double value);
 
 } // namespace configjson

@@ -1,0 +1,106 @@
+#include "AppDelegate.h"
+
+#include "ClientCom/PlayMusic.h"
+#include "Display.h"
+#include "SceneSwitcher.h"
+#include "Scenes/Home/ClubData.h"
+#include "Scenes/Record/RecordData.h"
+#include "base/Log.h"
+#include "common/ConfigManager.h"
+#include "common/ShellLinks.h"
+#include "common/TextTable.h"
+#include "common/VoiceLinks.h"
+#include "network/WebRequest.h"
+#include "sdk/TalkingData.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+
+namespace {
+
+// The window's metrics are taken when the library is loaded, as on the phone.
+const bool g_windowFilled = [] {
+    Window::fill(engine::Director::getInstance()->getWinSize());
+    return true;
+}();
+
+} // namespace
+
+void Window::fill(const engine::Size& windowSize)
+{
+    visibleSize = windowSize;
+    width = windowSize.width;
+    height = windowSize.height;
+    cx = width / 2;
+    cy = height / 2;
+    center = engine::Vec2(cx, cy);
+    scale = width / Display::width;
+}
+
+void AppDelegate::initGLContextAttrs()
+{
+    engine::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    (void)g_windowFilled;
+    // The configuration manager rebuilds the lobby through the switcher on a language
+    // switch; it reaches it through this link.
+    shell::setSwitchScene([](int id) { SceneSwitcher::switchScene(id); });
+    // Voice transfers live below the web requests and the music player; they read the web
+    // port and the volume through these links.
+    voice::setWebPortSource([] { return WebRequest::ShareWebRequest()->getPort(); });
+    voice::setVolumeSource([] { return PlayMusic::getInstance()->getVolume(); });
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) {
+        view = engine::GLView::createWithRect("Quorvane", engine::Rect(0, 0, 360, 640), 1);
+        director->setOpenGLView(view);
+    }
+    director->setAnimationInterval(1.0 / 60);
+    view->setDesignResolutionSize(Display::width, Display::height, engine::ResolutionPolicy::EXACT_FIT);
+
+    writeLog("\n\n");
+    writeLog("//------------------------------------------------------------------------------");
+    writeLog("//Launch");
+    writeLog("//------------------------------------------------------------------------------");
+
+    TDCCTalkingDataGA::onStart(sdk::talkingDataAppKey(), kAnalyticsChannel);
+
+    ConfigManager* config = ConfigManager::getInstance();
+    config->resetSearchPaths();
+    TextTable::getInstance()->setLanguage(config->getLanguage());
+
+    engine::AudioEngine::lazyInit();
+
+    SceneSwitcher::switchScene(SCENE_LAUNCH);
+
+    ClubData::getInstance();
+    RecordData::getInstance();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    director->getEventDispatcher()->dispatchCustomEvent(kEnterBackgroundEvent);
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    engine::Director* director = engine::Director::getInstance();
+    director->startAnimation();
+    director->getEventDispatcher()->dispatchCustomEvent(kEnterForegroundEvent);
+}

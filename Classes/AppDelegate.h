@@ -1,0 +1,22 @@
+// The application object: the bridge to the engine's life cycle. It fixes the GL surface,
+// runs the launch step (window, frame rate, design resolution, log banner, analytics,
+// search paths, language, audio, first scene, data models), and turns trips to the
+// background and back into named events. Lives for the whole run; main thread only.
+#pragma once
+
+#include "engine/scene/Application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    static constexpr const char* kEnterBackgroundEvent = "E_ID_APP_ENTER_BACKGROUND";
+    static constexpr const char* kEnterForegroundEvent = "E_ID_APP_ENTER_FOREGROUND";
+    static constexpr const char* kAnalyticsChannel = "AppStore";
+
+    AppDelegate() = default;
+
+    // RGBA 8/8/8/8, depth 24, stencil 8.
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,6 @@
+#include "Scenes/Game/DealerScene.h"
+
+bool DealerScene::init()
+{
+    return engine::Scene::init();
+}

@@ -1,0 +1,35 @@
+// The baccarat settings table: a flat map from key to engine value that the baccarat model
+// loads from "BJLConfig.json", where the music player and the baccarat views find their
+// sound names and other settings. Main thread.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/value/Value.h"
+
+#include <string>
+
+class BJLConfig : public engine::Ref {
+public:
+    // The one table, created empty on first use and kept to the end of the process.
+    static BJLConfig* getInstance();
+    // Tests start again from an empty table.
+    static void destroyInstance();
+
+    // Adds the file's members (a name's part before "|" is the key); false when the file
+    // is missing or is not one JSON object.
+    bool loadFromFile(const std::string& fileName);
+
+    // A copy of the value under the key; a null value when there is none.
+    engine::Value findValue(const std::string& key) const;
+    // The value as text, or the default when the key is missing or its value is null.
+    std::string getString(const std::string& key, const std::string& defaultText) const;
+
+    const std::string& getFileName() const { return m_fileName; }
+
+protected:
+    BJLConfig();
+
+private:
+    std::string m_fileName;
+    engine::ValueMap m_values;
+};

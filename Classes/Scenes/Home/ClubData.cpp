@@ -1,0 +1,759 @@
+#include "Scenes/Home/ClubData.h"
+
+#include "Net/Net/QMessage.h"
+#include "SceneSwitcher.h"
+#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Home/HomeData.h"
+#include "base/HeaderFunctions.h"
+#include "base/StringFormat.h"
+#include "common/ConfigManager.h"
+#include "common/LoadingView.h"
+#include "common/MsgBox.h"
+#include "common/ReceivedMessage.h"
+#include "common/TextTable.h"
+#include "common/UserData.h"
+#include "network/ConnectManager.h"
+
+#include "engine/base/Console.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <climits>
+
+using QSystem::Net::QMessage;
+
+namespace {
+
+constexpr const char* kModel = "ClubData";
+
+constexpr unsigned int kSearchRequest = 0x100401;
+constexpr unsigned int kSearchReply = 0x100402;
+constexpr unsigned int kSearchByCityRequest = 0x100403;
+constexpr unsigned int kSearchByCityReply = 0x100404;
+constexpr unsigned int kClubListRequest = 0x100405;
+constexpr unsigned int kClubListReply = 0x100406;
+constexpr unsigned int kClubInfoRequest = 0x100407;
+constexpr unsigned int kClubInfoReply = 0x100408;
+constexpr unsigned int kCreateRequest = 0x100409;
+constexpr unsigned int kCreateReply = 0x10040a;
+constexpr unsigned int kJoinRequestPush = 0x10040f;
+constexpr unsigned int kJoinDecisionRequest = 0x100411;
+constexpr unsigned int kClubAskRequest = 0x100413;
+constexpr unsigned int kClubAskReply = 0x100414;
+constexpr unsigned int kQuitRequest = 0x100415;
+constexpr unsigned int kQuitReply = 0x100416;
+constexpr unsigned int kRoleRequest = 0x100417;
+constexpr unsigned int kRoleReply = 0x100418;
+constexpr unsigned int kDismissRequest = 0x100419;
+constexpr unsigned int kRolePush = 0x10041c;
+constexpr unsigned int kLevelRequest = 0x10041f;
+constexpr unsigned int kLevelReply = 0x100420;
+constexpr unsigned int kModifyRequest = 0x100421;
+constexpr unsigned int kModifyReply = 0x100422;
+constexpr unsigned int kMatchListRequest = 0x100423;
+constexpr unsigned int kMatchListReply = 0x100424;
+
+constexpr int kSearchById = 2;
+constexpr int kSearchByName = 1;
+constexpr int kAgree = 1;
+constexpr int kRefuse = 2;
+
+// Sort bonuses: the player's own clubs first; a creator's login counts two years later and
+// a manager's one year later than it was.
+constexpr long long kOwnClubBonus = 1000000;
+constexpr long long kCreatorBonus = 63072000;
+constexpr long long kManagerBonus = 31536000;
+
+ClubData* s_instance = nullptr;
+
+void raise(const char* name, void* userData = nullptr)
+{
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
+}
+
+void send(unsigned int msgId, const std::function<void(QMessage&)>& fields, bool showOverlay)
+{
+    if (showOverlay)
+        LoadingView::getInstance()->show();
+    QMessage* message = new QMessage(msgId, 0);
+    if (fields)
+        fields(*message);
+    ClubData::getInstance()->sendMsgToFEP(message);
+}
+
+void hideOverlay()
+{
+    LoadingView::getInstance()->hide();
+}
+
+// A one-button box without title whose button only closes it.
+void showFailure(const char* textId)
+{
+    TextTable* texts = TextTable::getInstance();
+    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("create_club_err_msg_btn"), nullptr))
+        box->show();
+}
+
+int ownAccountId()
+{
+    return static_cast<int>(UserData::getInstance()->getAccountID());
+}
+
+} // namespace
+
+ClubData* ClubData::getInstance()
+{
+    if (!s_instance) {
+        s_instance = new ClubData();
+        s_instance->_registCallFunc();
+    }
+    return s_instance;
+}
+
+void ClubData::destroyInstance()
+{
+    if (!s_instance)
+        return;
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    // The listeners are held, so one that an engine reset removed already is still safe to
+    // name here.
+    for (engine::EventListenerCustom* listener : s_instance->m_listeners) {
+        events->removeEventListener(listener);
+        listener->release();
+    }
+    s_instance->release();
+    s_instance = nullptr;
+}
+
+void ClubData::_registCallFunc()
+{
+    auto bind = [this](void (ClubData::*handler)(engine::EventCustom*)) {
+        return [this, handler](engine::EventCustom* event) { (this->*handler)(event); };
+    };
+    handlerMap = {
+        { kSearchReply, bind(&ClubData::UserSearchClubBack) },
+        { kSearchByCityReply, bind(&ClubData::ResponseSearchClubByCity) },
+        { kClubListReply, bind(&ClubData::UserClubListBack) },
+        { kClubInfoReply, bind(&ClubData::ResponseClubInfo) },
+        { kCreateReply, bind(&ClubData::UserCreateClubBack) },
+        { kJoinRequestPush, bind(&ClubData::NotifyClubJoinAdk) },
+        { kClubAskReply, bind(&ClubData::UserClubAskBack) },
+        { kQuitReply, bind(&ClubData::UserLeaveClubBack) },
+        { kRoleReply, bind(&ClubData::ResponseMngClubMemberRole) },
+        { kRolePush, bind(&ClubData::NotifyClubRoleChanged) },
+        { kLevelReply, bind(&ClubData::ResponseUpdateClubLevel) },
+        { kModifyReply, bind(&ClubData::ResponseModifyClubIndo) },
+        { kMatchListReply, bind(&ClubData::ResponseCLubMatchList) },
+    };
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    for (const auto& [msgId, handler] : handlerMap) {
+        engine::EventListenerCustom* listener
+            = events->addCustomEventListener(MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
+        if (!listener)
+            continue;
+        listener->retain();
+        m_listeners.push_back(listener);
+    }
+}
+
+std::vector<unsigned long> ClubData::getHandledMsgIds() const
+{
+    std::vector<unsigned long> ids;
+    for (const auto& entry : handlerMap)
+        ids.push_back(static_cast<unsigned long>(entry.first));
+    return ids;
+}
+
+void ClubData::sendMsgToFEP(QMessage* message)
+{
+    ConnectManager::getConnect(SERVER_TYPE_FEP)->sendMessage(message);
+}
+
+// --- requests -----------------------------------------------------------------------------
+
+void ClubData::RequestSearchClub(unsigned int clubId)
+{
+    send(kSearchRequest, [&](QMessage& m) { m << kSearchById << clubId; }, true);
+}
+
+void ClubData::RequestSearchClub(const std::string& name)
+{
+    send(kSearchRequest, [&](QMessage& m) { m << kSearchByName << name; }, true);
+}
+
+void ClubData::RequestSearchClubByCity(int cityId)
+{
+    send(kSearchByCityRequest, [&](QMessage& m) { m << cityId; }, true);
+}
+
+void ClubData::RequestClubList()
+{
+    send(kClubListRequest, nullptr, SceneSwitcher::getRunningSceneId() == SCENE_HOME);
+}
+
+void ClubData::RequestClubInfo(int clubId)
+{
+    currentClubId = clubId;
+    send(kClubInfoRequest, [&](QMessage& m) { m << clubId; }, false);
+}
+
+void ClubData::RequestCreateClub(const std::string& name, int cityId, long long pictureId)
+{
+    if (pictureId < 0 || pictureId > static_cast<long long>(UINT_MAX))
+        log_string_safe("log_error.txt", kModel, nullptr,
+                        "picture id %lld does not fit the create request's 32 bits", pictureId);
+    const unsigned int wirePicture = static_cast<unsigned int>(static_cast<unsigned long long>(pictureId));
+    send(kCreateRequest, [&](QMessage& m) { m << name << wirePicture << cityId; }, true);
+}
+
+void ClubData::RequestAgreeJoinCLub(int clubId, int accountId)
+{
+    send(kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kAgree << accountId; }, true);
+}
+
+void ClubData::RequestRefuseJoinClub(int clubId, int accountId)
+{
+    send(kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kRefuse << accountId; }, true);
+}
+
+void ClubData::RequestClubAsk(unsigned int clubId)
+{
+    send(kClubAskRequest, [&](QMessage& m) { m << clubId; }, false);
+}
+
+void ClubData::RequestQuitClub(int clubId)
+{
+    send(kQuitRequest, [&](QMessage& m) { m << clubId; }, true);
+}
+
+void ClubData::RequestMngClubMemberRole(int clubId, int accountId, int operation)
+{
+    send(kRoleRequest, [&](QMessage& m) { m << clubId << accountId << operation; }, true);
+}
+
+void ClubData::RequestDismissClub(int clubId)
+{
+    send(kDismissRequest, [&](QMessage& m) { m << clubId; }, true);
+}
+
+void ClubData::RequestUpdateClubLevel(int clubId, int level)
+{
+    send(kLevelRequest, [&](QMessage& m) { m << clubId << level; }, true);
+}
+
+void ClubData::RequestModifyClubInfo(int clubId, long long pictureId, int cityId, bool managerCanCreateMatch,
+                                     const std::string& description)
+{
+    engine::log("修改为城市 %d", cityId);
+    send(kModifyRequest,
+         [&](QMessage& m) { m << clubId << pictureId << cityId << managerCanCreateMatch << description; }, false);
+}
+
+void ClubData::RequestClubMatchList(int clubId)
+{
+    matchList.clear();
+    send(kMatchListRequest, [&](QMessage& m) { m << clubId; }, true);
+}
+
+// --- getters ------------------------------------------------------------------------------
+
+ClubInfo* ClubData::getClubInfoById(int clubId)
+{
+    for (ClubInfo& club : clubList) {
+        if (club.clubId == clubId)
+            return &club;
+    }
+    return nullptr;
+}
+
+bool ClubData::isJoinedClub(int clubId) const
+{
+    return std::any_of(clubList.begin(), clubList.end(), [clubId](const ClubInfo& c) { return c.clubId == clubId; });
+}
+
+MatchInfo* ClubData::getMatchInfoById(long long matchId)
+{
+    for (MatchInfo& match : matchList) {
+        if (match.matchId == matchId)
+            return &match;
+    }
+    return nullptr;
+}
+
+int ClubData::getCreatedClubMatchCnt() const
+{
+    const int own = ownAccountId();
+    return static_cast<int>(
+        std::count_if(clubList.begin(), clubList.end(), [own](const ClubInfo& c) { return c.creatorId == own; }));
+}
+
+bool ClubData::hasClubApplyInfo() const
+{
+    return std::any_of(clubList.begin(), clubList.end(), [](const ClubInfo& c) { return !c.listClubReq.empty(); });
+}
+
+// --- sorting ------------------------------------------------------------------------------
+
+// The keys are summed in 64 bits: large club ids or login times never wrap into the wrong
+// order.
+void ClubData::sortClubList()
+{
+    const int own = ownAccountId();
+    auto key = [own](const ClubInfo& club) {
+        return static_cast<long long>(club.clubId) + 100LL * club.memberCount
+            + (club.creatorId == own ? kOwnClubBonus : 0);
+    };
+    std::sort(clubList.begin(), clubList.end(), [&](const ClubInfo& a, const ClubInfo& b) { return key(a) > key(b); });
+}
+
+void ClubData::sortMemberList()
+{
+    auto key = [](const stClubMebData& member) {
+        long long bonus = 0;
+        if (member.role == stClubMebData::kRoleCreator)
+            bonus = kCreatorBonus;
+        else if (member.role == stClubMebData::kRoleManager)
+            bonus = kManagerBonus;
+        return member.lastLoginTime + bonus;
+    };
+    std::sort(memberList.begin(), memberList.end(),
+              [&](const stClubMebData& a, const stClubMebData& b) { return key(a) > key(b); });
+}
+
+void ClubData::applyRoleChange(int accountId, int operation)
+{
+    for (stClubMebData& member : memberList) {
+        if (member.accountId != accountId)
+            continue;
+        if (operation == kMakeManager)
+            member.role = stClubMebData::kRoleManager;
+        else if (operation == kRevokeManager)
+            member.role = stClubMebData::kRoleRevokedManager;
+        return;
+    }
+}
+
+// --- replies ------------------------------------------------------------------------------
+
+void ClubData::UserClubListBack(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed() || result != 0) {
+        if (in.failed())
+            logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    clubList.clear();
+    bool whole = true;
+    auto readClubs = [&](int count) {
+        int read = 0;
+        for (; read < count && whole; ++read) {
+            ClubInfo club;
+            if (!club.unSerialize(in)) {
+                whole = false;
+                break;
+            }
+            engine::log("俱乐部信息 城市 %d", club.cityId);
+            clubList.push_back(club);
+        }
+        return read;
+    };
+    int created = 0;
+    in >> created;
+    readClubs(created);
+    int joined = 0;
+    if (whole) {
+        in >> joined;
+        joinedClubCount = joined;
+        const int joinedRead = readClubs(joined);
+        if (!whole)
+            joinedClubCount = joinedRead;
+    } else {
+        joinedClubCount = 0;
+    }
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "club list cut short");
+    sortClubList();
+    raise("CLUB_LIST_CHANGED");
+    // Copied first: an answer may come back into this model before the walk ends.
+    std::vector<int> ids;
+    for (const ClubInfo& club : clubList)
+        ids.push_back(club.clubId);
+    for (int id : ids)
+        RequestClubAsk(static_cast<unsigned int>(id));
+}
+
+void ClubData::ResponseClubInfo(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    memberList.clear();
+    if (in.ok() && result == 0) {
+        int count = 0;
+        in >> count;
+        for (int i = 0; i < count && in.ok(); ++i) {
+            stClubMebData member;
+            if (member.unSerialize(in))
+                memberList.push_back(member);
+        }
+        sortMemberList();
+    }
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "member list cut short");
+    raise("CLUB_MEMBER_RECIEVE");
+}
+
+void ClubData::UserCreateClubBack(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    switch (result) {
+    case 0:
+        break;
+    case 100:
+        showFailure("create_club_name_used");
+        return;
+    case 101:
+        showFailure("create_club_name_chip_not_ennagh");
+        return;
+    case 102:
+        showFailure("create_club_count_limit");
+        return;
+    default:
+        showFailure("create_club_area_err");
+        return;
+    }
+    const std::vector<ClubShopItem>& items = ConfigManager::getInstance()->getClubShopItemCfg();
+    if (!items.empty())
+        analytics::onPurchase("创建俱乐部", 1, items.front().diamondcost);
+    else
+        engine::log("ClubData: no club-shop item to price the created club");
+    ClubInfo club;
+    if (club.unSerialize(in)) {
+        clubList.push_back(club);
+        raise("CLUB_LIST_CHANGED");
+    } else {
+        logBadMessage(kModel, received.msgId(), "created club cut short");
+    }
+    HomeData::getInstance()->RequestUserinfo();
+}
+
+void ClubData::UserSearchClubBack(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    std::vector<ClubInfo> found(1);
+    const bool success = in.ok() && result == 0 && found.front().unSerialize(in);
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "search answer cut short");
+    if (success) {
+        raise("SearchClubBakc", &found);
+        return;
+    }
+    // The failed half of an id-and-name search pair stays silent.
+    if (!searchMarker.flag)
+        raise("SearchClubBakc", nullptr);
+    searchMarker.flag = false;
+}
+
+void ClubData::ResponseSearchClubByCity(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    int count = 0;
+    in >> result >> count;
+    if (in.failed() || result != 0) {
+        if (in.failed())
+            logBadMessage(kModel, received.msgId(), "no result or count");
+        raise("SearchClubBakc", nullptr);
+        return;
+    }
+    std::vector<ClubInfo> found;
+    for (int i = 0; i < count; ++i) {
+        ClubInfo club;
+        if (!club.unSerialize(in)) {
+            logBadMessage(kModel, received.msgId(), "club list cut short");
+            break;
+        }
+        found.push_back(club);
+    }
+    raise("SearchClubBakc", &found);
+}
+
+void ClubData::UserClubAskBack(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    unsigned int clubId = 0;
+    in >> result;
+    if (in.ok() && result == 0)
+        in >> clubId;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result or club id");
+        return;
+    }
+    if (result != 0)
+        return;
+    ClubInfo* club = getClubInfoById(static_cast<int>(clubId));
+    if (!club)
+        return;
+    club->listClubReq.clear();
+    int count = 0;
+    in >> count;
+    for (int i = 0; i < count && in.ok(); ++i) {
+        stClubReqData request;
+        if (request.unSerialize(in))
+            club->listClubReq.push_back(request);
+    }
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "join requests cut short");
+    raise("CLUB_APPLY_LIST_CHANGED");
+}
+
+void ClubData::NotifyClubJoinAdk(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int first = 0;
+    int second = 0;
+    long long third = 0;
+    std::string fourth;
+    unsigned int clubId = 0;
+    in >> first >> second >> third >> fourth >> clubId;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "join-request push cut short");
+        return;
+    }
+    RequestClubAsk(clubId);
+}
+
+void ClubData::UserLeaveClubBack(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    RequestClubList();
+    raise("USER_LEAVE_CLUB_DONE");
+}
+
+void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    switch (result) {
+    case 0:
+        break;
+    case 100:
+        showFailure("club_member_player_in_match");
+        return;
+    case 101:
+        showFailure("club_member_mng_count_linmit");
+        return;
+    case 102:
+        showFailure("club_member_not_creator");
+        return;
+    case 103:
+        showFailure("club_member_not_quit");
+        return;
+    default:
+        return;
+    }
+    int change[2] = { 0, 0 }; // account id, operation
+    int operation = 0;
+    int accountId = 0;
+    in >> operation >> accountId;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "role answer cut short");
+        return;
+    }
+    applyRoleChange(accountId, operation);
+    change[0] = accountId;
+    change[1] = operation;
+    raise("CLUB_USER_ROLE_CHANGED", change);
+}
+
+void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int operation = 0;
+    int accountId = 0;
+    int clubId = 0;
+    in >> operation >> accountId >> clubId;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "role push cut short");
+        return;
+    }
+    if (clubId == currentClubId) {
+        applyRoleChange(accountId, operation);
+        int change[2] = { accountId, operation };
+        raise("CLUB_USER_ROLE_CHANGED", change);
+    }
+    if (operation == kRemoveMember && accountId == ownAccountId()) {
+        int removedFrom = clubId;
+        raise("CLUB_KICKOUT_USER", &removedFrom);
+    }
+}
+
+void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0) {
+        showFailure(result == 100 ? "club_level_buy_err_100"
+                        : result == 101 ? "club_level_buy_err_101"
+                                        : "club_level_buy_err_other");
+        return;
+    }
+    int clubId = 0;
+    int level = 0;
+    long long endTime = 0;
+    in >> clubId >> level >> endTime;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "level answer cut short");
+        return;
+    }
+    if (ClubInfo* club = getClubInfoById(clubId)) {
+        club->level = level;
+        club->levelEndTime = endTime;
+        raise("CLUB_INFO_CHANGED");
+    }
+    for (const ClubShopItem& item : ConfigManager::getInstance()->getClubShopItemCfg()) {
+        if (item.level == level) {
+            analytics::onPurchase(fmtstr("购买俱乐部星级%d", item.level), 1, item.diamondcost);
+            break;
+        }
+    }
+}
+
+void ClubData::ResponseModifyClubIndo(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    int clubId = 0;
+    long long pictureId = 0;
+    int cityId = 0;
+    bool managerCanCreateMatch = false;
+    std::string description;
+    in >> clubId >> pictureId >> cityId >> managerCanCreateMatch >> description;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "edit answer cut short");
+        return;
+    }
+    ClubInfo* club = getClubInfoById(clubId);
+    if (!club)
+        return;
+    club->pictureId = pictureId;
+    club->cityId = cityId;
+    club->managerCanCreateMatch = managerCanCreateMatch;
+    club->description = description;
+    raise("CLUB_INFO_CHANGED");
+}
+
+void ClubData::ResponseCLubMatchList(engine::EventCustom* event)
+{
+    hideOverlay();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    int unused = 0;
+    in >> result >> unused;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    int count = 0;
+    in >> count;
+    for (int i = 0; i < count && in.ok(); ++i) {
+        tagUnionMatchInfo entry;
+        in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
+        if (in.failed())
+            break;
+        MatchInfo match;
+        match.SetUnionMatchInfo(entry);
+        matchList.push_back(match);
+        HomeData::getInstance()->cacheClubMatch(match);
+    }
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "match list cut short");
+    raise("CLUB_MATCH_LIST_BACK", &matchList);
+}

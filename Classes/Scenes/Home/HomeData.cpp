@@ -1,0 +1,339 @@
+// The lobby model's frame (creation, the handler table, sending) and the login road: the
+// login reply, the user's profile and account status, balances, name-change notices,
+// a disabled account and the server's maintenance notice.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "SceneSwitcher.h"
+#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/HomeDataInternal.h"
+#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/WireText.h"
+#include "base/StringFormat.h"
+#include "common/LoadingView.h"
+#include "common/MsgBox.h"
+#include "common/TextTable.h"
+#include "common/UserData.h"
+#include "engine/base/Console.h"
+#include "engine/event/EventCustom.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "network/ConnectManager.h"
+#include "network/HeadManage.h"
+
+#include <cstdint>
+
+using QSystem::Net::QMessage;
+
+HomeData* HomeData::s_instance = nullptr;
+
+HomeData* HomeData::getInstance()
+{
+    if (!s_instance) {
+        s_instance = new HomeData();
+        s_instance->RegCallBackFun();
+    }
+    return s_instance;
+}
+
+void HomeData::destroyInstance()
+{
+    // NOTE: the engine's reset has removed the listeners already; removing them again
+    // would touch dead handles, so the instance goes without UnRegCallBackFun.
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+HomeData::~HomeData() = default;
+
+int HomeData::getCreateAdvanceMatchCost()
+{
+    return createAdvanceMatchCost;
+}
+
+void HomeData::setCreateAdvanceMatchCost(int cost)
+{
+    createAdvanceMatchCost = cost;
+}
+
+void HomeData::RegCallBackFun()
+{
+    HandlerTable table;
+    addAccountHandlers(table);
+    addStatisticHandlers(table);
+    addFriendHandlers(table);
+    addMatchHandlers(table);
+    addApplyHandlers(table);
+    addClubHandlers(table);
+    addChatHandlers(table);
+    addHandHandlers(table);
+    addStoreHandlers(table);
+    addAgentHandlers(table);
+    addBaccaratHandlers(table);
+
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    auto subscribe = [this, events](unsigned long id, Handler handler) {
+        listenerList.push_back(events->addCustomEventListener(
+            HomeMakeNotifyID(id), [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
+        registeredIds.push_back(id);
+    };
+    for (const auto& [id, handler] : table.byId)
+        subscribe(id, handler);
+    for (const auto& [id, handler] : table.after)
+        subscribe(id, handler);
+}
+
+void HomeData::UnRegCallBackFun()
+{
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    for (engine::EventListenerCustom* listener : listenerList)
+        events->removeEventListener(listener);
+}
+
+std::string HomeData::HomeMakeNotifyID(unsigned long id)
+{
+    return fmtstr("%lu", id);
+}
+
+void HomeData::sendMsgToFEP(QMessage* message)
+{
+    ConnectManager::getConnect(SERVER_TYPE_FEP)->sendMessage(message);
+}
+
+void HomeData::DispatchCustomEvent(const std::string& name, void* userData)
+{
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
+}
+
+void HomeData::addAccountHandlers(HandlerTable& table)
+{
+    table.byId[0x100202] = &HomeData::UserLoginBack;
+    table.byId[0x100204] = &HomeData::UserInfoBack;
+    table.byId[0x10020e] = &HomeData::UserScoreChange;
+    table.byId[0x100213] = &HomeData::serverWillCloseNotify;
+    table.byId[0x100214] = &HomeData::TellChangeNameCostNotify;
+    table.byId[0x100215] = &HomeData::ChangeNameTimesChangeNotify;
+    table.byId[0x10021b] = &HomeData::NotifyDisabledAccount;
+    table.byId[0x100306] = &HomeData::ResponseAccountStatus;
+}
+
+void HomeData::RequestLoginUnionServer(const std::string&)
+{
+    ConnectManager::getConnect(SERVER_TYPE_FEP)->connect();
+}
+
+void HomeData::RequestUserinfo()
+{
+    sendMsgToFEP(new QMessage(0x100203, 0));
+}
+
+void HomeData::LogOut()
+{
+    UserData::getInstance()->clear();
+    clearJoinedMatchList();
+    clearPlayedMatchList();
+    clearPublicMatchList();
+}
+
+void HomeData::showBackToLoginBox(const std::string& textId)
+{
+    TextTable* texts = TextTable::getInstance();
+    MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"),
+        [] { SceneSwitcher::switchScene(SCENE_LOGIN); });
+    if (box)
+        box->show();
+}
+
+void HomeData::UserLoginBack(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "UserLoginBack");
+    if (!msg)
+        return;
+    long long result = -1;
+    *msg >> result;
+    if (result == 0 || result == 99) {
+        UserData::getInstance()->setNewUser(result == 99);
+        *msg >> createAdvanceMatchCost >> profileComplete;
+        lobbywire::readFailed(*msg, "UserLoginBack");
+
+        if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN) {
+            engine::Scene* lobby = SceneSwitcher::switchScene(SCENE_HOME);
+            // NOTE: the login scene still runs until the next frame and takes its children
+            // with it; the overlay goes onto the new lobby so that it stays shown.
+            LoadingView* loading = LoadingView::getInstance();
+            if (lobby && loading->getParent() != lobby) {
+                loading->removeFromParent();
+                lobby->addChild(loading, LoadingView::kLocalZOrder);
+            }
+            loading->show();
+            if (!profileComplete)
+                if (HomeScene* home = dynamic_cast<HomeScene*>(lobby))
+                    home->showModifyInfoPageWith(false);
+        }
+        RequestUserinfo();
+        ClubData::getInstance()->RequestClubList();
+        RequestFriendList();
+        RequestAgentInfo();
+        RequestMatchApplyList();
+        RequestAgentMonthInfo();
+        LobbyLinks::ClearChatStore();
+        RequestChatMessage();
+    } else if (result == 1012) {
+        ConnectManager::getConnect(SERVER_TYPE_GAME)->closeConnect();
+        ConnectManager::getConnect(SERVER_TYPE_FEP)->closeConnect();
+        showBackToLoginBox("ERRORLNFO_FANKUI_12");
+    } else if (result == 1019) {
+        showBackToLoginBox("ACCOUNT_DISABLED");
+    }
+}
+
+void HomeData::UserInfoBack(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "UserInfoBack");
+    if (!msg)
+        return;
+    long long result = -1;
+    *msg >> result;
+    if (result == 0) {
+        tagUnionAccountInfo info;
+        info.UnSerializeAll(*msg);
+        // A cut profile would overwrite the balances with zeros: the user keeps the old one.
+        if (!lobbywire::readFailed(*msg, "UserInfoBack")) {
+            UserData* user = UserData::getInstance();
+            user->SetUserName(lobbywire::fieldText(info.nickName));
+            user->SetSex(info.sex);
+            user->SetPhotoID(info.photoId);
+            HeadManage::ShareManage()->GetUserHead(user->GetFaceUrl(), user->GetPhotoID(), false);
+            user->SetVipLevel(info.vipLevel);
+            dealerFlag = info.dealerFlag;
+            user->SetVipEndTime(info.vipEndTime);
+            user->SetDiamonNum(static_cast<int>(info.diamonds));
+            user->SetChipsNum(static_cast<int>(static_cast<uint32_t>(info.chips)));
+            user->SetGoldDiamonds(static_cast<int>(info.goldDiamonds));
+            user->SetTickets(static_cast<int>(info.tickets));
+            user->SetUserID(info.accountId);
+            user->setNameChangedTimes(info.nameChangeCount);
+            user->setBroastImgId(info.broadcastImgId);
+            if (user->GetSex() != 1 && user->GetSex() != 2)
+                user->SetSex(2);
+        }
+    }
+    RequestAccountStatus(static_cast<int>(UserData::getInstance()->getAccountID()));
+    DispatchCustomEvent("E_ID_REMAIN_VIPDAYS");
+}
+
+void HomeData::ResponseAccountStatus(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "ResponseAccountStatus");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    int accountId = 0;
+    tagUnionAccountStatus status;
+    int serverKind = 0;
+    std::string host;
+    int port = 0;
+    *msg >> accountId;
+    status.UnSerializeBase(*msg);
+    *msg >> serverKind >> host >> port;
+    // A cut status is not acted on (it could send the player into a match on no address),
+    // but it still answers one request of the count.
+    if (!lobbywire::readFailed(*msg, "ResponseAccountStatus")) {
+        const bool own = accountId == static_cast<int>(UserData::getInstance()->getAccountID());
+        if (!own)
+            LoadingView::getInstance()->hide();
+        if (own && status.inGame != 0) {
+            if (serverKind == 1) {
+                ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
+                LobbyLinks::JoinMatchById(static_cast<long long>(status.gameId));
+            } else if (serverKind == 2) {
+                LobbyLinks::JoinBaccaratRoom(static_cast<long long>(status.gameId), host, port);
+            }
+        } else if (own) {
+            SceneSwitcher::switchScene(dealerFlag ? SCENE_DEALER : SCENE_HOME);
+        }
+        auto found = userInfoMap.find(accountId);
+        if (found != userInfoMap.end()) {
+            found->second->online = status.online;
+            found->second->statusTime = status.statusTime;
+        }
+    }
+    --pendingStatusCount;
+    if (pendingStatusCount < 1)
+        DispatchCustomEvent("FriendlistEnd");
+}
+
+void HomeData::UserScoreChange(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "UserScoreChange");
+    if (!msg)
+        return;
+    unsigned int diamonds = 0, goldDiamonds = 0, tickets = 0;
+    long long chips = 0, unused = 0;
+    *msg >> diamonds >> chips >> unused >> goldDiamonds >> tickets;
+    // Half a balance update is worse than none: a cut push changes nothing.
+    if (lobbywire::readFailed(*msg, "UserScoreChange"))
+        return;
+    UserData* user = UserData::getInstance();
+    user->SetDiamonNum(static_cast<int>(diamonds));
+    user->SetChipsNum(static_cast<int>(static_cast<uint32_t>(chips)));
+    user->SetGoldDiamonds(static_cast<int>(goldDiamonds));
+    user->SetTickets(static_cast<int>(tickets));
+    DispatchCustomEvent("UserScoreChange");
+}
+
+void HomeData::serverWillCloseNotify(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "serverWillCloseNotify");
+    if (!msg)
+        return;
+    int minutes = -1;
+    *msg >> minutes;
+    const char* text = nullptr;
+    bool backToLogin = false;
+    switch (minutes) {
+    case 10: text = "服务器将在10分钟后维护，请各位牌友尽快下线。"; break;
+    case 5: text = "服务器将在5分钟后维护，请各位牌友尽快下线。"; break;
+    case 0:
+        text = "服务器已关闭维护，请稍后登录。";
+        backToLogin = true;
+        break;
+    default:
+        engine::log("serverWillCloseNotify leftMinits erro!");
+        return;
+    }
+    MsgBox::Callback onButton;
+    if (backToLogin)
+        onButton = [] { SceneSwitcher::switchScene(SCENE_LOGIN); };
+    if (MsgBox* box = MsgBox::create(text, "确定", onButton))
+        box->show();
+}
+
+void HomeData::TellChangeNameCostNotify(engine::EventCustom* event)
+{
+    if (QMessage* msg = homewire::messageOf(event, "TellChangeNameCostNotify")) {
+        *msg >> changeNameCost;
+        lobbywire::readFailed(*msg, "TellChangeNameCostNotify");
+    }
+}
+
+void HomeData::ChangeNameTimesChangeNotify(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "ChangeNameTimesChangeNotify");
+    if (!msg)
+        return;
+    int times = 0;
+    *msg >> times;
+    if (!lobbywire::readFailed(*msg, "ChangeNameTimesChangeNotify"))
+        UserData::getInstance()->setNameChangedTimes(times);
+}
+
+void HomeData::NotifyDisabledAccount(engine::EventCustom*)
+{
+    showBackToLoginBox("ACCOUNT_DISABLED");
+}

@@ -1,0 +1,137 @@
+// The lobby model's buy-in applications: the host's pending applications from every table
+// he hosts, kept as one run of records per table with the run's first record its head.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "Scenes/Home/HomeDataInternal.h"
+#include "Scenes/Home/WireText.h"
+#include "common/LoadingView.h"
+
+#include <algorithm>
+
+using QSystem::Net::QMessage;
+
+void HomeData::addApplyHandlers(HandlerTable& table)
+{
+    table.byId[0x100a0e] = &HomeData::MatchApplyListBack;
+    table.byId[0x100a10] = &HomeData::MatchApplyDelBack;
+    table.byId[0x100a11] = &HomeData::NewApplyChipInfoNotify;
+    table.byId[0x100a12] = &HomeData::DeleteApplyChipInfoNotify;
+}
+
+void HomeData::RequestMatchApplyList()
+{
+    applyList.clear();
+    sendMsgToFEP(new QMessage(0x100a0d, 0));
+}
+
+void HomeData::RequestMatchApplyDel(int keyA, int keyB, int applicant, int chips, int decision)
+{
+    QMessage* msg = new QMessage(0x100a0f, 0);
+    *msg << keyA << keyB << applicant << chips << decision;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::MatchApplyListBack(engine::EventCustom* event)
+{
+    static const char* kHandler = "MatchApplyListBack";
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0) {
+        DispatchCustomEvent("matchRecoredFailed");
+        return;
+    }
+    int tables = 0;
+    *msg >> tables;
+    tables = lobbywire::boundedCount(*msg, tables, kHandler);
+    bool cut = false;
+    for (int t = 0; t < tables && !cut; ++t) {
+        const unsigned int tableStart = msg->BufLen();
+        ApplyBringChipInfo table;
+        int count = 0;
+        *msg >> table.tableKeyA >> table.tableKeyB >> table.tableName >> count;
+        if (lobbywire::stalled(*msg, tableStart, kHandler))
+            break;
+        count = lobbywire::boundedCount(*msg, count, kHandler);
+        for (int i = 0; i < count; ++i) {
+            const unsigned int before = msg->BufLen();
+            ApplyBringChipInfo record = table;
+            *msg >> record.applicantId >> record.applicantName >> record.value >> record.chips;
+            if ((cut = lobbywire::stalled(*msg, before, kHandler)))
+                break;
+            record.groupHead = i == 0;
+            applyList.push_back(record);
+        }
+    }
+    DispatchCustomEvent("matchRecoredSuccess");
+}
+
+void HomeData::NewApplyChipInfoNotify(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "NewApplyChipInfoNotify");
+    if (!msg)
+        return;
+    ApplyBringChipInfo record;
+    *msg >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId >> record.applicantName
+         >> record.value >> record.chips;
+    if (lobbywire::readFailed(*msg, "NewApplyChipInfoNotify"))
+        return;
+    record.groupHead = true;
+    auto sameTable = std::find_if(applyList.begin(), applyList.end(),
+        [&record](const ApplyBringChipInfo& other) { return other.tableKeyB == record.tableKeyB; });
+    if (sameTable != applyList.end()) {
+        sameTable->groupHead = false;
+        applyList.insert(sameTable, record);
+    } else {
+        applyList.push_back(record);
+    }
+    DispatchCustomEvent("ApplyChipCountChange");
+}
+
+void HomeData::removeApplication(int keyA, int keyB, int applicant)
+{
+    auto found = std::find_if(applyList.begin(), applyList.end(), [=](const ApplyBringChipInfo& record) {
+        return record.tableKeyA == keyA && record.tableKeyB == keyB && record.applicantId == applicant;
+    });
+    if (found == applyList.end())
+        return;
+    auto next = found + 1;
+    if (next != applyList.end() && found->groupHead && next->tableKeyB == found->tableKeyB
+        && next->tableKeyA == found->tableKeyA)
+        next->groupHead = true;
+    applyList.erase(found);
+    DispatchCustomEvent("ApplyChipCountChange");
+}
+
+void HomeData::MatchApplyDelBack(engine::EventCustom* event)
+{
+    LoadingView::getInstance()->hide();
+    QMessage* msg = homewire::messageOf(event, "MatchApplyDelBack");
+    if (!msg)
+        return;
+    int result = -1, keyA = 0, keyB = 0, applicant = 0;
+    *msg >> result >> keyA >> keyB >> applicant;
+    if (result != 0) {
+        DispatchCustomEvent("ApplyDealFailed");
+        return;
+    }
+    // Removing on a guessed key could take another player's application.
+    if (lobbywire::readFailed(*msg, "MatchApplyDelBack"))
+        return;
+    removeApplication(keyA, keyB, applicant);
+}
+
+void HomeData::DeleteApplyChipInfoNotify(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "DeleteApplyChipInfoNotify");
+    if (!msg)
+        return;
+    int keyA = 0, keyB = 0, applicant = 0;
+    *msg >> keyA >> keyB >> applicant;
+    if (lobbywire::readFailed(*msg, "DeleteApplyChipInfoNotify"))
+        return;
+    removeApplication(keyA, keyB, applicant);
+}

@@ -1,0 +1,207 @@
+// The lobby model's topic: clubs seen from the lobby: joining, join decisions, dismissal,
+// removal, notices and invitations. No club record is kept here: every success asks the club
+// model for a fresh list, and the club pages, which listen to some of these ids after this
+// model, act only when it marked the message's resultFlag.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "Scenes/Home/ClubData.h"
+#include "common/ChatInfoManager.h"
+#include "common/LoadingView.h"
+#include "common/MsgBox.h"
+#include "common/ReceivedMessage.h"
+#include "common/TextTable.h"
+
+#include "engine/base/Diagnostics.h"
+
+using QSystem::Net::QMessage;
+
+namespace {
+
+constexpr const char* kModel = "HomeData";
+
+constexpr unsigned int kJoinRequest = 0x10040d;
+constexpr unsigned int kJoinReply = 0x10040e;
+constexpr unsigned int kClubNotice = 0x100410;
+constexpr unsigned int kJoinDecisionReply = 0x100412;
+constexpr unsigned int kDismissReply = 0x10041a;
+constexpr unsigned int kClubRemoved = 0x10041b;
+constexpr unsigned int kInviteRequest = 0x10041d;
+constexpr unsigned int kInviteReply = 0x10041e;
+
+// A one-button box without title whose button only closes it.
+void showBox(const char* textId, const char* buttonId)
+{
+    TextTable* texts = TextTable::getInstance();
+    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID(buttonId), nullptr))
+        box->show();
+}
+
+void askForClubList()
+{
+    ClubData::getInstance()->RequestClubList();
+}
+
+} // namespace
+
+void HomeData::addClubHandlers(HandlerTable& table)
+{
+    table.byId[kJoinReply] = &HomeData::UserJoinClubBack;
+    table.byId[kJoinDecisionReply] = &HomeData::joinClubDealAck;
+    table.byId[kClubRemoved] = &HomeData::UserDeleteClubNotify;
+    table.byId[kInviteReply] = &HomeData::RequestAddClubMemberBack;
+    table.after.push_back({ kDismissReply, &HomeData::UserDismissClubBack });
+    table.after.push_back({ kClubNotice, &HomeData::ClubNoticePush });
+}
+
+void HomeData::RequestJoinClub(int clubId, const std::string&)
+{
+    LoadingView::getInstance()->show();
+    QMessage* message = new QMessage(kJoinRequest, 0);
+    *message << clubId;
+    sendMsgToFEP(message);
+}
+
+void HomeData::RequestAddClubMember(int clubId, unsigned int accountId)
+{
+    QMessage* message = new QMessage(kInviteRequest, 0);
+    *message << clubId << accountId;
+    sendMsgToFEP(message);
+}
+
+void HomeData::RequestUserInClub(int)
+{
+}
+
+std::vector<ClubInfo>& HomeData::getClubList()
+{
+    return ClubData::getInstance()->GetClubList();
+}
+
+void HomeData::UserJoinClubBack(engine::EventCustom* event)
+{
+    LoadingView::getInstance()->hide();
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    int result = -1;
+    received.in() >> result;
+    received.message()->resultFlag = 0;
+    if (received.in().failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result == 0) {
+        askForClubList();
+        received.message()->resultFlag = 1;
+    } else if (result == 100) {
+        showBox("user_join_club_err_club_count_limit", "ERRORLNFO_BUTTON_A_01");
+    }
+}
+
+void HomeData::joinClubDealAck(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    int result = -1;
+    if (received) {
+        received.in() >> result;
+        if (received.in().failed())
+            logBadMessage(kModel, received.msgId(), "no result");
+    }
+    LoadingView::getInstance()->hide();
+    if (result == 0)
+        askForClubList();
+    else if (result == 101)
+        showBox("club_apply_deal_club_member_limit", "create_club_err_msg_btn");
+    else if (result == 100)
+        showBox("club_apply_deal_club_join_cnt_limit", "create_club_err_msg_btn");
+}
+
+void HomeData::UserDismissClubBack(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    int result = -1;
+    unsigned int clubId = 0;
+    received.in() >> result >> clubId;
+    received.message()->resultFlag = 0;
+    if (received.in().failed()) {
+        logBadMessage(kModel, received.msgId(), "dismiss answer cut short");
+        // The club id is only passed on; a success without it still dismissed the club.
+        if (result != 0)
+            return;
+    }
+    if (result == 0) {
+        received.message()->resultFlag = 1;
+        askForClubList();
+    } else if (result == 100) {
+        showBox("club_delete_err_match_not_end", "APPLYRECORD_SURE");
+    }
+}
+
+void HomeData::UserDeleteClubNotify(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    int kind = 0;
+    std::string clubName;
+    received.in() >> kind >> clubName;
+    received.message()->resultFlag = 0;
+    if (received.in().failed()) {
+        logBadMessage(kModel, received.msgId(), "club-removed push cut short");
+        // The name is only carried; a known kind still removes the club.
+    }
+    if (kind != 1 && kind != 2)
+        return;
+    received.message()->resultFlag = 1;
+    askForClubList();
+    ChatInfoManager::getInstance()->clearData();
+    RequestChatMessage();
+}
+
+void HomeData::ClubNoticePush(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    int result = -1;
+    received.in() >> result;
+    if (received.in().failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    int value = 0;
+    std::string text;
+    unsigned long long id = 0;
+    received.in() >> value >> text >> id;
+    if (received.in().failed()) {
+        logBadMessage(kModel, received.msgId(), "club notice cut short");
+        return;
+    }
+    askForClubList();
+}
+
+void HomeData::RequestAddClubMemberBack(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    int result = -1;
+    if (received) {
+        received.in() >> result;
+        if (received.in().failed())
+            logBadMessage(kModel, received.msgId(), "no result");
+    }
+    if (result == 0) {
+        engine::MessageBox("", "邀请成功！");
+        askForClubList();
+        return;
+    }
+    TextTable* texts = TextTable::getInstance();
+    const char* textId = result == 100 ? "club_invite_page_err100"
+        : result == 103               ? "club_invite_page_err101"
+                                      : "club_invite_page_err_unkown";
+    engine::MessageBox("", texts->getTextByID(textId));
+}

@@ -1,0 +1,356 @@
+// The lobby model's friend topic: the friend list with the pending requests and each
+// friend's profile, searching, phone contacts, friend requests and the server's notices.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "Scenes/Home/HomeDataInternal.h"
+#include "Scenes/Home/WireText.h"
+#include "common/LoadingView.h"
+#include "common/MsgBox.h"
+#include "common/TextTable.h"
+#include "engine/base/Console.h"
+
+#include <algorithm>
+
+using QSystem::Net::QMessage;
+
+namespace {
+
+constexpr size_t kPhoneSlice = 50;
+
+} // namespace
+
+void HomeData::addFriendHandlers(HandlerTable& table)
+{
+    table.byId[0x100217] = &HomeData::NewMessagesNotify;
+    table.byId[0x100302] = &HomeData::UserFriendListBack;
+    table.byId[0x100304] = &HomeData::UserFriendInfoBack;
+    table.byId[0x100309] = &HomeData::UserSearchFriendResponse;
+    table.byId[0x10030b] = &HomeData::UserPhoneUploadBack;
+    table.byId[0x10030d] = &HomeData::UserPhoneFriendInGameBack;
+    table.byId[0x10030f] = &HomeData::UserInviteFriend;
+    table.byId[0x100310] = &HomeData::UserMsgAddFriend;
+    table.byId[0x100312] = &HomeData::UserDealAddFriend;
+    table.byId[0x100313] = &HomeData::UserNewFriendNotify;
+    table.byId[0x100315] = &HomeData::UserDeleteFriendResult;
+    table.byId[0x100317] = &HomeData::RequestSetSpecialFriendBack;
+}
+
+void HomeData::RequestFriendList()
+{
+    sendMsgToFEP(new QMessage(0x100301, 0));
+}
+
+void HomeData::RequestSearchFriend(const std::string& text)
+{
+    LoadingView::getInstance()->show();
+    QMessage* msg = new QMessage(0x100308, 0);
+    *msg << text;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestUpLoadPhone(const std::vector<long long>& numbers)
+{
+    LoadingView::getInstance()->show();
+    pendingPhoneUploads = 0;
+    for (size_t first = 0; first < numbers.size(); first += kPhoneSlice) {
+        const size_t count = std::min(kPhoneSlice, numbers.size() - first);
+        QMessage* msg = new QMessage(0x10030a, 0);
+        *msg << static_cast<int>(count);
+        for (size_t i = first; i < first + count; ++i) {
+            tagPhoneNumInfo number;
+            number.phoneNumber = numbers[i];
+            number.Serialize(*msg);
+        }
+        sendMsgToFEP(msg);
+        ++pendingPhoneUploads;
+    }
+}
+
+void HomeData::RequestPhoneInGame()
+{
+    LoadingView::getInstance()->show();
+    sendMsgToFEP(new QMessage(0x10030c, 0));
+}
+
+void HomeData::RequestAddFriend(int accountId, const std::string&)
+{
+    QMessage* msg = new QMessage(0x10030e, 0);
+    *msg << accountId;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestAddFriend(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= friendSearchResults.size())
+        return;
+    RequestAddFriend(static_cast<int>(friendSearchResults[static_cast<size_t>(index)].accountId), std::string());
+}
+
+void HomeData::RequestDealAddFriend(int accountId, int decision)
+{
+    LoadingView::getInstance()->show();
+    QMessage* msg = new QMessage(0x100311, 0);
+    *msg << accountId << decision;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestDeleteFriend(int accountId)
+{
+    LoadingView::getInstance()->show();
+    QMessage* msg = new QMessage(0x100314, 0);
+    *msg << accountId;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestSetSpecialFriend(int accountId, int flag)
+{
+    QMessage* msg = new QMessage(0x100316, 0);
+    *msg << accountId << flag;
+    sendMsgToFEP(msg);
+}
+
+UserInfo* HomeData::getPlayerInfoByID(int accountId)
+{
+    auto found = userInfoMap.find(accountId);
+    return found == userInfoMap.end() ? nullptr : found->second.get();
+}
+
+void HomeData::UserFriendListBack(engine::EventCustom* event)
+{
+    static const char* kHandler = "UserFriendListBack";
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    specialFriendCount = 0;
+    int result = -1;
+    *msg >> result;
+    if (result != 0) {
+        engine::log("------UserFriendListBack------faild");
+        return;
+    }
+    int wireCount = 0;
+    *msg >> wireCount;
+    const int count = lobbywire::boundedCount(*msg, wireCount, kHandler);
+    pendingStatusCount = count;
+    friendIdList.clear();
+    friendList.clear();
+    bool cut = false;
+    for (int i = 0; i < count; ++i) {
+        const unsigned int before = msg->BufLen();
+        auto info = std::make_unique<FriendInfo>();
+        *msg >> info->accountId >> info->nickName >> info->photoId >> info->spareInt >> info->specialFlag;
+        if (lobbywire::stalled(*msg, before, kHandler)) {
+            cut = true;
+            break;
+        }
+        if (info->specialFlag == 1)
+            ++specialFriendCount;
+        const int accountId = info->accountId;
+        friendList.push_back(std::move(info));
+        RequestInfoByID(accountId);
+        friendIdList.push_back(static_cast<unsigned int>(accountId));
+    }
+    // The status replies to wait for are those of the profiles actually asked for.
+    pendingStatusCount = static_cast<int>(friendList.size());
+
+    friendApplyList.clear();
+    int applyCount = 0;
+    if (!cut) {
+        *msg >> applyCount;
+        applyCount = lobbywire::boundedCount(*msg, applyCount, kHandler);
+    }
+    for (int i = 0; i < applyCount; ++i) {
+        const unsigned int before = msg->BufLen();
+        auto apply = std::make_unique<FriendApplyInfo>();
+        *msg >> apply->accountId >> apply->nickName >> apply->photoId >> apply->spareInt;
+        if (lobbywire::stalled(*msg, before, kHandler))
+            break;
+        friendApplyList.push_back(std::move(apply));
+    }
+    DispatchCustomEvent("UserFriendListBack");
+}
+
+void HomeData::UserFriendInfoBack(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "UserFriendInfoBack");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    tagUnionAccountInfo account;
+    account.UnSerializeBase(*msg);
+    if (lobbywire::readFailed(*msg, "UserFriendInfoBack"))
+        return;
+    auto info = std::make_unique<UserInfo>();
+    info->accountId = static_cast<int>(account.accountId);
+    info->nickName = lobbywire::fieldText(account.nickName);
+    info->sex = account.sex;
+    info->photoId = account.photoId;
+    info->vipLevel = account.vipLevel;
+    // One record per account: the newer profile replaces the older one.
+    userInfoMap[info->accountId] = std::move(info);
+    RequestAccountStatus(static_cast<int>(account.accountId));
+}
+
+void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
+{
+    static const char* kHandler = "UserSearchFriendResponse";
+    LoadingView::getInstance()->hide();
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    int result = -1;
+    int count = 0;
+    *msg >> result >> count;
+    friendSearchResults.clear();
+    if (result == 0) {
+        count = lobbywire::boundedCount(*msg, count, kHandler);
+        for (int i = 0; i < count; ++i) {
+            const unsigned int before = msg->BufLen();
+            tagUnionAccountInfo account;
+            account.UnSerializeBase(*msg);
+            if (lobbywire::stalled(*msg, before, kHandler))
+                break;
+            friendSearchResults.push_back(account);
+        }
+    }
+    DispatchCustomEvent("SearchFriendEnd", &result);
+}
+
+void HomeData::UserPhoneUploadBack(engine::EventCustom* event)
+{
+    LoadingView::getInstance()->hide();
+    QMessage* msg = homewire::messageOf(event, "UserPhoneUploadBack");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    --pendingPhoneUploads;
+    if (pendingPhoneUploads < 1)
+        RequestPhoneInGame();
+}
+
+void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
+{
+    static const char* kHandler = "UserPhoneFriendInGameBack";
+    LoadingView::getInstance()->hide();
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    int count = 0;
+    *msg >> count;
+    count = lobbywire::boundedCount(*msg, count, kHandler);
+    std::vector<PhoneFrindList> contacts;
+    for (int i = 0; i < count; ++i) {
+        const unsigned int before = msg->BufLen();
+        tagUnionAccountInfo account;
+        account.UnSerializePhone(*msg);
+        if (lobbywire::stalled(*msg, before, kHandler))
+            break;
+        contacts.push_back({ account.phoneNumber, static_cast<int>(account.accountId), 0 });
+    }
+    DispatchCustomEvent("PhoneFriendList", &contacts);
+}
+
+void HomeData::UserInviteFriend(engine::EventCustom* event)
+{
+    int result = -1;
+    if (QMessage* msg = homewire::messageOf(event, "UserInviteFriend"))
+        *msg >> result;
+    DispatchCustomEvent("AddFriendEnd", &result);
+}
+
+void HomeData::UserMsgAddFriend(engine::EventCustom*)
+{
+    DispatchCustomEvent("FriendApplyNewMessage");
+    RequestFriendList();
+}
+
+void HomeData::UserDealAddFriend(engine::EventCustom* event)
+{
+    LoadingView::getInstance()->hide();
+    int result = -1;
+    if (QMessage* msg = homewire::messageOf(event, "UserDealAddFriend"))
+        *msg >> result;
+    DispatchCustomEvent("MsgDealEnd");
+    RequestFriendList();
+    const char* textId = nullptr;
+    switch (result) {
+    case 1: textId = "ADD_FRIEND_ERROR_FAILED"; break;
+    case 100: textId = "ADD_FRIEND_ERROR_OTHERLIMIT"; break;
+    case 101: textId = "ADD_FRIEND_ERROR_MYLIMIT"; break;
+    default: return;
+    }
+    TextTable* texts = TextTable::getInstance();
+    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"), {}))
+        box->show();
+}
+
+void HomeData::UserNewFriendNotify(engine::EventCustom* event)
+{
+    RequestFriendList();
+    if (QMessage* msg = homewire::messageOf(event, "UserNewFriendNotify")) {
+        int accountId = 0, spare = 0;
+        std::string nickName;
+        long long photoId = 0;
+        *msg >> accountId >> nickName >> photoId >> spare;
+    }
+}
+
+void HomeData::UserDeleteFriendResult(engine::EventCustom* event)
+{
+    LoadingView::getInstance()->hide();
+    QMessage* msg = homewire::messageOf(event, "UserDeleteFriendResult");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    std::string unused;
+    *msg >> unused;
+    RequestFriendList();
+    DispatchCustomEvent("deleteFriendEnd");
+}
+
+void HomeData::RequestSetSpecialFriendBack(engine::EventCustom* event)
+{
+    int result = -1;
+    if (QMessage* msg = homewire::messageOf(event, "RequestSetSpecialFriendBack"))
+        *msg >> result;
+    if (result != 0)
+        return;
+    RequestFriendList();
+    DispatchCustomEvent("setSpecialEnd");
+}
+
+void HomeData::NewMessagesNotify(engine::EventCustom* event)
+{
+    static const char* kHandler = "NewMessagesNotify";
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    int count = 0;
+    *msg >> count;
+    count = lobbywire::boundedCount(*msg, count, kHandler);
+    messageList.clear();
+    for (int i = 0; i < count; ++i) {
+        const unsigned int before = msg->BufLen();
+        MessageInfo notice;
+        *msg >> notice.noticeId >> notice.noticeWord >> notice.noticeKind >> notice.noticeText1
+             >> notice.noticeText2 >> notice.noticeFlag1 >> notice.noticeFlag2 >> notice.noticeValue;
+        if (lobbywire::stalled(*msg, before, kHandler))
+            break;
+        messageList.push_back(notice);
+    }
+    DispatchCustomEvent("NewMessagesNotify");
+}

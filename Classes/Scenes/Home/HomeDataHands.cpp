@@ -1,0 +1,141 @@
+// The lobby model's topic: collected hands and hand replays. The collected list is replaced
+// by every successful list reply; recorded hands are cached by "<match id>_<hand number>"
+// for the rest of the run, a hand fetched again replacing its record.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "base/StringFormat.h"
+#include "common/ReceivedMessage.h"
+#include "common/TextTable.h"
+#include "common/UserData.h"
+
+#include "engine/base/Diagnostics.h"
+
+using QSystem::Net::QMessage;
+
+namespace {
+
+constexpr const char* kModel = "HomeData";
+
+constexpr unsigned int kCollectedRequest = 0x101501;
+constexpr unsigned int kCollectedReply = 0x101502;
+constexpr unsigned int kDeleteRequest = 0x101503;
+constexpr unsigned int kDeleteReply = 0x101504;
+constexpr unsigned int kVideoRequest = 0x101505;
+constexpr unsigned int kVideoReply = 0x101506;
+
+} // namespace
+
+void HomeData::addHandHandlers(HandlerTable& table)
+{
+    table.byId[kCollectedReply] = &HomeData::ResponseCollectedInning;
+    table.byId[kDeleteReply] = &HomeData::RequestDeleteHandBack;
+    table.byId[kVideoReply] = &HomeData::ResponseMatchTexasVideo;
+}
+
+std::string HomeData::makeReplayKey(long long matchId, int handNo)
+{
+    return fmtstr("%lld_%d", matchId, handNo);
+}
+
+void HomeData::RequestCollectedInning()
+{
+    QMessage* message = new QMessage(kCollectedRequest, 0);
+    *message << UserData::getInstance()->getAccountID();
+    sendMsgToFEP(message);
+}
+
+void HomeData::RequestDeleteHand(long long matchId, int handNo)
+{
+    QMessage* message = new QMessage(kDeleteRequest, 0);
+    *message << matchId << handNo;
+    sendMsgToFEP(message);
+}
+
+void HomeData::RequestMatchTexasVideo(long long matchId, int handNo)
+{
+    QMessage* message = new QMessage(kVideoRequest, 0);
+    *message << matchId << handNo;
+    sendMsgToFEP(message);
+}
+
+void HomeData::RequestInningList()
+{
+}
+
+tagTexasVideo* HomeData::GetReplayDataByID(const std::string& key)
+{
+    auto found = replayCache.find(key);
+    return found == replayCache.end() ? nullptr : &found->second;
+}
+
+void HomeData::ResponseCollectedInning(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    collectedHands.clear();
+    int count = 0;
+    in >> count;
+    for (int i = 0; i < count && in.ok(); ++i) {
+        InningInfo hand;
+        if (hand.history.unSerialize(in))
+            collectedHands.push_back(hand);
+    }
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "collected hands cut short");
+    DispatchCustomEvent("E_ID_COLLECTED_UPDATE");
+}
+
+void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    int result = -1;
+    if (received) {
+        received.in() >> result;
+        if (received.in().failed())
+            logBadMessage(kModel, received.msgId(), "no result");
+    }
+    if (result != 0)
+        return;
+    RequestCollectedInning();
+    RequestInningList();
+    engine::MessageBox("", TextTable::getInstance()->getTextByID("CANCEL_COLLECT_SUC"));
+}
+
+void HomeData::ResponseMatchTexasVideo(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    long long matchId = 0;
+    int handNo = 0;
+    in >> matchId >> handNo;
+    // A record cut short or beyond the record's limits would replay a wrong hand: refused.
+    tagTexasVideo video;
+    if (in.failed() || !video.unSerialize(in)) {
+        logBadMessage(kModel, received.msgId(), "recorded hand cut short or beyond 9 players and 4 rounds");
+        return;
+    }
+    std::string key = makeReplayKey(matchId, handNo);
+    replayCache[key] = video;
+    DispatchCustomEvent("E_ID_REPLAY_DATA", &key);
+}

@@ -1,0 +1,327 @@
+// The lobby model's match side: the match cache keyed by the 64-bit match id, the lists
+// that name cached matches by membership bit, the discover page's hot and followed lists,
+// the followed accounts, the game server's address, the reconnection push and match ends.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "Scenes/Home/HomeDataInternal.h"
+#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/WireText.h"
+#include "common/LoadingView.h"
+#include "engine/base/Diagnostics.h"
+#include "network/ConnectManager.h"
+
+#include <algorithm>
+
+using QSystem::Net::QMessage;
+
+void HomeData::addMatchHandlers(HandlerTable& table)
+{
+    table.byId[0x100205] = &HomeData::ResponseFollowList;
+    table.byId[0x100219] = &HomeData::ResponseGameSvrAddrInfo;
+    table.byId[0x10021a] = &HomeData::NotifyReconnect;
+    table.byId[0x100a02] = &HomeData::ResponseCreatedMatch;
+    table.byId[0x100a04] = &HomeData::ResponsePlayedMatch;
+    table.byId[0x100a06] = &HomeData::ResponseJoinedMatch;
+    table.byId[0x100a0a] = &HomeData::ResponsePublicMatch;
+    table.byId[0x100a0c] = &HomeData::ResponsePrivateMatchInfo;
+    table.byId[0x10220f] = &HomeData::ResponseHotMatch;
+    table.byId[0x102211] = &HomeData::ResponseFollowMatch;
+    table.byId[0x102216] = &HomeData::NotifyMatchEnd;
+}
+
+// --- requests ------------------------------------------------------------------------
+
+void HomeData::RequestGameSvrAddrInfo() { sendMsgToFEP(new QMessage(0x100218, 0)); }
+void HomeData::RequestCreatedMatch() { sendMsgToFEP(new QMessage(0x100a01, 0)); }
+void HomeData::RequestPlayedMatch() { sendMsgToFEP(new QMessage(0x100a03, 0)); }
+void HomeData::RequestJoinedMatch() { sendMsgToFEP(new QMessage(0x100a05, 0)); }
+void HomeData::RequestPublicMatch() { sendMsgToFEP(new QMessage(0x100a09, 0)); }
+void HomeData::RequestHotMatch() { sendMsgToFEP(new QMessage(0x10220e, 0)); }
+void HomeData::RequestFollowMatch() { sendMsgToFEP(new QMessage(0x102210, 0)); }
+
+void HomeData::RequestPrivateMatchInfo(int code)
+{
+    QMessage* msg = new QMessage(0x100a0b, 0);
+    *msg << code;
+    sendMsgToFEP(msg);
+}
+
+// The server has no message for it: the invitation page's choice goes nowhere.
+void HomeData::RequestInvFriendInMatch(const std::vector<unsigned int>&)
+{
+}
+
+// --- cache -----------------------------------------------------------------------------
+
+MatchInfo* HomeData::getMatchInfoByMatchID(long long matchId)
+{
+    auto found = matchCache.find(matchId);
+    return found == matchCache.end() ? nullptr : &found->second;
+}
+
+const std::vector<long long>& HomeData::getMatchIDList()
+{
+    matchIdList.clear();
+    for (const auto& entry : matchCache)
+        matchIdList.push_back(entry.first);
+    return matchIdList;
+}
+
+void HomeData::createMatch(const tagMatchInfo& record)
+{
+    MatchInfo& match = matchCache[record.matchId];
+    match.SetMatchInfo(record);
+    const std::pair<std::string, int> address = ConnectManager::getConnect(SERVER_TYPE_GAME)->getSvrAddr();
+    match.serverAddress = address.first;
+    match.serverPort = address.second;
+}
+
+void HomeData::cacheClubMatch(const MatchInfo& match)
+{
+    MatchInfo& cached = matchCache[match.matchId];
+    cached = match;
+    cached.SetMatchBelong(MatchInfo::kBelongClub);
+}
+
+// --- lists -----------------------------------------------------------------------------
+
+void HomeData::clearMatchList(std::vector<long long>& ids, int bit)
+{
+    for (long long id : ids) {
+        auto found = matchCache.find(id);
+        if (found != matchCache.end() && found->second.DelMatchBelong(bit) == 0)
+            matchCache.erase(found);
+    }
+    ids.clear();
+}
+
+void HomeData::clearPublicMatchList() { clearMatchList(publicMatchIds, MatchInfo::kBelongPublic); }
+void HomeData::clearJoinedMatchList() { clearMatchList(joinedMatchIds, MatchInfo::kBelongJoined); }
+void HomeData::clearPlayedMatchList() { clearMatchList(playedMatchIds, MatchInfo::kBelongPlayed); }
+void HomeData::clearCreatedMatchList() { clearMatchList(createdMatchIds, MatchInfo::kBelongCreated); }
+
+void HomeData::readMatchList(engine::EventCustom* event, std::vector<long long>& ids, int bit, const char* handler)
+{
+    QMessage* msg = homewire::messageOf(event, handler);
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    clearMatchList(ids, bit);
+    int count = 0;
+    *msg >> count;
+    count = lobbywire::boundedCount(*msg, count, handler);
+    for (int i = 0; i < count; ++i) {
+        const unsigned int before = msg->BufLen();
+        tagUnionMatchInfo entry;
+        entry.UnSerialize(*msg);
+        if (lobbywire::stalled(*msg, before, handler))
+            break;
+        ids.push_back(entry.matchId);
+        MatchInfo& cached = matchCache[entry.matchId];
+        cached.SetUnionMatchInfo(entry);
+        cached.SetMatchBelong(bit);
+    }
+}
+
+void HomeData::ResponseCreatedMatch(engine::EventCustom* event)
+{
+    readMatchList(event, createdMatchIds, MatchInfo::kBelongCreated, "ResponseCreatedMatch");
+    std::sort(createdMatchIds.begin(), createdMatchIds.end(), std::greater<long long>());
+    DispatchCustomEvent("E_ID_CREATEED_MATCH_LIST_UPDATE");
+}
+
+void HomeData::ResponsePlayedMatch(engine::EventCustom* event)
+{
+    readMatchList(event, playedMatchIds, MatchInfo::kBelongPlayed, "ResponsePlayedMatch");
+    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+}
+
+void HomeData::ResponseJoinedMatch(engine::EventCustom* event)
+{
+    readMatchList(event, joinedMatchIds, MatchInfo::kBelongJoined, "ResponseJoinedMatch");
+    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+}
+
+void HomeData::ResponsePublicMatch(engine::EventCustom* event)
+{
+    readMatchList(event, publicMatchIds, MatchInfo::kBelongPublic, "ResponsePublicMatch");
+    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+}
+
+void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "ResponsePrivateMatchInfo");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0) {
+        LoadingView::getInstance()->hide();
+        engine::MessageBox("该牌局已经结束", "");
+        return;
+    }
+    tagUnionMatchInfo entry;
+    entry.UnSerialize(*msg);
+    // A cut entry would join on no address: the lookup ends as a failed one.
+    if (lobbywire::readFailed(*msg, "ResponsePrivateMatchInfo")) {
+        LoadingView::getInstance()->hide();
+        return;
+    }
+    long long matchId = entry.matchId;
+    matchCache[matchId].SetUnionMatchInfo(entry);
+    DispatchCustomEvent("E_ID_CREATEED_MATCH_LIST_UPDATE", &matchId);
+    LobbyLinks::JoinMatchById(matchId);
+}
+
+void HomeData::ResponseHotMatch(engine::EventCustom* event)
+{
+    static const char* kHandler = "ResponseHotMatch";
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    hotMatchList.clear();
+    int count = 0;
+    *msg >> count;
+    count = lobbywire::boundedCount(*msg, count, kHandler);
+    bool cut = false;
+    for (int i = 0; i < count && !cut; ++i) {
+        const unsigned int before = msg->BufLen();
+        HotMatchInfo hot;
+        hot.kind = HotMatchInfo::kKindMatch;
+        hot.match.UnSerialize(*msg);
+        *msg >> hot.opaque;
+        cut = lobbywire::stalled(*msg, before, kHandler);
+        if (!cut)
+            hotMatchList.push_back(hot);
+    }
+    if (!cut) {
+        *msg >> count;
+        count = lobbywire::boundedCount(*msg, count, kHandler);
+        for (int i = 0; i < count; ++i) {
+            const unsigned int before = msg->BufLen();
+            HotMatchInfo hot;
+            hot.kind = HotMatchInfo::kKindRoom;
+            hot.room.UnSerialize(*msg);
+            *msg >> hot.opaque;
+            if (lobbywire::stalled(*msg, before, kHandler))
+                break;
+            hotMatchList.push_back(hot);
+        }
+    }
+    DispatchCustomEvent("E_ID_HOT_MATCH_LIST");
+}
+
+void HomeData::ResponseFollowMatch(engine::EventCustom* event)
+{
+    static const char* kHandler = "ResponseFollowMatch";
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    int count = 0;
+    *msg >> count;
+    count = lobbywire::boundedCount(*msg, count, kHandler);
+    followMatchList.clear();
+    for (int i = 0; i < count; ++i) {
+        const unsigned int before = msg->BufLen();
+        FollowMatchInfo entry;
+        *msg >> entry.gameOpen >> entry.opaque >> entry.sortValue >> entry.kind;
+        if (entry.kind == HotMatchInfo::kKindRoom)
+            entry.room.UnSerialize(*msg);
+        else
+            entry.match.UnSerialize(*msg);
+        if (lobbywire::stalled(*msg, before, kHandler))
+            break;
+        followMatchList.push_back(entry);
+    }
+    if (followMatchList.size() > 1)
+        std::sort(followMatchList.begin(), followMatchList.end(), [](const FollowMatchInfo& a, const FollowMatchInfo& b) {
+            if (a.gameOpen != b.gameOpen)
+                return a.gameOpen;
+            return a.sortValue > b.sortValue;
+        });
+    DispatchCustomEvent("E_ID_FOLLOW_MATCH_LIST");
+}
+
+void HomeData::ResponseFollowList(engine::EventCustom* event)
+{
+    static const char* kHandler = "ResponseFollowList";
+    QMessage* msg = homewire::messageOf(event, kHandler);
+    if (!msg)
+        return;
+    followedAccountIds.clear();
+    int count = 0;
+    *msg >> count;
+    count = lobbywire::boundedCount(*msg, count, kHandler);
+    for (int i = 0; i < count; ++i) {
+        const unsigned int before = msg->BufLen();
+        unsigned int accountId = 0;
+        *msg >> accountId;
+        if (lobbywire::stalled(*msg, before, kHandler))
+            break;
+        followedAccountIds.push_back(accountId);
+    }
+    // The host head block reads the same message after the model.
+    msg->SeekBegin(0);
+    DispatchCustomEvent("E_FOLLOW_LIST");
+}
+
+void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "ResponseGameSvrAddrInfo");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0)
+        return;
+    std::string host;
+    int port = 0;
+    *msg >> host >> port;
+    if (lobbywire::readFailed(*msg, "ResponseGameSvrAddrInfo"))
+        return;
+    ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
+    DispatchCustomEvent("E_ID_GET_GAMESVRADDR");
+}
+
+void HomeData::NotifyReconnect(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "NotifyReconnect");
+    if (!msg)
+        return;
+    int resultWord = 0, matchId = 0, port = 0, unused = 0;
+    std::string host;
+    *msg >> resultWord >> matchId >> host >> port;
+    // Without the whole address there is nothing to reconnect to; the last word is unused.
+    if (lobbywire::readFailed(*msg, "NotifyReconnect"))
+        return;
+    *msg >> unused;
+    ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
+    LobbyLinks::JoinMatchById(static_cast<long long>(matchId));
+}
+
+void HomeData::NotifyMatchEnd(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "NotifyMatchEnd");
+    if (!msg)
+        return;
+    long long matchId = 0;
+    *msg >> matchId;
+    if (lobbywire::readFailed(*msg, "NotifyMatchEnd"))
+        return;
+    matchCache.erase(matchId);
+    for (std::vector<long long>* ids : { &matchIdList, &publicMatchIds, &joinedMatchIds, &playedMatchIds, &createdMatchIds })
+        ids->erase(std::remove(ids->begin(), ids->end(), matchId), ids->end());
+    hotMatchList.erase(std::remove_if(hotMatchList.begin(), hotMatchList.end(),
+                           [matchId](const HotMatchInfo& hot) {
+                               return hot.kind == HotMatchInfo::kKindMatch && hot.match.matchId == matchId;
+                           }),
+        hotMatchList.end());
+    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+    DispatchCustomEvent("E_ID_CREATEED_MATCH_LIST_UPDATE");
+    DispatchCustomEvent("E_ID_HOT_MATCH_LIST");
+    DispatchCustomEvent("E_ID_FOLLOW_MATCH_LIST");
+}

@@ -1,0 +1,95 @@
+// The lobby model's account and statistics requests and the two statistics replies.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Home/HomeDataInternal.h"
+#include "Scenes/Home/WireText.h"
+#include "common/LoadingView.h"
+#include "engine/base/Console.h"
+#include "engine/base/Diagnostics.h"
+
+#include <cstdint>
+
+using QSystem::Net::QMessage;
+
+void HomeData::addStatisticHandlers(HandlerTable& table)
+{
+    table.byId[0x100210] = &HomeData::UserWinLostBack;
+    table.byId[0x100212] = &HomeData::ResponseStatisticCost;
+}
+
+void HomeData::RequestInfoByID(int accountId)
+{
+    QMessage* msg = new QMessage(0x100303, 0);
+    *msg << accountId;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestAccountStatus(int accountId)
+{
+    QMessage* msg = new QMessage(0x100305, 0);
+    *msg << accountId;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestGameWinAndLost(int accountId)
+{
+    QMessage* msg = new QMessage(0x10020f, 0);
+    *msg << accountId << 0;
+    sendMsgToFEP(msg);
+}
+
+void HomeData::RequestStaticCostReQ(RequestStatisicCostType costType, int accountId)
+{
+    LoadingView::getInstance()->show();
+    pendingStatisticCostType = costType;
+    QMessage* msg = new QMessage(0x100211, 0);
+    *msg << accountId << 0 << static_cast<int>(costType);
+    sendMsgToFEP(msg);
+}
+
+void HomeData::UserWinLostBack(engine::EventCustom* event)
+{
+    QMessage* msg = homewire::messageOf(event, "UserWinLostBack");
+    if (!msg)
+        return;
+    int result = -1;
+    *msg >> result;
+    if (result != 0) {
+        DispatchCustomEvent("WinLostInfo", nullptr);
+        return;
+    }
+    tagAccountStatistic statistic;
+    statistic.UnSerialize(*msg);
+    // A cut record is still the best the server said: its missing counters stay 0.
+    lobbywire::readFailed(*msg, "UserWinLostBack");
+    DispatchCustomEvent("WinLostInfo", &statistic);
+}
+
+void HomeData::ResponseStatisticCost(engine::EventCustom* event)
+{
+    LoadingView::getInstance()->hide();
+    QMessage* msg = homewire::messageOf(event, "ResponseStatisticCost");
+    if (!msg)
+        return;
+    int result = -1;
+    int charged = 0;
+    *msg >> result >> charged;
+    lobbywire::readFailed(*msg, "ResponseStatisticCost");
+    const int costType = pendingStatisticCostType;
+    pendingStatisticCostType = -1;
+    if (result != 0) {
+        engine::log("查看统计失败");
+        engine::MessageBox("查看统计失败", "提示");
+        return;
+    }
+    // The listeners act on the kind they paid for (3 opens another player's analysis), so
+    // the event carries the cost type asked for; the reply's value without a request.
+    const int carried = costType >= 0 ? costType : charged;
+    DispatchCustomEvent("RequestStatisicSucessNotify",
+        reinterpret_cast<void*>(static_cast<intptr_t>(carried)));
+    RequestUserinfo();
+    if (charged != 0)
+        analytics::onPurchase("查看数据分析", 1, 10);
+}

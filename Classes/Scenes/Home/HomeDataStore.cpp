@@ -1,0 +1,117 @@
+// The lobby model's topic: store products and VIP cards bought with diamonds. A bought
+// product refreshes the balances through the user information; a bought VIP card sets the
+// level and its end time and is reported to the analytics SDK.
+#include "Scenes/Home/HomeData.h"
+
+#include "Net/Net/QMessage.h"
+#include "Scenes/Home/AnalyticsReports.h"
+#include "base/StringFormat.h"
+#include "common/ConfigManager.h"
+#include "common/MsgBox.h"
+#include "common/ReceivedMessage.h"
+#include "common/TextTable.h"
+#include "common/UserData.h"
+
+#include "engine/base/Console.h"
+
+using QSystem::Net::QMessage;
+
+namespace {
+
+constexpr const char* kModel = "HomeData";
+
+constexpr unsigned int kBuyProductRequest = 0x100702;
+constexpr unsigned int kBuyProductReply = 0x100703;
+constexpr unsigned int kBuyVipRequest = 0x100706;
+constexpr unsigned int kBuyVipReply = 0x100707;
+
+constexpr int kVipLevelTooLow = 1; // the card is below the level the player holds
+
+void showOkBox(const char* textId)
+{
+    TextTable* texts = TextTable::getInstance();
+    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"), nullptr))
+        box->show();
+}
+
+} // namespace
+
+void HomeData::addStoreHandlers(HandlerTable& table)
+{
+    table.byId[kBuyProductReply] = &HomeData::UserDiamondBuyEndBack;
+    table.byId[kBuyVipReply] = &HomeData::ResponseBuyVIP;
+}
+
+void HomeData::RequestBuyDiamoond(int productId, int price)
+{
+    ++purchaseCounter;
+    QMessage* message = new QMessage(kBuyProductRequest, 0);
+    *message << productId << price << purchaseCounter;
+    sendMsgToFEP(message);
+}
+
+void HomeData::RequestBuyVip(int vipId)
+{
+    QMessage* message = new QMessage(kBuyVipRequest, 0);
+    *message << vipId;
+    sendMsgToFEP(message);
+}
+
+void HomeData::UserDiamondBuyEndBack(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    int result = -1;
+    received.in() >> result;
+    if (received.in().failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result != 0)
+        return;
+    RequestUserinfo();
+    int unused = 0;
+    received.in() >> unused;
+    showOkBox("BUY_CHIPS_SUCCESS");
+}
+
+void HomeData::ResponseBuyVIP(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    if (result == kVipLevelTooLow) {
+        showOkBox("VIP_BUYERROR_HIGHER");
+        return;
+    }
+    if (result != 0)
+        return;
+    int level = 0;
+    long long endTime = 0;
+    in >> level >> endTime;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "VIP answer cut short");
+        return;
+    }
+    UserData::getInstance()->SetVipLevel(level);
+    UserData::getInstance()->SetVipEndTime(endTime);
+    const std::vector<VipCfg>& rows = ConfigManager::getInstance()->getVipCfg();
+    // A level the configuration does not know still tells the player; nothing is reported.
+    const bool known = level >= 0 && static_cast<size_t>(level) < rows.size();
+    if (!known)
+        log_string_safe("log_error.txt", kModel, nullptr, "VIP level %d has no configuration row", level);
+    const VipCfg row = known ? rows[static_cast<size_t>(level)] : VipCfg();
+    if (known)
+        analytics::onPurchase(row.NAME, 1, row.PRICE);
+    showOkBox("VIP_BUYED");
+    if (known)
+        analytics::onEvent(fmtstr("Buy Vip(%s) Get Chips", row.NAME), { { "Get Chips", fmtstr("%d", row.GIVE_CHIPS) } });
+}

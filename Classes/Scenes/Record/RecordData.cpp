@@ -1,0 +1,338 @@
+#include "Scenes/Record/RecordData.h"
+
+#include "Net/Net/QMessage.h"
+#include "base/DateUtils.h"
+#include "base/HeaderFunctions.h"
+#include "common/ReceivedMessage.h"
+#include "network/ConnectManager.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <climits>
+
+using QSystem::Net::QMessage;
+
+namespace {
+
+constexpr const char* kModel = "RecordData";
+
+constexpr unsigned int kBillListRequest = 0x101401;
+constexpr unsigned int kBillListReply = 0x101402;
+constexpr unsigned int kBillInfoRequest = 0x101403;
+constexpr unsigned int kBillInfoReply = 0x101404;
+constexpr unsigned int kBillPush = 0x101405;
+constexpr unsigned int kCommissionDetailRequest = 0x101406;
+constexpr unsigned int kCommissionDetailReply = 0x101407;
+constexpr unsigned int kCommissionHistoryRequest = 0x101408;
+constexpr unsigned int kCommissionHistoryReply = 0x101409;
+constexpr unsigned int kBaccaratStatsRequest = 0x102212;
+constexpr unsigned int kBaccaratStatsReply = 0x102213;
+
+RecordData* s_instance = nullptr;
+
+void raise(const char* name, void* userData = nullptr)
+{
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
+}
+
+// Sums as the server's 32-bit counters do, without the undefined overflow of int.
+int wrappingAdd(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
+}
+
+// The wire's bill id field is 32 bits wide.
+int billIdOnWire(long long billId)
+{
+    if (billId < INT_MIN || billId > INT_MAX)
+        log_string_safe("log_error.txt", kModel, nullptr, "bill id %lld does not fit the request's 32 bits",
+                        billId);
+    return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(billId)));
+}
+
+} // namespace
+
+RecordData* RecordData::getInstance()
+{
+    if (!s_instance) {
+        s_instance = new RecordData();
+        s_instance->initCallFunc();
+    }
+    return s_instance;
+}
+
+void RecordData::destroyInstance()
+{
+    if (!s_instance)
+        return;
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    // The listeners are held, so one that an engine reset removed already is still safe to
+    // name here.
+    for (engine::EventListenerCustom* listener : s_instance->m_listeners) {
+        events->removeEventListener(listener);
+        listener->release();
+    }
+    s_instance->release();
+    s_instance = nullptr;
+}
+
+void RecordData::initCallFunc()
+{
+    handlerMap = {
+        { kBillListReply, [this](engine::EventCustom* e) { ResponseMothBillList(e); } },
+        { kBillInfoReply, [this](engine::EventCustom* e) { ResponseBillInfo(e); } },
+        { kBillPush, [this](engine::EventCustom* e) { notifyBillBack(e); } },
+        { kCommissionDetailReply, [this](engine::EventCustom* e) { ResponseMatchCommissionDetial(e); } },
+        { kCommissionHistoryReply, [this](engine::EventCustom* e) { ResponseOwnerCommissionHistory(e); } },
+        { kBaccaratStatsReply, [this](engine::EventCustom* e) { ResponseBaiJiaLeTongJiData(e); } },
+    };
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    for (const auto& [msgId, handler] : handlerMap) {
+        engine::EventListenerCustom* listener
+            = events->addCustomEventListener(MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
+        if (!listener)
+            continue;
+        listener->retain();
+        m_listeners.push_back(listener);
+    }
+}
+
+std::vector<unsigned long> RecordData::getHandledMsgIds() const
+{
+    std::vector<unsigned long> ids;
+    for (const auto& entry : handlerMap)
+        ids.push_back(static_cast<unsigned long>(entry.first));
+    return ids;
+}
+
+void RecordData::sendMsgToFEP(QMessage* message)
+{
+    ConnectManager::getConnect(SERVER_TYPE_FEP)->sendMessage(message);
+}
+
+// --- requests -----------------------------------------------------------------------------
+
+void RecordData::RequestBillListByMonth(int year, int month)
+{
+    QMessage* message = new QMessage(kBillListRequest, 0);
+    *message << year << month;
+    sendMsgToFEP(message);
+}
+
+void RecordData::RequestBillInfo(long long billId)
+{
+    QMessage* message = new QMessage(kBillInfoRequest, 0);
+    *message << billIdOnWire(billId);
+    sendMsgToFEP(message);
+}
+
+void RecordData::RequestMatchCommissionDetial(long long billId)
+{
+    QMessage* message = new QMessage(kCommissionDetailRequest, 0);
+    *message << billIdOnWire(billId);
+    sendMsgToFEP(message);
+}
+
+void RecordData::RequestOwnerCommissionHistory(int year, int month)
+{
+    QMessage* message = new QMessage(kCommissionHistoryRequest, 0);
+    *message << year << month;
+    sendMsgToFEP(message);
+    commissionByDay.clear();
+    commissionDays.clear();
+}
+
+void RecordData::RequestBaiJIaleTongji(int startTime, int endTime, int offset)
+{
+    QMessage* message = new QMessage(kBaccaratStatsRequest, 0);
+    *message << startTime << endTime << offset;
+    sendMsgToFEP(message);
+}
+
+void RecordData::clearBaijiaLeData()
+{
+    baccaratTimes.clear();
+    baccaratRows.clear();
+    baccaratDataCount = 0;
+    baccaratWinLost = 0;
+}
+
+// --- replies ------------------------------------------------------------------------------
+
+void RecordData::ResponseMothBillList(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    totalCommission = 0;
+    monthBills.clear();
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed() || result != 0) {
+        if (in.failed())
+            logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    int hands = 0;
+    int winChips = 0;
+    int commission = 0;
+    int count = 0;
+    in >> hands >> winChips >> commission >> count;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "totals cut short");
+        return;
+    }
+    totalHands = hands;
+    totalWinChips = winChips;
+    totalCommission = commission;
+    for (int i = 0; i < count; ++i) {
+        tagPlayerBillInfo bill;
+        if (!bill.unSerialize(in)) {
+            logBadMessage(kModel, received.msgId(), "bill list cut short");
+            break;
+        }
+        monthBills.push_back(bill);
+    }
+    std::sort(monthBills.begin(), monthBills.end(),
+              [](const tagPlayerBillInfo& a, const tagPlayerBillInfo& b) { return a.billTime > b.billTime; });
+}
+
+void RecordData::ResponseOwnerCommissionHistory(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    commissionByDay.clear();
+    commissionDays.clear();
+    monthMatchCount = 0;
+    monthCommission = 0;
+    WireReader& in = received.in();
+    int result = -1;
+    int count = 0;
+    in >> result >> count;
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "no result or count");
+    if (in.ok() && result == 0) {
+        monthMatchCount = count;
+        for (int i = 0; i < count; ++i) {
+            tagOwnerChouShuiInfo table;
+            if (!table.unSerialize(in)) {
+                logBadMessage(kModel, received.msgId(), "commission history cut short");
+                break;
+            }
+            auto day = commissionByDay.find(table.day);
+            if (day == commissionByDay.end()) {
+                commissionDays.push_back(table.day);
+                day = commissionByDay.emplace(table.day, std::vector<tagOwnerChouShuiInfo>()).first;
+            }
+            day->second.push_back(table);
+            monthCommission = wrappingAdd(monthCommission, table.commission);
+        }
+        for (auto& [day, tables] : commissionByDay)
+            std::sort(tables.begin(), tables.end(), [](const tagOwnerChouShuiInfo& a, const tagOwnerChouShuiInfo& b) {
+                return a.startTime < b.startTime;
+            });
+        std::sort(commissionDays.begin(), commissionDays.end());
+    }
+    raise("USER_MONTH_RECORD_BACK");
+}
+
+void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    matchCommissionList.clear();
+    WireReader& in = received.in();
+    int result = -1;
+    int count = 0;
+    in >> result >> count;
+    if (in.failed())
+        logBadMessage(kModel, received.msgId(), "no result or count");
+    if (in.ok() && result == 0) {
+        for (int i = 0; i < count; ++i) {
+            tagChouShuiInfo hand;
+            const bool whole = hand.unSerialize(in);
+            // A hand cut short keeps the players read whole: they are what was taken.
+            if (whole || !hand.players.empty())
+                matchCommissionList.push_back(hand);
+            if (!whole) {
+                logBadMessage(kModel, received.msgId(), "commission detail cut short");
+                break;
+            }
+        }
+    }
+    raise("MATCH_COMMISSION_BACK");
+}
+
+void RecordData::ResponseBillInfo(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int result = -1;
+    in >> result;
+    if (in.failed() || result != 0) {
+        if (in.failed())
+            logBadMessage(kModel, received.msgId(), "no result");
+        return;
+    }
+    tagMatchBillInfo bill;
+    if (!bill.unSerialize(in)) {
+        logBadMessage(kModel, received.msgId(), "bill cut short");
+        return;
+    }
+    raise("BILL_INFO_BACK", &bill);
+}
+
+void RecordData::notifyBillBack(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    tagMatchBillInfo bill;
+    if (!bill.unSerialize(received.in())) {
+        logBadMessage(kModel, received.msgId(), "bill cut short");
+        return;
+    }
+    raise("E_ID_MATCHBILL_OK", &bill);
+}
+
+void RecordData::ResponseBaiJiaLeTongJiData(engine::EventCustom* event)
+{
+    ReceivedMessage received(event, kModel);
+    if (!received)
+        return;
+    WireReader& in = received.in();
+    int winLost = 0;
+    int dataCount = 0;
+    int count = 0;
+    in >> winLost >> dataCount >> count;
+    if (in.failed()) {
+        logBadMessage(kModel, received.msgId(), "header cut short");
+    } else {
+        baccaratWinLost = static_cast<float>(winLost) / 10;
+        baccaratDataCount = dataCount;
+        for (int i = 0; i < count; ++i) {
+            BaijialeTongJiDate row;
+            if (!row.unSerialize(in)) {
+                logBadMessage(kModel, received.msgId(), "rows cut short");
+                break;
+            }
+            if (!baccaratRows.count(row.playTime))
+                baccaratTimes.push_back(row.playTime);
+            baccaratRows[row.playTime] = row;
+        }
+        std::sort(baccaratTimes.begin(), baccaratTimes.end());
+        for (size_t i = 0; i < baccaratTimes.size(); ++i) {
+            BaijialeTongJiDate& row = baccaratRows[baccaratTimes[i]];
+            row.firstOfDay = i == 0 || !DateUtils::isSameDay(baccaratTimes[i - 1], baccaratTimes[i]);
+        }
+    }
+    raise("BAIJILE_TONGJI_DATA_BACK");
+}

@@ -1,0 +1,15 @@
+// Calendar dates for the date pickers and the statistics pages: whether a date exists,
+// the epoch seconds of a day, and whether two times fall on the same local day.
+#pragma once
+
+class DateUtils {
+public:
+    DateUtils() = delete;
+
+    static bool IsLeapYear(int year);
+    // Year 0 or later, month 1-12, day within the month.
+    static bool IsLegal(int year, int month, int day);
+    // 00:00:01 local standard time of the day; the year is held to 1970-2036.
+    static long DayToSeconds(int year, int month, int day);
+    static bool isSameDay(long time1, long time2);
+};

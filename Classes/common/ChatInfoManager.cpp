@@ -1,0 +1,182 @@
+#include "common/ChatInfoManager.h"
+
+#include "common/StringSplitTool.h"
+
+#include "engine/base/Console.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+#include <set>
+
+namespace {
+
+// A message more than this long after the one above it gets its own time line.
+constexpr int kTimeLineGapSeconds = 300;
+// Only cards with more pieces than this carry a match id to update.
+constexpr size_t kMatchCardMinPieces = 8;
+
+void raise(const char* name, int groupId)
+{
+    // NOTE: the id lives on this stack only while the dispatch runs.
+    int id = groupId;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, &id);
+}
+
+} // namespace
+
+ChatInfoManager* ChatInfoManager::getInstance()
+{
+    static ChatInfoManager instance;
+    return &instance;
+}
+
+std::vector<ChatMsgInfo>& ChatInfoManager::getChatMsgByGroup(int groupId)
+{
+    return groupOf(groupId);
+}
+
+void ChatInfoManager::tellObserver(int groupId, bool scrollToNewest) const
+{
+    if (m_observer)
+        m_observer(groupId, scrollToNewest);
+}
+
+void ChatInfoManager::userReciveChatMsg(const ChatMsgInfo& message)
+{
+    const int groupId = message.groupId;
+    groupOf(groupId).push_back(message);
+    reCalculateTimeLabelById(groupId);
+    tellObserver(groupId, true);
+    if (message.groupKind == ChatMsgInfo::kClubGroup) {
+        if (message.type == ChatMsgInfo::kNotice)
+            return;
+        auto found = m_clubUnread.find(groupId);
+        if (found == m_clubUnread.end())
+            m_clubUnread[groupId] = 0;
+        else
+            ++found->second;
+        raise("ClubRedPointStatusChanged", groupId);
+    } else if (message.groupKind == ChatMsgInfo::kFriendGroup) {
+        auto found = m_friendUnread.find(groupId);
+        if (found == m_friendUnread.end()) {
+            m_friendUnread[groupId] = 1;
+            raise("ReceivedNewFriendChat", groupId);
+        } else {
+            ++found->second;
+        }
+    }
+}
+
+void ChatInfoManager::addSendingMsg(ChatMsgInfo message)
+{
+    const int groupId = message.groupId;
+    groupOf(groupId).push_back(std::move(message));
+    reCalculateTimeLabelById(groupId);
+    tellObserver(groupId, true);
+}
+
+void ChatInfoManager::addBatch(const std::vector<ChatMsgInfo>& batch, bool logEach)
+{
+    std::set<int> touched;
+    for (const ChatMsgInfo& message : batch) {
+        if (logEach)
+            engine::log("%s clubId->%d,content->%s", __func__, message.groupId, message.content.c_str());
+        std::vector<ChatMsgInfo>& group = groupOf(message.groupId);
+        group.insert(group.begin(), message);
+        touched.insert(message.groupId);
+    }
+    // Once per group after the batch: the lines depend only on the final order, and a
+    // recount per message would walk a long history once for every message of the batch.
+    for (int groupId : touched)
+        reCalculateTimeLabelById(groupId);
+}
+
+void ChatInfoManager::historyMsgReceived(const std::vector<ChatMsgInfo>& batch)
+{
+    if (batch.empty())
+        return;
+    addBatch(batch, true);
+    tellObserver(batch.back().groupId, true);
+}
+
+void ChatInfoManager::searchMsgReceived(const std::vector<ChatMsgInfo>& batch)
+{
+    if (batch.empty())
+        return;
+    addBatch(batch, false);
+    tellObserver(batch.back().groupId, false);
+}
+
+void ChatInfoManager::updateMatchStatus(const std::string& matchId, bool flag)
+{
+    for (auto& [groupId, messages] : m_groups) {
+        for (ChatMsgInfo& message : messages) {
+            if (message.type != ChatMsgInfo::kMatchCard)
+                continue;
+            std::vector<std::string> pieces = StringSplitTool::split(message.content, ",");
+            // A card ends its fields with a comma or not; an empty last piece is no field.
+            if (!pieces.empty() && pieces.back().empty())
+                pieces.pop_back();
+            if (pieces.size() >= kMatchCardMinPieces && pieces[2] == matchId)
+                pieces[0] = flag ? "1" : "0";
+            std::string joined;
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (i)
+                    joined += ',';
+                joined += pieces[i];
+            }
+            message.content = joined;
+        }
+    }
+}
+
+void ChatInfoManager::reCalculateTimeLabelById(int groupId)
+{
+    std::vector<ChatMsgInfo>& group = groupOf(groupId);
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (i == 0) {
+            group[i].showTime = true;
+            continue;
+        }
+        // 64-bit so that times far apart never wrap.
+        const long long gap = static_cast<long long>(group[i].dwTime) - group[i - 1].dwTime;
+        engine::log("%s    currentMsg->dwTime - preMsg->dwTime  %lld", __func__, gap);
+        group[i].showTime = gap > kTimeLineGapSeconds;
+    }
+}
+
+bool ChatInfoManager::hasNewMsgInGroup(int groupId) const
+{
+    if (m_clubUnread.count(groupId)) {
+        engine::log("club----- group id %d has new chat msg", groupId);
+        return true;
+    }
+    if (m_friendUnread.count(groupId)) {
+        engine::log("friend---- group id %d has new chat msg", groupId);
+        return true;
+    }
+    return false;
+}
+
+int ChatInfoManager::friendChatMsgCnt(int groupId) const
+{
+    if (auto found = m_friendUnread.find(groupId); found != m_friendUnread.end())
+        return found->second;
+    if (auto found = m_clubUnread.find(groupId); found != m_clubUnread.end())
+        return found->second;
+    return 0;
+}
+
+void ChatInfoManager::clearChatMsgCount(int groupId)
+{
+    m_friendUnread.erase(groupId);
+    if (m_clubUnread.erase(groupId))
+        raise("ClubRedPointStatusChanged", groupId);
+}
+
+void ChatInfoManager::clearData()
+{
+    m_groups.clear();
+    m_friendUnread.clear();
+    m_clubUnread.clear();
+}

@@ -1,0 +1,62 @@
+// The chat messages of the run, in memory: one list per chat group (a club's chat or the
+// chat with one friend), the unread counts behind the red points of the club list, the tab
+// bar and the friend list, and the one open chat page told when its group changes. Sends
+// nothing: the lobby model hands messages in, the chat pages read the lists back.
+// Main thread only.
+#pragma once
+
+#include "common/ChatMsgInfo.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class ChatInfoManager {
+public:
+    // (group id, scroll to the newest message)
+    using Observer = std::function<void(int groupId, bool scrollToNewest)>;
+
+    static ChatInfoManager* getInstance();
+    virtual ~ChatInfoManager() = default;
+
+    // The group's list, made empty when the group is new; valid until clearData.
+    std::vector<ChatMsgInfo>& getChatMsgByGroup(int groupId);
+
+    // A message from the server: stored, counted unread, the page told.
+    void userReciveChatMsg(const ChatMsgInfo& message);
+    // A message the player has just sent, already stamped with sender and time.
+    void addSendingMsg(ChatMsgInfo message);
+    // Batches of stored messages, each put ahead of what its group holds: the history read
+    // at login (the page then shows the newest) and older messages of one group (the page
+    // stays where it is).
+    void historyMsgReceived(const std::vector<ChatMsgInfo>& batch);
+    void searchMsgReceived(const std::vector<ChatMsgInfo>& batch);
+
+    // Rewrites the status field of every match card of that match.
+    void updateMatchStatus(const std::string& matchId, bool flag);
+    void reCalculateTimeLabelById(int groupId);
+
+    void addMessageOberver(Observer observer) { m_observer = std::move(observer); }
+    void removeMessageOberver() { m_observer = nullptr; }
+
+    bool hasNewMsgInGroup(int groupId) const;
+    bool hasClubNewChat() const { return !m_clubUnread.empty(); }
+    bool hasFriendNewChat() const { return !m_friendUnread.empty(); }
+    int friendChatMsgCnt(int groupId) const;
+    void clearChatMsgCount(int groupId);
+    // Every group and count; the observer stays.
+    void clearData();
+
+private:
+    ChatInfoManager() = default;
+    std::vector<ChatMsgInfo>& groupOf(int groupId) { return m_groups[groupId]; }
+    void addBatch(const std::vector<ChatMsgInfo>& batch, bool logEach);
+    void tellObserver(int groupId, bool scrollToNewest) const;
+
+    std::map<int, std::vector<ChatMsgInfo>> m_groups;
+    Observer m_observer;
+    std::map<int, int> m_friendUnread;
+    // A club group is here exactly while it has unread messages; only presence is read.
+    std::map<int, int> m_clubUnread;
+};

@@ -1,0 +1,116 @@
+#include "common/UIPressNode.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/event/Touch.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Actions.h"
+
+#include <new>
+
+UIPressNode* UIPressNode::create(const std::string& normalImage, const std::string& pressedImage)
+{
+    auto* node = new (std::nothrow) UIPressNode();
+    return engine::finishCreate(node, node && node->init(normalImage, pressedImage));
+}
+
+UIPressNode::~UIPressNode()
+{
+    if (m_touchListener)
+        m_touchListener->release();
+}
+
+bool UIPressNode::init(const std::string& normalImage, const std::string& pressedImage)
+{
+    if (!engine::Node::init())
+        return false;
+    m_ready = true;
+
+    m_normalPicture = engine::Sprite::create(normalImage);
+    if (!m_normalPicture)
+        return false;
+    const engine::Size size = m_normalPicture->getContentSize();
+    setContentSize(size);
+    const engine::Vec2 middle(size.width / 2, size.height / 2);
+    m_normalPicture->setPosition(middle);
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    addChild(m_normalPicture);
+
+    m_pressedPicture = engine::Sprite::create(pressedImage);
+    if (!m_pressedPicture)
+        return false;
+    m_pressedPicture->setPosition(middle);
+    addChild(m_pressedPicture);
+    _setPressed(false);
+
+    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    if (!m_touchListener)
+        return false;
+    m_touchListener->retain();
+    m_touchListener->setSwallowTouches(false);
+    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMove(t, e); };
+    m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
+    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
+    return true;
+}
+
+void UIPressNode::onEnter()
+{
+    engine::Node::onEnter();
+    // NOTE: a removal with cleanup during the lockout stops the sequence that would make
+    // the node ready again; without this the control would stay dead once back on stage.
+    if (!m_ready && !getActionByTag(kLockoutTag))
+        m_ready = true;
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher())
+        dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+}
+
+void UIPressNode::onExit()
+{
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher())
+        dispatcher->removeEventListener(m_touchListener);
+    engine::Node::onExit();
+}
+
+void UIPressNode::_setPressed(bool pressed)
+{
+    m_pressedPicture->setVisible(pressed);
+    m_normalPicture->setVisible(!pressed);
+}
+
+bool UIPressNode::hitTest(engine::Touch* touch) const
+{
+    if (!isVisible())
+        return false;
+    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
+    const engine::Rect box = getBoundingBox();
+    return engine::Rect(0, 0, box.size.width, box.size.height).containsPoint(local);
+}
+
+bool UIPressNode::onTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    if (!hitTest(touch) || !m_ready)
+        return false;
+    _setPressed(true);
+    m_ready = false;
+    engine::Action* lockout = engine::Sequence::create(
+        engine::DelayTime::create(kLockoutSeconds), engine::CallFunc::create([this] { m_ready = true; }));
+    lockout->setTag(kLockoutTag);
+    runAction(lockout);
+    if (pressCallback)
+        pressCallback(this);
+    return true;
+}
+
+void UIPressNode::onTouchMove(engine::Touch*, engine::Event*)
+{
+}
+
+void UIPressNode::onTouchEnd(engine::Touch*, engine::Event*)
+{
+    _setPressed(false);
+    if (releaseCallback)
+        releaseCallback(this);
+}

@@ -1,0 +1,6 @@
+#include "login/LoginScene.h"
+
+bool LoginScene::init()
+{
+    return engine::Scene::init();
+}

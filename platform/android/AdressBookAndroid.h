@@ -1,0 +1,38 @@
+// The phone's address book through the Java com.zemrafi.common.AdressbookManager object
+// (or its namesake of the older package): every entry with its id, name and number, read
+// synchronously on the calling thread. Main thread.
+#pragma once
+
+#include "android/JavaBridge.h"
+
+#include <string>
+#include <vector>
+
+struct AdressBookInfo {
+    std::string id;
+    std::string userName;
+    // As the address book holds it ("+86 138 1234 5678").
+    std::string phoneNum;
+};
+
+class AdressBookAndroid {
+public:
+    static AdressBookAndroid* getInstance();
+    // Deletes the singleton (the destroy export); the next getInstance makes a new one.
+    static void destory();
+
+    // Keeps the Java object, its class and its "querryAll" method; false with a trace.
+    bool init(JNIEnv* env, jobject object);
+    // Empty when the bridge is not ready or the list cannot be read.
+    std::vector<AdressBookInfo> querryAll();
+
+    virtual ~AdressBookAndroid() = default;
+
+    static AdressBookAndroid* s_Instance;
+
+private:
+    AdressBookAndroid() = default;
+
+    android::JavaBridge m_bridge { "AdressBookAndroid" };
+    jmethodID m_querryAll = nullptr;
+};

@@ -1,0 +1,75 @@
+// The desktop host: starts the application as the phone's Java shell does (the
+// application-init entry creates the application object, then the engine's launch step
+// runs), then runs the frame loop. With a window (SDL2) it runs in real time at 60 frames
+// a second, shows each frame, turns mouse presses into touches, Escape into the back key
+// and typing into the focused text field, and shows the engine's message boxes. Headless
+// it runs on the engine's manual clock (exactly 1/60 s a frame, as fast as it can) for
+// tests and CI: a number of frames, a script, a screenshot of the last frame.
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+class Application;
+class Node;
+class Touch;
+} // namespace engine
+
+namespace desktop {
+
+struct ScriptStep;
+
+// The application-init entry: creates the application object (which the engine then takes
+// as the running application); null when it cannot.
+using ApplicationInit = std::function<engine::Application*()>;
+
+// The entry the shell plugs in (ApplicationChoice.cpp): the application's own.
+ApplicationInit chooseApplicationInit();
+// The sample application (--sample): a small table scene that exercises the renderer and
+// the input path, launched as the real one is.
+engine::Application* createSampleApplication();
+
+struct HostOptions {
+    bool headless = false;
+    int frames = -1; // -1: until the window closes (headless: the script's end, else 60)
+    std::string screenshot; // PNG of the last frame
+    std::string script; // file of script steps (HostScript.h)
+    std::string writable; // the engine's writable folder
+    bool sample = false; // the sample scene instead of the application
+    bool help = false;
+};
+
+// False with an error text for unknown or malformed arguments.
+bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
+const char* usage();
+
+class Host {
+public:
+    explicit Host(ApplicationInit init)
+        : m_init(std::move(init))
+    {
+    }
+    ~Host();
+    // The process's exit code: 0 done, 1 the launch failed, 2 no display, 3 a script step
+    // failed, 4 a file could not be written or read.
+    int run(const HostOptions& options);
+
+private:
+    bool runStep(const ScriptStep& step, std::string& error);
+    void touch(int phase, const engine::Vec2& point);
+    void backKey();
+    bool writeScreenshot(const std::string& path);
+
+    ApplicationInit m_init;
+    engine::Touch* m_finger = nullptr;
+};
+
+// Depth-first below the running scene, each name of "a/b/c" below the previous; null when
+// a name is missing.
+engine::Node* findNodeByPath(const std::string& path);
+
+} // namespace desktop

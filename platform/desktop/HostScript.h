@@ -1,0 +1,35 @@
+// The headless host's script: one step a line, run one after another between frames.
+//   tap <name/path>        a touch down and up on the centre of the node (each name
+//                          searched depth-first below the previous one)
+//   tap <x>,<y>            the same at a design point
+//   press <x>,<y> / move <x>,<y> / release <x>,<y>   one finger, step by step
+//   type <text>            typed into the focused text field (the rest of the line)
+//   key back | return | delete
+//   wait <seconds>         whole frames of 1/60 s
+//   frames <n>             n frames
+//   screenshot <file.png>  the frame drawn last
+// Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
+// node, a malformed line) stops the script with an error naming the line.
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ScriptStep {
+    enum class Kind { Tap, Press, Move, Release, Type, Key, Wait, Screenshot };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text; // node path, typed text, key name or file
+    bool atPoint = false;
+    engine::Vec2 point;
+    int frames = 0; // waits
+};
+
+// False with the error ("script line 3: ...") when a line does not parse.
+bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std::string& error);
+
+} // namespace desktop

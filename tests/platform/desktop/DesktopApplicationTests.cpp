@@ -1,0 +1,69 @@
+// The built host starts the application itself: the application-init entry, the launch
+// step, the launch scene with its splash and its first web request.
+#include "kit/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <stb_image.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(DesktopApplicationTest, HeadlessRunShowsTheLaunchSceneAndAsksTheShippedServerForItsPort)
+{
+    engine::testkit::TempFolder folder("qv-desktop-app");
+    ASSERT_TRUE(folder.isValid());
+    const std::string shot = folder.file("launch.png");
+    // One frame: the launch scene has entered and sent its request; no answer can be
+    // shown before a later frame, so the picture is the splash alone.
+    const std::string command = "'" QV_DESKTOP_HOST "' --headless --frames 1 --screenshot '" + shot
+        + "' --writable '" + folder.file("writable") + "' > '" + folder.file("out.txt") + "' 2> '"
+        + folder.file("err.txt") + "'";
+    const int status = std::system(command.c_str());
+    const std::string console = readFile(folder.file("out.txt")) + readFile(folder.file("err.txt"));
+    ASSERT_TRUE(WIFEXITED(status)) << console;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << console;
+
+    // The application's own start-up, not the sample: the launch banner and the port
+    // request to the server client.json names.
+    EXPECT_NE(console.find("//Launch"), std::string::npos) << console;
+    EXPECT_NE(console.find(
+                  "request port url https://web.quorvane.example/RequestWebPort.aspx?gameid=1001&version="),
+        std::string::npos)
+        << console;
+    EXPECT_NE(readFile(folder.file("writable/Log/quorvane.log")).find("//Launch"), std::string::npos);
+
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << console;
+    EXPECT_EQ(width, 360);
+    EXPECT_EQ(height, 640);
+    std::set<uint32_t> colours;
+    for (int i = 0; i < width * height; ++i) {
+        const stbi_uc* p = pixels + static_cast<size_t>(i) * 4;
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+    EXPECT_GT(colours.size(), 1u);
+    // The splash covers the frame: its stand-in colour in the middle and at the corners
+    // away from the name written into its top-left.
+    for (int at :
+        { (height / 2) * width + width / 2, (height - 1) * width + width - 1, (height - 1) * width }) {
+        SCOPED_TRACE(at);
+        const stbi_uc* p = pixels + static_cast<size_t>(at) * 4;
+        EXPECT_NEAR(p[0], 0x4b, 2);
+        EXPECT_NEAR(p[1], 0x70, 2);
+        EXPECT_NEAR(p[2], 0xca, 2);
+    }
+    stbi_image_free(pixels);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "DesktopHost.h"
+#include "HostScript.h"
+#include "kit/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// The built host, with its standard error kept in a file.
+HostRun runHost(const engine::testkit::TempFolder& folder, const std::string& arguments,
+    const std::string& environment = "")
+{
+    std::string errors = folder.file("stderr.txt");
+    std::string command = environment + " '" QV_DESKTOP_HOST "' " + arguments + " --writable '"
+        + folder.file("writable") + "' > '" + folder.file("stdout.txt") + "' 2> '" + errors + "'";
+    int status = std::system(command.c_str());
+    HostRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    const uint8_t* at(int column, int row) const
+    {
+        return rgba.data() + (static_cast<size_t>(row) * width + column) * 4;
+    }
+};
+
+bool loadPng(const std::string& path, Picture& picture)
+{
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!data)
+        return false;
+    picture.rgba.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
+{
+    engine::testkit::TempFolder folder("qv-desktop");
+    ASSERT_TRUE(folder.isValid());
+    HostRun plain = runHost(folder, "--sample --headless --frames 3 --screenshot '" + folder.file("plain.png") + "'");
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+    Picture before;
+    ASSERT_TRUE(loadPng(folder.file("plain.png"), before));
+    EXPECT_EQ(before.width, 360);
+    EXPECT_EQ(before.height, 640);
+    // The sample's button: design (210..510, 200..300), so window rows 490..540 at half size.
+    const uint8_t* button = before.at(120, 500);
+    EXPECT_GT(button[0], 150);
+    EXPECT_LT(button[2], 80);
+    const uint8_t* felt = before.at(10, 400);
+    EXPECT_GT(felt[1], felt[0]);
+
+    // A tap by node name turns the button blue.
+    writeFile(folder.file("tap.txt"), "# one tap, then a few frames\nwait 0.05\ntap btn_sample\nframes 2\n");
+    HostRun tapped = runHost(folder,
+        "--sample --headless --script '" + folder.file("tap.txt") + "' --screenshot '" + folder.file("tapped.png")
+            + "'");
+    ASSERT_EQ(tapped.exitCode, 0) << tapped.errors;
+    Picture after;
+    ASSERT_TRUE(loadPng(folder.file("tapped.png"), after));
+    button = after.at(120, 500);
+    EXPECT_LT(button[0], 80);
+    EXPECT_GT(button[2], 150);
+
+    // And the back key (the sample counts back to red).
+    writeFile(folder.file("back.txt"), "tap 360,250\nkey back\nframes 1\n");
+    HostRun back = runHost(folder,
+        "--sample --headless --script '" + folder.file("back.txt") + "' --screenshot '" + folder.file("back.png")
+            + "'");
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    Picture reset;
+    ASSERT_TRUE(loadPng(folder.file("back.png"), reset));
+    EXPECT_GT(reset.at(120, 500)[0], 150);
+}
+
+TEST(DesktopHostTest, WindowedRunPresentsFramesThroughSdl)
+{
+    // SDL's off-screen video driver stands in for a display.
+    engine::testkit::TempFolder folder("qv-desktop");
+    ASSERT_TRUE(folder.isValid());
+    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+#if QV_SANITIZED
+    // SDL's video back ends are loaded and unloaded at run time; what they keep is theirs and
+    // the leak checker cannot tell whose it is.
+    environment += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+    HostRun run = runHost(folder, "--sample --frames 6 --screenshot '" + folder.file("window.png") + "'", environment);
+    if (run.exitCode == 2)
+        GTEST_SKIP() << "no SDL off-screen driver here: " << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    Picture frame;
+    ASSERT_TRUE(loadPng(folder.file("window.png"), frame));
+    EXPECT_EQ(frame.width, 360);
+    EXPECT_EQ(frame.height, 640);
+    EXPECT_GT(frame.at(120, 500)[0], 150); // the sample's red button
+}
+
+TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
+{
+    engine::testkit::TempFolder folder("qv-desktop");
+    ASSERT_TRUE(folder.isValid());
+    writeFile(folder.file("missing.txt"), "tap page/no_such_button\n");
+    writeFile(folder.file("bad.txt"), "wait soon\n");
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string environment;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "no display", "--frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 2,
+            "no display" },
+        { "missing node", "--headless --script '" + folder.file("missing.txt") + "'", "", 3,
+            "script line 1: no node \"page/no_such_button\"" },
+        { "bad script", "--headless --script '" + folder.file("bad.txt") + "'", "", 3,
+            "script line 1: wait needs" },
+        { "no script file", "--headless --script '" + folder.file("none.txt") + "'", "", 4,
+            "cannot read the script" },
+        { "unknown argument", "--fullscreen", "", 64, "unknown argument \"--fullscreen\"" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostRun run = runHost(folder, c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    }
+}
+
+TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
+{
+    std::vector<desktop::ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        desktop::parseScript("tap lobby/btn_ok\ntap 10.5, 20\n\n# note\ntype 你好 world\nkey return\n"
+                             "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n",
+            steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_FALSE(steps[0].atPoint);
+    EXPECT_EQ(steps[0].text, "lobby/btn_ok");
+    EXPECT_TRUE(steps[1].atPoint);
+    EXPECT_EQ(steps[1].point, engine::Vec2(10.5f, 20));
+    EXPECT_EQ(steps[2].text, "你好 world");
+    EXPECT_EQ(steps[2].line, 5);
+    EXPECT_EQ(steps[4].frames, 15); // whole frames of 1/60 s
+    EXPECT_EQ(steps[5].frames, 3);
+    EXPECT_EQ(steps[8].kind, desktop::ScriptStep::Kind::Release);
+
+    const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot" };
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        steps.clear();
+        EXPECT_FALSE(desktop::parseScript(std::string("frames 1\n") + line + "\n", steps, error));
+        EXPECT_EQ(error.rfind("script line 2: ", 0), 0u) << error;
+    }
+}
