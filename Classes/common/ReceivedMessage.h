@@ -15,6 +15,7 @@ class ReceivedMessage {
 public:
     ReceivedMessage(engine::EventCustom* event, const char* model)
         : m_message(event ? static_cast<QSystem::Net::QMessage*>(event->getUserData()) : nullptr)
+        , m_model(model)
     {
         if (!m_message) {
             log_string_safe("log_error.txt", model, nullptr, "event %s carries no message",
@@ -38,7 +39,22 @@ public:
     // Only when the event carried a message.
     WireReader& in() { return *m_reader; }
 
+    // Reads a reply's result code, the first field. False when the event carried no message,
+    // and false with a "no result" line in the error log when the body holds none; the code
+    // is left alone then.
+    bool readResult(int& result)
+    {
+        if (!m_message)
+            return false;
+        *m_reader >> result;
+        if (m_reader->ok())
+            return true;
+        logBadMessage(m_model, msgId(), "no result");
+        return false;
+    }
+
 private:
     QSystem::Net::QMessage* m_message;
+    const char* m_model;
     std::optional<WireReader> m_reader;
 };

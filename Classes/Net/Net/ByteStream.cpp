@@ -1,4 +1,4 @@
-// The stream's out-of-line parts: its life cycle and the raws, whose bytes are copied.
+// The stream's out-of-line parts: its life cycle, the blob writer and the string reader.
 #include "Net/Net/ByteStream.h"
 
 #include <cstdint>
@@ -7,31 +7,12 @@
 namespace QSystem {
 namespace Text {
 
-ByteStream::ByteStream(unsigned char* buffer, unsigned int capacity)
-    : m_buffer(buffer)
-    , m_position(0)
-    , m_capacity(capacity)
-    , m_error(false)
-{
-}
-
 ByteStream::~ByteStream() = default;
 
 void ByteStream::SetBuffer(unsigned char* buffer, unsigned int capacity)
 {
     m_buffer = buffer;
     m_capacity = capacity;
-}
-
-ByteStream& ByteStream::writeRaw(const void* bytes, unsigned long long length)
-{
-    const unsigned int header = length < 32 ? 1 : length <= 0xffff ? 3 : 5;
-    if (unsigned char* at = spaceFor(header + length)) {
-        at += msgpack_pack_real_raw(at, static_cast<uint32_t>(length));
-        msgpack_pack_real_raw_body(at, bytes, static_cast<unsigned int>(length));
-        m_position += header + static_cast<unsigned int>(length);
-    }
-    return *this;
 }
 
 ByteStream& ByteStream::operator<<(const char* blob)

@@ -12,39 +12,81 @@ namespace Text {
 
 namespace wire {
 
+// Network order is big-endian. A payload is swapped in a register and copied in one store (or
+// load): a byte at a time costs a shift and a memory access per byte on every field.
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+inline uint16_t toNetwork(uint16_t v)
+{
+    return __builtin_bswap16(v);
+}
+inline uint32_t toNetwork(uint32_t v)
+{
+    return __builtin_bswap32(v);
+}
+inline uint64_t toNetwork(uint64_t v)
+{
+    return __builtin_bswap64(v);
+}
+#else
+// Any host: the value whose bytes in memory are v's in network order.
+template <typename T> inline T toNetwork(T v)
+{
+    unsigned char b[sizeof v];
+    for (unsigned int i = 0; i < sizeof v; ++i)
+        b[i] = uint8_t(v >> (8 * (sizeof v - 1 - i)));
+    T out;
+    std::memcpy(&out, b, sizeof out);
+    return out;
+}
+#endif
+
+// The swap is its own inverse on any host, so it also brings a payload back to host order.
+template <typename T> inline T fromNetwork(T v)
+{
+    return toNetwork(v);
+}
+
+template <typename T> inline void storeNetwork(unsigned char* d, T v)
+{
+    v = toNetwork(v);
+    std::memcpy(d, &v, sizeof v);
+}
+
+template <typename T> inline T loadNetwork(const unsigned char* s)
+{
+    T v;
+    std::memcpy(&v, s, sizeof v);
+    return fromNetwork(v);
+}
+
 inline void store16(unsigned char* d, uint16_t v)
 {
-    d[0] = uint8_t(v >> 8);
-    d[1] = uint8_t(v);
+    storeNetwork(d, v);
 }
 
 inline void store32(unsigned char* d, uint32_t v)
 {
-    d[0] = uint8_t(v >> 24);
-    d[1] = uint8_t(v >> 16);
-    d[2] = uint8_t(v >> 8);
-    d[3] = uint8_t(v);
+    storeNetwork(d, v);
 }
 
 inline void store64(unsigned char* d, uint64_t v)
 {
-    store32(d, uint32_t(v >> 32));
-    store32(d + 4, uint32_t(v));
+    storeNetwork(d, v);
 }
 
 inline uint16_t load16(const unsigned char* s)
 {
-    return uint16_t(s[0] << 8 | s[1]);
+    return loadNetwork<uint16_t>(s);
 }
 
 inline uint32_t load32(const unsigned char* s)
 {
-    return uint32_t(s[0]) << 24 | uint32_t(s[1]) << 16 | uint32_t(s[2]) << 8 | uint32_t(s[3]);
+    return loadNetwork<uint32_t>(s);
 }
 
 inline uint64_t load64(const unsigned char* s)
 {
-    return uint64_t(load32(s)) << 32 | load32(s + 4);
+    return loadNetwork<uint64_t>(s);
 }
 
 // Size of the fixed part of the form a marker opens: the marker, its payload for numbers, its

@@ -16,11 +16,11 @@
 
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 
 using QSystem::Net::QMessage;
 
@@ -66,8 +66,6 @@ constexpr long long kOwnClubBonus = 1000000;
 constexpr long long kCreatorBonus = 63072000;
 constexpr long long kManagerBonus = 31536000;
 
-ClubData* s_instance = nullptr;
-
 void raise(const char* name, void* userData = nullptr)
 {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
@@ -96,6 +94,28 @@ void showFailure(const char* textId)
         box->show();
 }
 
+// The box of a failed reply's result code: the text listed for it, otherwise the one for
+// other codes (none when that is null). False, with nothing shown, for the success code 0.
+struct FailureText {
+    int result;
+    const char* textId;
+};
+
+bool showResultFailure(int result, std::initializer_list<FailureText> texts, const char* otherText)
+{
+    if (result == 0)
+        return false;
+    for (const FailureText& text : texts) {
+        if (text.result == result) {
+            showFailure(text.textId);
+            return true;
+        }
+    }
+    if (otherText)
+        showFailure(otherText);
+    return true;
+}
+
 int ownAccountId()
 {
     return static_cast<int>(UserData::getInstance()->getAccountID());
@@ -105,26 +125,7 @@ int ownAccountId()
 
 ClubData* ClubData::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new ClubData();
-        s_instance->_registCallFunc();
-    }
-    return s_instance;
-}
-
-void ClubData::destroyInstance()
-{
-    if (!s_instance)
-        return;
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    // The listeners are held, so one that an engine reset removed already is still safe to
-    // name here.
-    for (engine::EventListenerCustom* listener : s_instance->m_listeners) {
-        events->removeEventListener(listener);
-        listener->release();
-    }
-    s_instance->release();
-    s_instance = nullptr;
+    return instance(&ClubData::_registCallFunc);
 }
 
 void ClubData::_registCallFunc()
@@ -147,23 +148,7 @@ void ClubData::_registCallFunc()
         { kModifyReply, bind(&ClubData::ResponseModifyClubIndo) },
         { kMatchListReply, bind(&ClubData::ResponseCLubMatchList) },
     };
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    for (const auto& [msgId, handler] : handlerMap) {
-        engine::EventListenerCustom* listener
-            = events->addCustomEventListener(MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
-        if (!listener)
-            continue;
-        listener->retain();
-        m_listeners.push_back(listener);
-    }
-}
-
-std::vector<unsigned long> ClubData::getHandledMsgIds() const
-{
-    std::vector<unsigned long> ids;
-    for (const auto& entry : handlerMap)
-        ids.push_back(static_cast<unsigned long>(entry.first));
-    return ids;
+    listenToHandlers();
 }
 
 void ClubData::sendMsgToFEP(QMessage* message)
@@ -341,16 +326,10 @@ void ClubData::UserClubListBack(engine::EventCustom* event)
 {
     hideOverlay();
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result) || result != 0)
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed() || result != 0) {
-        if (in.failed())
-            logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
     clubList.clear();
     bool whole = true;
     auto readClubs = [&](int count) {
@@ -419,31 +398,16 @@ void ClubData::UserCreateClubBack(engine::EventCustom* event)
 {
     hideOverlay();
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result))
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
+    if (showResultFailure(result,
+                          { { 100, "create_club_name_used" },
+                            { 101, "create_club_name_chip_not_ennagh" },
+                            { 102, "create_club_count_limit" } },
+                          "create_club_area_err"))
         return;
-    }
-    switch (result) {
-    case 0:
-        break;
-    case 100:
-        showFailure("create_club_name_used");
-        return;
-    case 101:
-        showFailure("create_club_name_chip_not_ennagh");
-        return;
-    case 102:
-        showFailure("create_club_count_limit");
-        return;
-    default:
-        showFailure("create_club_area_err");
-        return;
-    }
     const std::vector<ClubShopItem>& items = ConfigManager::getInstance()->getClubShopItemCfg();
     if (!items.empty())
         analytics::onPurchase("创建俱乐部", 1, items.front().diamondcost);
@@ -566,16 +530,8 @@ void ClubData::NotifyClubJoinAdk(engine::EventCustom* event)
 void ClubData::UserLeaveClubBack(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
-        return;
-    WireReader& in = received.in();
     int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
+    if (!received.readResult(result) || result != 0)
         return;
     RequestClubList();
     raise("USER_LEAVE_CLUB_DONE");
@@ -585,33 +541,17 @@ void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
 {
     hideOverlay();
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result))
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
+    if (showResultFailure(result,
+                          { { 100, "club_member_player_in_match" },
+                            { 101, "club_member_mng_count_linmit" },
+                            { 102, "club_member_not_creator" },
+                            { 103, "club_member_not_quit" } },
+                          nullptr))
         return;
-    }
-    switch (result) {
-    case 0:
-        break;
-    case 100:
-        showFailure("club_member_player_in_match");
-        return;
-    case 101:
-        showFailure("club_member_mng_count_linmit");
-        return;
-    case 102:
-        showFailure("club_member_not_creator");
-        return;
-    case 103:
-        showFailure("club_member_not_quit");
-        return;
-    default:
-        return;
-    }
     int change[2] = { 0, 0 }; // account id, operation
     int operation = 0;
     int accountId = 0;
@@ -655,21 +595,13 @@ void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
 {
     hideOverlay();
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result))
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
+    if (showResultFailure(result, { { 100, "club_level_buy_err_100" }, { 101, "club_level_buy_err_101" } },
+                          "club_level_buy_err_other"))
         return;
-    }
-    if (result != 0) {
-        showFailure(result == 100 ? "club_level_buy_err_100"
-                        : result == 101 ? "club_level_buy_err_101"
-                                        : "club_level_buy_err_other");
-        return;
-    }
     int clubId = 0;
     int level = 0;
     long long endTime = 0;
@@ -694,17 +626,10 @@ void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
 void ClubData::ResponseModifyClubIndo(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result) || result != 0)
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
-        return;
     int clubId = 0;
     long long pictureId = 0;
     int cityId = 0;

@@ -13,23 +13,20 @@
 #include "Scenes/Home/ClubRecords.h"
 #include "Scenes/Home/MatchInfo.h"
 
-#include "engine/base/Ref.h"
+#include "common/MessageModel.h"
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
-} // namespace engine
+}
 
 namespace QSystem::Net {
 class QMessage;
 }
 
-class ClubData : public engine::Ref {
+class ClubData : public MessageModel<ClubData> {
 public:
     // Operations of a member-role request.
     static constexpr int kMakeManager = 1;
@@ -45,11 +42,7 @@ public:
     };
 
     static ClubData* getInstance();
-    // Tests: removes the listeners and the instance; the next getInstance starts anew.
-    // Safe also after the engine's reset removed the listeners.
-    static void destroyInstance();
 
-    std::vector<unsigned long> getHandledMsgIds() const;
     void sendMsgToFEP(QSystem::Net::QMessage* message);
 
     void RequestSearchClub(unsigned int clubId);
@@ -100,7 +93,7 @@ public:
     void ResponseCLubMatchList(engine::EventCustom* event);
 
 private:
-    using Handler = std::function<void(engine::EventCustom*)>;
+    friend class MessageModel<ClubData>;
 
     ClubData() = default;
     void _registCallFunc();
@@ -108,9 +101,6 @@ private:
     void sortMemberList();
     // Operation 1 makes a manager, 2 revokes one; others leave the role.
     void applyRoleChange(int accountId, int operation);
-
-    std::map<long, Handler> handlerMap;
-    std::vector<engine::EventListenerCustom*> m_listeners;
 
     std::vector<ClubInfo> clubList;
     std::vector<stClubMebData> memberList;

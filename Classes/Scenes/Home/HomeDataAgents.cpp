@@ -66,15 +66,12 @@ void HomeData::ResponseAgentInfo(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-    } else {
+    const bool hasResult = received.readResult(result);
+    if (hasResult)
         agentInfo.result = result;
-    }
-    if (in.ok() && result == 0) {
+    if (hasResult && result == 0) {
+        WireReader& in = received.in();
         // Read into a copy: a reply cut short keeps the last whole information.
         AgentInfo info = agentInfo;
         in >> info.agentValue1 >> info.agentValue2 >> info.memberCount;
@@ -106,17 +103,10 @@ void HomeData::ResponseAgentInfo(engine::EventCustom* event)
 void HomeData::ResponseSearchAccount(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result) || result != 0)
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
-        return;
     int count = 0;
     in >> count;
     authSearchList.clear();

@@ -85,12 +85,10 @@ void HomeData::UserJoinClubBack(engine::EventCustom* event)
     if (!received)
         return;
     int result = -1;
-    received.in() >> result;
+    const bool hasResult = received.readResult(result);
     received.message()->resultFlag = 0;
-    if (received.in().failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
+    if (!hasResult)
         return;
-    }
     if (result == 0) {
         askForClubList();
         received.message()->resultFlag = 1;
@@ -103,11 +101,7 @@ void HomeData::joinClubDealAck(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
     int result = -1;
-    if (received) {
-        received.in() >> result;
-        if (received.in().failed())
-            logBadMessage(kModel, received.msgId(), "no result");
-    }
+    received.readResult(result);
     LoadingView::getInstance()->hide();
     if (result == 0)
         askForClubList();
@@ -164,15 +158,8 @@ void HomeData::UserDeleteClubNotify(engine::EventCustom* event)
 void HomeData::ClubNoticePush(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
-        return;
     int result = -1;
-    received.in() >> result;
-    if (received.in().failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
+    if (!received.readResult(result) || result != 0)
         return;
     int value = 0;
     std::string text;
@@ -189,11 +176,7 @@ void HomeData::RequestAddClubMemberBack(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
     int result = -1;
-    if (received) {
-        received.in() >> result;
-        if (received.in().failed())
-            logBadMessage(kModel, received.msgId(), "no result");
-    }
+    received.readResult(result);
     if (result == 0) {
         engine::MessageBox("", "邀请成功！");
         askForClubList();

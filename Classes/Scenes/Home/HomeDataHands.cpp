@@ -72,17 +72,10 @@ tagTexasVideo* HomeData::GetReplayDataByID(const std::string& key)
 void HomeData::ResponseCollectedInning(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result) || result != 0)
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
-        return;
     collectedHands.clear();
     int count = 0;
     in >> count;
@@ -100,12 +93,7 @@ void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
     int result = -1;
-    if (received) {
-        received.in() >> result;
-        if (received.in().failed())
-            logBadMessage(kModel, received.msgId(), "no result");
-    }
-    if (result != 0)
+    if (!received.readResult(result) || result != 0)
         return;
     RequestCollectedInning();
     RequestInningList();
@@ -115,17 +103,10 @@ void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
 void HomeData::ResponseMatchTexasVideo(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result) || result != 0)
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
-        return;
     long long matchId = 0;
     int handNo = 0;
     in >> matchId >> handNo;

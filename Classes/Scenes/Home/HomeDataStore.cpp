@@ -60,15 +60,8 @@ void HomeData::RequestBuyVip(int vipId)
 void HomeData::UserDiamondBuyEndBack(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
-        return;
     int result = -1;
-    received.in() >> result;
-    if (received.in().failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
-    if (result != 0)
+    if (!received.readResult(result) || result != 0)
         return;
     RequestUserinfo();
     int unused = 0;
@@ -79,15 +72,10 @@ void HomeData::UserDiamondBuyEndBack(engine::EventCustom* event)
 void HomeData::ResponseBuyVIP(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
+    int result = -1;
+    if (!received.readResult(result))
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
-        return;
-    }
     if (result == kVipLevelTooLow) {
         showOkBox("VIP_BUYERROR_HIGHER");
         return;

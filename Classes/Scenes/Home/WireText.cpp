@@ -1,6 +1,7 @@
 #include "Scenes/Home/WireText.h"
 
 #include "base/ErrorLog.h"
+#include "base/HeaderFunctions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,8 +14,7 @@ void readText(QSystem::Text::ByteStream& stream, char* field, size_t size)
         return;
     std::string text;
     stream >> text;
-    std::memset(field, 0, size);
-    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+    copyBounded(field, static_cast<int>(size), text.data(), static_cast<int>(std::min(text.size(), size - 1)));
 }
 
 std::string fieldText(const char* field, size_t size)

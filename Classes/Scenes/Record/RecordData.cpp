@@ -7,7 +7,6 @@
 #include "network/ConnectManager.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -31,8 +30,6 @@ constexpr unsigned int kCommissionHistoryReply = 0x101409;
 constexpr unsigned int kBaccaratStatsRequest = 0x102212;
 constexpr unsigned int kBaccaratStatsReply = 0x102213;
 
-RecordData* s_instance = nullptr;
-
 void raise(const char* name, void* userData = nullptr)
 {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
@@ -53,30 +50,20 @@ int billIdOnWire(long long billId)
     return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(billId)));
 }
 
+// The bill of one table, read whole; false, with an error-log line, when it is cut short.
+bool readBill(ReceivedMessage& received, tagMatchBillInfo& bill)
+{
+    if (bill.unSerialize(received.in()))
+        return true;
+    logBadMessage(kModel, received.msgId(), "bill cut short");
+    return false;
+}
+
 } // namespace
 
 RecordData* RecordData::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new RecordData();
-        s_instance->initCallFunc();
-    }
-    return s_instance;
-}
-
-void RecordData::destroyInstance()
-{
-    if (!s_instance)
-        return;
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    // The listeners are held, so one that an engine reset removed already is still safe to
-    // name here.
-    for (engine::EventListenerCustom* listener : s_instance->m_listeners) {
-        events->removeEventListener(listener);
-        listener->release();
-    }
-    s_instance->release();
-    s_instance = nullptr;
+    return instance(&RecordData::initCallFunc);
 }
 
 void RecordData::initCallFunc()
@@ -89,23 +76,7 @@ void RecordData::initCallFunc()
         { kCommissionHistoryReply, [this](engine::EventCustom* e) { ResponseOwnerCommissionHistory(e); } },
         { kBaccaratStatsReply, [this](engine::EventCustom* e) { ResponseBaiJiaLeTongJiData(e); } },
     };
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    for (const auto& [msgId, handler] : handlerMap) {
-        engine::EventListenerCustom* listener
-            = events->addCustomEventListener(MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
-        if (!listener)
-            continue;
-        listener->retain();
-        m_listeners.push_back(listener);
-    }
-}
-
-std::vector<unsigned long> RecordData::getHandledMsgIds() const
-{
-    std::vector<unsigned long> ids;
-    for (const auto& entry : handlerMap)
-        ids.push_back(static_cast<unsigned long>(entry.first));
-    return ids;
+    listenToHandlers();
 }
 
 void RecordData::sendMsgToFEP(QMessage* message)
@@ -169,14 +140,10 @@ void RecordData::ResponseMothBillList(engine::EventCustom* event)
         return;
     totalCommission = 0;
     monthBills.clear();
-    WireReader& in = received.in();
     int result = -1;
-    in >> result;
-    if (in.failed() || result != 0) {
-        if (in.failed())
-            logBadMessage(kModel, received.msgId(), "no result");
+    if (!received.readResult(result) || result != 0)
         return;
-    }
+    WireReader& in = received.in();
     int hands = 0;
     int winChips = 0;
     int commission = 0;
@@ -272,21 +239,12 @@ void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
 void RecordData::ResponseBillInfo(engine::EventCustom* event)
 {
     ReceivedMessage received(event, kModel);
-    if (!received)
-        return;
-    WireReader& in = received.in();
     int result = -1;
-    in >> result;
-    if (in.failed() || result != 0) {
-        if (in.failed())
-            logBadMessage(kModel, received.msgId(), "no result");
+    if (!received.readResult(result) || result != 0)
         return;
-    }
     tagMatchBillInfo bill;
-    if (!bill.unSerialize(in)) {
-        logBadMessage(kModel, received.msgId(), "bill cut short");
+    if (!readBill(received, bill))
         return;
-    }
     raise("BILL_INFO_BACK", &bill);
 }
 
@@ -296,10 +254,8 @@ void RecordData::notifyBillBack(engine::EventCustom* event)
     if (!received)
         return;
     tagMatchBillInfo bill;
-    if (!bill.unSerialize(received.in())) {
-        logBadMessage(kModel, received.msgId(), "bill cut short");
+    if (!readBill(received, bill))
         return;
-    }
     raise("E_ID_MATCHBILL_OK", &bill);
 }
 

@@ -7,30 +7,22 @@
 
 #include "Scenes/Record/RecordRecords.h"
 
-#include "engine/base/Ref.h"
+#include "common/MessageModel.h"
 
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace engine {
 class EventCustom;
-class EventListenerCustom;
-} // namespace engine
+}
 
 namespace QSystem::Net {
 class QMessage;
 }
 
-class RecordData : public engine::Ref {
+class RecordData : public MessageModel<RecordData> {
 public:
     static RecordData* getInstance();
-    // Tests: removes the listeners and the instance; the next getInstance starts anew.
-    // Safe also after the engine's reset removed the listeners.
-    static void destroyInstance();
-
-    // The message ids this model listens to, ascending.
-    std::vector<unsigned long> getHandledMsgIds() const;
 
     // Hands the message to the front-end connection, which owns it from then on.
     void sendMsgToFEP(QSystem::Net::QMessage* message);
@@ -68,13 +60,10 @@ public:
     void ResponseBaiJiaLeTongJiData(engine::EventCustom* event);
 
 private:
-    using Handler = std::function<void(engine::EventCustom*)>;
+    friend class MessageModel<RecordData>;
 
     RecordData() = default;
     void initCallFunc();
-
-    std::map<long, Handler> handlerMap;
-    std::vector<engine::EventListenerCustom*> m_listeners;
 
     std::vector<tagPlayerBillInfo> monthBills;
     int totalHands = 0;

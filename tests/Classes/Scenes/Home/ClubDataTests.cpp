@@ -91,6 +91,29 @@ TEST_F(ClubDataTest, ListensToItsThirteenIds)
                                             0x100416, 0x100418, 0x10041c, 0x100420, 0x100422, 0x100424 }));
 }
 
+// Replies whose body holds no result code: one error line naming the message each, and
+// neither a box, an event, a change nor a request follows.
+TEST_F(ClubDataTest, RepliesWithoutAResultAreLoggedAndChangeNothing)
+{
+    giveClubs({ { 100, 9, 1 } });
+    const size_t listsBefore = kit.eventCount("CLUB_LIST_CHANGED");
+    const std::vector<unsigned int> requestsBefore = requestIds();
+    for (unsigned int id : { 0x100406u, 0x10040au, 0x100416u, 0x100418u, 0x100420u, 0x100422u }) {
+        SCOPED_TRACE(id);
+        const size_t linesBefore = errorLines();
+        deliver(id);
+        EXPECT_EQ(errorLines(), linesBefore + 1);
+        EXPECT_NE(errorLog().find("message " + std::to_string(id) + ": no result"), std::string::npos);
+    }
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(clubIds(), std::vector<int> { 100 });
+    EXPECT_EQ(kit.eventCount("CLUB_LIST_CHANGED"), listsBefore);
+    EXPECT_EQ(kit.eventCount("USER_LEAVE_CLUB_DONE"), 0u);
+    EXPECT_EQ(kit.eventCount("CLUB_USER_ROLE_CHANGED"), 0u);
+    EXPECT_EQ(kit.eventCount("CLUB_INFO_CHANGED"), 0u);
+    EXPECT_EQ(requestIds(), requestsBefore);
+}
+
 TEST_F(ClubDataTest, RequestsGoOutWithTheirFieldsAndOverlay)
 {
     struct Case {

@@ -430,6 +430,29 @@ TEST_F(RecordDataTest, BaccaratPagesAccumulateAndMarkTheFirstRowOfEachDay)
     EXPECT_EQ(kit.eventCount("BAIJILE_TONGJI_DATA_BACK"), 3u);
 }
 
+TEST_F(RecordDataTest, BillRepliesWithoutAResultAreLoggedAndAnnounceNothing)
+{
+    for (unsigned int id : { kBillList, kBillInfo }) {
+        SCOPED_TRACE(id);
+        const size_t linesBefore = errorLines();
+        deliver(id);
+        EXPECT_EQ(errorLines(), linesBefore + 1);
+        EXPECT_NE(errorLog().find("message " + std::to_string(id) + ": no result"), std::string::npos);
+    }
+    EXPECT_TRUE(model->getMonthBillInfos()->empty());
+    EXPECT_EQ(kit.eventCount("BILL_INFO_BACK"), 0u);
+}
+
+// A model destroyed and built again listens once: the old listeners are gone with it.
+TEST_F(RecordDataTest, ABuiltAgainModelAnswersEachReplyOnce)
+{
+    RecordData::destroyInstance();
+    model = RecordData::getInstance();
+    deliver(kBillPush, [](QMessage& m) { writeTableBill(m, 5, { { 1, "a", 100, 20 } }); });
+    EXPECT_EQ(kit.eventCount("E_ID_MATCHBILL_OK"), 1u);
+    EXPECT_EQ(model->getHandledMsgIds().size(), 6u);
+}
+
 TEST_F(RecordDataTest, AnEventWithoutMessageIsLoggedAndIgnored)
 {
     kit.dispatcher()->dispatchCustomEvent(MakeCustomEventName(static_cast<unsigned long>(kBillList)), nullptr);
