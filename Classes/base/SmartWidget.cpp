@@ -4,6 +4,7 @@
 #include "base/GameFunctions.h"
 #include "base/StringFormat.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/layout/NodeFinder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -134,46 +135,15 @@ Widget* SmartWidget::seekWidget(const std::string& name)
     return found;
 }
 
+// Both searches are the engine's own; the handle keeps its names for them.
 Node* SmartWidget::seekBreadthPrior(Node* root, const std::string& name)
 {
-    if (!root)
-        return nullptr;
-    std::vector<Node*> level { root };
-    while (!level.empty()) {
-        for (Node* node : level) {
-            if (node->getName() == name)
-                return node;
-        }
-        std::vector<Node*> next;
-        for (Node* node : level) {
-            for (Node* child : node->getChildren()) {
-                if (child)
-                    next.push_back(child);
-            }
-        }
-        level.swap(next);
-    }
-    return nullptr;
+    return engine::NodeFinder::breadthFirst(root, name);
 }
 
 Node* SmartWidget::seekDeepthPrior(Node* root, const std::string& name)
 {
-    if (!root)
-        return nullptr;
-    // An explicit stack: layouts may be deep, the C stack is not.
-    std::vector<Node*> pending { root };
-    while (!pending.empty()) {
-        Node* node = pending.back();
-        pending.pop_back();
-        if (node->getName() == name)
-            return node;
-        const auto& children = node->getChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (*it)
-                pending.push_back(*it);
-        }
-    }
-    return nullptr;
+    return engine::NodeFinder::depthFirst(root, name);
 }
 
 void SmartWidget::setEnable(const std::string& name, bool enabled)

@@ -1,5 +1,7 @@
 #include "network/WebForm.h"
 
+#include "common/VoiceLinks.h"
+
 namespace webform {
 
 namespace {
@@ -33,13 +35,8 @@ std::string percentEncode(const std::string& value)
 
 bool isPlainFileName(const std::string& name)
 {
-    if (name.empty() || name.find("..") != std::string::npos)
-        return false;
-    for (unsigned char c : name) {
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f)
-            return false;
-    }
-    return true;
+    // One rule for every name that arrives from the network: the voice files' check.
+    return voice::isSafeFileName(name);
 }
 
 std::string lastPathPart(const std::string& address)

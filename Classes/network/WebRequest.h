@@ -94,6 +94,11 @@ private:
     // Stores the call (replacing any other) and asks for the port when the port is not
     // known yet; true when the caller must stop there.
     bool deferUntilPort(std::function<void()> call);
+    // The verification-code request (meth 0 registration, 1 password change) and the
+    // account bodies that carry a verification code; both wait for the port.
+    void requestVerifyCode(const std::string& tel, int meth, const char* tag);
+    void requestAccountChange(const char* page, const char* tag, const std::string& userName,
+        const std::string& password, const std::string& imei, const std::string& verifyCode);
     // Sets the body, sends and drops the caller's reference.
     static void sendForm(engine::HttpRequest* request, const std::string& body);
     void sendMultipart(const std::string& page, const std::string& tag, const std::string& body);

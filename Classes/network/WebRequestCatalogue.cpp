@@ -34,6 +34,18 @@ bool readWholeFile(const std::string& path, std::vector<char>& out)
     return !in.bad();
 }
 
+// The login and account bodies: prefix, "&<userField>=...&password=...&platform=<n>&imei=...".
+std::string accountBody(const std::string& prefix, const char* userField, const std::string& userName,
+    const std::string& password, int platform, const std::string& imei)
+{
+    std::string body = prefix;
+    webform::appendField(body, userField, userName);
+    webform::appendField(body, "password", password);
+    body += "&platform=" + decimal(platform);
+    webform::appendField(body, "imei", imei);
+    return body;
+}
+
 } // namespace
 
 void WebRequest::RequestVersionInfo()
@@ -52,36 +64,24 @@ void WebRequest::RequestVersionInfo()
 void WebRequest::RequestLogin(
     const std::string& userName, const std::string& password, const std::string& imei)
 {
-    std::string body = m_formPrefix;
-    webform::appendField(body, "username", userName);
-    webform::appendField(body, "password", password);
-    body += "&platform=1";
-    webform::appendField(body, "imei", imei);
-    sendForm(CreateRequest("login.aspx", "RequestUserLogin"), body);
+    sendForm(CreateRequest("login.aspx", "RequestUserLogin"),
+        accountBody(m_formPrefix, "username", userName, password, 1, imei));
 }
 
 void WebRequest::RequestLoginWx(const std::string& code)
 {
     if (deferUntilPort([this, code] { RequestLoginWx(code); }))
         return;
-    std::string body = m_formPrefix;
-    webform::appendField(body, "username", code);
-    webform::appendField(body, "password", code);
-    body += "&platform=2";
-    webform::appendField(body, "imei", deviceId());
-    sendForm(CreateRequest("login.aspx", "RequestUserLogin"), body);
+    sendForm(CreateRequest("login.aspx", "RequestUserLogin"),
+        accountBody(m_formPrefix, "username", code, code, 2, deviceId()));
 }
 
 void WebRequest::RequestLoginFacebook(const std::string& token)
 {
     if (deferUntilPort([this, token] { RequestLoginFacebook(token); }))
         return;
-    std::string body = m_formPrefix;
-    webform::appendField(body, "username", token);
-    webform::appendField(body, "password", token);
-    body += "&platform=3";
-    webform::appendField(body, "imei", deviceId());
-    sendForm(CreateRequest("login.aspx", "RequestUserLogin"), body);
+    sendForm(CreateRequest("login.aspx", "RequestUserLogin"),
+        accountBody(m_formPrefix, "username", token, token, 3, deviceId()));
 }
 
 void WebRequest::RequestRegLogin(
@@ -98,56 +98,42 @@ void WebRequest::RequestRegLogin(
     sendForm(CreateRequest("login.aspx", "RequestRegUserLogin"), body);
 }
 
-void WebRequest::RequestRegCode(const std::string& tel)
+void WebRequest::requestVerifyCode(const std::string& tel, int meth, const char* tag)
 {
-    if (deferUntilPort([this, tel] { RequestRegCode(tel); }))
+    if (deferUntilPort([this, tel, meth, tag] { requestVerifyCode(tel, meth, tag); }))
         return;
     std::string body = m_formPrefix;
     webform::appendField(body, "tel", tel);
-    body += "&meth=0";
-    sendForm(CreateRequest("RequestVerifyCode.aspx", "RequestUserCode"), body);
+    body += "&meth=" + decimal(meth);
+    sendForm(CreateRequest("RequestVerifyCode.aspx", tag), body);
 }
 
-void WebRequest::RequestModifyPwdCode(const std::string& tel)
+void WebRequest::RequestRegCode(const std::string& tel) { requestVerifyCode(tel, 0, "RequestUserCode"); }
+
+void WebRequest::RequestModifyPwdCode(const std::string& tel) { requestVerifyCode(tel, 1, "RequestModfyPwdCode"); }
+
+void WebRequest::requestAccountChange(const char* page, const char* tag, const std::string& userName,
+    const std::string& password, const std::string& imei, const std::string& verifyCode)
 {
-    if (deferUntilPort([this, tel] { RequestModifyPwdCode(tel); }))
+    if (deferUntilPort([this, page, tag, userName, password, imei, verifyCode] {
+            requestAccountChange(page, tag, userName, password, imei, verifyCode);
+        }))
         return;
-    std::string body = m_formPrefix;
-    webform::appendField(body, "tel", tel);
-    body += "&meth=1";
-    sendForm(CreateRequest("RequestVerifyCode.aspx", "RequestModfyPwdCode"), body);
+    std::string body = accountBody(m_formPrefix, "userName", userName, password, 1, imei);
+    webform::appendField(body, "verifyCode", verifyCode);
+    sendForm(CreateRequest(page, tag), body);
 }
 
 void WebRequest::RequestModifyPwd(const std::string& userName, const std::string& password,
     const std::string& imei, const std::string& verifyCode)
 {
-    if (deferUntilPort([this, userName, password, imei, verifyCode] {
-            RequestModifyPwd(userName, password, imei, verifyCode);
-        }))
-        return;
-    std::string body = m_formPrefix;
-    webform::appendField(body, "userName", userName);
-    webform::appendField(body, "password", password);
-    body += "&platform=1";
-    webform::appendField(body, "imei", imei);
-    webform::appendField(body, "verifyCode", verifyCode);
-    sendForm(CreateRequest("ChangePass.aspx", "RequestModfyPwd"), body);
+    requestAccountChange("ChangePass.aspx", "RequestModfyPwd", userName, password, imei, verifyCode);
 }
 
 void WebRequest::RequestRegUser(const std::string& userName, const std::string& password,
     const std::string& imei, const std::string& verifyCode)
 {
-    if (deferUntilPort([this, userName, password, imei, verifyCode] {
-            RequestRegUser(userName, password, imei, verifyCode);
-        }))
-        return;
-    std::string body = m_formPrefix;
-    webform::appendField(body, "userName", userName);
-    webform::appendField(body, "password", password);
-    body += "&platform=1";
-    webform::appendField(body, "imei", imei);
-    webform::appendField(body, "verifyCode", verifyCode);
-    sendForm(CreateRequest("register.aspx", "RequestUserReg"), body);
+    requestAccountChange("register.aspx", "RequestUserReg", userName, password, imei, verifyCode);
 }
 
 void WebRequest::RequestSuggestions(int id, const std::string& feedback, const std::string& qq)

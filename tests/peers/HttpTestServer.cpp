@@ -2,12 +2,12 @@
 // line, headers, a Content-Length body, "Expect: 100-continue" and keep-alive.
 #include "HttpTestServer.h"
 
+#include "peers/LoopbackSocket.h"
+
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -60,20 +60,6 @@ const char* reasonPhrase(int status)
     default:
         return "Status";
     }
-}
-
-bool sendAll(int fd, const std::string& bytes)
-{
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Appends what one recv() gives; false on end of stream or error.
@@ -155,23 +141,10 @@ HttpTestServer::~HttpTestServer()
 
 bool HttpTestServer::start()
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = listenOnLoopback(false, 0, 64, &m_port);
     if (fd < 0)
         return false;
-    int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(fd);
-        return false;
-    }
     m_listenFd = fd;
-    m_port = ntohs(address.sin_port);
     m_stopping = false;
     m_acceptThread = std::thread([this] { acceptLoop(); });
     return true;
@@ -269,19 +242,7 @@ bool HttpTestServer::waitForRequests(size_t count, std::chrono::milliseconds tim
 
 int HttpTestServer::unusedPort()
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = -1;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
+    return unusedLoopbackPort(false);
 }
 
 void HttpTestServer::acceptLoop()

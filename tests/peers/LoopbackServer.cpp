@@ -1,50 +1,14 @@
 // One accept thread and one reader thread per connection; the test's thread sends.
 #include "peers/LoopbackServer.h"
 
-#include <arpa/inet.h>
-#include <cstring>
+#include "peers/LoopbackSocket.h"
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace peers {
-namespace {
-
-int listenOn(LoopbackServer::Family family, int* port, int backlog)
-{
-    const bool v6 = family == LoopbackServer::Family::IPv6;
-    const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    sockaddr_storage addr;
-    std::memset(&addr, 0, sizeof(addr));
-    socklen_t length = 0;
-    if (v6) {
-        sockaddr_in6& a = reinterpret_cast<sockaddr_in6&>(addr);
-        a.sin6_family = AF_INET6;
-        a.sin6_addr = in6addr_loopback;
-        length = sizeof(a);
-    } else {
-        sockaddr_in& a = reinterpret_cast<sockaddr_in&>(addr);
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        length = sizeof(a);
-    }
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0 ||
-        (backlog > 0 && ::listen(fd, backlog) != 0) ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    *port = ntohs(v6 ? reinterpret_cast<sockaddr_in6&>(addr).sin6_port
-                     : reinterpret_cast<sockaddr_in&>(addr).sin_port);
-    return fd;
-}
-
-} // namespace
 
 LoopbackServer::~LoopbackServer()
 {
@@ -59,7 +23,7 @@ const char* LoopbackServer::host() const
 bool LoopbackServer::start(Family family)
 {
     m_family = family;
-    m_listenFd = listenOn(family, &m_port, 16);
+    m_listenFd = listenOnLoopback(family == Family::IPv6, 0, 16, &m_port);
     if (m_listenFd < 0)
         return false;
     m_acceptor = std::thread([this] { acceptLoop(); });
@@ -146,15 +110,7 @@ bool LoopbackServer::send(const void* data, size_t size)
             return false;
         fd = m_connections.back()->fd;
     }
-    const char* at = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::send(fd, at, size, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        at += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    return sendAll(fd, data, size);
 }
 
 void LoopbackServer::disconnectAll()
@@ -195,12 +151,7 @@ bool LoopbackServer::waitForClientEnd(std::chrono::milliseconds timeout)
 
 int LoopbackServer::unusedPort(Family family)
 {
-    int port = 0;
-    const int fd = listenOn(family, &port, 0);
-    if (fd < 0)
-        return -1;
-    ::close(fd);
-    return port;
+    return unusedLoopbackPort(family == Family::IPv6);
 }
 
 } // namespace peers

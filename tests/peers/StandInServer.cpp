@@ -2,25 +2,14 @@
 // outside the lock, so that they may send.
 #include "peers/StandInServer.h"
 
-#include <arpa/inet.h>
-#include <cstring>
+#include "peers/LoopbackSocket.h"
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace peers {
-namespace {
-
-constexpr size_t kPrefix = 8; // message id and length word
-
-unsigned int word(const uint8_t* at)
-{
-    return unsigned(at[0]) | unsigned(at[1]) << 8 | unsigned(at[2]) << 16 | unsigned(at[3]) << 24;
-}
-
-} // namespace
-
 StandInServer::~StandInServer()
 {
     stop();
@@ -28,23 +17,9 @@ StandInServer::~StandInServer()
 
 bool StandInServer::listenOn(int port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = listenOnLoopback(false, port, 16, &m_port);
     if (fd < 0)
         return false;
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    sockaddr_in addr;
-    std::memset(&addr, 0, sizeof(addr));
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    socklen_t length = sizeof(addr);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), length) != 0 || ::listen(fd, 16) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) {
-        ::close(fd);
-        return false;
-    }
-    m_port = ntohs(addr.sin_port);
     m_listenFd = fd;
     m_acceptor = std::thread([this, fd] { acceptLoop(fd); });
     return true;
@@ -133,30 +108,34 @@ void StandInServer::readLoop(size_t index, Connection* connection)
                 m_changed.notify_all();
                 return;
             }
-            Bytes& pending = connection->pending;
-            pending.insert(pending.end(), chunk, chunk + n);
-            while (pending.size() >= kPrefix) {
-                const size_t length = word(pending.data() + 4);
-                if (length > QSystem::Net::kMaxFrameLength) {
-                    // Nothing after this can be cut; keep what came and stop cutting.
+            using namespace QSystem::Net;
+            FrameCutter& cutter = connection->cutter;
+            size_t offset = 0;
+            while (offset < static_cast<size_t>(n)) {
+                const size_t taken = cutter.feed(chunk + offset, static_cast<size_t>(n) - offset);
+                offset += taken;
+                size_t size = 0;
+                while (const uint8_t* at = cutter.frontFrame(&size)) {
+                    ReceivedFrame frame;
+                    frame.connection = index;
+                    frame.msgId = readFrameWord(at + kFrameIdOffset);
+                    frame.thirdWord = size >= kFrameHeaderSize ? readFrameWord(at + kFrameThirdWordOffset) : 0;
+                    frame.bytes.assign(at, at + size);
+                    cutter.popFrame();
+                    m_frames.push_back(frame);
+                    auto script = m_scripts.find(frame.msgId);
+                    if (script != m_scripts.end()) {
+                        arrived.push_back(frame);
+                        scripts.push_back(script->second);
+                    }
+                }
+                // A length word over the frame limit: nothing after it can be cut.
+                if (cutter.refused()) {
                     m_badStream = true;
                     break;
                 }
-                const size_t size = length + kPrefix;
-                if (pending.size() < size)
+                if (taken == 0) // no room: cannot happen once whole frames are taken
                     break;
-                ReceivedFrame frame;
-                frame.connection = index;
-                frame.msgId = word(pending.data());
-                frame.thirdWord = size >= 12 ? word(pending.data() + 8) : 0;
-                frame.bytes.assign(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(size));
-                pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(size));
-                m_frames.push_back(frame);
-                auto script = m_scripts.find(frame.msgId);
-                if (script != m_scripts.end()) {
-                    arrived.push_back(frame);
-                    scripts.push_back(script->second);
-                }
             }
             m_changed.notify_all();
         }
@@ -270,20 +249,6 @@ Bytes StandInServer::frame(unsigned int msgId, const std::function<void(QSystem:
     return Bytes(data, data + message->GetDatalength());
 }
 
-bool StandInServer::sendFd(int fd, const Bytes& bytes)
-{
-    const uint8_t* at = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::send(fd, at, left, MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        at += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool StandInServer::send(const Bytes& bytes)
 {
     int fd = -1;
@@ -293,7 +258,7 @@ bool StandInServer::send(const Bytes& bytes)
             return false;
         fd = m_connections.back()->fd;
     }
-    return sendFd(fd, bytes);
+    return sendAll(fd, bytes.data(), bytes.size());
 }
 
 bool StandInServer::sendOn(size_t connection, const Bytes& bytes)
@@ -305,7 +270,7 @@ bool StandInServer::sendOn(size_t connection, const Bytes& bytes)
             return false;
         fd = m_connections[connection]->fd;
     }
-    return sendFd(fd, bytes);
+    return sendAll(fd, bytes.data(), bytes.size());
 }
 
 void StandInServer::onFrame(unsigned int msgId, Script script)

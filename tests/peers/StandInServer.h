@@ -14,6 +14,7 @@
 //   QMessage login = server.frames()[0].message();       // read its body
 #pragma once
 
+#include "Net/Net/FrameCutter.h"
 #include "Net/Net/QMessage.h"
 
 #include <chrono>
@@ -99,14 +100,13 @@ private:
     struct Connection {
         int fd = -1;
         std::thread reader;
-        Bytes pending; // received, not yet a whole frame
+        QSystem::Net::FrameCutter cutter; // received, not yet a whole frame
         bool ended = false;
     };
 
     bool listenOn(int port);
     void acceptLoop(int listenFd);
     void readLoop(size_t index, Connection* connection);
-    bool sendFd(int fd, const Bytes& bytes);
 
     int m_listenFd = -1;
     int m_port = 0;

@@ -92,6 +92,43 @@ TEST(StandInServer, CutsFramesRecordsThemAndAnswersByScript)
     EXPECT_TRUE(server.waitForClientEnd(0, 5s));
 }
 
+// A frame of the largest length spans several reads; a length word over the limit ends
+// the cutting, so a good frame after it is not recorded.
+TEST(StandInServer, CutsTheLargestFrameAndStopsAtAnOverLongLengthWord)
+{
+    StandInServer server;
+    ASSERT_TRUE(server.start());
+    const int client = connectTo(server.port());
+    ASSERT_GE(client, 0);
+
+    auto header = [](unsigned int id, unsigned int length) {
+        Bytes bytes(12, 0);
+        QSystem::Net::writeFrameWord(bytes.data(), id);
+        QSystem::Net::writeFrameWord(bytes.data() + 4, length);
+        QSystem::Net::writeFrameWord(bytes.data() + 8, 7);
+        return bytes;
+    };
+    Bytes largest = header(0x100301, QSystem::Net::kMaxFrameLength);
+    largest.resize(QSystem::Net::kMaxFrameSize, 0x5a);
+    const Bytes small = StandInServer::frame(0x100001);
+    Bytes stream = largest;
+    stream.insert(stream.end(), small.begin(), small.end());
+    const Bytes overLong = header(0x100302, QSystem::Net::kMaxFrameLength + 1);
+    stream.insert(stream.end(), overLong.begin(), overLong.end());
+    stream.insert(stream.end(), small.begin(), small.end());
+    sendAll(client, stream.data(), stream.size());
+    ::shutdown(client, SHUT_WR);
+    ASSERT_TRUE(server.waitForClientEnd(0, 5s)) << "the reader met the end after every byte";
+
+    const std::vector<peers::ReceivedFrame> frames = server.frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].bytes, largest);
+    EXPECT_EQ(frames[0].thirdWord, 7u);
+    EXPECT_EQ(frames[1].bytes, small);
+    EXPECT_TRUE(server.sawBadStream());
+    ::close(client);
+}
+
 TEST(StandInServer, StopsAndResumesListeningOnTheSamePort)
 {
     StandInServer server;

@@ -3,33 +3,6 @@
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
-#include <cstdio>
-
-namespace {
-
-// The one place that knows how a table's name becomes a file.
-std::string csvFullPath(const char* fileName)
-{
-    return engine::FileUtils::getInstance()->fullPathForFilename(fileName);
-}
-
-bool readWholeFile(const std::string& path, std::string& data)
-{
-    data.clear();
-    if (path.empty())
-        return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char block[4096];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
-        data.append(block, got);
-    std::fclose(file);
-    return !data.empty();
-}
-
-} // namespace
 
 CSVParse* CSVParse::create(const char* fileName)
 {
@@ -46,8 +19,9 @@ bool CSVParse::loadFile(const char* fileName)
 {
     if (!fileName)
         return false;
+    // Through the resource search paths; an empty file is no table.
     std::string data;
-    if (!readWholeFile(csvFullPath(fileName), data))
+    if (!engine::FileUtils::getInstance()->getContents(fileName, data) || data.empty())
         return false;
 
     size_t start = 0;

@@ -21,7 +21,7 @@ void GameData::ReponseBringChips(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (cutShort(message, "ReponseBringChips"))
+    if (lobbywire::readFailed(message, "ReponseBringChips"))
         return;
     if (result == 0) {
         int unused = 0;
@@ -38,7 +38,7 @@ void GameData::NotifyBringAuthResult(QMessage& message)
     int unused = 0;
     int result = 0;
     message >> unused >> unused >> result;
-    if (cutShort(message, "NotifyBringAuthResult") || !scene)
+    if (lobbywire::readFailed(message, "NotifyBringAuthResult") || !scene)
         return;
     showTableBox(result == 1 ? "BRING_RESULT_YES" : "BRING_RESULT_NO");
 }
@@ -49,7 +49,7 @@ void GameData::ResponseMatchAdvanceSettingModdfy(QMessage& message)
     int result = -1;
     int unused = 0;
     message >> result >> unused;
-    if (cutShort(message, "ResponseMatchAdvanceSettingModdfy"))
+    if (lobbywire::readFailed(message, "ResponseMatchAdvanceSettingModdfy"))
         result = -1;
     DispatchCustomEvent(
         result == 0 ? "modiyMatchAdvanceSettingSucess" : "modiyMatchAdvanceSettingFailed", nullptr);
@@ -61,7 +61,7 @@ void GameData::NotifySeniorSetting(QMessage& message)
     int bringMin = 0;
     int bringMax = 0;
     message >> approval >> bringMin >> bringMax;
-    if (cutShort(message, "NotifySeniorSetting"))
+    if (lobbywire::readFailed(message, "NotifySeniorSetting"))
         return;
     matchInfo.approval = approval;
     matchInfo.bringMin = bringMin;
@@ -74,7 +74,7 @@ void GameData::ResponseInningReview(QMessage& message)
     const char* handler = "ResponseInningReview";
     int result = -1;
     message >> result;
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return;
     if (result != 0) {
         writeLog("%s MSG_G2C_TEXAS_INNING_LAST_TEXAS_ACK error(%d)", handler, result);
@@ -86,9 +86,9 @@ void GameData::ResponseInningReview(QMessage& message)
     bool collected = false;
     int count = 0;
     message >> handNo >> counts.collectedCount >> counts.collectLimit >> latest >> collected >> count;
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return;
-    count = boundedCount(message, count, handler);
+    count = lobbywire::boundedCount(message, count, handler);
     std::vector<ReviewInfo> lines;
     for (int i = 0; i < count; ++i) {
         const unsigned int before = message.BufLen();
@@ -102,7 +102,7 @@ void GameData::ResponseInningReview(QMessage& message)
         for (int& card : line.bestCards)
             message >> card;
         message >> line.winChips >> line.fee;
-        if (recordFailed(message, before, handler))
+        if (lobbywire::stalled(message, before, handler))
             return; // a review cut short is not shown
         lines.push_back(line);
     }
@@ -119,13 +119,13 @@ void GameData::ResponseCollect(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (cutShort(message, "ResponseCollect"))
+    if (lobbywire::readFailed(message, "ResponseCollect"))
         return;
     switch (result) {
     case 0: {
         int handNo = 0;
         message >> handNo;
-        if (cutShort(message, "ResponseCollect"))
+        if (lobbywire::readFailed(message, "ResponseCollect"))
             return;
         reviews[handNo].collected = true;
         ++collectStatus.collectedCount;
@@ -162,11 +162,11 @@ void GameData::ResponseMatchChipsStatus(QMessage& message)
     const char* handler = "ResponseMatchChipsStatus";
     int result = -1;
     message >> result;
-    if (cutShort(message, handler) || result != 0)
+    if (lobbywire::readFailed(message, handler) || result != 0)
         return;
     int count = 0;
     message >> count;
-    count = boundedCount(message, count, handler);
+    count = lobbywire::boundedCount(message, count, handler);
     std::vector<ChipsStatus> lines;
     for (int i = 0; i < count; ++i) {
         const unsigned int before = message.BufLen();
@@ -174,7 +174,7 @@ void GameData::ResponseMatchChipsStatus(QMessage& message)
         tagTexasMatchAccountInfo account;
         message >> line.playerId >> line.nickname;
         account.UnSerializeBase(message);
-        if (recordFailed(message, before, handler) || cutShort(message, handler))
+        if (lobbywire::stalled(message, before, handler) || lobbywire::readFailed(message, handler))
             return; // the scoreboard shown stays whole
         line.buyIn = account.bringTotal;
         line.chips = account.chips;
@@ -192,7 +192,7 @@ void GameData::ResponseMatchOwnerChips(QMessage& message)
     const char* handler = "ResponseMatchOwnerChips";
     int result = -1;
     message >> result;
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return;
     if (result != 0) {
         engine::log("请求房主服务费详情错误：%d", result);
@@ -200,21 +200,21 @@ void GameData::ResponseMatchOwnerChips(QMessage& message)
     }
     int hands = 0;
     message >> hands;
-    hands = boundedCount(message, hands, handler);
+    hands = lobbywire::boundedCount(message, hands, handler);
     std::vector<HostCutInfo> lines;
     for (int h = 0; h < hands; ++h) {
         int handNo = 0;
         int count = 0;
         message >> handNo >> count;
-        if (cutShort(message, handler))
+        if (lobbywire::readFailed(message, handler))
             return;
-        count = boundedCount(message, count, handler);
+        count = lobbywire::boundedCount(message, count, handler);
         for (int i = 0; i < count; ++i) {
             const unsigned int before = message.BufLen();
             HostCutInfo line;
             line.handNo = handNo;
             message >> line.winnerName >> line.winChips >> line.cutChips;
-            if (recordFailed(message, before, handler) || cutShort(message, handler))
+            if (lobbywire::stalled(message, before, handler) || lobbywire::readFailed(message, handler))
                 return;
             line.lastOfHand = i == count - 1;
             lines.push_back(line);
@@ -228,11 +228,11 @@ void GameData::ResponseSendEmote(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (cutShort(message, "ResponseSendEmote") || result != 0)
+    if (lobbywire::readFailed(message, "ResponseSendEmote") || result != 0)
         return;
     int cost = 0;
     message >> cost;
-    if (!cutShort(message, "ResponseSendEmote"))
+    if (!lobbywire::readFailed(message, "ResponseSendEmote"))
         engine::log("Send Emote Success, Cost %d", cost);
 }
 
@@ -243,7 +243,7 @@ void GameData::NotifyEmoteSend(QMessage& message)
     int fromSeat = -1;
     int toSeat = -1;
     message >> emoteId >> kind >> fromSeat >> toSeat;
-    if (cutShort(message, "NotifyEmoteSend") || !scene)
+    if (lobbywire::readFailed(message, "NotifyEmoteSend") || !scene)
         return;
     // A self emote names no sender seat that matters; a magic one needs both.
     if (!checkServerSeat(toSeat, "NotifyEmoteSend")

@@ -73,7 +73,7 @@ void GameData::NotifyInningSate(QMessage& message)
     int state = 0;
     int banker = -1;
     message >> state >> banker;
-    if (cutShort(message, "NotifyInningSate"))
+    if (lobbywire::readFailed(message, "NotifyInningSate"))
         return;
     inningStatus = state;
     bankerSeat = seatOrNone(banker, "NotifyInningSate");
@@ -89,7 +89,7 @@ void GameData::NotfiyFapaiStatus(QMessage& message)
     HandSeat read[GamePlayerManager::kSeatCount];
     for (HandSeat& entry : read)
         message >> entry.dealtIn >> entry.playerId;
-    if (cutShort(message, "NotfiyFapaiStatus"))
+    if (lobbywire::readFailed(message, "NotfiyFapaiStatus"))
         return;
     for (int seat = 0; seat < GamePlayerManager::kSeatCount; ++seat) {
         handSeats[seat] = read[seat];
@@ -103,7 +103,7 @@ void GameData::NotifyHandCards(QMessage& message)
 {
     int cards[2] = { -1, -1 };
     message >> cards[0] >> cards[1];
-    if (cutShort(message, "NotifyHandCards"))
+    if (lobbywire::readFailed(message, "NotifyHandCards"))
         return;
     selfCards[0] = cards[0];
     selfCards[1] = cards[1];
@@ -116,7 +116,7 @@ void GameData::NotifyCurRound(QMessage& message)
 {
     int round = 0;
     message >> round;
-    if (!cutShort(message, "NotifyCurRound"))
+    if (!lobbywire::readFailed(message, "NotifyCurRound"))
         curRound = round;
 }
 
@@ -125,7 +125,7 @@ void GameData::NotifyCurOpertaionIndex(QMessage& message)
     int seat = -1;
     int price = -1;
     message >> seat >> price;
-    if (cutShort(message, "NotifyCurOpertaionIndex") || !checkServerSeat(seat, "NotifyCurOpertaionIndex"))
+    if (lobbywire::readFailed(message, "NotifyCurOpertaionIndex") || !checkServerSeat(seat, "NotifyCurOpertaionIndex"))
         return;
     waitOpSeat = seat;
     addTimePrice = price;
@@ -146,7 +146,7 @@ void GameData::ResponseOperationResult(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (cutShort(message, "ResponseOperationResult"))
+    if (lobbywire::readFailed(message, "ResponseOperationResult"))
         return;
     engine::log(result == 0 ? "用户操作成功" : "用户操作失败!");
 }
@@ -160,7 +160,7 @@ void GameData::NotifyPlayerOperation(QMessage& message)
     int unused = 0;
     int poolTotal = 0;
     message >> seat >> action >> amount >> chipsLeft >> unused >> poolTotal;
-    if (cutShort(message, "NotifyPlayerOperation") || !checkServerSeat(seat, "NotifyPlayerOperation"))
+    if (lobbywire::readFailed(message, "NotifyPlayerOperation") || !checkServerSeat(seat, "NotifyPlayerOperation"))
         return;
     poolTotalChips = poolTotal;
     if (seat == waitOpSeat)
@@ -194,15 +194,15 @@ void GameData::NotifyInningRound(QMessage& message)
     int unused = 0;
     int count = 0;
     message >> unused >> count;
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return;
-    count = boundedCount(message, count, handler);
+    count = lobbywire::boundedCount(message, count, handler);
     std::vector<int> read;
     int readCount = 0;
     for (; readCount < count; ++readCount) {
         int pool = 0;
         message >> pool;
-        if (cutShort(message, handler))
+        if (lobbywire::readFailed(message, handler))
             break; // the pots read so far stand
         if (readCount < kMaxPools)
             read.push_back(pool);
@@ -226,7 +226,7 @@ void GameData::NotifyPubCards(QMessage& message)
     int cards[kPublicCardCount] = { -1, -1, -1, -1, -1 };
     for (int& card : cards)
         message >> card;
-    if (cutShort(message, "NotifyPubCards"))
+    if (lobbywire::readFailed(message, "NotifyPubCards"))
         return;
     std::copy(std::begin(cards), std::end(cards), std::begin(publicCards));
     scene->showDealingPubCard(std::vector<int>(std::begin(cards), std::end(cards)), curRound);
@@ -241,7 +241,7 @@ void GameData::NotifyInningFinalChips(QMessage& message)
     const char* handler = "NotifyInningFinalChips";
     int count = 0;
     message >> count;
-    count = boundedCount(message, count, handler);
+    count = lobbywire::boundedCount(message, count, handler);
     std::vector<Settlement> lines;
     bool cut = false;
     for (int i = 0; i < count && !cut; ++i) {
@@ -250,17 +250,17 @@ void GameData::NotifyInningFinalChips(QMessage& message)
         message >> line.playerId >> line.seat >> line.chips >> line.winChips;
         for (int& won : line.potWins)
             message >> won;
-        cut = recordFailed(message, before, handler);
+        cut = lobbywire::stalled(message, before, handler);
         if (!cut)
             lines.push_back(line);
     }
     settlement = lines;
-    if (cut || cutShort(message, handler))
+    if (cut || lobbywire::readFailed(message, handler))
         return; // without the hand's cards nothing is shown
     tagTexasInningStatus cards;
     cards.Init();
     cards.UnSerializeAll(message);
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return;
     settleHands(settlement, cards);
 }
@@ -322,7 +322,7 @@ void GameData::NotifyHandCard(QMessage& message)
     std::vector<std::pair<int, int>> cards(GamePlayerManager::kSeatCount, { -1, -1 });
     for (auto& pair : cards)
         message >> pair.first >> pair.second;
-    if (!cutShort(message, "NotifyHandCard"))
+    if (!lobbywire::readFailed(message, "NotifyHandCard"))
         scene->showPlayersCards(cards);
 }
 
@@ -330,7 +330,7 @@ void GameData::ResponseOpenHandCard(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (!cutShort(message, "ResponseOpenHandCard"))
+    if (!lobbywire::readFailed(message, "ResponseOpenHandCard"))
         engine::log("MSG_G2C_OPEN_HANDCARD_ACK:%d", result);
 }
 
@@ -340,7 +340,7 @@ void GameData::NotifyOpenHandCard(QMessage& message)
     int card1 = -1;
     int card2 = -1;
     message >> seat >> card1 >> card2;
-    if (cutShort(message, "NotifyOpenHandCard") || !checkServerSeat(seat, "NotifyOpenHandCard"))
+    if (lobbywire::readFailed(message, "NotifyOpenHandCard") || !checkServerSeat(seat, "NotifyOpenHandCard"))
         return;
     if (seat != selfSeat)
         scene->showPlayerHandCards(seat, card1, card2);
@@ -351,7 +351,7 @@ void GameData::NotifyAddThinkTime(QMessage& message)
     int playerId = 0;
     int extra = 0;
     message >> playerId >> extra;
-    if (cutShort(message, "NotifyAddThinkTime") || playerId == 0)
+    if (lobbywire::readFailed(message, "NotifyAddThinkTime") || playerId == 0)
         return;
     const int seat = players->getPlayerPost(playerId);
     if (seat >= 0 && seat < matchInfo.seatCount && extra > 0)
@@ -367,13 +367,13 @@ void GameData::ResponsePublicCard(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (cutShort(message, "ResponsePublicCard"))
+    if (lobbywire::readFailed(message, "ResponsePublicCard"))
         return;
     if (result == 0) {
         int index = -1;
         int card = -1;
         message >> index >> card;
-        if (cutShort(message, "ResponsePublicCard"))
+        if (lobbywire::readFailed(message, "ResponsePublicCard"))
             return;
         scene->onGetHideCard(index, card);
         analytics::onEvent("See Public Card", { { "Cost Chips", "50" } });

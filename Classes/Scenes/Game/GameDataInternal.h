@@ -1,8 +1,9 @@
-// What the table model's source files share: the message ids, the checks of a received
-// body, and the small readers of the hand's records.
+// What the table model's source files share: the message ids and the error-log line of a
+// fault; a received body is checked with the lobby's wire helpers.
 #pragma once
 
 #include "Net/Net/QMessage.h"
+#include "Scenes/Home/WireText.h"
 
 namespace gamewire {
 
@@ -70,14 +71,6 @@ enum MsgId : unsigned int {
     kEndRoomRequest = 0x103707,
 };
 
-// True, with one error-log line naming the handler, when the body ended before its
-// fields did.
-bool cutShort(const QSystem::Net::QMessage& message, const char* handler);
-// A list count held to the body: negative counts are 0, and a count larger than the bytes
-// left is cut to them; each with an error-log line.
-int boundedCount(const QSystem::Net::QMessage& message, int count, const char* handler);
-// A record that did not move the reader, or ran past the body: the list stops there.
-bool recordFailed(const QSystem::Net::QMessage& message, unsigned int positionBefore, const char* handler);
 void logFault(const char* handler, const char* format, int value);
 
 } // namespace gamewire

@@ -29,14 +29,14 @@ void GameData::UserLoginBack(QMessage& message)
 {
     int result = 0;
     message >> result;
-    cutShort(message, "UserLoginBack");
+    lobbywire::readFailed(message, "UserLoginBack");
 }
 
 void GameData::ResponseMatchCreate(QMessage& message)
 {
     int result = 0;
     message >> result;
-    if (cutShort(message, "ResponseMatchCreate")) {
+    if (lobbywire::readFailed(message, "ResponseMatchCreate")) {
         LoadingView::getInstance()->hide();
         return;
     }
@@ -52,7 +52,7 @@ void GameData::ResponseMatchCreate(QMessage& message)
     tagMatchInfo record;
     message >> matchId;
     record.UnSerialize(message);
-    if (cutShort(message, "ResponseMatchCreate")) {
+    if (lobbywire::readFailed(message, "ResponseMatchCreate")) {
         // Without the whole record the match cannot be found again; the overlay's time-out
         // would be the only way out.
         LoadingView::getInstance()->hide();
@@ -67,7 +67,7 @@ void GameData::ResponseJoinMatch(QMessage& message)
 {
     int result = 0;
     message >> result;
-    if (cutShort(message, "ResponseJoinMatch"))
+    if (lobbywire::readFailed(message, "ResponseJoinMatch"))
         result = -1;
     if (result != 0) {
         LoadingView::getInstance()->hide();
@@ -96,7 +96,7 @@ bool GameData::readJoinSnapshot(QMessage& message)
     record.UnSerialize(message);
     inning.UnSerializeAll(message);
     status.UnSerialize(message);
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return false;
     matchInfo.matchId = matchId;
     matchInfo.SetMatchInfo(record);
@@ -105,12 +105,12 @@ bool GameData::readJoinSnapshot(QMessage& message)
 
     int members = 0;
     message >> members;
-    members = boundedCount(message, members, handler);
+    members = lobbywire::boundedCount(message, members, handler);
     for (int i = 0; i < members; ++i) {
         const unsigned int before = message.BufLen();
         PlayerBaseInfo member;
         member.parseBaseFromMsg(message);
-        if (recordFailed(message, before, handler))
+        if (lobbywire::stalled(message, before, handler))
             return false;
         players->addBasePlayer(member);
     }
@@ -121,7 +121,7 @@ bool GameData::readJoinSnapshot(QMessage& message)
     int cards[kPublicCardCount] = { -1, -1, -1, -1, -1 };
     for (int& card : cards)
         message >> card;
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return false;
     inningStatus = values[1];
     bankerSeat = seatOrNone(values[2], handler);
@@ -133,7 +133,7 @@ bool GameData::readJoinSnapshot(QMessage& message)
     for (int seat = 0; seat < GamePlayerManager::kSeatCount; ++seat) {
         HandSeat entry;
         message >> entry.dealtIn >> entry.playerId;
-        if (cutShort(message, handler))
+        if (lobbywire::readFailed(message, handler))
             return false;
         handSeats[seat] = entry;
         players->setGamePlayrID(seat, entry.dealtIn ? entry.playerId : 0);
@@ -141,12 +141,12 @@ bool GameData::readJoinSnapshot(QMessage& message)
 
     int poolCount = 0;
     message >> poolCount;
-    poolCount = boundedCount(message, poolCount, handler);
+    poolCount = lobbywire::boundedCount(message, poolCount, handler);
     pools.clear();
     for (int i = 0; i < poolCount; ++i) {
         int pool = 0;
         message >> pool;
-        if (cutShort(message, handler))
+        if (lobbywire::readFailed(message, handler))
             return false;
         if (i < kMaxPools)
             pools.push_back(pool);
@@ -157,13 +157,13 @@ bool GameData::readJoinSnapshot(QMessage& message)
     selfStatus = kStatusOut;
     int seated = 0;
     message >> seated;
-    seated = boundedCount(message, seated, handler);
+    seated = lobbywire::boundedCount(message, seated, handler);
     writeLog("GAME PLAYER:%d\n", seated);
     for (int i = 0; i < seated; ++i) {
         const unsigned int before = message.BufLen();
         GamePlayer player;
         player.parseDetailFromMsg(message);
-        if (recordFailed(message, before, handler))
+        if (lobbywire::stalled(message, before, handler))
             return false;
         writeLog("%d\t%s", player.base.playerId, player.base.nickname.c_str());
         players->addGamePlayer(player);
@@ -181,7 +181,7 @@ bool GameData::readJoinSnapshot(QMessage& message)
     message >> addTimeOffered >> price >> preselected;
     int shown[2] = { -1, -1 };
     message >> shown[0] >> shown[1];
-    if (cutShort(message, handler))
+    if (lobbywire::readFailed(message, handler))
         return false;
     addTimePrice = addTimeOffered ? price : -1;
     autoOperation = preselected;
@@ -195,17 +195,17 @@ bool GameData::readJoinSnapshot(QMessage& message)
     int unused = 0;
     int watcherCount = 0;
     message >> unused >> watcherCount;
-    watcherCount = boundedCount(message, watcherCount, handler);
+    watcherCount = lobbywire::boundedCount(message, watcherCount, handler);
     for (int i = 0; i < watcherCount; ++i) {
         const unsigned int before = message.BufLen();
         unsigned int accountId = 0;
         long long photoId = 0;
         message >> accountId >> photoId;
-        if (recordFailed(message, before, handler))
+        if (lobbywire::stalled(message, before, handler))
             return false;
     }
     message >> unused >> unused;
-    return !cutShort(message, handler);
+    return !lobbywire::readFailed(message, handler);
 }
 
 void GameData::MatchStatusNotify(QMessage& message)
@@ -214,7 +214,7 @@ void GameData::MatchStatusNotify(QMessage& message)
     tagMatchStatus status;
     message >> unused;
     status.UnSerialize(message);
-    if (cutShort(message, "MatchStatusNotify"))
+    if (lobbywire::readFailed(message, "MatchStatusNotify"))
         return;
     matchInfo.SetMatchStatus(status);
     DispatchCustomEvent("E_ID_MATCH_STATUS_UPDATE", &matchInfo.status);
@@ -224,7 +224,7 @@ void GameData::OtherPlayerInRoom(QMessage& message)
 {
     PlayerBaseInfo member;
     member.parseBaseFromMsg(message);
-    if (!cutShort(message, "OtherPlayerInRoom"))
+    if (!lobbywire::readFailed(message, "OtherPlayerInRoom"))
         players->addBasePlayer(member);
     // The host's head block reads the same member after us.
     message.SeekBegin(0);
@@ -234,7 +234,7 @@ void GameData::UserLeaveRoomBack(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (cutShort(message, "UserLeaveRoomBack") || result != 0)
+    if (lobbywire::readFailed(message, "UserLeaveRoomBack") || result != 0)
         return;
     ConnectManager::getConnect(SERVER_TYPE_GAME)->closeConnect();
     ClearUserData();
@@ -244,7 +244,7 @@ void GameData::NotifyPlayerLeaveMatch(QMessage& message)
 {
     int playerId = 0;
     message >> playerId;
-    if (!cutShort(message, "NotifyPlayerLeaveMatch"))
+    if (!lobbywire::readFailed(message, "NotifyPlayerLeaveMatch"))
         players->leaveMatch(playerId);
 }
 
@@ -252,7 +252,7 @@ void GameData::ReponseMatchStart(QMessage& message)
 {
     int result = -1;
     message >> result;
-    if (!cutShort(message, "ReponseMatchStart") && result == 0 && scene)
+    if (!lobbywire::readFailed(message, "ReponseMatchStart") && result == 0 && scene)
         scene->hideGameWaitPage();
 }
 
@@ -264,11 +264,11 @@ void GameData::ResponseInningSitdown(QMessage& message)
     if (result == 0) {
         int seat = -1;
         message >> seat;
-        if (!cutShort(message, "ResponseInningSitdown"))
+        if (!lobbywire::readFailed(message, "ResponseInningSitdown"))
             engine::log("坐下成功:%d", seat);
         return;
     }
-    if (!cutShort(message, "ResponseInningSitdown"))
+    if (!lobbywire::readFailed(message, "ResponseInningSitdown"))
         engine::log("坐下失败:%d", result);
 }
 
@@ -277,7 +277,7 @@ void GameData::NotifyPlayerSitdown(QMessage& message)
     int playerId = 0;
     int seat = -1;
     message >> playerId >> seat;
-    if (cutShort(message, "NotifyPlayerSitdown") || !checkServerSeat(seat, "NotifyPlayerSitdown"))
+    if (lobbywire::readFailed(message, "NotifyPlayerSitdown") || !checkServerSeat(seat, "NotifyPlayerSitdown"))
         return;
     players->sitdown(seat, playerId, 0, kMemberWaitBring);
     if (IsSelf(playerId))
@@ -289,7 +289,7 @@ void GameData::ResponseStandup(QMessage& message)
 {
     int result = -1;
     message >> result;
-    cutShort(message, "ResponseStandup");
+    lobbywire::readFailed(message, "ResponseStandup");
     writeLog("%s standup result(%d)", "ResponseStandup", result);
 }
 
@@ -298,7 +298,7 @@ void GameData::NotifyPlayerStandUp(QMessage& message)
     int playerId = 0;
     int seat = -1;
     message >> playerId >> seat;
-    if (cutShort(message, "NotifyPlayerStandUp"))
+    if (lobbywire::readFailed(message, "NotifyPlayerStandUp"))
         return;
     if (!GamePlayerManager::isSeat(seat))
         assertLine("NotifyPlayerStandUp", __LINE__);
@@ -320,7 +320,7 @@ void GameData::NotifyPlayerState(QMessage& message)
     int seat = -1;
     int chips = 0;
     message >> playerId >> memberType >> deadline >> seat >> chips;
-    if (cutShort(message, "NotifyPlayerState"))
+    if (lobbywire::readFailed(message, "NotifyPlayerState"))
         return;
     if (seat != -1 && !checkServerSeat(seat, "NotifyPlayerState"))
         return;

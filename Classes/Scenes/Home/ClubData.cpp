@@ -121,6 +121,20 @@ int ownAccountId()
     return static_cast<int>(UserData::getInstance()->getAccountID());
 }
 
+// A counted list of records appended to the list; the reading stops at the first record
+// cut short.
+template <typename Record>
+void appendRecords(WireReader& in, std::vector<Record>& list)
+{
+    int count = 0;
+    in >> count;
+    for (int i = 0; i < count && in.ok(); ++i) {
+        Record record;
+        if (record.unSerialize(in))
+            list.push_back(record);
+    }
+}
+
 } // namespace
 
 ClubData* ClubData::getInstance()
@@ -380,13 +394,7 @@ void ClubData::ResponseClubInfo(engine::EventCustom* event)
     in >> result;
     memberList.clear();
     if (in.ok() && result == 0) {
-        int count = 0;
-        in >> count;
-        for (int i = 0; i < count && in.ok(); ++i) {
-            stClubMebData member;
-            if (member.unSerialize(in))
-                memberList.push_back(member);
-        }
+        appendRecords(in, memberList);
         sortMemberList();
     }
     if (in.failed())
@@ -496,13 +504,7 @@ void ClubData::UserClubAskBack(engine::EventCustom* event)
     if (!club)
         return;
     club->listClubReq.clear();
-    int count = 0;
-    in >> count;
-    for (int i = 0; i < count && in.ok(); ++i) {
-        stClubReqData request;
-        if (request.unSerialize(in))
-            club->listClubReq.push_back(request);
-    }
+    appendRecords(in, club->listClubReq);
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "join requests cut short");
     raise("CLUB_APPLY_LIST_CHANGED");

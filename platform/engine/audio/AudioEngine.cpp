@@ -88,6 +88,20 @@ void catchUp(Voice& voice, double at)
     voice.lastTick = at;
 }
 
+// For pauseAll / resumeAll: sounds only, music voices keep their own state.
+void setSoundsPaused(bool paused)
+{
+    if (!s_state)
+        return;
+    const double at = now();
+    for (auto& entry : s_state->voices) {
+        if (!entry.second.isMusic) {
+            catchUp(entry.second, at);
+            entry.second.paused = paused;
+        }
+    }
+}
+
 std::string fullPathOf(const std::string& path)
 {
     if (path.empty())
@@ -282,29 +296,13 @@ void AudioEngine::stop(int audioId)
 void AudioEngine::pauseAll()
 {
     record("pauseAll", INVALID_AUDIO_ID);
-    if (!s_state)
-        return;
-    const double at = now();
-    for (auto& entry : s_state->voices) {
-        if (!entry.second.isMusic) {
-            catchUp(entry.second, at);
-            entry.second.paused = true;
-        }
-    }
+    setSoundsPaused(true);
 }
 
 void AudioEngine::resumeAll()
 {
     record("resumeAll", INVALID_AUDIO_ID);
-    if (!s_state)
-        return;
-    const double at = now();
-    for (auto& entry : s_state->voices) {
-        if (!entry.second.isMusic) {
-            catchUp(entry.second, at);
-            entry.second.paused = false;
-        }
-    }
+    setSoundsPaused(false);
 }
 
 void AudioEngine::stopAll()

@@ -21,6 +21,16 @@ bool isActive(const EventListener* listener)
     return listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
 
+// A listener is added once, and only with a callback.
+bool canRegister(EventListener* listener)
+{
+    if (listener->checkAvailable() && !listener->isRegistered())
+        return true;
+    log("EventDispatcher: listener %s refused (%s)", listener->getListenerId().c_str(),
+        listener->isRegistered() ? "already registered" : "no callback");
+    return false;
+}
+
 } // namespace
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
@@ -31,11 +41,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         log("EventDispatcher: a node's listener needs a listener and a node");
         return;
     }
-    if (!listener->checkAvailable() || listener->isRegistered()) {
-        log("EventDispatcher: listener %s refused (%s)", listener->getListenerId().c_str(),
-            listener->isRegistered() ? "already registered" : "no callback");
+    if (!canRegister(listener))
         return;
-    }
     listener->m_node = node;
     listener->m_fixedPriority = 0;
     listener->m_paused = !node->isRunning();
@@ -49,11 +56,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
         log("EventDispatcher: a fixed priority must not be 0");
         return;
     }
-    if (!listener->checkAvailable() || listener->isRegistered()) {
-        log("EventDispatcher: listener %s refused (%s)", listener->getListenerId().c_str(),
-            listener->isRegistered() ? "already registered" : "no callback");
+    if (!canRegister(listener))
         return;
-    }
     listener->m_node = nullptr;
     listener->m_fixedPriority = fixedPriority;
     listener->m_paused = false;

@@ -19,26 +19,47 @@ void advancePart(FiniteTimeAction* part, double seconds)
         part->update(1);
 }
 
-// Takes the parts up to the first null, retained.
-std::vector<FiniteTimeAction*> takeParts(const std::vector<FiniteTimeAction*>& actions)
+// update(t) of a container as the time into it, the end exact.
+double secondsAt(float t, float duration)
 {
-    std::vector<FiniteTimeAction*> parts;
+    return t >= 1 ? duration : static_cast<double>(t) * duration;
+}
+} // namespace
+
+// --- ActionGroup ---------------------------------------------------------------------
+
+bool ActionGroup::takeParts(const std::vector<FiniteTimeAction*>& actions, const char* kind)
+{
     for (FiniteTimeAction* action : actions) {
         if (!action)
             break;
         action->retain();
-        parts.push_back(action);
+        m_actions.push_back(action);
     }
-    return parts;
+    if (m_actions.empty()) {
+        log("%s:%d: a %s needs at least one action", __FILE__, __LINE__, kind);
+        return false;
+    }
+    return true;
 }
 
-void releaseParts(std::vector<FiniteTimeAction*>& parts)
+ActionGroup::~ActionGroup()
 {
-    for (FiniteTimeAction* part : parts)
+    for (FiniteTimeAction* part : m_actions)
         part->release();
-    parts.clear();
 }
-} // namespace
+
+void ActionGroup::update(float t)
+{
+    advanceTo(secondsAt(t, m_duration));
+}
+
+void ActionGroup::cancel()
+{
+    ActionInterval::cancel();
+    for (FiniteTimeAction* part : m_actions)
+        part->cancel();
+}
 
 // --- Sequence ------------------------------------------------------------------------
 
@@ -50,11 +71,8 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
-    m_actions = takeParts(actions);
-    if (m_actions.empty()) {
-        log("%s:%d: a sequence needs at least one action", __FILE__, __LINE__);
+    if (!takeParts(actions, "sequence"))
         return false;
-    }
     double total = 0;
     for (FiniteTimeAction* part : m_actions) {
         total += part->getDuration();
@@ -63,21 +81,11 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
     return initWithDuration(static_cast<float>(total));
 }
 
-Sequence::~Sequence()
-{
-    releaseParts(m_actions);
-}
-
 void Sequence::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
     m_current = 0;
     m_currentStarted = false;
-}
-
-void Sequence::update(float t)
-{
-    advanceTo(t >= 1 ? m_duration : static_cast<double>(t) * m_duration);
 }
 
 void Sequence::advanceTo(double seconds)
@@ -110,13 +118,6 @@ void Sequence::stop()
     ActionInterval::stop();
 }
 
-void Sequence::cancel()
-{
-    ActionInterval::cancel();
-    for (FiniteTimeAction* part : m_actions)
-        part->cancel();
-}
-
 // --- Spawn ---------------------------------------------------------------------------
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions)
@@ -127,20 +128,12 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions)
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
-    m_actions = takeParts(actions);
-    if (m_actions.empty()) {
-        log("%s:%d: a spawn needs at least one action", __FILE__, __LINE__);
+    if (!takeParts(actions, "spawn"))
         return false;
-    }
     float longest = 0;
     for (FiniteTimeAction* part : m_actions)
         longest = std::max(longest, part->getDuration());
     return initWithDuration(longest);
-}
-
-Spawn::~Spawn()
-{
-    releaseParts(m_actions);
 }
 
 void Spawn::startWithTarget(Node* target)
@@ -149,11 +142,6 @@ void Spawn::startWithTarget(Node* target)
     m_finished.assign(m_actions.size(), false);
     for (FiniteTimeAction* part : m_actions)
         part->startWithTarget(target);
-}
-
-void Spawn::update(float t)
-{
-    advanceTo(t >= 1 ? m_duration : static_cast<double>(t) * m_duration);
 }
 
 void Spawn::advanceTo(double seconds)
@@ -178,13 +166,6 @@ void Spawn::stop()
         if (i < m_finished.size() && !m_finished[i])
             m_actions[i]->stop();
     ActionInterval::stop();
-}
-
-void Spawn::cancel()
-{
-    ActionInterval::cancel();
-    for (FiniteTimeAction* part : m_actions)
-        part->cancel();
 }
 
 // --- Repeat --------------------------------------------------------------------------
@@ -221,7 +202,7 @@ void Repeat::startWithTarget(Node* target)
 
 void Repeat::update(float t)
 {
-    advanceTo(t >= 1 ? m_duration : static_cast<double>(t) * m_duration);
+    advanceTo(secondsAt(t, m_duration));
 }
 
 void Repeat::advanceTo(double seconds)

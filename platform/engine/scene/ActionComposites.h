@@ -7,10 +7,25 @@
 
 namespace engine {
 
+// The parts of a sequence or a spawn: held retained, cancelled with the whole, and
+// update(t) shown as the time that share of the duration gives.
+class ActionGroup : public ActionInterval {
+public:
+    ~ActionGroup() override;
+    void update(float t) override;
+    void cancel() override;
+
+protected:
+    // Takes the parts up to the first null; false (logged as `kind`) when there are none.
+    bool takeParts(const std::vector<FiniteTimeAction*>& actions, const char* kind);
+
+    std::vector<FiniteTimeAction*> m_actions;
+};
+
 // One after another; the next starts in the frame the previous ends, with the time it
 // left over. Construction stops at the first null, as the engine always has, so
 // Sequence::create(a, b, nullptr) holds a and b.
-class Sequence : public ActionInterval {
+class Sequence : public ActionGroup {
 public:
     template <class... Actions>
     static Sequence* create(Actions... actions)
@@ -18,25 +33,21 @@ public:
         return createWithVector({ static_cast<FiniteTimeAction*>(actions)... });
     }
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
     void advanceTo(double seconds) override;
-    void cancel() override;
 
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<FiniteTimeAction*> m_actions;
     std::vector<double> m_ends; // each part's end time
     size_t m_current = 0;
     bool m_currentStarted = false;
 };
 
 // Together; lasts as long as its longest part.
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup {
 public:
     template <class... Actions>
     static Spawn* create(Actions... actions)
@@ -44,18 +55,14 @@ public:
         return createWithVector({ static_cast<FiniteTimeAction*>(actions)... });
     }
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    ~Spawn() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
     void advanceTo(double seconds) override;
-    void cancel() override;
 
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<FiniteTimeAction*> m_actions;
     std::vector<bool> m_finished;
 };
 

@@ -23,10 +23,15 @@ float lerp(float from, float to, float t)
     return from + (to - from) * t;
 }
 
+uint8_t roundToByte(float value)
+{
+    value = std::round(value);
+    return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
 uint8_t lerpByte(uint8_t from, uint8_t to, float t)
 {
-    float value = std::round(lerp(from, to, t));
-    return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+    return roundToByte(lerp(from, to, t));
 }
 
 // The start angle taken into (-360, 360) and the turn to the end made the short way.
@@ -128,9 +133,7 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY)
 
 void ScaleBy::startWithTarget(Node* target)
 {
-    ActionInterval::startWithTarget(target);
-    m_startX = target->getScaleX();
-    m_startY = target->getScaleY();
+    ScaleTo::startWithTarget(target);
     // Here m_end holds the factors.
     m_deltaX = m_startX * m_endX - m_startX;
     m_deltaY = m_startY * m_endY - m_startY;
@@ -296,10 +299,7 @@ void TintBy::update(float t)
 {
     if (!m_target)
         return;
-    auto channel = [t](uint8_t start, int16_t delta) {
-        float value = std::round(start + delta * t);
-        return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
-    };
+    auto channel = [t](uint8_t start, int16_t delta) { return roundToByte(start + delta * t); };
     m_target->setColor(Color3B(channel(m_start.r, m_deltaR), channel(m_start.g, m_deltaG), channel(m_start.b, m_deltaB)));
 }
 

@@ -72,23 +72,15 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end())
-        return;
-    Element& element = *found->second;
-    for (size_t i = 0; i < element.actions.size(); ++i) {
-        Action* action = element.actions[i].action;
-        if (action && action->getTag() == tag) {
-            action->cancel();
-            detach(element, i);
-            break;
-        }
-    }
-    if (!m_updating)
-        sweep();
+    removeByTag(tag, target, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
+{
+    removeByTag(tag, target, true);
+}
+
+void ActionManager::removeByTag(int tag, Node* target, bool all)
 {
     auto found = m_byTarget.find(target);
     if (found == m_byTarget.end())
@@ -99,10 +91,22 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
         if (action && action->getTag() == tag) {
             action->cancel();
             detach(element, i);
+            if (!all)
+                break;
         }
     }
     if (!m_updating)
         sweep();
+}
+
+void ActionManager::cancelAll(Element& element)
+{
+    for (size_t i = 0; i < element.actions.size(); ++i) {
+        if (Action* action = element.actions[i].action) {
+            action->cancel();
+            detach(element, i);
+        }
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
@@ -110,28 +114,15 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     auto found = m_byTarget.find(target);
     if (found == m_byTarget.end())
         return;
-    Element& element = *found->second;
-    for (size_t i = 0; i < element.actions.size(); ++i) {
-        if (Action* action = element.actions[i].action) {
-            action->cancel();
-            detach(element, i);
-        }
-    }
+    cancelAll(*found->second);
     if (!m_updating)
         sweep();
 }
 
 void ActionManager::removeAllActions()
 {
-    for (size_t e = 0; e < m_elements.size(); ++e) {
-        Element& element = *m_elements[e];
-        for (size_t i = 0; i < element.actions.size(); ++i) {
-            if (Action* action = element.actions[i].action) {
-                action->cancel();
-                detach(element, i);
-            }
-        }
-    }
+    for (size_t e = 0; e < m_elements.size(); ++e)
+        cancelAll(*m_elements[e]);
     if (!m_updating)
         sweep();
 }

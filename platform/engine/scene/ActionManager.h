@@ -52,7 +52,9 @@ private:
     };
 
     void detach(Element& element, size_t index);
-    void forgetIfEmpty(Node* target);
+    // Stops the first action of the tag on the target, or all of them.
+    void removeByTag(int tag, Node* target, bool all);
+    void cancelAll(Element& element);
     void sweep();
 
     std::unordered_map<const Node*, Element*> m_byTarget;

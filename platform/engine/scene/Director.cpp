@@ -23,6 +23,13 @@ namespace {
 constexpr int kPoolDrainRounds = 8;
 // A test's background tasks must not post into the next test; none takes this long.
 constexpr std::chrono::seconds kTaskDrainTimeout { 10 };
+
+void drainAutoreleasePool()
+{
+    AutoreleasePool* pool = AutoreleasePool::getInstance();
+    for (int i = 0; i < kPoolDrainRounds && pool->size() > 0; ++i)
+        pool->clear();
+}
 } // namespace
 
 Director* Director::getInstance()
@@ -219,8 +226,7 @@ void Director::purge()
     }
     m_animating = false;
     m_ended = true;
-    for (int i = 0; i < kPoolDrainRounds && AutoreleasePool::getInstance()->size() > 0; ++i)
-        AutoreleasePool::getInstance()->clear();
+    drainAutoreleasePool();
 }
 
 void Director::reset()
@@ -231,8 +237,7 @@ void Director::reset()
         log("%s:%d: Director::reset: background tasks still running", __FILE__, __LINE__);
     MainThreadQueue::getInstance()->discardAll();
     AnimationCache::destroyInstance();
-    for (int i = 0; i < kPoolDrainRounds && AutoreleasePool::getInstance()->size() > 0; ++i)
-        AutoreleasePool::getInstance()->clear();
+    drainAutoreleasePool();
     m_animationInterval = 1.0 / 60;
     m_animating = true;
     m_ended = false;

@@ -76,12 +76,8 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
 {
     auto* label = new (std::nothrow) Label();
     bool ok = label && label->init() && label->setTTFConfig(config);
-    if (ok) {
-        label->m_hAlignment = hAlignment;
-        label->m_maxLineWidth = static_cast<float>(maxLineWidth);
-        label->m_text = text;
-        label->updateContent();
-    }
+    if (ok)
+        label->startText(text, hAlignment, maxLineWidth);
     return finishCreate(label, ok);
 }
 
@@ -90,13 +86,17 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
 {
     auto* label = new (std::nothrow) Label();
     bool ok = label && label->init() && label->loadBitmapFont(fntFile);
-    if (ok) {
-        label->m_hAlignment = hAlignment;
-        label->m_maxLineWidth = static_cast<float>(maxLineWidth);
-        label->m_text = text;
-        label->updateContent();
-    }
+    if (ok)
+        label->startText(text, hAlignment, maxLineWidth);
     return finishCreate(label, ok);
+}
+
+void Label::startText(const std::string& text, TextHAlignment hAlignment, int maxLineWidth)
+{
+    m_hAlignment = hAlignment;
+    m_maxLineWidth = static_cast<float>(maxLineWidth);
+    m_text = text;
+    updateContent();
 }
 
 Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap)

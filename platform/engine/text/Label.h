@@ -126,6 +126,8 @@ private:
     bool loadBitmapFont(const std::string& fntFile);
     bool setCharMap(const std::string& file, int itemWidth, int itemHeight, int startChar);
     void updateContent();
+    // The last step of the font-file creators, once the font has loaded.
+    void startText(const std::string& text, TextHAlignment hAlignment, int maxLineWidth);
 
     Type m_type = Type::SYSTEM_FONT;
     std::string m_text;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -29,17 +30,32 @@ Evaluated evaluate(const std::vector<int>& hand, int count)
     return result;
 }
 
+// A whole hand, its category and its best five cards.
+struct HandCase {
+    const char* what;
+    const char* hand;
+    int type;
+    const char* best;
+};
+
+template <size_t N>
+void expectEvaluated(const HandCase (&cases)[N])
+{
+    for (const HandCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> hand = cards(c.hand);
+        const Evaluated result = evaluate(hand, static_cast<int>(hand.size()));
+        EXPECT_EQ(result.returned, c.type);
+        EXPECT_EQ(result.type, c.type);
+        EXPECT_EQ(result.best, five(c.best));
+    }
+}
+
 } // namespace
 
 TEST(TexasAlgorithm, CategoryAndBestFiveOfEveryShape)
 {
-    struct Case {
-        const char* what;
-        const char* hand;
-        int type;
-        const char* best;
-    };
-    const Case cases[] = {
+    const HandCase cases[] = {
         { "royal flush", "A2 K2 Q2 J2 T2", 9, "A2 K2 Q2 J2 T2" },
         { "the same five in mixed suits", "T0 J3 Q2 K1 A0", 4, "A0 K1 Q2 J3 T0" },
         { "wheel in mixed suits", "A1 20 33 42 50", 4, "50 42 33 20 A1" },
@@ -68,25 +84,12 @@ TEST(TexasAlgorithm, CategoryAndBestFiveOfEveryShape)
         { "high card", "A0 Q1 T2 83 60 41 31", 0, "A0 Q1 T2 83 60" },
         { "six cards, straight among a pair", "60 71 82 93 T0 T1", 4, "T1 93 82 71 60" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<int> hand = cards(c.hand);
-        const Evaluated result = evaluate(hand, static_cast<int>(hand.size()));
-        EXPECT_EQ(result.returned, c.type);
-        EXPECT_EQ(result.type, c.type);
-        EXPECT_EQ(result.best, five(c.best));
-    }
+    expectEvaluated(cases);
 }
 
 TEST(TexasAlgorithm, HiddenOutOfRangeAndRepeatedCardsAreLeftOut)
 {
-    struct Case {
-        const char* what;
-        const char* hand;
-        int type;
-        const char* best;
-    };
-    const Case cases[] = {
+    const HandCase cases[] = {
         { "hidden hole cards, full board", "xx xx A0 A1 K2 K3 70", 2, "A1 A0 K3 K2 70" },
         { "before the first street: hole cards and a hidden card", "A0 A1 xx", 1, "A1 A0 xx xx xx" },
         { "hand ended on the flop", "A0 K0 Q0 J0 T1 xx xx", 4, "A0 K0 Q0 J0 T1" },
@@ -97,14 +100,7 @@ TEST(TexasAlgorithm, HiddenOutOfRangeAndRepeatedCardsAreLeftOut)
         { "a repeat makes no four", "90 90 91 92 K0", 3, "92 91 90 K0 xx" },
         { "nothing known", "xx xx xx xx xx xx xx", 0, "xx xx xx xx xx" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<int> hand = cards(c.hand);
-        const Evaluated result = evaluate(hand, static_cast<int>(hand.size()));
-        EXPECT_EQ(result.returned, c.type);
-        EXPECT_EQ(result.type, c.type);
-        EXPECT_EQ(result.best, five(c.best));
-    }
+    expectEvaluated(cases);
 }
 
 TEST(TexasAlgorithm, TwoCardsOnlyLookForAPairAndStoreNothing)

@@ -1,3 +1,4 @@
+#include "engine/base/Console.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Node.h"
@@ -126,6 +127,46 @@ TEST_F(ActionTest, StopAllCancelsPendingCallsAndTagsFindAndStop)
     step(60);
     EXPECT_EQ(calls, 0);
     EXPECT_NEAR(node->getRotation(), 90, 1e-3);
+}
+
+TEST_F(ActionTest, ATagStopsItsFirstActionOrAllOfThem)
+{
+    for (int tag : { 7, 7, 7, 8 })
+        node->runAction(DelayTime::create(1))->setTag(tag);
+    ASSERT_EQ(node->getNumberOfRunningActions(), 4u);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
+    node->stopAllActionsByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    EXPECT_NE(node->getActionByTag(8), nullptr);
+}
+
+TEST_F(ActionTest, TintByClampsEachChannelAndScaleByMultipliesTheStart)
+{
+    node->setColor(Color3B(250, 10, 100));
+    node->setScale(3);
+    node->runAction(Spawn::create(TintBy::create(0.5f, 20, -30, 50), ScaleBy::create(0.5f, 2.0f), nullptr));
+    step(15);
+    EXPECT_EQ(node->getColor(), Color3B(255, 0, 125));
+    EXPECT_NEAR(node->getScale(), 4.5, 1e-3);
+    step(15);
+    EXPECT_EQ(node->getColor(), Color3B(255, 0, 150));
+    EXPECT_FLOAT_EQ(node->getScale(), 6);
+}
+
+TEST_F(ActionTest, AContainerWithNoPartsIsRefusedAndLogged)
+{
+    std::vector<std::string> lines;
+    setConsoleEcho(false);
+    setConsoleSink([&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(Sequence::create(nullptr), nullptr);
+    EXPECT_EQ(Spawn::createWithVector({}), nullptr);
+    setConsoleSink(nullptr);
+    setConsoleEcho(true);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("a sequence needs at least one action"), std::string::npos);
+    EXPECT_NE(lines[1].find("a spawn needs at least one action"), std::string::npos);
 }
 
 TEST_F(ActionTest, ACallMayStopItsOwnSequence)

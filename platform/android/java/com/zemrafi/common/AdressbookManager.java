@@ -11,6 +11,16 @@ public class AdressbookManager {
     }
 
     private final List<WqAdressBook> entries = new ArrayList<>();
+    private final String logName;
+
+    public AdressbookManager() {
+        this("AdressbookManager");
+    }
+
+    /** For the older package's class: the same contacts under its own call-log name. */
+    protected AdressbookManager(String logName) {
+        this.logName = logName;
+    }
 
     public void start() {
         nativeInit();
@@ -25,7 +35,7 @@ public class AdressbookManager {
     }
 
     public synchronized List<WqAdressBook> querryAll() {
-        CallLog.add("AdressbookManager", "querryAll");
+        CallLog.add(logName, "querryAll");
         return new ArrayList<>(entries);
     }
 
