@@ -18,13 +18,20 @@ namespace {
 engine::Scene* buildScene(int id)
 {
     switch (id) {
-    case SCENE_LOGIN: return LoginScene::create();
-    case SCENE_HOME: return HomeScene::create();
-    case SCENE_GAME: return GameScene::create();
-    case SCENE_LAUNCH: return LaunchScene::create();
-    case SCENE_BJL: return GameBJLScene::getInstance();
-    case SCENE_DEALER: return DealerScene::create();
-    default: return nullptr;
+    case SCENE_LOGIN:
+        return LoginScene::create();
+    case SCENE_HOME:
+        return HomeScene::create();
+    case SCENE_GAME:
+        return GameScene::create();
+    case SCENE_LAUNCH:
+        return LaunchScene::create();
+    case SCENE_BJL:
+        return GameBJLScene::getInstance();
+    case SCENE_DEALER:
+        return DealerScene::create();
+    default:
+        return nullptr;
     }
 }
 

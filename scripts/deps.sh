@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libmsgpack-cxx-dev
   rapidjson-dev libcurl4-openssl-dev libmp3lame-dev libmpg123-dev
   libfreetype-dev fonts-wqy-microhei libstb-dev libsdl2-dev

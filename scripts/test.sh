@@ -17,6 +17,9 @@ configure_and_build() {
 
 mkdir -p build
 
+echo "== format (clang-format)"
+scripts/format-check.sh
+
 echo "== normal flavour"
 configure_and_build build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build/normal -j"$jobs" --output-on-failure

@@ -51,13 +51,12 @@ bool AudioManager::init()
     return true;
 }
 
-std::string AudioManager::configuredFile(const std::string& name, const char* missingEntry,
-                                         const char* missingFile) const
+std::string AudioManager::configuredFile(
+    const std::string& name, const char* missingEntry, const char* missingFile) const
 {
     std::string file = BJLConfig::getInstance()->getString(name, "");
     ENGINE_ASSERT(!file.empty(), fmtstr(missingEntry, name));
-    ENGINE_ASSERT(engine::FileUtils::getInstance()->isFileExist(file),
-                  fmtstr(missingFile, name, file));
+    ENGINE_ASSERT(engine::FileUtils::getInstance()->isFileExist(file), fmtstr(missingFile, name, file));
     return file;
 }
 
@@ -66,8 +65,8 @@ void AudioManager::playBackMusic(const std::string& name)
     if (!m_musicOn)
         return;
     stopBackMusic();
-    const std::string file = configuredFile(name, "AudioManager:找不到背景音乐配置：%s",
-                                            "AudioManager:找不到背景音乐配置%s的文件:%s");
+    const std::string file = configuredFile(
+        name, "AudioManager:找不到背景音乐配置：%s", "AudioManager:找不到背景音乐配置%s的文件:%s");
     m_backMusicId = AudioEngine::play2d(file, true, 1.0f);
 }
 
@@ -95,8 +94,8 @@ void AudioManager::playSound(const std::string& name)
 {
     if (!m_soundOn)
         return;
-    const std::string file = configuredFile(name, "AudioManager:找不到音效配置：%s",
-                                            "AudioManager:找不到音效配置%s的文件:%s");
+    const std::string file
+        = configuredFile(name, "AudioManager:找不到音效配置：%s", "AudioManager:找不到音效配置%s的文件:%s");
     AudioEnginePlaySound(file);
 }
 

@@ -49,8 +49,8 @@ protected:
 
 private:
     // The configured file of a name; reports a missing entry or file and goes on.
-    std::string configuredFile(const std::string& name, const char* missingEntry,
-                               const char* missingFile) const;
+    std::string configuredFile(
+        const std::string& name, const char* missingEntry, const char* missingFile) const;
 
     bool m_musicOn = true;
     bool m_soundOn = true;

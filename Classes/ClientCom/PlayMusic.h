@@ -32,8 +32,20 @@ private:
 
     bool m_play = true;
     std::string m_sounds[kSoundCount] = {
-        "BGM.mp3", "Sitdown.mp3", "SendCard.mp3", "FanPai.mp3", "MoveChip.mp3",
-        "MoveChipFive.mp3", "MoveChips.mp3", "Raise.mp3", "Follow.mp3", "GiveUp.mp3",
-        "Pass.mp3", "AllIn.mp3", "WaitOperation.mp3", "TimeUp.mp3", "Win.mp3",
+        "BGM.mp3",
+        "Sitdown.mp3",
+        "SendCard.mp3",
+        "FanPai.mp3",
+        "MoveChip.mp3",
+        "MoveChipFive.mp3",
+        "MoveChips.mp3",
+        "Raise.mp3",
+        "Follow.mp3",
+        "GiveUp.mp3",
+        "Pass.mp3",
+        "AllIn.mp3",
+        "WaitOperation.mp3",
+        "TimeUp.mp3",
+        "Win.mp3",
     };
 };

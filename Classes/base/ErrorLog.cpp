@@ -11,21 +11,20 @@ std::string formatErrorLogPrefix(const std::tm& when, const char* tag)
     // The tag is free text of any length; snprintf measures it first.
     const char* shownTag = tag ? tag : "";
     const char* pattern = "[%04d-%02d-%02d %02d:%02d:%02d %s]";
-    int length = std::snprintf(nullptr, 0, pattern, when.tm_year + 1900, when.tm_mon + 1,
-                               when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec, shownTag);
+    int length = std::snprintf(nullptr, 0, pattern, when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
+        when.tm_hour, when.tm_min, when.tm_sec, shownTag);
     if (length <= 0)
         return std::string();
     std::string prefix(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(&prefix[0], prefix.size(), pattern, when.tm_year + 1900, when.tm_mon + 1,
-                  when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec, shownTag);
+    std::snprintf(&prefix[0], prefix.size(), pattern, when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
+        when.tm_hour, when.tm_min, when.tm_sec, shownTag);
     prefix.resize(static_cast<size_t>(length));
     return prefix;
 }
 
 } // namespace logformat
 
-void log_stringV(const char* file, const char* tag, const char* suffix, const char* format,
-                 va_list args)
+void log_stringV(const char* file, const char* tag, const char* suffix, const char* format, va_list args)
 {
     if (!file)
         return;
@@ -35,7 +34,7 @@ void log_stringV(const char* file, const char* tag, const char* suffix, const ch
         return;
 
     std::time_t now = std::time(nullptr);
-    std::tm when{};
+    std::tm when {};
     localtime_r(&now, &when);
     std::string prefix = logformat::formatErrorLogPrefix(when, tag);
     std::fwrite(prefix.data(), 1, prefix.size(), out);

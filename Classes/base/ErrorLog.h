@@ -12,14 +12,12 @@
 
 // Line: "[YYYY-MM-DD hh:mm:ss tag]" (local time), the message, the suffix written
 // as it stands, a line feed. A null tag writes an empty one.
-void log_stringV(const char* file, const char* tag, const char* suffix, const char* format,
-                 va_list args);
-void log_string(const char* file, const char* tag, const char* suffix, const char* format,
-                ...);
+void log_stringV(const char* file, const char* tag, const char* suffix, const char* format, va_list args);
+void log_string(const char* file, const char* tag, const char* suffix, const char* format, ...);
 
 template <typename... Args>
-inline void log_string_safe(const char* file, const char* tag, const char* suffix,
-                            const char* format, const Args&... args)
+inline void log_string_safe(
+    const char* file, const char* tag, const char* suffix, const char* format, const Args&... args)
 {
     log_string(file, tag, suffix, format, format_str_param(args)...);
 }

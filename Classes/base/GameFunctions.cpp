@@ -57,15 +57,14 @@ uint8_t clampToByte(double value)
 
 using JsonDocument = rapidjson::Document;
 
-template <class Visit>
-bool walkJsonArray(const std::string& file, bool logFailure, const Visit& visit)
+template <class Visit> bool walkJsonArray(const std::string& file, bool logFailure, const Visit& visit)
 {
     rapidjson::MemoryPoolAllocator<> pool(1024);
     JsonDocument document(&pool);
     if (!readJsonDocument(writableFullpathIfExist(file), document) || !document.IsArray()) {
         if (logFailure)
             log_string_safe(kErrorLogFile, errorTag(__FILE__, __LINE__).c_str(), nullptr,
-                            "从文件 %s 中读取对象属性失败！", file);
+                "从文件 %s 中读取对象属性失败！", file);
         return false;
     }
     for (const rapidjson::Value& element : document.GetArray()) {
@@ -135,15 +134,14 @@ bool loadJsonDataObjects(const std::string& file, const std::function<bool(Value
 }
 
 bool loadJsonDataKeyValues(const std::string& file,
-                           const std::function<bool(const std::string&, const Value&)>& visitor,
-                           const std::string& keyName, const std::string& valueName)
+    const std::function<bool(const std::string&, const Value&)>& visitor, const std::string& keyName,
+    const std::string& valueName)
 {
     return walkJsonArray(file, false, [&](ValueMap& object) {
         const auto key = object.find(keyName);
-        const std::string keyText =
-            key != object.end() && key->second.getType() == Value::Type::STRING
-                ? key->second.asStringRef()
-                : std::string();
+        const std::string keyText = key != object.end() && key->second.getType() == Value::Type::STRING
+            ? key->second.asStringRef()
+            : std::string();
         const auto value = object.find(valueName);
         return visitor(keyText, value != object.end() ? value->second : Value::Null);
     });
@@ -184,9 +182,8 @@ std::string ValueMapToString(const ValueMap& map)
     return text + "}";
 }
 
-const std::string& parseStringVariant(const char* text,
-                                      const std::function<std::string(const std::string&)>& resolver,
-                                      char delimiter)
+const std::string& parseStringVariant(
+    const char* text, const std::function<std::string(const std::string&)>& resolver, char delimiter)
 {
     static RecycleStringPool pool(50, 500);
     std::string result;
@@ -261,8 +258,7 @@ int compareValue(const Value& a, const Value& b)
 // --- splitting and conversion --------------------------------------------------------
 
 void splitStringValues2(const char* text,
-                        const std::function<bool(int, const std::string&, const char*)>& visitor,
-                        char separator)
+    const std::function<bool(int, const std::string&, const char*)>& visitor, char separator)
 {
     if (!text || !visitor)
         return;
@@ -282,9 +278,8 @@ void splitStringValues2(const char* text,
     visitor(index, piece, nullptr);
 }
 
-void splitStringValues(const char* text,
-                       const std::function<bool(const std::string&, const char*)>& visitor,
-                       char separator)
+void splitStringValues(
+    const char* text, const std::function<bool(const std::string&, const char*)>& visitor, char separator)
 {
     if (!visitor)
         return;
@@ -295,8 +290,7 @@ void splitStringValues(const char* text,
 
 namespace {
 
-template <class T>
-void splitIntoNumbers(const char* text, std::vector<T>& out, char separator)
+template <class T> void splitIntoNumbers(const char* text, std::vector<T>& out, char separator)
 {
     splitStringValues2(
         text,
@@ -389,15 +383,14 @@ std::vector<T> stringToRange(const std::string& text, char separator, const Read
 
 std::vector<int> stringToIntRange(const std::string& text, char separator)
 {
-    return stringToRange<int>(text, separator,
-                              [](const std::string& piece) { return std::atoi(piece.c_str()); });
+    return stringToRange<int>(
+        text, separator, [](const std::string& piece) { return std::atoi(piece.c_str()); });
 }
 
 std::vector<float> stringToFloatRange(const std::string& text, char separator)
 {
-    return stringToRange<float>(text, separator, [](const std::string& piece) {
-        return static_cast<float>(std::strtod(piece.c_str(), nullptr));
-    });
+    return stringToRange<float>(text, separator,
+        [](const std::string& piece) { return static_cast<float>(std::strtod(piece.c_str(), nullptr)); });
 }
 
 namespace {
@@ -424,15 +417,22 @@ engine::Color3B stringIntToColor3B(const std::string& text, char separator)
 
 engine::Color3B stringFloatToColor3B(const std::string& text, char separator)
 {
-    return colourFrom<float>(text, separator,
-                             [](float v) { return clampToByte(static_cast<double>(v) * 255); });
+    return colourFrom<float>(
+        text, separator, [](float v) { return clampToByte(static_cast<double>(v) * 255); });
 }
 
 void sqliteString(std::string& text)
 {
     static const char* const kEscapes[][2] = {
-        { "/", "//" }, { "'", "''" }, { "[", "/[" }, { "]", "/]" }, { "%", "/%" },
-        { "&", "/&" }, { "_", "/_" }, { "(", "/(" }, { ")", "/)" },
+        { "/", "//" },
+        { "'", "''" },
+        { "[", "/[" },
+        { "]", "/]" },
+        { "%", "/%" },
+        { "&", "/&" },
+        { "_", "/_" },
+        { "(", "/(" },
+        { ")", "/)" },
     };
     for (const auto& escape : kEscapes)
         replaceString(text, escape[0], escape[1], 0);
@@ -484,8 +484,8 @@ float getGlobalTime()
         start = now;
         return 0;
     }
-    return static_cast<float>(now.tv_sec - start.tv_sec) +
-           static_cast<float>(now.tv_usec - start.tv_usec) / 1000000.0f;
+    return static_cast<float>(now.tv_sec - start.tv_sec)
+        + static_cast<float>(now.tv_usec - start.tv_usec) / 1000000.0f;
 }
 
 bool parseTimeString(const std::string& text, std::tm& out)
@@ -518,17 +518,16 @@ bool parseTimeString(const std::string& text, std::tm& out)
 
 std::string toTimeString(const std::tm& time)
 {
-    return fmtstr("%04d-%02d-%02d %02d:%02d:%02d", time.tm_year + 1900, time.tm_mon + 1,
-                  time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+    return fmtstr("%04d-%02d-%02d %02d:%02d:%02d", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+        time.tm_hour, time.tm_min, time.tm_sec);
 }
 
 void getTimePart(float seconds, int* hours, int* minutes, int* secs)
 {
     // Whole seconds toward zero; beyond 64 bits (or not a number) the conversion would be
     // undefined, so such input counts as nothing.
-    long long rest = std::isfinite(seconds) && std::fabs(seconds) < 9.2e18f
-                         ? static_cast<long long>(seconds)
-                         : 0;
+    long long rest
+        = std::isfinite(seconds) && std::fabs(seconds) < 9.2e18f ? static_cast<long long>(seconds) : 0;
     if (hours)
         *hours = static_cast<int>(rest / 3600);
     if (rest >= 1)
@@ -542,7 +541,7 @@ void getTimePart(float seconds, int* hours, int* minutes, int* secs)
 }
 
 bool parseTimeSecond(float seconds, ValueMap& out, const std::string& totalFormat,
-                     const std::string& minuteFormat, const std::string& secondFormat)
+    const std::string& minuteFormat, const std::string& secondFormat)
 {
     if (seconds < 0 || std::isnan(seconds))
         return false;

@@ -19,8 +19,8 @@ std::string classNameOf(KeyboardDispatcherDelegate* delegate)
 {
     const char* mangled = typeid(*delegate).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
@@ -56,7 +56,8 @@ void KeyboardDispatcher::attachListener()
     // NOTE: on the phone this registers once for the whole run; headless tests tear every
     // listener down between cases, and the next use puts this one back.
     if (!m_listener->isRegistered())
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener, 1);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+            m_listener, 1);
 }
 
 void KeyboardDispatcher::addDelegate(KeyboardDispatcherDelegate* delegate)
@@ -67,7 +68,7 @@ void KeyboardDispatcher::addDelegate(KeyboardDispatcherDelegate* delegate)
 void KeyboardDispatcher::removeDelegate(KeyboardDispatcherDelegate* delegate)
 {
     auto found = std::find_if(m_stack.begin(), m_stack.end(),
-                              [delegate](const Entry& entry) { return entry.delegate == delegate; });
+        [delegate](const Entry& entry) { return entry.delegate == delegate; });
     if (found != m_stack.end())
         m_stack.erase(found);
 }
@@ -88,7 +89,7 @@ void KeyboardDispatcher::onKeyBackClicked()
 
     for (uint64_t serial : walk) {
         auto entry = std::find_if(m_stack.begin(), m_stack.end(),
-                                  [serial](const Entry& candidate) { return candidate.serial == serial; });
+            [serial](const Entry& candidate) { return candidate.serial == serial; });
         if (entry == m_stack.end() || !entry->delegate)
             continue;
         KeyboardDispatcherDelegate* delegate = entry->delegate;
@@ -110,5 +111,5 @@ std::vector<KeyboardDispatcherDelegate*> KeyboardDispatcher::getDelegates() cons
 bool KeyboardDispatcher::hasDelegate(const KeyboardDispatcherDelegate* delegate) const
 {
     return std::any_of(m_stack.begin(), m_stack.end(),
-                       [delegate](const Entry& entry) { return entry.delegate == delegate; });
+        [delegate](const Entry& entry) { return entry.delegate == delegate; });
 }

@@ -12,7 +12,7 @@ namespace {
 std::tm localNow()
 {
     std::time_t now = std::time(nullptr);
-    std::tm when{};
+    std::tm when {};
     localtime_r(&now, &when); // localtime() shares one buffer between threads
     return when;
 }
@@ -21,15 +21,14 @@ std::tm localNow()
 
 namespace logformat {
 
-size_t formatLogLine(char* buffer, size_t size, const std::tm& when, const char* format,
-                     va_list args)
+size_t formatLogLine(char* buffer, size_t size, const std::tm& when, const char* format, va_list args)
 {
     if (size == 0)
         return 0;
     buffer[0] = '\0';
     // Months count from 0 in this log's prefix: January shows as 0.
-    int prefix = std::snprintf(buffer, size, "[%d/%d %02d:%02d:%02d]\t\t", when.tm_mon,
-                               when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    int prefix = std::snprintf(buffer, size, "[%d/%d %02d:%02d:%02d]\t\t", when.tm_mon, when.tm_mday,
+        when.tm_hour, when.tm_min, when.tm_sec);
     if (prefix < 0)
         prefix = 0;
     size_t used = static_cast<size_t>(prefix) < size ? static_cast<size_t>(prefix) : size - 1;
@@ -53,12 +52,10 @@ std::string formatTime(const std::tm& when)
     return std::string(text, length);
 }
 
-std::string formatConsoleLine(const std::string& date, const std::string& time,
-                              const char* message)
+std::string formatConsoleLine(const std::string& date, const std::string& time, const char* message)
 {
     char line[kConsoleLineBuffer];
-    std::snprintf(line, sizeof line, "[%s %s] %s\r\n", date.c_str(), time.c_str(),
-                  message ? message : "");
+    std::snprintf(line, sizeof line, "[%s %s] %s\r\n", date.c_str(), time.c_str(), message ? message : "");
     return line;
 }
 

@@ -28,12 +28,10 @@ constexpr size_t kDateTimeBuffer = 50;
 
 // Writes the time prefix and the message into buffer (size bytes, zero-terminated,
 // cut to fit); returns the length written.
-size_t formatLogLine(char* buffer, size_t size, const std::tm& when, const char* format,
-                     va_list args);
+size_t formatLogLine(char* buffer, size_t size, const std::tm& when, const char* format, va_list args);
 std::string formatDate(const std::tm& when);
 std::string formatTime(const std::tm& when);
 // The whole console line of PRINT from a formatted message.
-std::string formatConsoleLine(const std::string& date, const std::string& time,
-                              const char* message);
+std::string formatConsoleLine(const std::string& date, const std::string& time, const char* message);
 
 } // namespace logformat

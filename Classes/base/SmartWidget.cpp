@@ -222,8 +222,8 @@ void SmartWidget::setImageByFrame(const std::string& name, const std::string& fr
     if (!image)
         return;
     if (!engine::SpriteFrameCache::getInstance()->hasSpriteFrame(frameName)) {
-        log_string_safe("log_error.txt", fmtstr("%s:%d", nameFromPath(__FILE__), __LINE__).c_str(),
-                        nullptr, "显示图元 %s 出错：资源不存在！", frameName);
+        log_string_safe("log_error.txt", fmtstr("%s:%d", nameFromPath(__FILE__), __LINE__).c_str(), nullptr,
+            "显示图元 %s 出错：资源不存在！", frameName);
         ENGINE_ASSERT(false, fmtstr("setImageByFrame: no sprite frame \"%s\"", frameName));
         return;
     }
@@ -277,16 +277,15 @@ Widget* SmartWidget::partnerFor(const std::string& partner, bool highlight)
     return highlight ? seekWidget(partner) : nullptr;
 }
 
-void SmartWidget::addTouchListener(const std::string& name, const TouchCallback& callback,
-                                   bool highlight)
+void SmartWidget::addTouchListener(const std::string& name, const TouchCallback& callback, bool highlight)
 {
     (void)highlight;
     if (Widget* widget = seekWidget(name))
         widget->addTouchEventListener(callback);
 }
 
-void SmartWidget::addTouchEndedListener(const std::string& name,
-                                        const TouchEndedCallback& callback, bool highlight)
+void SmartWidget::addTouchEndedListener(
+    const std::string& name, const TouchEndedCallback& callback, bool highlight)
 {
     (void)highlight;
     Widget* widget = seekWidget(name);
@@ -298,8 +297,8 @@ void SmartWidget::addTouchEndedListener(const std::string& name,
     });
 }
 
-void SmartWidget::addTouchListener(const std::string& name, const std::string& partner,
-                                   const TouchCallback& callback, bool highlight)
+void SmartWidget::addTouchListener(
+    const std::string& name, const std::string& partner, const TouchCallback& callback, bool highlight)
 {
     Widget* widget = seekWidget(name);
     if (!widget)
@@ -313,8 +312,8 @@ void SmartWidget::addTouchListener(const std::string& name, const std::string& p
     });
 }
 
-void SmartWidget::addTouchEndedListener(const std::string& name, const std::string& partner,
-                                        const TouchEndedCallback& callback, bool highlight)
+void SmartWidget::addTouchEndedListener(
+    const std::string& name, const std::string& partner, const TouchEndedCallback& callback, bool highlight)
 {
     Widget* widget = seekWidget(name);
     if (!widget)

@@ -18,8 +18,7 @@ class Sprite;
 }
 
 // Erases the key only when present.
-template <class Map, class Key>
-void safe_erase(Map& map, const Key& key)
+template <class Map, class Key> void safe_erase(Map& map, const Key& key)
 {
     auto it = map.find(key);
     if (it != map.end())
@@ -54,11 +53,7 @@ public:
     SmartWidget operator[](const std::string& name);
 
     Widget* seekWidget(const std::string& name);
-    template <class T>
-    T* seek(const std::string& name)
-    {
-        return dynamic_cast<T*>(seekWidget(name));
-    }
+    template <class T> T* seek(const std::string& name) { return dynamic_cast<T*>(seekWidget(name)); }
     static engine::Node* seekBreadthPrior(engine::Node* root, const std::string& name);
     static engine::Node* seekDeepthPrior(engine::Node* root, const std::string& name);
 
@@ -78,14 +73,13 @@ public:
 
     // Each replaces the widget's one touch callback.
     void addTouchListener(const std::string& name, const TouchCallback& callback, bool highlight);
-    void addTouchEndedListener(const std::string& name, const TouchEndedCallback& callback,
-                               bool highlight);
+    void addTouchEndedListener(const std::string& name, const TouchEndedCallback& callback, bool highlight);
     // The partner is highlighted while the touch is down (when highlight is true).
     // NOTE: the partner is not retained; it belongs to the same layout as the widget.
-    void addTouchListener(const std::string& name, const std::string& partner,
-                          const TouchCallback& callback, bool highlight);
+    void addTouchListener(
+        const std::string& name, const std::string& partner, const TouchCallback& callback, bool highlight);
     void addTouchEndedListener(const std::string& name, const std::string& partner,
-                               const TouchEndedCallback& callback, bool highlight);
+        const TouchEndedCallback& callback, bool highlight);
 
     size_t cacheSize() const { return m_cache.size(); }
 

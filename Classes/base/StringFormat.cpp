@@ -32,8 +32,7 @@ const std::string& _fmtstr_base(const char* format, ...)
     return result;
 }
 
-int replaceString(std::string& text, const std::string& from, const std::string& to,
-                  int start)
+int replaceString(std::string& text, const std::string& from, const std::string& to, int start)
 {
     if (from.empty() || start < 0)
         return 0;

@@ -14,15 +14,13 @@ const std::string& _fmtstr_base(const char* format, ...);
 // characters and an enumeration its integer value, so that both are safe to pass
 // through a C variadic call.
 template <typename T>
-inline auto format_str_param(const T& value)
-    -> std::enable_if_t<!std::is_enum_v<T>, const T&>
+inline auto format_str_param(const T& value) -> std::enable_if_t<!std::is_enum_v<T>, const T&>
 {
     return value;
 }
 
 template <typename T>
-inline auto format_str_param(const T& value)
-    -> std::enable_if_t<std::is_enum_v<T>, std::underlying_type_t<T>>
+inline auto format_str_param(const T& value) -> std::enable_if_t<std::is_enum_v<T>, std::underlying_type_t<T>>
 {
     return static_cast<std::underlying_type_t<T>>(value);
 }
@@ -32,13 +30,11 @@ inline const char* format_str_param(const std::string& value)
     return value.c_str();
 }
 
-template <typename... Args>
-inline const std::string& fmtstr(const char* format, const Args&... args)
+template <typename... Args> inline const std::string& fmtstr(const char* format, const Args&... args)
 {
     return _fmtstr_base(format, format_str_param(args)...);
 }
 
 // Replaces every occurrence of from at or after start by to; the replacement text
 // is not searched again. Returns the number of replacements (0 for an empty from).
-int replaceString(std::string& text, const std::string& from, const std::string& to,
-                  int start);
+int replaceString(std::string& text, const std::string& from, const std::string& to, int start);

@@ -9,8 +9,7 @@
 
 #include <string>
 
-template <class T>
-T* getUINode(engine::Node* root, const std::string& name)
+template <class T> T* getUINode(engine::Node* root, const std::string& name)
 {
     if (!root)
         return nullptr;

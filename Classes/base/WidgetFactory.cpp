@@ -4,8 +4,8 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RadioButton.h"
@@ -21,12 +21,11 @@ constexpr float kPressZoom = 0.01f;
 } // namespace
 
 engine::Label* createLabel(const std::string& text, const engine::Color4B& colour, const std::string& font,
-                           float size, const engine::Vec2& anchor, const engine::Vec2& position)
+    float size, const engine::Vec2& anchor, const engine::Vec2& position)
 {
     (void)font; // every label of the system is drawn in its one font
     engine::Label* label = engine::Label::createWithSystemFont(text, kSystemFont, size, engine::Size::ZERO,
-                                                               engine::TextHAlignment::LEFT,
-                                                               engine::TextVAlignment::TOP);
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     if (!label)
         return nullptr;
     label->setTextColor(colour);
@@ -56,8 +55,8 @@ engine::ui::Button* createTitleButton(const std::string& picture, const std::str
     if (!button)
         return nullptr;
     const engine::Size size = button->getContentSize();
-    engine::Label* label = createLabelCream28(title, engine::Vec2(size.width / 2, size.height / 2),
-                                              engine::Vec2(0.5f, 0.5f));
+    engine::Label* label
+        = createLabelCream28(title, engine::Vec2(size.width / 2, size.height / 2), engine::Vec2(0.5f, 0.5f));
     // On the normal picture, so the title grows with it while pressed.
     if (label && button->getRendererNormal())
         button->getRendererNormal()->addChild(label);
@@ -92,7 +91,8 @@ engine::Sprite* createBetIcon(const engine::Vec2& position)
 
 engine::ui::RadioButton* createRadioButton(const engine::Vec2& position, engine::ui::RadioButtonGroup* group)
 {
-    engine::ui::RadioButton* radio = engine::ui::RadioButton::create("icon_radio.png", "icon_radio_checked.png");
+    engine::ui::RadioButton* radio
+        = engine::ui::RadioButton::create("icon_radio.png", "icon_radio_checked.png");
     if (!radio)
         return nullptr;
     radio->setPosition(position);
@@ -109,7 +109,7 @@ engine::Node* createEmptyError(const std::string& text)
         node->addChild(picture);
     }
     if (engine::Label* label = createLabel(text, engine::Color4B(145, 139, 129, 255), kSystemFont, 24,
-                                           engine::Vec2(0, 0.5f), engine::Vec2(330, 0)))
+            engine::Vec2(0, 0.5f), engine::Vec2(330, 0)))
         node->addChild(label);
     return node;
 }

@@ -26,7 +26,7 @@ inline constexpr const char* kSystemFont = "幼圆";
 // A one-line label (unless the text breaks lines), left and top aligned; the font
 // argument is not used.
 engine::Label* createLabel(const std::string& text, const engine::Color4B& colour, const std::string& font,
-                           float size, const engine::Vec2& anchor, const engine::Vec2& position);
+    float size, const engine::Vec2& anchor, const engine::Vec2& position);
 
 // The wide standard button ("button_1.png", 580 x 100, nine-sliced) with a title.
 engine::ui::Button* createTitleButton(std::string title);

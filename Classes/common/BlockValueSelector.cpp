@@ -13,20 +13,20 @@ using engine::Vec2;
 
 namespace {
 
-const float kEndMargin = 10;  // the first stop's distance from the left end
+const float kEndMargin = 10; // the first stop's distance from the left end
 const float kTouchSlack = 40; // how far above and below the bar a touch still counts
 
 } // namespace
 
-BlockValueSelector* BlockValueSelector::create(unsigned int max, const std::string& background,
-                                               const std::string& bar, const std::string& thumb)
+BlockValueSelector* BlockValueSelector::create(
+    unsigned int max, const std::string& background, const std::string& bar, const std::string& thumb)
 {
     auto* selector = new (std::nothrow) BlockValueSelector();
     return engine::finishCreate(selector, selector && selector->init(max, background, bar, thumb));
 }
 
-bool BlockValueSelector::init(unsigned int max, const std::string& background, const std::string& bar,
-                              const std::string& thumb)
+bool BlockValueSelector::init(
+    unsigned int max, const std::string& background, const std::string& bar, const std::string& thumb)
 {
     if (!Node::init())
         return false;
@@ -59,9 +59,8 @@ bool BlockValueSelector::init(unsigned int max, const std::string& background, c
 
     m_touchListener = engine::EventListenerTouchOneByOne::create();
     m_touchListener->setSwallowTouches(false);
-    m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        return onTouchBegan(touch);
-    };
+    m_touchListener->onTouchBegan
+        = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
     m_touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
@@ -84,8 +83,8 @@ bool BlockValueSelector::onTouchBegan(engine::Touch* touch)
 {
     const Vec2 point = convertToNodeSpace(touch->getLocation());
     const engine::Size& size = getContentSize();
-    const bool inside = point.x >= 0 && point.x <= size.width && point.y >= -kTouchSlack &&
-                        point.y <= size.height + kTouchSlack;
+    const bool inside = point.x >= 0 && point.x <= size.width && point.y >= -kTouchSlack
+        && point.y <= size.height + kTouchSlack;
     if (!inside)
         return false;
     updateValue(touch->getLocation());

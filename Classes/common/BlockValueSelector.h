@@ -18,12 +18,12 @@ class Touch;
 
 class BlockValueSelector : public engine::Node {
 public:
-    static BlockValueSelector* create(unsigned int max, const std::string& background,
-                                      const std::string& bar, const std::string& thumb);
+    static BlockValueSelector* create(
+        unsigned int max, const std::string& background, const std::string& bar, const std::string& thumb);
 
     using engine::Node::init;
-    virtual bool init(unsigned int max, const std::string& background, const std::string& bar,
-                      const std::string& thumb);
+    virtual bool init(
+        unsigned int max, const std::string& background, const std::string& bar, const std::string& thumb);
 
     void setValueChangeCallback(const std::function<void(int)>& callback) { m_callback = callback; }
     void setMaxValue(unsigned int max);
@@ -46,7 +46,7 @@ private:
     float barWidth() const;
 
     engine::ProgressTimer* m_bar = nullptr; // a child
-    engine::Sprite* m_thumb = nullptr;      // a child
+    engine::Sprite* m_thumb = nullptr; // a child
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr; // the dispatcher holds it
     int m_value = -1;
     std::function<void(int)> m_callback;

@@ -80,8 +80,8 @@ std::string ChatMsgInfo::_msgTimeToStr() const
     // Only the day of the month is compared, as the time lines always have.
     TextTable* texts = TextTable::getInstance();
     if (today.tm_mday == sent.tm_mday)
-        return formatLocalTime(texts->getTextByID(sent.tm_hour < 12 ? "chat_time_today_1" : "chat_time_today_2"),
-                               when);
+        return formatLocalTime(
+            texts->getTextByID(sent.tm_hour < 12 ? "chat_time_today_1" : "chat_time_today_2"), when);
     if (today.tm_mday == sent.tm_mday + 1)
         return formatLocalTime(texts->getTextByID("chat_time_yesterday"), when);
     return formatLocalTime(kFullFormat, when);

@@ -12,10 +12,10 @@ public:
     static constexpr int kFriendGroup = 2;
     // Kinds of content.
     static constexpr int kText = 1;
-    static constexpr int kVoice = 2;   // "<voice file>,<seconds>"
-    static constexpr int kEmote = 3;   // the emote's picture name
+    static constexpr int kVoice = 2; // "<voice file>,<seconds>"
+    static constexpr int kEmote = 3; // the emote's picture name
     static constexpr int kMatchCard = 4; // comma-separated: [0] status flag, [2] match id
-    static constexpr int kNotice = 5;  // "<code>,<nickname>": 1 joined the club, 2 left it
+    static constexpr int kNotice = 5; // "<code>,<nickname>": 1 joined the club, 2 left it
 
     virtual ~ChatMsgInfo() = default;
     virtual bool init() { return true; }

@@ -15,8 +15,8 @@ bool parse(const std::string& text, const std::string& where, rapidjson::Documen
     doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (!doc.HasParseError())
         return true;
-    engine::log("read json file %s failed because of %d", where.c_str(),
-                static_cast<int>(doc.GetParseError()));
+    engine::log(
+        "read json file %s failed because of %d", where.c_str(), static_cast<int>(doc.GetParseError()));
     return false;
 }
 
@@ -32,8 +32,7 @@ const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* memb
 
 } // namespace
 
-const rapidjson::Value* loadTable(const std::string& name, const char* rootMember,
-                                  rapidjson::Document& doc)
+const rapidjson::Value* loadTable(const std::string& name, const char* rootMember, rapidjson::Document& doc)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(name);

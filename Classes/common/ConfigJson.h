@@ -18,8 +18,7 @@ bool parse(const std::string& text, const std::string& where, rapidjson::Documen
 // it whole, parses it and gives its root member when that is an array. Null (the table
 // then stays as it was) when the file is missing or empty, does not parse (logged as
 // above, with the full path) or lacks the array.
-const rapidjson::Value* loadTable(const std::string& name, const char* rootMember,
-                                  rapidjson::Document& doc);
+const rapidjson::Value* loadTable(const std::string& name, const char* rootMember, rapidjson::Document& doc);
 
 // The named member of the root object when it is an array, else null (also when the root
 // is not an object).

@@ -5,8 +5,8 @@
 void ConfigManager::parseErrorMsgCfg()
 {
     rapidjson::Document doc;
-    const rapidjson::Value* rows =
-        configjson::loadTable(getConfigSavePath("ErrorInfo.json"), "ErrorMsg", doc);
+    const rapidjson::Value* rows
+        = configjson::loadTable(getConfigSavePath("ErrorInfo.json"), "ErrorMsg", doc);
     if (!rows)
         return;
     for (const rapidjson::Value& row : rows->GetArray()) {

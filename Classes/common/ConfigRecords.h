@@ -34,17 +34,17 @@ struct ErrorMsgCfg {
     std::string Info;
     int buttonCount = 1; // 1 when Button2 is empty, else 2
     std::string Button1;
-    std::string Event1;  // none when empty
+    std::string Event1; // none when empty
     std::string Button2;
-    std::string Event2;  // none when empty, and never raised by a one-button box
+    std::string Event2; // none when empty, and never raised by a one-button box
 };
 
 // One dialling area of "logincfg.json".
 struct AreaInfo {
     int id = 0;
-    std::string adress;  // text id of the area's name
-    std::string code;    // dialling code, as shown and sent
-    int phoneLen = 0;    // digits of a phone number there
+    std::string adress; // text id of the area's name
+    std::string code; // dialling code, as shown and sent
+    int phoneLen = 0; // digits of a phone number there
 };
 
 // --- emotes and chat phrases ("EmoteCfg.json", "Emote.json") -----------------------------
@@ -115,7 +115,7 @@ struct VipCfg {
     int GIVE_CHIPS = 0;
     int PRICE = 0;
     int DAYS = 0;
-    int level = 0;            // the player's VIP grade this row describes
+    int level = 0; // the player's VIP grade this row describes
     int collectGameLimit = 0; // collected hands
     int friendLimit = 0;
 };

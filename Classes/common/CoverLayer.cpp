@@ -29,18 +29,14 @@ void CoverLayer::registTouchEvent()
         return;
     m_touchListener = engine::EventListenerTouchOneByOne::create();
     m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    m_touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMoved(touch, event);
-    };
-    m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchEnded(touch, event);
-    };
-    m_touchListener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelled(touch, event);
-    };
+    m_touchListener->onTouchBegan
+        = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener->onTouchMoved
+        = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
+    m_touchListener->onTouchEnded
+        = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    m_touchListener->onTouchCancelled
+        = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
@@ -66,8 +62,14 @@ bool CoverLayer::onTouchBegan(engine::Touch*, engine::Event*)
     return true;
 }
 
-void CoverLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+void CoverLayer::onTouchMoved(engine::Touch*, engine::Event*)
+{
+}
 
-void CoverLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
+void CoverLayer::onTouchEnded(engine::Touch*, engine::Event*)
+{
+}
 
-void CoverLayer::onTouchCancelled(engine::Touch*, engine::Event*) {}
+void CoverLayer::onTouchCancelled(engine::Touch*, engine::Event*)
+{
+}

@@ -15,8 +15,8 @@ const int kIndicatorMoveTag = 0x4850;
 
 } // namespace
 
-HeadPageSwitcher* HeadPageSwitcher::create(const std::vector<std::string>& titles,
-                                           const std::string& indicatorPicture)
+HeadPageSwitcher* HeadPageSwitcher::create(
+    const std::vector<std::string>& titles, const std::string& indicatorPicture)
 {
     auto* strip = new (std::nothrow) HeadPageSwitcher();
     return engine::finishCreate(strip, strip && strip->init(titles, indicatorPicture));

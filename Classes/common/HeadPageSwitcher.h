@@ -17,8 +17,8 @@ class Button;
 
 class HeadPageSwitcher : public engine::Node {
 public:
-    static HeadPageSwitcher* create(const std::vector<std::string>& titles,
-                                    const std::string& indicatorPicture);
+    static HeadPageSwitcher* create(
+        const std::vector<std::string>& titles, const std::string& indicatorPicture);
     ~HeadPageSwitcher() override;
 
     using engine::Node::init;
@@ -41,6 +41,6 @@ private:
     float tabWidth() const;
 
     std::vector<engine::ui::Button*> m_tabs; // children
-    engine::Sprite* m_indicator = nullptr;   // a child
+    engine::Sprite* m_indicator = nullptr; // a child
     std::function<void(int)> m_titleCallback;
 };

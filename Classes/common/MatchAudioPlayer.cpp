@@ -70,7 +70,10 @@ void MatchAudioPlayer::newAudioMsgComming(MatchAudioInfo& info)
     StartThreadProcess(download.Init(), &QDownload::startDownload);
 }
 
-void MatchAudioPlayer::startPlayAudio() { m_enabled = true; }
+void MatchAudioPlayer::startPlayAudio()
+{
+    m_enabled = true;
+}
 
 void MatchAudioPlayer::stopPlayAudio()
 {

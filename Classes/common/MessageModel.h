@@ -19,8 +19,7 @@ namespace engine {
 class EventCustom;
 }
 
-template <typename Model>
-class MessageModel : public engine::Ref {
+template <typename Model> class MessageModel : public engine::Ref {
 public:
     // Tests: removes the listeners and the instance; the next getInstance starts anew.
     // Safe also after the engine's reset removed the listeners.
@@ -65,8 +64,8 @@ protected:
     {
         engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
         for (const auto& [msgId, handler] : handlerMap) {
-            engine::EventListenerCustom* listener
-                = events->addCustomEventListener(MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
+            engine::EventListenerCustom* listener = events->addCustomEventListener(
+                MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
             if (!listener)
                 continue;
             listener->retain();

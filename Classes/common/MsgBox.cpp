@@ -17,8 +17,7 @@
 
 namespace {
 
-template <typename... Args>
-MsgBox* build(MsgBox* box, Args&&... args)
+template <typename... Args> MsgBox* build(MsgBox* box, Args&&... args)
 {
     if (box && box->init(std::forward<Args>(args)...)) {
         box->autorelease();
@@ -29,7 +28,7 @@ MsgBox* build(MsgBox* box, Args&&... args)
 }
 
 engine::ui::Button* makeButton(const std::string& picture, const std::string& title, float size,
-                               const engine::Vec2& position, const char* name)
+    const engine::Vec2& position, const char* name)
 {
     engine::ui::Button* button = engine::ui::Button::create(picture, "", "");
     if (!button)
@@ -46,7 +45,7 @@ engine::ui::Button* makeButton(const std::string& picture, const std::string& ti
 
 // The constructor is protected, so the allocation happens here rather than in build().
 MsgBox* MsgBox::create(const std::string& title, const std::string& content, const std::string& buttonText,
-                       const Callback& callback)
+    const Callback& callback)
 {
     (void)title; // accepted and not shown
     return create(content, buttonText, callback);
@@ -58,14 +57,14 @@ MsgBox* MsgBox::create(const std::string& content, const std::string& buttonText
 }
 
 MsgBox* MsgBox::create(const std::string& title, const std::string& content, const std::string& firstText,
-                       const Callback& firstCallback, const std::string& secondText, const Callback& secondCallback)
+    const Callback& firstCallback, const std::string& secondText, const Callback& secondCallback)
 {
     (void)title; // accepted and not shown
     return create(content, firstText, firstCallback, secondText, secondCallback);
 }
 
-MsgBox* MsgBox::create(const std::string& content, const std::string& firstText, const Callback& firstCallback,
-                       const std::string& secondText, const Callback& secondCallback)
+MsgBox* MsgBox::create(const std::string& content, const std::string& firstText,
+    const Callback& firstCallback, const std::string& secondText, const Callback& secondCallback)
 {
     return build(new (std::nothrow) MsgBox(), content, firstText, firstCallback, secondText, secondCallback);
 }
@@ -82,8 +81,8 @@ bool MsgBox::initFrame(const std::string& content)
     addChild(m_panel);
 
     const engine::Size panel = m_panel->getContentSize();
-    m_content = createLabel(content, engine::Color4B(255, 255, 255, 255), kSystemFont, 30, engine::Vec2(0.5f, 0.5f),
-                            engine::Vec2(panel.width / 2, panel.height / 2 + 40));
+    m_content = createLabel(content, engine::Color4B(255, 255, 255, 255), kSystemFont, 30,
+        engine::Vec2(0.5f, 0.5f), engine::Vec2(panel.width / 2, panel.height / 2 + 40));
     if (!m_content)
         return false;
     m_content->setName("content");
@@ -98,7 +97,8 @@ bool MsgBox::init(const std::string& content, const std::string& buttonText, con
     if (!initFrame(content))
         return false;
     const engine::Size panel = m_panel->getContentSize();
-    m_firstButton = makeButton("ts_btnyes1.png", buttonText, 28, engine::Vec2(panel.width / 2, 120), "btn_first");
+    m_firstButton
+        = makeButton("ts_btnyes1.png", buttonText, 28, engine::Vec2(panel.width / 2, 120), "btn_first");
     if (!m_firstButton)
         return false;
     m_panel->addChild(m_firstButton);
@@ -108,14 +108,15 @@ bool MsgBox::init(const std::string& content, const std::string& buttonText, con
 }
 
 bool MsgBox::init(const std::string& content, const std::string& firstText, const Callback& firstCallback,
-                  const std::string& secondText, const Callback& secondCallback)
+    const std::string& secondText, const Callback& secondCallback)
 {
     if (!initFrame(content))
         return false;
     const engine::Size panel = m_panel->getContentSize();
-    m_firstButton = makeButton("ts_btnno.png", firstText, 30, engine::Vec2(panel.width / 4, 120), "btn_first");
-    m_secondButton =
-        makeButton("ts_btnyes.png", secondText, 30, engine::Vec2(panel.width * 3 / 4, 120), "btn_second");
+    m_firstButton
+        = makeButton("ts_btnno.png", firstText, 30, engine::Vec2(panel.width / 4, 120), "btn_first");
+    m_secondButton
+        = makeButton("ts_btnyes.png", secondText, 30, engine::Vec2(panel.width * 3 / 4, 120), "btn_second");
     if (!m_firstButton || !m_secondButton)
         return false;
     m_panel->addChild(m_firstButton);

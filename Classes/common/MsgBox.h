@@ -30,14 +30,14 @@ public:
 
     // One button; the title is accepted and not shown.
     static MsgBox* create(const std::string& title, const std::string& content, const std::string& buttonText,
-                          const Callback& callback);
-    static MsgBox* create(const std::string& content, const std::string& buttonText, const Callback& callback);
+        const Callback& callback);
+    static MsgBox* create(
+        const std::string& content, const std::string& buttonText, const Callback& callback);
     // Two buttons: by convention the first cancels (left), the second confirms (right).
     static MsgBox* create(const std::string& title, const std::string& content, const std::string& firstText,
-                          const Callback& firstCallback, const std::string& secondText,
-                          const Callback& secondCallback);
-    static MsgBox* create(const std::string& content, const std::string& firstText, const Callback& firstCallback,
-                          const std::string& secondText, const Callback& secondCallback);
+        const Callback& firstCallback, const std::string& secondText, const Callback& secondCallback);
+    static MsgBox* create(const std::string& content, const std::string& firstText,
+        const Callback& firstCallback, const std::string& secondText, const Callback& secondCallback);
 
     // Local z order 65537, on the scene the scene switcher reports.
     void show();
@@ -48,7 +48,7 @@ public:
     using engine::LayerColor::init;
     virtual bool init(const std::string& content, const std::string& buttonText, const Callback& callback);
     virtual bool init(const std::string& content, const std::string& firstText, const Callback& firstCallback,
-                      const std::string& secondText, const Callback& secondCallback);
+        const std::string& secondText, const Callback& secondCallback);
 
     void onEnter() override;
     void onExit() override;

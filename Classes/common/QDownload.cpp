@@ -14,7 +14,10 @@ namespace {
 std::atomic<long> g_connectTimeout { 30 };
 std::atomic<long> g_stallTimeout { 60 };
 
-size_t discardBytes(char*, size_t size, size_t count, void*) { return size * count; }
+size_t discardBytes(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
 
 size_t appendToFile(char* data, size_t size, size_t count, void* file)
 {
@@ -51,9 +54,15 @@ struct QDownloadCallbacks {
     }
 };
 
-QDownload_delegate::QDownload_delegate() { registerTransferDelegate(this); }
+QDownload_delegate::QDownload_delegate()
+{
+    registerTransferDelegate(this);
+}
 
-QDownload_delegate::~QDownload_delegate() { unregisterTransferDelegate(this); }
+QDownload_delegate::~QDownload_delegate()
+{
+    unregisterTransferDelegate(this);
+}
 
 QDownload::QDownload(const std::string& url, const std::string& localPath, QDownload_delegate* delegate)
     : m_localPath(localPath)
@@ -63,7 +72,10 @@ QDownload::QDownload(const std::string& url, const std::string& localPath, QDown
 {
 }
 
-QDownload::~QDownload() { engine::log("downlaod exit"); }
+QDownload::~QDownload()
+{
+    engine::log("downlaod exit");
+}
 
 void QDownload::setTimeouts(long connectSeconds, long stallSeconds)
 {
@@ -87,7 +99,7 @@ int QDownload::getLocalFileLength()
 {
     if (!m_targetExisted)
         return 0;
-    struct stat info {};
+    struct stat info { };
     if (stat(m_localPath.c_str(), &info) != 0)
         return 0;
     return static_cast<int>(info.st_size);

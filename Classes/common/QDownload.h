@@ -25,10 +25,10 @@ public:
     QDownload_delegate(const QDownload_delegate&) = delete;
     QDownload_delegate& operator=(const QDownload_delegate&) = delete;
 
-    virtual void OnDownSuccess(std::string /*localPath*/) {}
-    virtual void OnDownFail(std::string /*localPath*/) {}
+    virtual void OnDownSuccess(std::string /*localPath*/) { }
+    virtual void OnDownFail(std::string /*localPath*/) { }
     // Whole percent, as a double.
-    virtual void OnDownProgress(double /*percent*/) {}
+    virtual void OnDownProgress(double /*percent*/) { }
 };
 
 class QDownload {

@@ -18,7 +18,7 @@ public:
     virtual ~QThread() = default;
     // Starts threadLogic() on a new thread and detaches it.
     virtual void start();
-    virtual void threadLogic() {}
+    virtual void threadLogic() { }
 };
 
 // Counts the transfer threads still running, for tests that must not end while one
@@ -32,8 +32,7 @@ bool waitForTransferThreads(std::chrono::milliseconds timeout, size_t remaining 
 
 // Moves the object into a new detached thread, calls the member on it there and destroys
 // it when the member returns.
-template <class Object, class Member>
-void StartThreadProcess(Object&& object, Member member)
+template <class Object, class Member> void StartThreadProcess(Object&& object, Member member)
 {
     static_assert(!std::is_lvalue_reference_v<Object>, "the object moves into the thread: pass an rvalue");
     using Owned = std::remove_reference_t<Object>;

@@ -19,7 +19,7 @@ public:
     {
         if (!m_message) {
             log_string_safe("log_error.txt", model, nullptr, "event %s carries no message",
-                            event ? event->getEventName() : std::string("(none)"));
+                event ? event->getEventName() : std::string("(none)"));
             return;
         }
         m_message->SeekBegin(0);

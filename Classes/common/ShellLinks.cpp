@@ -20,9 +20,15 @@ std::function<void(int)>& switchSceneLink()
 
 } // namespace
 
-void setUpdateGameID(std::function<void()> update) { updateGameIDLink() = std::move(update); }
+void setUpdateGameID(std::function<void()> update)
+{
+    updateGameIDLink() = std::move(update);
+}
 
-void setSwitchScene(std::function<void(int)> switchScene) { switchSceneLink() = std::move(switchScene); }
+void setSwitchScene(std::function<void(int)> switchScene)
+{
+    switchSceneLink() = std::move(switchScene);
+}
 
 void updateGameID()
 {

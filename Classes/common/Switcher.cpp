@@ -102,9 +102,9 @@ bool Switcher::doSwitch(float seconds)
             m_knob->setPosition(knobPosition(m_state));
             knobArrived();
         } else {
-            engine::Action* move = engine::Sequence::create(
-                engine::MoveTo::create(seconds, knobPosition(m_state)),
-                engine::CallFunc::create([this] { knobArrived(); }));
+            engine::Action* move
+                = engine::Sequence::create(engine::MoveTo::create(seconds, knobPosition(m_state)),
+                    engine::CallFunc::create([this] { knobArrived(); }));
             move->setTag(kKnobMoveTag);
             m_knob->runAction(move);
         }

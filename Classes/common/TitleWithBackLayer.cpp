@@ -57,7 +57,8 @@ bool TitleWithBackLayer::init(const std::string& title)
     if (!m_titleBar)
         return false;
     m_titleBar->setName("titlebar");
-    m_titleBar->setPosition(engine::Vec2(Display::cx, Display::height - m_titleBar->getContentSize().height / 2));
+    m_titleBar->setPosition(
+        engine::Vec2(Display::cx, Display::height - m_titleBar->getContentSize().height / 2));
     addChild(m_titleBar, kTitleBarZOrder);
 
     m_backButton = engine::ui::Button::create("button_back.png", "", "");
@@ -78,7 +79,7 @@ bool TitleWithBackLayer::init(const std::string& title)
     m_titleBar->addChild(m_optionButton);
 
     m_titleLabel = engine::Label::createWithSystemFont(title, kSystemFont, 30, engine::Size::ZERO,
-                                                       engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     if (!m_titleLabel)
         return false;
     m_titleLabel->setName("title");
@@ -120,7 +121,8 @@ void TitleWithBackLayer::hide()
 {
     KeyboardDispatcher::getInstance()->removeDelegate(this);
     runAction(engine::Sequence::create(
-        engine::EaseOut::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(Display::width, 0)), kEaseRate),
+        engine::EaseOut::create(
+            engine::MoveTo::create(kSlideSeconds, engine::Vec2(Display::width, 0)), kEaseRate),
         engine::Hide::create(), nullptr));
 }
 
@@ -129,7 +131,8 @@ void TitleWithBackLayer::remove()
     KeyboardDispatcher::getInstance()->removeDelegate(this);
     m_touchListener->setEnabled(false);
     runAction(engine::Sequence::create(
-        engine::EaseOut::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(Display::width, 0)), kEaseRate),
+        engine::EaseOut::create(
+            engine::MoveTo::create(kSlideSeconds, engine::Vec2(Display::width, 0)), kEaseRate),
         engine::RemoveSelf::create(), nullptr));
 }
 

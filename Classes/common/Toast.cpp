@@ -76,7 +76,7 @@ bool ToastLayer::initWithInfo(const ToastInfo& info)
 
     const float half = m_info.seconds / 2;
     runAction(engine::Sequence::create(engine::DelayTime::create(half), engine::FadeOut::create(half),
-                                       engine::RemoveSelf::create(), nullptr));
+        engine::RemoveSelf::create(), nullptr));
     return true;
 }
 

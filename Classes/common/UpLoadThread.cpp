@@ -24,7 +24,7 @@ size_t appendToString(char* data, size_t size, size_t count, void* answer)
 
 bool fileExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -44,9 +44,15 @@ void addTextPart(curl_mime* form, const char* name, const std::string& value)
 
 } // namespace
 
-QUploadDelegate::QUploadDelegate() { registerTransferDelegate(this); }
+QUploadDelegate::QUploadDelegate()
+{
+    registerTransferDelegate(this);
+}
 
-QUploadDelegate::~QUploadDelegate() { unregisterTransferDelegate(this); }
+QUploadDelegate::~QUploadDelegate()
+{
+    unregisterTransferDelegate(this);
+}
 
 UpLoadThread::UpLoadThread(std::string localBase, std::string url, QUploadDelegate* delegate)
     : m_delegate(delegate)
@@ -57,9 +63,15 @@ UpLoadThread::UpLoadThread(std::string localBase, std::string url, QUploadDelega
 {
 }
 
-void UpLoadThread::setUploadFile(std::string localBase) { m_localBase = std::move(localBase); }
+void UpLoadThread::setUploadFile(std::string localBase)
+{
+    m_localBase = std::move(localBase);
+}
 
-void UpLoadThread::setTimeoutSeconds(long seconds) { g_timeoutSeconds = seconds; }
+void UpLoadThread::setTimeoutSeconds(long seconds)
+{
+    g_timeoutSeconds = seconds;
+}
 
 bool UpLoadThread::_converToMp3()
 {

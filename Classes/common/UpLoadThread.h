@@ -22,8 +22,8 @@ public:
     QUploadDelegate(const QUploadDelegate&) = delete;
     QUploadDelegate& operator=(const QUploadDelegate&) = delete;
 
-    virtual void onUpSucess(std::string /*answer*/) {}
-    virtual void onUpFailed() {}
+    virtual void onUpSucess(std::string /*answer*/) { }
+    virtual void onUpFailed() { }
 };
 
 class UpLoadThread : public QThread {

@@ -38,11 +38,11 @@ public:
     // Raises "E_ID_CHIPS_CHANGE" (user data: the stored photo id) before the face name
     // follows, so listeners still see the previous face name.
     void SetPhotoID(long long photoId);
-    void SetChipsNum(int chips);   // "E_ID_CHIPS_CHANGE", user data: int of the new value
+    void SetChipsNum(int chips); // "E_ID_CHIPS_CHANGE", user data: int of the new value
     void SetDiamonNum(int diamonds); // "E_ID_DIAMOND_CHANGE", user data: int of the new value
     void SetGoldDiamonds(int goldDiamonds) { m_goldDiamonds = goldDiamonds; }
     void SetTickets(int tickets) { m_tickets = tickets; }
-    void SetVipLevel(int level);          // "E_ID_VIPINFO_UPDATE", no user data
+    void SetVipLevel(int level); // "E_ID_VIPINFO_UPDATE", no user data
     void SetVipEndTime(long long endTime); // "E_ID_VIPINFO_UPDATE", no user data
     void SetSex(int sex);
     void setNameChangedTimes(int times) { m_nameChanges = times; }

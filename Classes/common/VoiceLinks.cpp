@@ -35,9 +35,15 @@ bool isUrlSafe(unsigned char c)
 
 } // namespace
 
-void setWebPortSource(std::function<int()> source) { g_webPort = std::move(source); }
+void setWebPortSource(std::function<int()> source)
+{
+    g_webPort = std::move(source);
+}
 
-void setVolumeSource(std::function<float()> source) { g_volume = std::move(source); }
+void setVolumeSource(std::function<float()> source)
+{
+    g_volume = std::move(source);
+}
 
 void setMp3Converter(std::function<bool(const std::string&, const std::string&)> converter)
 {

@@ -23,8 +23,8 @@ void WaitLayer::onEnter()
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
         const engine::Size window = engine::Director::getInstance()->getWinSize();
-        engine::LayerColor* dim =
-            engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), window.width, window.height);
+        engine::LayerColor* dim
+            = engine::LayerColor::create(engine::Color4B(0, 0, 0, 100), window.width, window.height);
         addChild(dim);
         m_picture = engine::Sprite::create("loading_1.png");
         if (m_picture) {

@@ -22,8 +22,7 @@ public:
     // NOTE: the stream's own flag is never cleared, and an earlier listener of the same
     // message may have set it; only a read that moves nothing, or that sets the flag now,
     // counts as a failure of this reading.
-    template <typename T>
-    WireReader& operator>>(T& value)
+    template <typename T> WireReader& operator>>(T& value)
     {
         if (m_failed)
             return *this;
@@ -40,21 +39,19 @@ public:
 
     // A text into a zero-filled fixed field of N bytes: at most N - 1 bytes are copied, so
     // the field always ends with a zero byte; a longer text is cut.
-    template <size_t N>
-    WireReader& text(char (&field)[N])
+    template <size_t N> WireReader& text(char (&field)[N])
     {
         std::string value;
         *this >> value;
         if (ok())
-            copyBounded(field, static_cast<int>(N), value.data(),
-                        static_cast<int>(std::min(value.size(), N - 1)));
+            copyBounded(
+                field, static_cast<int>(N), value.data(), static_cast<int>(std::min(value.size(), N - 1)));
         return *this;
     }
 
     // A record whose reader takes the stream itself. Only a record that moves nothing or
     // runs past the body is noticed: the next one then moves nothing.
-    template <typename Read>
-    WireReader& record(Read&& read)
+    template <typename Read> WireReader& record(Read&& read)
     {
         if (m_failed)
             return *this;

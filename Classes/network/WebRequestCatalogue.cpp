@@ -108,9 +108,15 @@ void WebRequest::requestVerifyCode(const std::string& tel, int meth, const char*
     sendForm(CreateRequest("RequestVerifyCode.aspx", tag), body);
 }
 
-void WebRequest::RequestRegCode(const std::string& tel) { requestVerifyCode(tel, 0, "RequestUserCode"); }
+void WebRequest::RequestRegCode(const std::string& tel)
+{
+    requestVerifyCode(tel, 0, "RequestUserCode");
+}
 
-void WebRequest::RequestModifyPwdCode(const std::string& tel) { requestVerifyCode(tel, 1, "RequestModfyPwdCode"); }
+void WebRequest::RequestModifyPwdCode(const std::string& tel)
+{
+    requestVerifyCode(tel, 1, "RequestModfyPwdCode");
+}
 
 void WebRequest::requestAccountChange(const char* page, const char* tag, const std::string& userName,
     const std::string& password, const std::string& imei, const std::string& verifyCode)

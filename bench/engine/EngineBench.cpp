@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLayers = 50;
 constexpr int kNodesPerLayer = 100; // 5,000 nodes below the layers
-constexpr int kActionEvery = 10;   // 500 actions
+constexpr int kActionEvery = 10; // 500 actions
 constexpr int kListenerEvery = 25; // 200 listeners
 
 struct Built {
@@ -47,9 +47,10 @@ Built buildScene()
             layer->addChild(node, n % 4);
             if (count % kActionEvery == 0) {
                 ++built.actions;
-                auto* back = Sequence::create(MoveBy::create(0.5f, Vec2(30, 0)), MoveBy::create(0.5f, Vec2(-30, 0)), nullptr);
-                node->runAction(RepeatForever::create(count % 20 == 0 ? static_cast<ActionInterval*>(back)
-                                                                      : RotateBy::create(1, 360)));
+                auto* back = Sequence::create(
+                    MoveBy::create(0.5f, Vec2(30, 0)), MoveBy::create(0.5f, Vec2(-30, 0)), nullptr);
+                node->runAction(RepeatForever::create(
+                    count % 20 == 0 ? static_cast<ActionInterval*>(back) : RotateBy::create(1, 360)));
             }
             if (count % kListenerEvery == 0) {
                 ++built.listeners;

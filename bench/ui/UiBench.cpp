@@ -36,7 +36,8 @@ public:
             caption->setName("caption");
             cell->addChild(caption);
         }
-        static_cast<Label*>(cell->getChildByName("caption"))->setString("第 " + std::to_string(idx) + " 行 row");
+        static_cast<Label*>(cell->getChildByName("caption"))
+            ->setString("第 " + std::to_string(idx) + " 行 row");
         return cell;
     }
 };
@@ -60,8 +61,8 @@ void BM_UiFrame(benchmark::State& state)
     for (int t = 0; t < 2; ++t) {
         tables[t] = TableView::create(&rows, Size(360, 1000));
         tables[t]->setPosition(Vec2(360.0f * static_cast<float>(t), 100));
-        tables[t]->setVerticalFillOrder(t == 0 ? TableView::VerticalFillOrder::TOP_DOWN
-                                               : TableView::VerticalFillOrder::BOTTOM_UP);
+        tables[t]->setVerticalFillOrder(
+            t == 0 ? TableView::VerticalFillOrder::TOP_DOWN : TableView::VerticalFillOrder::BOTTOM_UP);
         tables[t]->reloadData();
         scene->addChild(tables[t]);
     }

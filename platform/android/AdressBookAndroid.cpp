@@ -92,7 +92,8 @@ std::vector<AdressBookInfo> AdressBookAndroid::querryAll()
         jclass beanClass = env->FindClass("com/wq/common/bean/WqAdressBook");
         if (!beanClass || !env->IsInstanceOf(bean, beanClass)) {
             env->ExceptionClear();
-            m_bridge.trace("AdressBookAndroid::querryAll() entry %d is not an address-book bean!", static_cast<int>(i));
+            m_bridge.trace(
+                "AdressBookAndroid::querryAll() entry %d is not an address-book bean!", static_cast<int>(i));
             env->DeleteLocalRef(bean);
             if (beanClass)
                 env->DeleteLocalRef(beanClass);
@@ -100,8 +101,10 @@ std::vector<AdressBookInfo> AdressBookAndroid::querryAll()
         }
         AdressBookInfo info;
         info.id = beanText(env, bean, env->GetMethodID(beanClass, "getId", "()Ljava/lang/String;"));
-        info.userName = beanText(env, bean, env->GetMethodID(beanClass, "getUserName", "()Ljava/lang/String;"));
-        info.phoneNum = beanText(env, bean, env->GetMethodID(beanClass, "getPhoneNum", "()Ljava/lang/String;"));
+        info.userName
+            = beanText(env, bean, env->GetMethodID(beanClass, "getUserName", "()Ljava/lang/String;"));
+        info.phoneNum
+            = beanText(env, bean, env->GetMethodID(beanClass, "getPhoneNum", "()Ljava/lang/String;"));
         env->ExceptionClear();
         result.push_back(std::move(info));
         env->DeleteLocalRef(bean);

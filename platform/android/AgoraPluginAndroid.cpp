@@ -26,7 +26,10 @@ AgoraPluginAndroid* AgoraPluginAndroid::getInstance()
     return &instance;
 }
 
-void AgoraPluginAndroid::init(JNIEnv* env, jobject object) { m_bridge.cache(env, object); }
+void AgoraPluginAndroid::init(JNIEnv* env, jobject object)
+{
+    m_bridge.cache(env, object);
+}
 
 void AgoraPluginAndroid::audience(const std::string& channel)
 {

@@ -10,7 +10,13 @@ std::atomic<JavaVM*> g_vm { nullptr };
 
 } // namespace
 
-void setEngineJavaVM(JavaVM* vm) { g_vm = vm; }
-JavaVM* getEngineJavaVM() { return g_vm.load(); }
+void setEngineJavaVM(JavaVM* vm)
+{
+    g_vm = vm;
+}
+JavaVM* getEngineJavaVM()
+{
+    return g_vm.load();
+}
 
 } // namespace android

@@ -9,16 +9,22 @@ using android::JavaMethod;
 const JavaMethod kLogin { "login", "login", "()V" };
 const JavaMethod kIsFbInstall { "isFbInstall", "isFbInstall", "(I)Z" };
 const JavaMethod kShareLink { "shareLinkToFB", "shareLinkToFB",
-                              "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z" };
+    "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z" };
 const JavaMethod kSharePhoto { "sharePhotoToFb", "sharePhotoToFb", "(ILjava/lang/String;)Z" };
 
 } // namespace
 
 FacebookAndroid FacebookAndroid::s_instance;
 
-FacebookAndroid* FacebookAndroid::getInstance() { return &s_instance; }
+FacebookAndroid* FacebookAndroid::getInstance()
+{
+    return &s_instance;
+}
 
-void FacebookAndroid::init(JNIEnv* env, jobject object) { m_bridge.cache(env, object); }
+void FacebookAndroid::init(JNIEnv* env, jobject object)
+{
+    m_bridge.cache(env, object);
+}
 
 void FacebookAndroid::login()
 {

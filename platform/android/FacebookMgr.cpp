@@ -8,14 +8,20 @@ FacebookMgr* FacebookMgr::getInstance()
     return &instance;
 }
 
-void FacebookMgr::login() { FacebookAndroid::getInstance()->login(); }
+void FacebookMgr::login()
+{
+    FacebookAndroid::getInstance()->login();
+}
 
-bool FacebookMgr::isFbInstall(int target) { return FacebookAndroid::getInstance()->isFbInstall(target); }
+bool FacebookMgr::isFbInstall(int target)
+{
+    return FacebookAndroid::getInstance()->isFbInstall(target);
+}
 
 bool FacebookMgr::shareLinkToFB(int target, std::string title, std::string description, std::string link)
 {
-    return FacebookAndroid::getInstance()->shareLinkToFB(target, std::move(title), std::move(description),
-                                                         std::move(link));
+    return FacebookAndroid::getInstance()->shareLinkToFB(
+        target, std::move(title), std::move(description), std::move(link));
 }
 
 bool FacebookMgr::sharePhotoToFb(int target, std::string picture)

@@ -17,7 +17,10 @@ JNI_Helper* JNI_Helper::getInstance()
     return g_instance;
 }
 
-JNI_Helper::~JNI_Helper() { stJavaVM = nullptr; }
+JNI_Helper::~JNI_Helper()
+{
+    stJavaVM = nullptr;
+}
 
 bool JNI_Helper::init(JNIEnv* env)
 {
@@ -62,7 +65,10 @@ jobject JNI_Helper::makeGlobalRef(JNIEnv* env, jobject localRef)
     return globalRef;
 }
 
-jobject JNI_Helper::makeGlobalRef(jobject localRef) { return makeGlobalRef(getJNIEnv(), localRef); }
+jobject JNI_Helper::makeGlobalRef(jobject localRef)
+{
+    return makeGlobalRef(getJNIEnv(), localRef);
+}
 
 void JNI_Helper::deleteGlobalRef(JNIEnv* env, jobject globalRef)
 {

@@ -59,7 +59,10 @@ void JavaBridge::trace(const char* format, ...) const
     __android_log_print(ANDROID_LOG_ERROR, "from jni", "%s", buffer);
 }
 
-void JavaBridge::entryTrace(const char* operation) const { trace("%s::%s() ------------", m_bridgeName, operation); }
+void JavaBridge::entryTrace(const char* operation) const
+{
+    trace("%s::%s() ------------", m_bridgeName, operation);
+}
 
 bool JavaBridge::cache(JNIEnv* env, jobject object)
 {

@@ -25,7 +25,10 @@ struct JavaMethod {
 // Arguments as JNI values; the Java strings made for them are deleted with it.
 class JavaArgs {
 public:
-    explicit JavaArgs(JNIEnv* env) : m_env(env) {}
+    explicit JavaArgs(JNIEnv* env)
+        : m_env(env)
+    {
+    }
     ~JavaArgs();
     JavaArgs(const JavaArgs&) = delete;
     JavaArgs& operator=(const JavaArgs&) = delete;
@@ -47,7 +50,10 @@ private:
 
 class JavaBridge {
 public:
-    explicit JavaBridge(const char* bridgeName) : m_bridgeName(bridgeName) {}
+    explicit JavaBridge(const char* bridgeName)
+        : m_bridgeName(bridgeName)
+    {
+    }
     ~JavaBridge();
     JavaBridge(const JavaBridge&) = delete;
     JavaBridge& operator=(const JavaBridge&) = delete;
@@ -64,17 +70,17 @@ public:
     void trace(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     void entryTrace(const char* operation) const;
 
-    template<class... A> void callVoid(const JavaMethod& method, const A&... args)
+    template <class... A> void callVoid(const JavaMethod& method, const A&... args)
     {
         call(method, 'V', [&](JavaArgs& a) { (void)a, (a.add(args), ...); });
     }
     // False unless Java answered exactly 1.
-    template<class... A> bool callBool(const JavaMethod& method, const A&... args)
+    template <class... A> bool callBool(const JavaMethod& method, const A&... args)
     {
         return call(method, 'Z', [&](JavaArgs& a) { (void)a, (a.add(args), ...); }).z == 1;
     }
     // "" when Java answered null or the call could not be made.
-    template<class... A> std::string callString(const JavaMethod& method, const A&... args);
+    template <class... A> std::string callString(const JavaMethod& method, const A&... args);
 
     // The environment and method for a call made by hand (lists and beans); null, with
     // the traces written, when the bridge is not ready or the method is missing.
@@ -83,7 +89,7 @@ public:
     bool clearException(JNIEnv* env, const JavaMethod& method) const;
 
 private:
-    template<class Fill> jvalue call(const JavaMethod& method, char kind, Fill fill);
+    template <class Fill> jvalue call(const JavaMethod& method, char kind, Fill fill);
     jvalue invoke(JNIEnv* env, jmethodID id, char kind, const jvalue* values);
 
     const char* m_bridgeName;
@@ -93,7 +99,7 @@ private:
     std::map<std::string, jmethodID> m_ids;
 };
 
-template<class Fill> jvalue JavaBridge::call(const JavaMethod& method, char kind, Fill fill)
+template <class Fill> jvalue JavaBridge::call(const JavaMethod& method, char kind, Fill fill)
 {
     jvalue result;
     result.j = 0;
@@ -115,7 +121,7 @@ template<class Fill> jvalue JavaBridge::call(const JavaMethod& method, char kind
 
 std::string stringResult(JNIEnv* env, jobject text);
 
-template<class... A> std::string JavaBridge::callString(const JavaMethod& method, const A&... args)
+template <class... A> std::string JavaBridge::callString(const JavaMethod& method, const A&... args)
 {
     std::string text;
     jmethodID id = nullptr;

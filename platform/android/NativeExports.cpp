@@ -10,9 +10,9 @@
 #include "android/JNI_Helper.h"
 #include "android/JavaString.h"
 #include "android/PlatformAndroid.h"
+#include "android/WebServerAddress.h"
 #include "android/WeiChatAndroid.h"
 #include "android/WeiChatMgr.h"
-#include "android/WebServerAddress.h"
 
 namespace {
 
@@ -46,27 +46,32 @@ JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeInit(JNIEnv
     platformInit(env, thiz);
 }
 
-JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeDestory(JNIEnv*, jobject) { platformDestroy(); }
+JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeDestory(JNIEnv*, jobject)
+{
+    platformDestroy();
+}
 
-JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeTakePhotoResult(JNIEnv* env, jobject,
-                                                                                     jstring path)
+JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeTakePhotoResult(
+    JNIEnv* env, jobject, jstring path)
 {
     PlatformAndroid::getInstance()->taketoTakePhotoSucess(env, path);
 }
 
-JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeSelectBroastImgResult(JNIEnv* env, jobject,
-                                                                                           jstring path)
+JNIEXPORT void JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeSelectBroastImgResult(
+    JNIEnv* env, jobject, jstring path)
 {
     Platform* platform = PlatformAndroid::getInstance();
     platform->selectBorastLogoResult(takeString(env, path));
 }
 
-JNIEXPORT jstring JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeGetWebServerAddress(JNIEnv* env, jobject)
+JNIEXPORT jstring JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeGetWebServerAddress(
+    JNIEnv* env, jobject)
 {
     return android::toJava(env, android::currentWebServerAddress());
 }
 
-JNIEXPORT jstring JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeGetTextById(JNIEnv* env, jobject, jstring id)
+JNIEXPORT jstring JNICALL Java_com_zemrafi_common_PlatformAndroid_nativeGetTextById(
+    JNIEnv* env, jobject, jstring id)
 {
     return PlatformAndroid::getInstance()->javagetTextById(env, id);
 }
@@ -86,8 +91,8 @@ JNIEXPORT void JNICALL Java_com_zemrafi_common_AgoraPlugin_nativeInit(JNIEnv* en
     AgoraPluginAndroid::getInstance()->init(env, thiz);
 }
 
-JNIEXPORT void JNICALL Java_com_zemrafi_common_AgoraPlugin_nativeToGame(JNIEnv* env, jobject, jstring eventName,
-                                                                       jstring value)
+JNIEXPORT void JNICALL Java_com_zemrafi_common_AgoraPlugin_nativeToGame(
+    JNIEnv* env, jobject, jstring eventName, jstring value)
 {
     const std::string name = takeString(env, eventName);
     const std::string text = takeString(env, value);
@@ -99,8 +104,8 @@ JNIEXPORT void JNICALL Java_com_zemrafi_common_FacebookManager_nativeInit(JNIEnv
     FacebookAndroid::getInstance()->init(env, thiz);
 }
 
-JNIEXPORT void JNICALL Java_com_zemrafi_common_FacebookManager_loginResult(JNIEnv* env, jobject, jboolean success,
-                                                                          jstring token)
+JNIEXPORT void JNICALL Java_com_zemrafi_common_FacebookManager_loginResult(
+    JNIEnv* env, jobject, jboolean success, jstring token)
 {
     FacebookMgr::getInstance()->fbLoginResult(success == 1, takeString(env, token));
 }
@@ -110,8 +115,8 @@ JNIEXPORT void JNICALL Java_com_zemrafi_common_WeiChat_nativeInit(JNIEnv* env, j
     WeiChatAndroid::getInstance()->init(env, thiz);
 }
 
-JNIEXPORT void JNICALL Java_com_zemrafi_common_WeiChat_loginResult(JNIEnv* env, jobject, jboolean success,
-                                                                  jstring code)
+JNIEXPORT void JNICALL Java_com_zemrafi_common_WeiChat_loginResult(
+    JNIEnv* env, jobject, jboolean success, jstring code)
 {
     WeiChatMgr::getInstance()->loginResult(success == 1, takeString(env, code));
 }
@@ -133,9 +138,13 @@ JNIEXPORT void JNICALL Java_com_wq_common_PlatformAndroid_nativeInit(JNIEnv* env
     platformInit(env, thiz);
 }
 
-JNIEXPORT void JNICALL Java_com_wq_common_PlatformAndroid_nativeDestory(JNIEnv*, jobject) { platformDestroy(); }
+JNIEXPORT void JNICALL Java_com_wq_common_PlatformAndroid_nativeDestory(JNIEnv*, jobject)
+{
+    platformDestroy();
+}
 
-JNIEXPORT void JNICALL Java_com_wq_common_PlatformAndroid_nativeTakePhotoResult(JNIEnv* env, jobject, jstring path)
+JNIEXPORT void JNICALL Java_com_wq_common_PlatformAndroid_nativeTakePhotoResult(
+    JNIEnv* env, jobject, jstring path)
 {
     PlatformAndroid::getInstance()->taketoTakePhotoSucess(env, path);
 }

@@ -21,7 +21,8 @@ namespace {
 using android::JavaMethod;
 
 constexpr const char* kStringSig = "(Ljava/lang/String;)V";
-constexpr const char* kShareSig = "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kShareSig
+    = "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 const JavaMethod kGetDeviceID { "GetDeviceID", "getDeviceID", "()Ljava/lang/String;" };
 const JavaMethod kGetVersionName { "getVersionName", "getVersionName", "()Ljava/lang/String;" };
@@ -33,7 +34,7 @@ const JavaMethod kDownloadApk { "UpdateApp", "downloadApkFile", kStringSig };
 const JavaMethod kShareWithWx { "ShareWithWx", "shareWithWx", kShareSig };
 const JavaMethod kShareImageToWx { "ShareImageToWx", "ShareImageToWx", kShareSig };
 const JavaMethod kShareLinkToFb { "shareLinkToFb", "shareLinkToFB",
-                                  "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z" };
+    "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z" };
 const JavaMethod kSharePhotoToFb { "sharePhotoToFb", "sharePhotoToFb", "(ILjava/lang/String;)Z" };
 const JavaMethod kIsFbInstall { "isFbInstall", "isFbInstall", "(I)Z" };
 const JavaMethod kStartRecord { "StartRecordVoide", "startRecordVoide", kStringSig };
@@ -101,7 +102,10 @@ void PlatformAndroid::selectBorastLogoImg(int width, int height)
     m_bridge.callVoid(kSelectPicture, width, height);
 }
 
-void PlatformAndroid::selectBorastLogoResult(std::string path) { dispatchWithText(kSelectPictureEvent, std::move(path)); }
+void PlatformAndroid::selectBorastLogoResult(std::string path)
+{
+    dispatchWithText(kSelectPictureEvent, std::move(path));
+}
 
 void PlatformAndroid::UpdateApp()
 {
@@ -116,8 +120,8 @@ void PlatformAndroid::UpdateApp()
     m_bridge.callVoid(kDownloadApk, address);
 }
 
-void PlatformAndroid::ShareWithWx(WX_SHARE_SCENE scene, std::string title, std::string description,
-                                  std::string picture, std::string link)
+void PlatformAndroid::ShareWithWx(
+    WX_SHARE_SCENE scene, std::string title, std::string description, std::string picture, std::string link)
 {
     m_bridge.entryTrace("ShareWithWx");
     m_bridge.callVoid(kShareWithWx, static_cast<int>(scene), title, description, picture, link);
@@ -126,11 +130,12 @@ void PlatformAndroid::ShareWithWx(WX_SHARE_SCENE scene, std::string title, std::
 void PlatformAndroid::ShareImageToWx(WX_SHARE_SCENE scene, std::string picture, std::string thumbnail)
 {
     m_bridge.entryTrace("ShareImageToWx");
-    m_bridge.callVoid(kShareImageToWx, static_cast<int>(scene), std::string(), std::string(), picture, thumbnail);
+    m_bridge.callVoid(
+        kShareImageToWx, static_cast<int>(scene), std::string(), std::string(), picture, thumbnail);
 }
 
-bool PlatformAndroid::shareLinkToFb(FB_SHARE_SCENE target, std::string title, std::string description,
-                                    std::string link)
+bool PlatformAndroid::shareLinkToFb(
+    FB_SHARE_SCENE target, std::string title, std::string description, std::string link)
 {
     m_bridge.entryTrace("shareLinkToFb");
     return m_bridge.callBool(kShareLinkToFb, static_cast<int>(target), title, description, link);
@@ -198,7 +203,8 @@ void PlatformAndroid::ReadUserAddresses()
     engine::Director::getInstance()->getScheduler()->runOnMainThread(
         [names = std::move(names), numbers = std::move(numbers)]() mutable {
             std::vector<void*> lists { &names, &numbers };
-            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kPhoneListEvent, &lists);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                kPhoneListEvent, &lists);
         });
 }
 

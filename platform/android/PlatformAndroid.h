@@ -22,7 +22,7 @@ public:
     // Keeps the Java object and its class; false when either is missing.
     bool init(JNIEnv* env, jobject object);
     // The references stay until the object is destroyed at exit.
-    void destory() {}
+    void destory() { }
 
     std::string GetDeviceID() override;
     void ReadUserAddresses() override;
@@ -41,9 +41,10 @@ public:
     int getReleasePlatform() override { return 1; }
     bool isInstallWx() override;
     void ShareWithWx(WX_SHARE_SCENE scene, std::string title, std::string description, std::string picture,
-                     std::string link) override;
+        std::string link) override;
     void ShareImageToWx(WX_SHARE_SCENE scene, std::string picture, std::string thumbnail) override;
-    bool shareLinkToFb(FB_SHARE_SCENE target, std::string title, std::string description, std::string link) override;
+    bool shareLinkToFb(
+        FB_SHARE_SCENE target, std::string title, std::string description, std::string link) override;
     bool sharePhotoToFb(FB_SHARE_SCENE target, std::string picture) override;
     bool isFbInstall(FB_SHARE_SCENE target) override;
 

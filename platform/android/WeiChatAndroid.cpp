@@ -6,7 +6,8 @@ namespace {
 
 using android::JavaMethod;
 
-constexpr const char* kShareSig = "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kShareSig
+    = "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 const JavaMethod kLogin { "login", "login", "()V" };
 const JavaMethod kShareLink { "shareLink", "shareLink", kShareSig };
 const JavaMethod kShareImg { "shareImg", "shareImg", kShareSig };
@@ -16,9 +17,15 @@ const JavaMethod kIsWxInstall { "isWxInstall", "isWxInstall", "()Z" };
 
 WeiChatAndroid WeiChatAndroid::s_instance;
 
-WeiChatAndroid* WeiChatAndroid::getInstance() { return &s_instance; }
+WeiChatAndroid* WeiChatAndroid::getInstance()
+{
+    return &s_instance;
+}
 
-void WeiChatAndroid::init(JNIEnv* env, jobject object) { m_bridge.cache(env, object); }
+void WeiChatAndroid::init(JNIEnv* env, jobject object)
+{
+    m_bridge.cache(env, object);
+}
 
 void WeiChatAndroid::login()
 {

@@ -8,23 +8,29 @@ WeiChatMgr* WeiChatMgr::getInstance()
     return &instance;
 }
 
-void WeiChatMgr::login() { WeiChatAndroid::getInstance()->login(); }
-
-void WeiChatMgr::shareLink(WX_SHARE_SCENE scene, std::string title, std::string description, std::string picture,
-                           std::string link)
+void WeiChatMgr::login()
 {
-    WeiChatAndroid::getInstance()->shareLink(static_cast<int>(scene), std::move(title), std::move(description),
-                                             std::move(picture), std::move(link));
+    WeiChatAndroid::getInstance()->login();
 }
 
-void WeiChatMgr::shareImg(WX_SHARE_SCENE scene, std::string a, std::string b, std::string picture,
-                          std::string thumbnail)
+void WeiChatMgr::shareLink(
+    WX_SHARE_SCENE scene, std::string title, std::string description, std::string picture, std::string link)
 {
-    WeiChatAndroid::getInstance()->shareImg(static_cast<int>(scene), std::move(a), std::move(b), std::move(picture),
-                                            std::move(thumbnail));
+    WeiChatAndroid::getInstance()->shareLink(static_cast<int>(scene), std::move(title),
+        std::move(description), std::move(picture), std::move(link));
 }
 
-bool WeiChatMgr::isWxInstall() { return WeiChatAndroid::getInstance()->isWxInstall(); }
+void WeiChatMgr::shareImg(
+    WX_SHARE_SCENE scene, std::string a, std::string b, std::string picture, std::string thumbnail)
+{
+    WeiChatAndroid::getInstance()->shareImg(
+        static_cast<int>(scene), std::move(a), std::move(b), std::move(picture), std::move(thumbnail));
+}
+
+bool WeiChatMgr::isWxInstall()
+{
+    return WeiChatAndroid::getInstance()->isWxInstall();
+}
 
 void WeiChatMgr::loginResult(bool success, const std::string& code)
 {

@@ -20,9 +20,10 @@ public:
 
     void login();
     void shareLink(WX_SHARE_SCENE scene, std::string title, std::string description, std::string picture,
-                   std::string link);
+        std::string link);
     // The first two strings never reach Java.
-    void shareImg(WX_SHARE_SCENE scene, std::string a, std::string b, std::string picture, std::string thumbnail);
+    void shareImg(
+        WX_SHARE_SCENE scene, std::string a, std::string b, std::string picture, std::string thumbnail);
     bool isWxInstall();
     // Replaces the callback; an empty function removes it.
     void setLoginCallback(SocialLoginCallback callback) { m_loginCallback = std::move(callback); }

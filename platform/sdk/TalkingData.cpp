@@ -17,7 +17,10 @@ std::vector<sdk::TalkingDataCall>& recorded()
     return calls;
 }
 
-std::string textOf(const char* text) { return text ? text : ""; }
+std::string textOf(const char* text)
+{
+    return text ? text : "";
+}
 
 } // namespace
 
@@ -69,7 +72,10 @@ void TDCCAccount::setGender(TDCCGender gender)
 
 namespace sdk {
 
-const char* talkingDataAppKey() { return QV_TALKINGDATA_APP_KEY; }
+const char* talkingDataAppKey()
+{
+    return QV_TALKINGDATA_APP_KEY;
+}
 
 std::vector<TalkingDataCall> TalkingDataRecorder::calls()
 {

@@ -37,10 +37,10 @@ namespace sdk {
 const char* talkingDataAppKey();
 
 struct TalkingDataCall {
-    std::string name;      // "setJavaVM", "onStart", "setAccount", "setAccountName", "setGender"
-    std::string text;      // the key, id or name ("" for the others)
-    std::string channel;   // onStart's channel
-    int number = 0;        // setGender's value
+    std::string name; // "setJavaVM", "onStart", "setAccount", "setAccountName", "setGender"
+    std::string text; // the key, id or name ("" for the others)
+    std::string channel; // onStart's channel
+    int number = 0; // setGender's value
     const void* object = nullptr; // the VM, or the account object acted on
 };
 

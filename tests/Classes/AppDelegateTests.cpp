@@ -140,7 +140,7 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundAreAnnouncedOnceEachInOrder)
     app.applicationWillEnterForeground();
     EXPECT_TRUE(kit.director()->isAnimating());
     ASSERT_EQ(kit.eventNames(),
-              (std::vector<std::string> { "E_ID_APP_ENTER_BACKGROUND", "E_ID_APP_ENTER_FOREGROUND" }));
+        (std::vector<std::string> { "E_ID_APP_ENTER_BACKGROUND", "E_ID_APP_ENTER_FOREGROUND" }));
     EXPECT_EQ(kit.events()[0].userData, nullptr);
     EXPECT_EQ(kit.events()[1].userData, nullptr);
 }

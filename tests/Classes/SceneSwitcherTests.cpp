@@ -29,7 +29,8 @@ protected:
     }
 
     engine::testkit::TestKit kit;
-    struct Plain : KeyboardDispatcherDelegate { } delegate;
+    struct Plain : KeyboardDispatcherDelegate {
+    } delegate;
 };
 
 TEST_F(SceneSwitcherTest, TheFirstSwitchRunsTheLaunchScene)
@@ -48,7 +49,10 @@ TEST_F(SceneSwitcherTest, TheFirstSwitchRunsTheLaunchScene)
 
 TEST_F(SceneSwitcherTest, EachIdBuildsItsScene)
 {
-    struct Case { int id; bool (*isIt)(engine::Scene*); };
+    struct Case {
+        int id;
+        bool (*isIt)(engine::Scene*);
+    };
     const Case cases[] = {
         { SCENE_LOGIN, [](engine::Scene* s) { return dynamic_cast<LoginScene*>(s) != nullptr; } },
         { SCENE_HOME, [](engine::Scene* s) { return dynamic_cast<HomeScene*>(s) != nullptr; } },

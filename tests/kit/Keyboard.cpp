@@ -8,9 +8,15 @@
 
 namespace engine::testkit {
 
-bool Keyboard::isShown() { return ui::TextInputTarget::focused() != nullptr; }
+bool Keyboard::isShown()
+{
+    return ui::TextInputTarget::focused() != nullptr;
+}
 
-ui::TextInputTarget* Keyboard::target() { return ui::TextInputTarget::focused(); }
+ui::TextInputTarget* Keyboard::target()
+{
+    return ui::TextInputTarget::focused();
+}
 
 ui::TextInputTarget* Keyboard::require(const char* what)
 {

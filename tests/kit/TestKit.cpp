@@ -37,7 +37,8 @@ void dumpNode(const Node* node, int depth, TestKit::Dump mode, std::string& out)
     out += node->getClassName();
     out += " \"" + node->getName() + "\"";
     out += " pos=(" + number(node->getPosition().x) + "," + number(node->getPosition().y) + ")";
-    out += " size=(" + number(node->getContentSize().width) + "," + number(node->getContentSize().height) + ")";
+    out += " size=(" + number(node->getContentSize().width) + "," + number(node->getContentSize().height)
+        + ")";
     if (node->getLocalZOrder() != 0)
         out += " z=" + std::to_string(node->getLocalZOrder());
     if (node->getTag() != Node::INVALID_TAG)
@@ -86,8 +87,9 @@ TestKit::TestKit()
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::EXACT_FIT);
     director->setOpenGLView(view);
     director->setAnimationInterval(kFrameSeconds);
-    director->getEventDispatcher()->setCustomEventObserver(
-        [this](const std::string& name, void* userData) { m_events.push_back({ name, userData }); });
+    director->getEventDispatcher()->setCustomEventObserver([this](const std::string& name, void* userData) {
+        m_events.push_back({ name, userData });
+    });
 }
 
 TestKit::~TestKit()
@@ -111,9 +113,18 @@ TestKit::~TestKit()
     clearRecordedMessageBoxes();
 }
 
-Director* TestKit::director() const { return Director::getInstance(); }
-EventDispatcher* TestKit::dispatcher() const { return Director::getInstance()->getEventDispatcher(); }
-Scene* TestKit::scene() const { return Director::getInstance()->getRunningScene(); }
+Director* TestKit::director() const
+{
+    return Director::getInstance();
+}
+EventDispatcher* TestKit::dispatcher() const
+{
+    return Director::getInstance()->getEventDispatcher();
+}
+Scene* TestKit::scene() const
+{
+    return Director::getInstance()->getRunningScene();
+}
 
 Scene* TestKit::runScene(Scene* scene)
 {
@@ -137,7 +148,10 @@ void TestKit::stepSeconds(double seconds)
     step(frames > 0 ? frames : 0);
 }
 
-Node* TestKit::find(const std::string& path) const { return find(scene(), path); }
+Node* TestKit::find(const std::string& path) const
+{
+    return find(scene(), path);
+}
 
 Node* TestKit::find(Node* root, const std::string& path) const
 {
@@ -145,7 +159,8 @@ Node* TestKit::find(Node* root, const std::string& path) const
     size_t start = 0;
     while (current && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string name
+            = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!name.empty())
             current = findByName(current, name);
         if (slash == std::string::npos)
@@ -193,9 +208,9 @@ void TestKit::dispatchTouch(int phase, const Vec2& point, int id)
 
     EventTouch event;
     event.setEventCode(phase == BEGAN ? EventTouch::EventCode::BEGAN
-                       : phase == MOVED ? EventTouch::EventCode::MOVED
-                       : phase == ENDED ? EventTouch::EventCode::ENDED
-                                        : EventTouch::EventCode::CANCELLED);
+            : phase == MOVED          ? EventTouch::EventCode::MOVED
+            : phase == ENDED          ? EventTouch::EventCode::ENDED
+                                      : EventTouch::EventCode::CANCELLED);
     event.setTouches({ touch });
     touch->retain(); // alive through the dispatch even if the finger is forgotten
     events->dispatchEvent(&event);
@@ -209,10 +224,22 @@ void TestKit::dispatchTouch(int phase, const Vec2& point, int id)
     touch->release();
 }
 
-void TestKit::touchBegan(const Vec2& point, int id) { dispatchTouch(BEGAN, point, id); }
-void TestKit::touchMoved(const Vec2& point, int id) { dispatchTouch(MOVED, point, id); }
-void TestKit::touchEnded(const Vec2& point, int id) { dispatchTouch(ENDED, point, id); }
-void TestKit::touchCancelled(const Vec2& point, int id) { dispatchTouch(CANCELLED, point, id); }
+void TestKit::touchBegan(const Vec2& point, int id)
+{
+    dispatchTouch(BEGAN, point, id);
+}
+void TestKit::touchMoved(const Vec2& point, int id)
+{
+    dispatchTouch(MOVED, point, id);
+}
+void TestKit::touchEnded(const Vec2& point, int id)
+{
+    dispatchTouch(ENDED, point, id);
+}
+void TestKit::touchCancelled(const Vec2& point, int id)
+{
+    dispatchTouch(CANCELLED, point, id);
+}
 
 void TestKit::tap(const Vec2& point)
 {
@@ -316,6 +343,9 @@ std::string TestKit::dumpTree(const Node* root, Dump mode)
     return out;
 }
 
-std::string TestKit::writablePath() const { return FileUtils::getInstance()->getWritablePath(); }
+std::string TestKit::writablePath() const
+{
+    return FileUtils::getInstance()->getWritablePath();
+}
 
 } // namespace engine::testkit

@@ -61,7 +61,7 @@ public:
     // at the running scene. Null when a name is missing.
     Node* find(const std::string& path) const;
     Node* find(Node* root, const std::string& path) const;
-    template<class T> T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
+    template <class T> T* findAs(const std::string& path) const { return dynamic_cast<T*>(find(path)); }
     // The world point of the middle of the node's content.
     static Vec2 centreOf(const Node* node);
     // The node and every ancestor are visible.

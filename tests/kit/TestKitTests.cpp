@@ -67,13 +67,14 @@ TEST(TestKit, FindsNodesByPathAndDumpsTheVisibleTree)
     EXPECT_FALSE(TestKit::isShown(kit.find("page/inside_hidden")));
 
     EXPECT_EQ(kit.dumpTree(),
-              "Scene \"\" pos=(0,0) size=(720,1280)\n"
-              "  Node \"page\" pos=(0,0) size=(720,1280)\n"
-              "    Node \"\" pos=(0,0) size=(0,0)\n"
-              "      Node \"panel\" pos=(100,200) size=(400,300) z=2\n"
-              "        Caption \"btn_ok\" pos=(200,50) size=(120,60) text=\"OK\"\n");
+        "Scene \"\" pos=(0,0) size=(720,1280)\n"
+        "  Node \"page\" pos=(0,0) size=(720,1280)\n"
+        "    Node \"\" pos=(0,0) size=(0,0)\n"
+        "      Node \"panel\" pos=(100,200) size=(400,300) z=2\n"
+        "        Caption \"btn_ok\" pos=(200,50) size=(120,60) text=\"OK\"\n");
     const std::string all = kit.dumpTree(TestKit::Dump::ALL);
-    EXPECT_NE(all.find("Node \"hidden\" pos=(1,2) size=(3,4) hidden\n      Node \"inside_hidden\""), std::string::npos);
+    EXPECT_NE(all.find("Node \"hidden\" pos=(1,2) size=(3,4) hidden\n      Node \"inside_hidden\""),
+        std::string::npos);
 }
 
 TEST(TestKit, TouchingWhatAPersonCannotSeeFailsTheTest)

@@ -136,17 +136,15 @@ LoopbackServer::Bytes LoopbackServer::received() const
 bool LoopbackServer::waitForReceived(size_t count, std::chrono::milliseconds timeout)
 {
     std::unique_lock<std::mutex> guard(m_mutex);
-    return m_changed.wait_for(guard, timeout, [&] {
-        return !m_connections.empty() && m_connections.back()->bytes.size() >= count;
-    });
+    return m_changed.wait_for(guard, timeout,
+        [&] { return !m_connections.empty() && m_connections.back()->bytes.size() >= count; });
 }
 
 bool LoopbackServer::waitForClientEnd(std::chrono::milliseconds timeout)
 {
     std::unique_lock<std::mutex> guard(m_mutex);
-    return m_changed.wait_for(guard, timeout, [&] {
-        return !m_connections.empty() && m_connections.back()->ended;
-    });
+    return m_changed.wait_for(
+        guard, timeout, [&] { return !m_connections.empty() && m_connections.back()->ended; });
 }
 
 int LoopbackServer::unusedPort(Family family)

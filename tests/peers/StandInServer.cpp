@@ -119,7 +119,8 @@ void StandInServer::readLoop(size_t index, Connection* connection)
                     ReceivedFrame frame;
                     frame.connection = index;
                     frame.msgId = readFrameWord(at + kFrameIdOffset);
-                    frame.thirdWord = size >= kFrameHeaderSize ? readFrameWord(at + kFrameThirdWordOffset) : 0;
+                    frame.thirdWord
+                        = size >= kFrameHeaderSize ? readFrameWord(at + kFrameThirdWordOffset) : 0;
                     frame.bytes.assign(at, at + size);
                     cutter.popFrame();
                     m_frames.push_back(frame);

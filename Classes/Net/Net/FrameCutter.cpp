@@ -8,7 +8,10 @@
 namespace QSystem {
 namespace Net {
 
-FrameCutter::FrameCutter() : m_buffer(new uint8_t[kCapacity]) {}
+FrameCutter::FrameCutter()
+    : m_buffer(new uint8_t[kCapacity])
+{
+}
 
 size_t FrameCutter::feed(const void* data, size_t size)
 {

@@ -7,7 +7,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
-std::atomic<int> QIP_TYPE{AF_INET};
+std::atomic<int> QIP_TYPE { AF_INET };
 
 namespace QSystem {
 namespace tos {
@@ -70,8 +70,7 @@ char* qtGetHostIP(int family, char* buffer, int size)
             ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(entry->ai_addr)->sin6_addr)
             : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr);
         char text[INET6_ADDRSTRLEN];
-        if (inet_ntop(family, addr, text, sizeof(text)) &&
-            std::strlen(text) < static_cast<size_t>(size))
+        if (inet_ntop(family, addr, text, sizeof(text)) && std::strlen(text) < static_cast<size_t>(size))
             std::strcpy(buffer, text);
         break;
     }

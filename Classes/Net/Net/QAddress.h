@@ -12,7 +12,7 @@ namespace QSystem {
 namespace Net {
 
 struct _tagAddress {
-    char text[52];        // host text, NUL-terminated, at most 51 characters
+    char text[52]; // host text, NUL-terminated, at most 51 characters
     unsigned char addr[16];
     int port;
 };

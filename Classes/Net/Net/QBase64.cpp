@@ -32,8 +32,8 @@ const DecodeTable& decodeTable()
 
 } // namespace
 
-bool QBase64::Encode(const unsigned char* data, unsigned int length, unsigned char* out,
-                     unsigned int* outLength)
+bool QBase64::Encode(
+    const unsigned char* data, unsigned int length, unsigned char* out, unsigned int* outLength)
 {
     if (!out || !outLength || (!data && length > 0))
         return false;
@@ -66,8 +66,8 @@ bool QBase64::Encode(const unsigned char* data, unsigned int length, unsigned ch
     return true;
 }
 
-bool QBase64::Decode(const unsigned char* text, unsigned int length, unsigned char* out,
-                     unsigned int* outLength)
+bool QBase64::Decode(
+    const unsigned char* text, unsigned int length, unsigned char* out, unsigned int* outLength)
 {
     if (!outLength || (!text && length > 0))
         return false;

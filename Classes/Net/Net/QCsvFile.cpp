@@ -8,10 +8,18 @@ namespace File {
 QCsvFile::QCsvFile() = default;
 QCsvFile::~QCsvFile() = default;
 
-void QCsvFile::ParseHead(QCsvParse&) {}
-void QCsvFile::ParseLine(QCsvParse&) {}
-void QCsvFile::ParseHead(QUCsvParse&) {}
-void QCsvFile::ParseLine(QUCsvParse&) {}
+void QCsvFile::ParseHead(QCsvParse&)
+{
+}
+void QCsvFile::ParseLine(QCsvParse&)
+{
+}
+void QCsvFile::ParseHead(QUCsvParse&)
+{
+}
+void QCsvFile::ParseLine(QUCsvParse&)
+{
+}
 
 bool QCsvFile::Load(std::string path, char separator)
 {

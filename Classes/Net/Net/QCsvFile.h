@@ -27,7 +27,7 @@ public:
     bool Load(std::string path, wchar_t separator);
 
 protected:
-    int m_count = 0;     // lines read so far
+    int m_count = 0; // lines read so far
     int m_headLines = 1; // leading lines that go to ParseHead
 };
 

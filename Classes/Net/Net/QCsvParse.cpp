@@ -208,14 +208,14 @@ QUCsvParse& QUCsvParse::operator<<(const char* line)
 
 bool QUCsvParse::separatorAt(size_t position) const
 {
-    return position + 1 < m_line.size() && m_line[position] == m_separator[0] &&
-           m_line[position + 1] == m_separator[1];
+    return position + 1 < m_line.size() && m_line[position] == m_separator[0]
+        && m_line[position + 1] == m_separator[1];
 }
 
 bool QUCsvParse::lineEndAt(size_t position) const
 {
-    return position + 3 < m_line.size() && m_line[position] == 0x0d && m_line[position + 1] == 0 &&
-           m_line[position + 2] == 0x0a && m_line[position + 3] == 0;
+    return position + 3 < m_line.size() && m_line[position] == 0x0d && m_line[position + 1] == 0
+        && m_line[position + 2] == 0x0a && m_line[position + 3] == 0;
 }
 
 void QUCsvParse::SkipSpaces()

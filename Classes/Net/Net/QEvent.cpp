@@ -11,7 +11,8 @@
 namespace QSystem {
 namespace Thread {
 
-CEventImpl::CEventImpl(bool autoReset) : m_autoReset(autoReset)
+CEventImpl::CEventImpl(bool autoReset)
+    : m_autoReset(autoReset)
 {
     if (pthread_cond_init(&m_condition, nullptr) != 0)
         PRINT("failed to create event condition.");
@@ -86,14 +87,17 @@ bool CEventImpl::WaitImpl(long milliseconds)
     return signalled;
 }
 
-QEvent::QEvent(bool autoReset) : m_impl(autoReset) {}
+QEvent::QEvent(bool autoReset)
+    : m_impl(autoReset)
+{
+}
 
 unsigned long GetTickCount()
 {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<unsigned long>(now.tv_sec) * 1000UL +
-           static_cast<unsigned long>(now.tv_nsec) / 1000000UL;
+    return static_cast<unsigned long>(now.tv_sec) * 1000UL
+        + static_cast<unsigned long>(now.tv_nsec) / 1000000UL;
 }
 
 } // namespace Thread

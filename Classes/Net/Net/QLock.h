@@ -26,7 +26,11 @@ private:
 // Holds a QLock for one scope.
 class QLockGuard {
 public:
-    explicit QLockGuard(QLock& lock) : m_lock(lock) { m_lock.lock(); }
+    explicit QLockGuard(QLock& lock)
+        : m_lock(lock)
+    {
+        m_lock.lock();
+    }
     ~QLockGuard() { m_lock.unlock(); }
 
     QLockGuard(const QLockGuard&) = delete;

@@ -8,10 +8,12 @@
 namespace QSystem {
 namespace Collections {
 
-template <typename T>
-class QPointerList {
+template <typename T> class QPointerList {
 public:
-    explicit QPointerList(int grow) : m_grow(grow > 0 ? grow : 1) {}
+    explicit QPointerList(int grow)
+        : m_grow(grow > 0 ? grow : 1)
+    {
+    }
     virtual ~QPointerList() { delete[] m_items; }
 
     QPointerList(const QPointerList&) = delete;
@@ -36,10 +38,7 @@ public:
     }
 
     int GetCount() const { return m_count; }
-    T* GetAt(int index) const
-    {
-        return index >= 0 && index < m_count ? m_items[index] : nullptr;
-    }
+    T* GetAt(int index) const { return index >= 0 && index < m_count ? m_items[index] : nullptr; }
     T* GetHead() const { return GetAt(0); }
 
     bool RemoveHead() { return RemoveAt(0); }
@@ -49,8 +48,7 @@ public:
         if (index < 0 || index >= m_count)
             return false;
         if (index < m_count - 1)
-            std::memmove(m_items + index, m_items + index + 1,
-                         sizeof(T*) * (m_count - index - 1));
+            std::memmove(m_items + index, m_items + index + 1, sizeof(T*) * (m_count - index - 1));
         m_items[--m_count] = nullptr;
         return true;
     }

@@ -8,11 +8,11 @@
 namespace QSystem {
 namespace Collections {
 
-template <typename T>
-class QPointerQueue {
+template <typename T> class QPointerQueue {
 public:
     QPointerQueue(int capacity, int grow)
-        : m_capacity(capacity > 0 ? capacity : 1), m_grow(grow > 0 ? grow : 1)
+        : m_capacity(capacity > 0 ? capacity : 1)
+        , m_grow(grow > 0 ? grow : 1)
     {
         m_items = new (std::nothrow) T*[m_capacity]();
         if (!m_items)

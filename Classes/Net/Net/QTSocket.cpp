@@ -47,7 +47,7 @@ void QTSocket::OnClose(int code)
 
 void QTSocket::Post(int type, int code, unsigned char* frame)
 {
-    TSOCKET_EVENT* event = new (std::nothrow) TSOCKET_EVENT{type, code, this, frame};
+    TSOCKET_EVENT* event = new (std::nothrow) TSOCKET_EVENT { type, code, this, frame };
     bool posted = false;
     if (event) {
         Thread::QLockGuard guard(OwnLock());

@@ -12,7 +12,10 @@ class QTSocketManager;
 class QTSocket : public QThreadSocket {
 public:
     QTSocket() = default;
-    explicit QTSocket(QTSocketManager* manager) : m_manager(manager) {}
+    explicit QTSocket(QTSocketManager* manager)
+        : m_manager(manager)
+    {
+    }
     ~QTSocket() override = default;
 
     void OnConnect(int code) override;

@@ -92,8 +92,8 @@ void QTSocketManager::ReleaseSocket(QTSocket* socket)
         Thread::QLockGuard guard(m_lock);
         if (m_sockets.FindItem(socket) < 0) {
             // Releasing twice would close a socket that may already be gone.
-            PRINT("%s:%d ReleaseSocket of an unknown socket %08lx ignored.", "QTSocketManager.cpp",
-                  __LINE__, addressOf(socket));
+            PRINT("%s:%d ReleaseSocket of an unknown socket %08lx ignored.", "QTSocketManager.cpp", __LINE__,
+                addressOf(socket));
             return;
         }
     }

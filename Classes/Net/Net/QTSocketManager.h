@@ -14,9 +14,9 @@ namespace Net {
 class QTSocket;
 
 struct TSOCKET_EVENT {
-    int type;             // kEventCancelled, kEventConnect, kEventFrame or kEventClose
-    int code;             // the hook's code; 1 for a frame
-    QTSocket* socket;     // null once cancelled
+    int type; // kEventCancelled, kEventConnect, kEventFrame or kEventClose
+    int code; // the hook's code; 1 for a frame
+    QTSocket* socket; // null once cancelled
     unsigned char* frame; // a frame event's own block of one whole frame
 };
 
@@ -41,7 +41,7 @@ public:
     QTSocketManager& operator=(const QTSocketManager&) = delete;
 
     bool InitSocketApi() { return true; }
-    void CleanSocketApi() {}
+    void CleanSocketApi() { }
 
     void SetConnectCallBack(ConnectCallBack callback) { m_onConnect = std::move(callback); }
     void SetCloseCallBack(CloseCallBack callback) { m_onClose = std::move(callback); }
@@ -68,8 +68,8 @@ private:
     ConnectCallBack m_onConnect;
     CloseCallBack m_onClose;
     ReceiveCallBack m_onReceive;
-    Collections::QPointerQueue<TSOCKET_EVENT> m_events{kQueueCapacity, kQueueGrow};
-    Collections::QPointerList<QTSocket> m_sockets{kListGrow};
+    Collections::QPointerQueue<TSOCKET_EVENT> m_events { kQueueCapacity, kQueueGrow };
+    Collections::QPointerList<QTSocket> m_sockets { kListGrow };
     Thread::QLock m_lock;
 };
 

@@ -18,8 +18,7 @@ constexpr const char* kSourceName = "QTcpSocket.cpp";
 
 // Fills an IPv4 or IPv6 address of the given family; false when the text does not
 // parse in it.
-bool makeAddress(int family, const char* numeric, unsigned int port, sockaddr_storage& out,
-                 socklen_t& length)
+bool makeAddress(int family, const char* numeric, unsigned int port, sockaddr_storage& out, socklen_t& length)
 {
     std::memset(&out, 0, sizeof(out));
     if (family == AF_INET6) {
@@ -177,16 +176,14 @@ bool QTcpSocket::GetPeerName(char* text, int size, int* port)
 {
     sockaddr_storage addr;
     int length = sizeof(addr);
-    return GetPeerName(reinterpret_cast<sockaddr*>(&addr), &length) &&
-           addressText(addr, text, size, port);
+    return GetPeerName(reinterpret_cast<sockaddr*>(&addr), &length) && addressText(addr, text, size, port);
 }
 
 bool QTcpSocket::GetSockName(char* text, int size, int* port)
 {
     sockaddr_storage addr;
     int length = sizeof(addr);
-    return GetSockName(reinterpret_cast<sockaddr*>(&addr), &length) &&
-           addressText(addr, text, size, port);
+    return GetSockName(reinterpret_cast<sockaddr*>(&addr), &length) && addressText(addr, text, size, port);
 }
 
 bool QTcpSocket::SetSockOpt(int option, const void* value, int length, int level)
@@ -219,8 +216,8 @@ int QTcpSocket::Receive(void* buffer, int size, int flags, bool whole)
         return static_cast<int>(::recv(m_hSocket, buffer, static_cast<size_t>(size), flags));
     int got = 0;
     while (got < size) {
-        const ssize_t n = ::recv(m_hSocket, static_cast<char*>(buffer) + got,
-                                 static_cast<size_t>(size - got), flags);
+        const ssize_t n
+            = ::recv(m_hSocket, static_cast<char*>(buffer) + got, static_cast<size_t>(size - got), flags);
         if (n == 0)
             return -1;
         if (n < 0) {
@@ -239,7 +236,7 @@ int QTcpSocket::Send(const void* data, int size, int flags)
     int sent = 0;
     while (sent < size) {
         const ssize_t n = ::send(m_hSocket, static_cast<const char*>(data) + sent,
-                                 static_cast<size_t>(size - sent), flags | MSG_NOSIGNAL);
+            static_cast<size_t>(size - sent), flags | MSG_NOSIGNAL);
         if (n < 0) {
             if (sent == 0 || (errno != EINPROGRESS && errno != EAGAIN))
                 return -1;
@@ -278,4 +275,3 @@ bool QTcpSocket::CloseDescriptor()
 
 } // namespace Net
 } // namespace QSystem
-

@@ -44,7 +44,7 @@ protected:
     bool CloseDescriptor();
 
     // Written by the owner's thread, read by the socket threads.
-    std::atomic<int> m_hSocket{-1};
+    std::atomic<int> m_hSocket { -1 };
 };
 
 } // namespace Net

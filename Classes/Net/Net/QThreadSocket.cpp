@@ -70,8 +70,8 @@ bool QThreadSocket::WaitForLiveCount(int count, long milliseconds)
 {
     LiveSockets& live = liveSockets();
     std::unique_lock<std::mutex> guard(live.mutex);
-    return live.changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                                 [&] { return live.count == count; });
+    return live.changed.wait_for(
+        guard, std::chrono::milliseconds(milliseconds), [&] { return live.count == count; });
 }
 
 bool QThreadSocket::Create(const char* host, unsigned int port)
@@ -112,7 +112,7 @@ bool QThreadSocket::Send(const void* data, int length)
     if (!data || length <= 0 || IsSocketClosed())
         return false;
     unsigned char* copy = new (std::nothrow) unsigned char[static_cast<size_t>(length)];
-    SENDBUFINFO* info = copy ? new (std::nothrow) SENDBUFINFO{copy, length} : nullptr;
+    SENDBUFINFO* info = copy ? new (std::nothrow) SENDBUFINFO { copy, length } : nullptr;
     if (!info) {
         delete[] copy;
         return false;
@@ -134,21 +134,20 @@ bool QThreadSocket::Send(const void* frame)
 {
     if (!frame)
         return false;
-    const unsigned int length = readFrameWord(static_cast<const unsigned char*>(frame) +
-                                              kFrameLengthOffset);
+    const unsigned int length = readFrameWord(static_cast<const unsigned char*>(frame) + kFrameLengthOffset);
     // A length word beyond the frame limit would read past any real frame.
     if (length == 0 || length > kMaxFrameLength)
         return false;
     return Send(frame, static_cast<int>(length + kFramePrefixSize));
 }
 
-bool QThreadSocket::Send(const void* first, int firstLength, const void* second,
-                         int secondLength, const void* third, int thirdLength)
+bool QThreadSocket::Send(const void* first, int firstLength, const void* second, int secondLength,
+    const void* third, int thirdLength)
 {
     if (!first || firstLength <= 0)
         return false;
-    const void* pieces[3] = {first, second, third};
-    int lengths[3] = {firstLength, second ? secondLength : 0, third ? thirdLength : 0};
+    const void* pieces[3] = { first, second, third };
+    int lengths[3] = { firstLength, second ? secondLength : 0, third ? thirdLength : 0 };
     long long total = 0;
     for (int& length : lengths) {
         if (length < 0)
@@ -220,12 +219,23 @@ bool QThreadSocket::OnCloseShell(int code)
     return true;
 }
 
-void QThreadSocket::OnConnect(int) {}
-void QThreadSocket::OnSend() {}
+void QThreadSocket::OnConnect(int)
+{
+}
+void QThreadSocket::OnSend()
+{
+}
 // Nothing here cuts frames, so nothing is ever taken.
-bool QThreadSocket::OnReceive(int) { return false; }
-void QThreadSocket::OnClose(int) {}
-void QThreadSocket::OnIdle() {}
+bool QThreadSocket::OnReceive(int)
+{
+    return false;
+}
+void QThreadSocket::OnClose(int)
+{
+}
+void QThreadSocket::OnIdle()
+{
+}
 
 void QThreadSocket::Run()
 {
@@ -275,8 +285,7 @@ bool QThreadSocket::OnReceiveShell()
     while (offset < static_cast<size_t>(received)) {
         const size_t taken = m_recvBuffer.feed(chunk + offset, static_cast<size_t>(received) - offset);
         offset += taken;
-        while (OnReceive(1)) {
-        }
+        while (OnReceive(1)) { }
         // Room appears only as whole frames leave, so a refused length word or a hook
         // that cuts nothing ends the connection instead of growing the buffer.
         if (taken == 0 || m_recvBuffer.refused()) {
@@ -315,10 +324,10 @@ void QThreadSocket::OnSendShell()
             SENDBUFINFO* info = m_sendQueue.GetHead();
             if (!info)
                 continue;
-            if (QTcpSocket::Send(info->data, info->length, 0) < 0 &&
-                QTcpSocket::Send(info->data, info->length, 0) < 0) {
+            if (QTcpSocket::Send(info->data, info->length, 0) < 0
+                && QTcpSocket::Send(info->data, info->length, 0) < 0) {
                 PRINT("warning failed to send message. type=%08x",
-                      info->length >= 4 ? readFrameWord(info->data) : 0u);
+                    info->length >= 4 ? readFrameWord(info->data) : 0u);
                 FreeSendQueue();
                 if (m_sendRunning)
                     OnClose(kSendFailed);
@@ -338,8 +347,7 @@ void QThreadSocket::FreeSendQueue()
         delete[] info->data;
         delete info;
     }
-    while (m_sendQueue.RemoveHead()) {
-    }
+    while (m_sendQueue.RemoveHead()) { }
 }
 
 void QThreadSocket::LeaveThread(bool receiveThread)

@@ -29,9 +29,9 @@ void* ThreadSendFunc(void* socket);
 // deletes it and never touches it after Close.
 class QThreadSocket : public QTcpSocket {
 public:
-    static constexpr int kMaxHost = 65;         // the host field, without its NUL
-    static constexpr int kReceiveChunk = 1024;  // bytes per recv
-    static constexpr long kSendWaitMs = 5000;   // the send thread's longest sleep
+    static constexpr int kMaxHost = 65; // the host field, without its NUL
+    static constexpr int kReceiveChunk = 1024; // bytes per recv
+    static constexpr long kSendWaitMs = 5000; // the send thread's longest sleep
     static constexpr int kSendQueueGrow = 10;
 
     // Hook codes.
@@ -58,8 +58,8 @@ public:
     // Each copies the bytes; the caller may free them at once.
     bool Send(const void* data, int length);
     bool Send(const void* frame);
-    bool Send(const void* first, int firstLength, const void* second, int secondLength,
-              const void* third, int thirdLength);
+    bool Send(const void* first, int firstLength, const void* second, int secondLength, const void* third,
+        int thirdLength);
 
     bool OnCloseShell(int code);
     void SetIdleTime(int idleTime) { m_idleTime = idleTime; }
@@ -88,21 +88,21 @@ private:
     void LeaveThread(bool receiveThread);
     void FreeSendQueue();
 
-    std::atomic<bool> m_sendFinished{true};   // true while no send thread runs
-    std::atomic<bool> m_recvFinished{true};
+    std::atomic<bool> m_sendFinished { true }; // true while no send thread runs
+    std::atomic<bool> m_recvFinished { true };
     bool m_ownerDone = false;
     char m_host[kMaxHost + 1] = {};
     unsigned int m_port = 0;
-    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_connected { false };
     Thread::QLock m_recvLock;
     Thread::QLock m_sendLock;
     Thread::QLock m_ownLock;
-    pthread_t m_recvThread{};
-    std::atomic<bool> m_recvRunning{false};
-    pthread_t m_sendThread{};
-    std::atomic<bool> m_sendRunning{false};
-    Thread::QEvent m_sendEvent{true};
-    Collections::QPointerList<SENDBUFINFO> m_sendQueue{kSendQueueGrow};
+    pthread_t m_recvThread {};
+    std::atomic<bool> m_recvRunning { false };
+    pthread_t m_sendThread {};
+    std::atomic<bool> m_sendRunning { false };
+    Thread::QEvent m_sendEvent { true };
+    Collections::QPointerList<SENDBUFINFO> m_sendQueue { kSendQueueGrow };
     int m_idleTime = 0;
     // A descriptor Close has shut down; closed at deletion, so that a thread still
     // holding its number never reaches a descriptor reused elsewhere.

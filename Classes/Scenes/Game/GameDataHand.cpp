@@ -125,7 +125,8 @@ void GameData::NotifyCurOpertaionIndex(QMessage& message)
     int seat = -1;
     int price = -1;
     message >> seat >> price;
-    if (lobbywire::readFailed(message, "NotifyCurOpertaionIndex") || !checkServerSeat(seat, "NotifyCurOpertaionIndex"))
+    if (lobbywire::readFailed(message, "NotifyCurOpertaionIndex")
+        || !checkServerSeat(seat, "NotifyCurOpertaionIndex"))
         return;
     waitOpSeat = seat;
     addTimePrice = price;
@@ -160,7 +161,8 @@ void GameData::NotifyPlayerOperation(QMessage& message)
     int unused = 0;
     int poolTotal = 0;
     message >> seat >> action >> amount >> chipsLeft >> unused >> poolTotal;
-    if (lobbywire::readFailed(message, "NotifyPlayerOperation") || !checkServerSeat(seat, "NotifyPlayerOperation"))
+    if (lobbywire::readFailed(message, "NotifyPlayerOperation")
+        || !checkServerSeat(seat, "NotifyPlayerOperation"))
         return;
     poolTotalChips = poolTotal;
     if (seat == waitOpSeat)

@@ -277,7 +277,8 @@ void GameData::NotifyPlayerSitdown(QMessage& message)
     int playerId = 0;
     int seat = -1;
     message >> playerId >> seat;
-    if (lobbywire::readFailed(message, "NotifyPlayerSitdown") || !checkServerSeat(seat, "NotifyPlayerSitdown"))
+    if (lobbywire::readFailed(message, "NotifyPlayerSitdown")
+        || !checkServerSeat(seat, "NotifyPlayerSitdown"))
         return;
     players->sitdown(seat, playerId, 0, kMemberWaitBring);
     if (IsSelf(playerId))

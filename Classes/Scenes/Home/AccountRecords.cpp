@@ -9,7 +9,7 @@ void tagUnionAccountInfo::UnSerializeAll(ByteStream& stream)
 {
     UnSerializeBase(stream);
     stream >> diamonds >> chips >> goldDiamonds >> tickets >> phoneNumber >> extraValue >> vipEndTime
-           >> nameChangeCount >> broadcastImgId >> dealerFlag;
+        >> nameChangeCount >> broadcastImgId >> dealerFlag;
 }
 
 void tagUnionAccountInfo::UnSerializeBase(ByteStream& stream)
@@ -42,7 +42,7 @@ void tagTexasAccountStatistic::UnSerialize(ByteStream& stream)
 void tagAccountStatistic::UnSerialize(ByteStream& stream)
 {
     stream >> accountId >> statValue1 >> totalMatches >> totalHands >> handsWon >> statValue2 >> statValue3
-           >> statValue4 >> statValue5 >> totalBringIn >> totalResult >> statValue6 >> statValue7 >> statValue8;
+        >> statValue4 >> statValue5 >> totalBringIn >> totalResult >> statValue6 >> statValue7 >> statValue8;
     texasStatistic.UnSerialize(stream);
 }
 

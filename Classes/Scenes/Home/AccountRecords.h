@@ -96,6 +96,6 @@ struct tagPhoneNumInfo {
 
 // The kind of a paid statistics request.
 enum RequestStatisicCostType : int {
-    STATISTIC_COST_OWN = 0,   // the own career page
+    STATISTIC_COST_OWN = 0, // the own career page
     STATISTIC_COST_OTHER = 3, // another player's, from the friend or club member page
 };

@@ -41,7 +41,5 @@ struct AuthSearchPlayer {
 };
 
 // Agent statistics: the server's replies to their requests are not read by this client.
-struct AgentMonthInfo {
-};
-struct AgentDayInfo {
-};
+struct AgentMonthInfo { };
+struct AgentDayInfo { };

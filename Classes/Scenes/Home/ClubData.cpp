@@ -90,7 +90,8 @@ void hideOverlay()
 void showFailure(const char* textId)
 {
     TextTable* texts = TextTable::getInstance();
-    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("create_club_err_msg_btn"), nullptr))
+    if (MsgBox* box
+        = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("create_club_err_msg_btn"), nullptr))
         box->show();
 }
 
@@ -123,8 +124,7 @@ int ownAccountId()
 
 // A counted list of records appended to the list; the reading stops at the first record
 // cut short.
-template <typename Record>
-void appendRecords(WireReader& in, std::vector<Record>& list)
+template <typename Record> void appendRecords(WireReader& in, std::vector<Record>& list)
 {
     int count = 0;
     in >> count;
@@ -174,17 +174,20 @@ void ClubData::sendMsgToFEP(QMessage* message)
 
 void ClubData::RequestSearchClub(unsigned int clubId)
 {
-    send(kSearchRequest, [&](QMessage& m) { m << kSearchById << clubId; }, true);
+    send(
+        kSearchRequest, [&](QMessage& m) { m << kSearchById << clubId; }, true);
 }
 
 void ClubData::RequestSearchClub(const std::string& name)
 {
-    send(kSearchRequest, [&](QMessage& m) { m << kSearchByName << name; }, true);
+    send(
+        kSearchRequest, [&](QMessage& m) { m << kSearchByName << name; }, true);
 }
 
 void ClubData::RequestSearchClubByCity(int cityId)
 {
-    send(kSearchByCityRequest, [&](QMessage& m) { m << cityId; }, true);
+    send(
+        kSearchByCityRequest, [&](QMessage& m) { m << cityId; }, true);
 }
 
 void ClubData::RequestClubList()
@@ -195,65 +198,77 @@ void ClubData::RequestClubList()
 void ClubData::RequestClubInfo(int clubId)
 {
     currentClubId = clubId;
-    send(kClubInfoRequest, [&](QMessage& m) { m << clubId; }, false);
+    send(
+        kClubInfoRequest, [&](QMessage& m) { m << clubId; }, false);
 }
 
 void ClubData::RequestCreateClub(const std::string& name, int cityId, long long pictureId)
 {
     if (pictureId < 0 || pictureId > static_cast<long long>(UINT_MAX))
         log_string_safe("log_error.txt", kModel, nullptr,
-                        "picture id %lld does not fit the create request's 32 bits", pictureId);
+            "picture id %lld does not fit the create request's 32 bits", pictureId);
     const unsigned int wirePicture = static_cast<unsigned int>(static_cast<unsigned long long>(pictureId));
-    send(kCreateRequest, [&](QMessage& m) { m << name << wirePicture << cityId; }, true);
+    send(
+        kCreateRequest, [&](QMessage& m) { m << name << wirePicture << cityId; }, true);
 }
 
 void ClubData::RequestAgreeJoinCLub(int clubId, int accountId)
 {
-    send(kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kAgree << accountId; }, true);
+    send(
+        kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kAgree << accountId; }, true);
 }
 
 void ClubData::RequestRefuseJoinClub(int clubId, int accountId)
 {
-    send(kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kRefuse << accountId; }, true);
+    send(
+        kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kRefuse << accountId; }, true);
 }
 
 void ClubData::RequestClubAsk(unsigned int clubId)
 {
-    send(kClubAskRequest, [&](QMessage& m) { m << clubId; }, false);
+    send(
+        kClubAskRequest, [&](QMessage& m) { m << clubId; }, false);
 }
 
 void ClubData::RequestQuitClub(int clubId)
 {
-    send(kQuitRequest, [&](QMessage& m) { m << clubId; }, true);
+    send(
+        kQuitRequest, [&](QMessage& m) { m << clubId; }, true);
 }
 
 void ClubData::RequestMngClubMemberRole(int clubId, int accountId, int operation)
 {
-    send(kRoleRequest, [&](QMessage& m) { m << clubId << accountId << operation; }, true);
+    send(
+        kRoleRequest, [&](QMessage& m) { m << clubId << accountId << operation; }, true);
 }
 
 void ClubData::RequestDismissClub(int clubId)
 {
-    send(kDismissRequest, [&](QMessage& m) { m << clubId; }, true);
+    send(
+        kDismissRequest, [&](QMessage& m) { m << clubId; }, true);
 }
 
 void ClubData::RequestUpdateClubLevel(int clubId, int level)
 {
-    send(kLevelRequest, [&](QMessage& m) { m << clubId << level; }, true);
+    send(
+        kLevelRequest, [&](QMessage& m) { m << clubId << level; }, true);
 }
 
-void ClubData::RequestModifyClubInfo(int clubId, long long pictureId, int cityId, bool managerCanCreateMatch,
-                                     const std::string& description)
+void ClubData::RequestModifyClubInfo(
+    int clubId, long long pictureId, int cityId, bool managerCanCreateMatch, const std::string& description)
 {
     engine::log("修改为城市 %d", cityId);
-    send(kModifyRequest,
-         [&](QMessage& m) { m << clubId << pictureId << cityId << managerCanCreateMatch << description; }, false);
+    send(
+        kModifyRequest,
+        [&](QMessage& m) { m << clubId << pictureId << cityId << managerCanCreateMatch << description; },
+        false);
 }
 
 void ClubData::RequestClubMatchList(int clubId)
 {
     matchList.clear();
-    send(kMatchListRequest, [&](QMessage& m) { m << clubId; }, true);
+    send(
+        kMatchListRequest, [&](QMessage& m) { m << clubId; }, true);
 }
 
 // --- getters ------------------------------------------------------------------------------
@@ -269,7 +284,8 @@ ClubInfo* ClubData::getClubInfoById(int clubId)
 
 bool ClubData::isJoinedClub(int clubId) const
 {
-    return std::any_of(clubList.begin(), clubList.end(), [clubId](const ClubInfo& c) { return c.clubId == clubId; });
+    return std::any_of(
+        clubList.begin(), clubList.end(), [clubId](const ClubInfo& c) { return c.clubId == clubId; });
 }
 
 MatchInfo* ClubData::getMatchInfoById(long long matchId)
@@ -284,13 +300,14 @@ MatchInfo* ClubData::getMatchInfoById(long long matchId)
 int ClubData::getCreatedClubMatchCnt() const
 {
     const int own = ownAccountId();
-    return static_cast<int>(
-        std::count_if(clubList.begin(), clubList.end(), [own](const ClubInfo& c) { return c.creatorId == own; }));
+    return static_cast<int>(std::count_if(
+        clubList.begin(), clubList.end(), [own](const ClubInfo& c) { return c.creatorId == own; }));
 }
 
 bool ClubData::hasClubApplyInfo() const
 {
-    return std::any_of(clubList.begin(), clubList.end(), [](const ClubInfo& c) { return !c.listClubReq.empty(); });
+    return std::any_of(
+        clubList.begin(), clubList.end(), [](const ClubInfo& c) { return !c.listClubReq.empty(); });
 }
 
 // --- sorting ------------------------------------------------------------------------------
@@ -304,7 +321,8 @@ void ClubData::sortClubList()
         return static_cast<long long>(club.clubId) + 100LL * club.memberCount
             + (club.creatorId == own ? kOwnClubBonus : 0);
     };
-    std::sort(clubList.begin(), clubList.end(), [&](const ClubInfo& a, const ClubInfo& b) { return key(a) > key(b); });
+    std::sort(clubList.begin(), clubList.end(),
+        [&](const ClubInfo& a, const ClubInfo& b) { return key(a) > key(b); });
 }
 
 void ClubData::sortMemberList()
@@ -318,7 +336,7 @@ void ClubData::sortMemberList()
         return member.lastLoginTime + bonus;
     };
     std::sort(memberList.begin(), memberList.end(),
-              [&](const stClubMebData& a, const stClubMebData& b) { return key(a) > key(b); });
+        [&](const stClubMebData& a, const stClubMebData& b) { return key(a) > key(b); });
 }
 
 void ClubData::applyRoleChange(int accountId, int operation)
@@ -411,10 +429,9 @@ void ClubData::UserCreateClubBack(engine::EventCustom* event)
         return;
     WireReader& in = received.in();
     if (showResultFailure(result,
-                          { { 100, "create_club_name_used" },
-                            { 101, "create_club_name_chip_not_ennagh" },
-                            { 102, "create_club_count_limit" } },
-                          "create_club_area_err"))
+            { { 100, "create_club_name_used" }, { 101, "create_club_name_chip_not_ennagh" },
+                { 102, "create_club_count_limit" } },
+            "create_club_area_err"))
         return;
     const std::vector<ClubShopItem>& items = ConfigManager::getInstance()->getClubShopItemCfg();
     if (!items.empty())
@@ -548,11 +565,9 @@ void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
         return;
     WireReader& in = received.in();
     if (showResultFailure(result,
-                          { { 100, "club_member_player_in_match" },
-                            { 101, "club_member_mng_count_linmit" },
-                            { 102, "club_member_not_creator" },
-                            { 103, "club_member_not_quit" } },
-                          nullptr))
+            { { 100, "club_member_player_in_match" }, { 101, "club_member_mng_count_linmit" },
+                { 102, "club_member_not_creator" }, { 103, "club_member_not_quit" } },
+            nullptr))
         return;
     int change[2] = { 0, 0 }; // account id, operation
     int operation = 0;
@@ -602,7 +617,7 @@ void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
         return;
     WireReader& in = received.in();
     if (showResultFailure(result, { { 100, "club_level_buy_err_100" }, { 101, "club_level_buy_err_101" } },
-                          "club_level_buy_err_other"))
+            "club_level_buy_err_other"))
         return;
     int clubId = 0;
     int level = 0;

@@ -60,7 +60,7 @@ public:
     void RequestDismissClub(int clubId);
     void RequestUpdateClubLevel(int clubId, int level);
     void RequestModifyClubInfo(int clubId, long long pictureId, int cityId, bool managerCanCreateMatch,
-                               const std::string& description);
+        const std::string& description);
     void RequestClubMatchList(int clubId);
 
     std::vector<ClubInfo>& GetClubList() { return clubList; }

@@ -4,8 +4,7 @@
 
 namespace {
 
-template <size_t N>
-void readInts(WireReader& in, int (&values)[N])
+template <size_t N> void readInts(WireReader& in, int (&values)[N])
 {
     for (int& value : values)
         in >> value;

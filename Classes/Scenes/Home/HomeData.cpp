@@ -297,8 +297,12 @@ void HomeData::serverWillCloseNotify(engine::EventCustom* event)
     const char* text = nullptr;
     bool backToLogin = false;
     switch (minutes) {
-    case 10: text = "服务器将在10分钟后维护，请各位牌友尽快下线。"; break;
-    case 5: text = "服务器将在5分钟后维护，请各位牌友尽快下线。"; break;
+    case 10:
+        text = "服务器将在10分钟后维护，请各位牌友尽快下线。";
+        break;
+    case 5:
+        text = "服务器将在5分钟后维护，请各位牌友尽快下线。";
+        break;
     case 0:
         text = "服务器已关闭维护，请稍后登录。";
         backToLogin = true;

@@ -21,11 +21,11 @@
 #include "Scenes/Home/AgentRecords.h"
 #include "Scenes/Home/BaccaratSettleRecords.h"
 #include "Scenes/Home/ClubRecords.h"
-#include "Scenes/Home/HandRecords.h"
-#include "Scenes/Home/MergeMatchInfo.h"
 #include "Scenes/Home/FriendRecords.h"
+#include "Scenes/Home/HandRecords.h"
 #include "Scenes/Home/LobbyMatchRecords.h"
 #include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/MergeMatchInfo.h"
 
 #include <list>
 #include <map>
@@ -133,9 +133,9 @@ public:
     void RequestMatchApplyDel(int keyA, int keyB, int applicant, int chips, int decision);
 
     // --- requests of other topics that the login reply sends ------------------------------
-    void RequestAgentInfo();      // agents (HomeDataAgents.cpp)
+    void RequestAgentInfo(); // agents (HomeDataAgents.cpp)
     void RequestAgentMonthInfo(); // agents (HomeDataAgents.cpp)
-    void RequestChatMessage();    // chat (HomeDataChat.cpp)
+    void RequestChatMessage(); // chat (HomeDataChat.cpp)
 
     // --- clubs seen from the lobby (HomeDataClubs.cpp) -----------------------------------
     void RequestJoinClub(int clubId, const std::string& unused);
@@ -179,8 +179,14 @@ public:
 
     // --- baccarat settlement (HomeDataBaccarat.cpp) ---------------------------------------
     void RequestBaccaratTableSettlement(int kind, const std::string& date);
-    const std::vector<BaccaratSettleTime>& GetBaccaratSettleTimeList() const { return baccaratSettlement.dates; }
-    const std::vector<BaccaratSettleInfo>& GetBaccaratSettleInfoList() const { return baccaratSettlement.rows; }
+    const std::vector<BaccaratSettleTime>& GetBaccaratSettleTimeList() const
+    {
+        return baccaratSettlement.dates;
+    }
+    const std::vector<BaccaratSettleInfo>& GetBaccaratSettleInfoList() const
+    {
+        return baccaratSettlement.rows;
+    }
     const BaccaratAllSettleInfo& getBaccaratSettlement() const { return baccaratSettlement; }
 
     // --- members read directly by pages -------------------------------------------------
@@ -216,11 +222,11 @@ private:
     void addFriendHandlers(HandlerTable& table);
     void addMatchHandlers(HandlerTable& table);
     void addApplyHandlers(HandlerTable& table);
-    void addClubHandlers(HandlerTable& table);     // HomeDataClubs.cpp
-    void addChatHandlers(HandlerTable& table);     // HomeDataChat.cpp
-    void addHandHandlers(HandlerTable& table);     // HomeDataHands.cpp
-    void addStoreHandlers(HandlerTable& table);    // HomeDataStore.cpp
-    void addAgentHandlers(HandlerTable& table);    // HomeDataAgents.cpp
+    void addClubHandlers(HandlerTable& table); // HomeDataClubs.cpp
+    void addChatHandlers(HandlerTable& table); // HomeDataChat.cpp
+    void addHandHandlers(HandlerTable& table); // HomeDataHands.cpp
+    void addStoreHandlers(HandlerTable& table); // HomeDataStore.cpp
+    void addAgentHandlers(HandlerTable& table); // HomeDataAgents.cpp
     void addBaccaratHandlers(HandlerTable& table); // HomeDataBaccarat.cpp
 
     // Login and account.
@@ -313,7 +319,7 @@ private:
     AgentInfo agentInfo;
     std::vector<AuthSearchPlayer> authSearchList;
     std::vector<AgentMonthInfo> agentMonthList; // no reply fills it
-    std::vector<AgentDayInfo> agentDayList;     // no reply fills it
+    std::vector<AgentDayInfo> agentDayList; // no reply fills it
     BaccaratAllSettleInfo baccaratSettlement;
     // Counts the store purchases of the run; the request carries it after its increase.
     int purchaseCounter = 0;

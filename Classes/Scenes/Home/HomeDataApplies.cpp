@@ -75,8 +75,8 @@ void HomeData::NewApplyChipInfoNotify(engine::EventCustom* event)
     if (!msg)
         return;
     ApplyBringChipInfo record;
-    *msg >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId >> record.applicantName
-         >> record.value >> record.chips;
+    *msg >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId
+        >> record.applicantName >> record.value >> record.chips;
     if (lobbywire::readFailed(*msg, "NewApplyChipInfoNotify"))
         return;
     record.groupHead = true;

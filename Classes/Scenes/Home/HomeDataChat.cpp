@@ -200,7 +200,8 @@ void HomeData::ChatMatchGameOverPush(engine::EventCustom* event)
     }
     const std::vector<std::string> pieces = StringSplitTool::split(message.content, ",");
     if (pieces.size() >= 3)
-        ChatInfoManager::getInstance()->updateMatchStatus(pieces[2], std::strtol(pieces[0].c_str(), nullptr, 10) != 0);
+        ChatInfoManager::getInstance()->updateMatchStatus(
+            pieces[2], std::strtol(pieces[0].c_str(), nullptr, 10) != 0);
     DispatchCustomEvent("MatchGamerOverNotify", &message);
 }
 

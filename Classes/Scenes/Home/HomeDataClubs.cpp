@@ -184,7 +184,7 @@ void HomeData::RequestAddClubMemberBack(engine::EventCustom* event)
     }
     TextTable* texts = TextTable::getInstance();
     const char* textId = result == 100 ? "club_invite_page_err100"
-        : result == 103               ? "club_invite_page_err101"
-                                      : "club_invite_page_err_unkown";
+        : result == 103                ? "club_invite_page_err101"
+                                       : "club_invite_page_err_unkown";
     engine::MessageBox("", texts->getTextByID(textId));
 }

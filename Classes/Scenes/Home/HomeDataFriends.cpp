@@ -84,7 +84,8 @@ void HomeData::RequestAddFriend(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= friendSearchResults.size())
         return;
-    RequestAddFriend(static_cast<int>(friendSearchResults[static_cast<size_t>(index)].accountId), std::string());
+    RequestAddFriend(
+        static_cast<int>(friendSearchResults[static_cast<size_t>(index)].accountId), std::string());
 }
 
 void HomeData::RequestDealAddFriend(int accountId, int decision)
@@ -285,10 +286,17 @@ void HomeData::UserDealAddFriend(engine::EventCustom* event)
     RequestFriendList();
     const char* textId = nullptr;
     switch (result) {
-    case 1: textId = "ADD_FRIEND_ERROR_FAILED"; break;
-    case 100: textId = "ADD_FRIEND_ERROR_OTHERLIMIT"; break;
-    case 101: textId = "ADD_FRIEND_ERROR_MYLIMIT"; break;
-    default: return;
+    case 1:
+        textId = "ADD_FRIEND_ERROR_FAILED";
+        break;
+    case 100:
+        textId = "ADD_FRIEND_ERROR_OTHERLIMIT";
+        break;
+    case 101:
+        textId = "ADD_FRIEND_ERROR_MYLIMIT";
+        break;
+    default:
+        return;
     }
     TextTable* texts = TextTable::getInstance();
     if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"), {}))
@@ -347,7 +355,7 @@ void HomeData::NewMessagesNotify(engine::EventCustom* event)
         const unsigned int before = msg->BufLen();
         MessageInfo notice;
         *msg >> notice.noticeId >> notice.noticeWord >> notice.noticeKind >> notice.noticeText1
-             >> notice.noticeText2 >> notice.noticeFlag1 >> notice.noticeFlag2 >> notice.noticeValue;
+            >> notice.noticeText2 >> notice.noticeFlag1 >> notice.noticeFlag2 >> notice.noticeValue;
         if (lobbywire::stalled(*msg, before, kHandler))
             break;
         messageList.push_back(notice);

@@ -32,13 +32,34 @@ void HomeData::addMatchHandlers(HandlerTable& table)
 
 // --- requests ------------------------------------------------------------------------
 
-void HomeData::RequestGameSvrAddrInfo() { sendMsgToFEP(new QMessage(0x100218, 0)); }
-void HomeData::RequestCreatedMatch() { sendMsgToFEP(new QMessage(0x100a01, 0)); }
-void HomeData::RequestPlayedMatch() { sendMsgToFEP(new QMessage(0x100a03, 0)); }
-void HomeData::RequestJoinedMatch() { sendMsgToFEP(new QMessage(0x100a05, 0)); }
-void HomeData::RequestPublicMatch() { sendMsgToFEP(new QMessage(0x100a09, 0)); }
-void HomeData::RequestHotMatch() { sendMsgToFEP(new QMessage(0x10220e, 0)); }
-void HomeData::RequestFollowMatch() { sendMsgToFEP(new QMessage(0x102210, 0)); }
+void HomeData::RequestGameSvrAddrInfo()
+{
+    sendMsgToFEP(new QMessage(0x100218, 0));
+}
+void HomeData::RequestCreatedMatch()
+{
+    sendMsgToFEP(new QMessage(0x100a01, 0));
+}
+void HomeData::RequestPlayedMatch()
+{
+    sendMsgToFEP(new QMessage(0x100a03, 0));
+}
+void HomeData::RequestJoinedMatch()
+{
+    sendMsgToFEP(new QMessage(0x100a05, 0));
+}
+void HomeData::RequestPublicMatch()
+{
+    sendMsgToFEP(new QMessage(0x100a09, 0));
+}
+void HomeData::RequestHotMatch()
+{
+    sendMsgToFEP(new QMessage(0x10220e, 0));
+}
+void HomeData::RequestFollowMatch()
+{
+    sendMsgToFEP(new QMessage(0x102210, 0));
+}
 
 void HomeData::RequestPrivateMatchInfo(int code)
 {
@@ -96,12 +117,25 @@ void HomeData::clearMatchList(std::vector<long long>& ids, int bit)
     ids.clear();
 }
 
-void HomeData::clearPublicMatchList() { clearMatchList(publicMatchIds, MatchInfo::kBelongPublic); }
-void HomeData::clearJoinedMatchList() { clearMatchList(joinedMatchIds, MatchInfo::kBelongJoined); }
-void HomeData::clearPlayedMatchList() { clearMatchList(playedMatchIds, MatchInfo::kBelongPlayed); }
-void HomeData::clearCreatedMatchList() { clearMatchList(createdMatchIds, MatchInfo::kBelongCreated); }
+void HomeData::clearPublicMatchList()
+{
+    clearMatchList(publicMatchIds, MatchInfo::kBelongPublic);
+}
+void HomeData::clearJoinedMatchList()
+{
+    clearMatchList(joinedMatchIds, MatchInfo::kBelongJoined);
+}
+void HomeData::clearPlayedMatchList()
+{
+    clearMatchList(playedMatchIds, MatchInfo::kBelongPlayed);
+}
+void HomeData::clearCreatedMatchList()
+{
+    clearMatchList(createdMatchIds, MatchInfo::kBelongCreated);
+}
 
-void HomeData::readMatchList(engine::EventCustom* event, std::vector<long long>& ids, int bit, const char* handler)
+void HomeData::readMatchList(
+    engine::EventCustom* event, std::vector<long long>& ids, int bit, const char* handler)
 {
     QMessage* msg = homewire::messageOf(event, handler);
     if (!msg)
@@ -238,11 +272,12 @@ void HomeData::ResponseFollowMatch(engine::EventCustom* event)
         followMatchList.push_back(entry);
     }
     if (followMatchList.size() > 1)
-        std::sort(followMatchList.begin(), followMatchList.end(), [](const FollowMatchInfo& a, const FollowMatchInfo& b) {
-            if (a.gameOpen != b.gameOpen)
-                return a.gameOpen;
-            return a.sortValue > b.sortValue;
-        });
+        std::sort(followMatchList.begin(), followMatchList.end(),
+            [](const FollowMatchInfo& a, const FollowMatchInfo& b) {
+                if (a.gameOpen != b.gameOpen)
+                    return a.gameOpen;
+                return a.sortValue > b.sortValue;
+            });
     DispatchCustomEvent("E_ID_FOLLOW_MATCH_LIST");
 }
 
@@ -313,7 +348,8 @@ void HomeData::NotifyMatchEnd(engine::EventCustom* event)
     if (lobbywire::readFailed(*msg, "NotifyMatchEnd"))
         return;
     matchCache.erase(matchId);
-    for (std::vector<long long>* ids : { &matchIdList, &publicMatchIds, &joinedMatchIds, &playedMatchIds, &createdMatchIds })
+    for (std::vector<long long>* ids :
+        { &matchIdList, &publicMatchIds, &joinedMatchIds, &playedMatchIds, &createdMatchIds })
         ids->erase(std::remove(ids->begin(), ids->end(), matchId), ids->end());
     hotMatchList.erase(std::remove_if(hotMatchList.begin(), hotMatchList.end(),
                            [matchId](const HotMatchInfo& hot) {

@@ -87,8 +87,8 @@ void HomeData::ResponseStatisticCost(engine::EventCustom* event)
     // The listeners act on the kind they paid for (3 opens another player's analysis), so
     // the event carries the cost type asked for; the reply's value without a request.
     const int carried = costType >= 0 ? costType : charged;
-    DispatchCustomEvent("RequestStatisicSucessNotify",
-        reinterpret_cast<void*>(static_cast<intptr_t>(carried)));
+    DispatchCustomEvent(
+        "RequestStatisicSucessNotify", reinterpret_cast<void*>(static_cast<intptr_t>(carried)));
     RequestUserinfo();
     if (charged != 0)
         analytics::onPurchase("查看数据分析", 1, 10);

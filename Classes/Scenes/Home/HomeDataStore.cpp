@@ -101,5 +101,6 @@ void HomeData::ResponseBuyVIP(engine::EventCustom* event)
         analytics::onPurchase(row.NAME, 1, row.PRICE);
     showOkBox("VIP_BUYED");
     if (known)
-        analytics::onEvent(fmtstr("Buy Vip(%s) Get Chips", row.NAME), { { "Get Chips", fmtstr("%d", row.GIVE_CHIPS) } });
+        analytics::onEvent(
+            fmtstr("Buy Vip(%s) Get Chips", row.NAME), { { "Get Chips", fmtstr("%d", row.GIVE_CHIPS) } });
 }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-using QSystem::Text::ByteStream;
 using lobbywire::fieldText;
 using lobbywire::readText;
+using QSystem::Text::ByteStream;
 
 void tagMatchSeniorInfo::UnSerialize(ByteStream& stream)
 {
@@ -20,8 +20,8 @@ void tagMatchInfo::UnSerialize(ByteStream& stream)
     readText(stream, name);
     stream >> opaque3 >> ownerId;
     readText(stream, ownerName);
-    stream >> ownerPhotoId >> ownerGoldDiamonds >> bringUnit >> opaque4 >> opaque5 >> opaque6
-           >> opaque7 >> inviteCode >> value19 >> value20 >> value21 >> sizeClass >> value23;
+    stream >> ownerPhotoId >> ownerGoldDiamonds >> bringUnit >> opaque4 >> opaque5 >> opaque6 >> opaque7
+        >> inviteCode >> value19 >> value20 >> value21 >> sizeClass >> value23;
     senior.UnSerialize(stream);
 }
 
@@ -34,8 +34,7 @@ void tagUnionMatchInfo::UnSerialize(ByteStream& stream)
     stream >> ownerPhotoId;
     readText(stream, serverAddress);
     stream >> serverPort >> kind >> mode >> value10 >> length >> inviteCode >> opaque3 >> smallBlind
-           >> bigBlind >> sizeClass >> createTime >> startTime >> playerCount >> seatCount >> status
-           >> opaque11;
+        >> bigBlind >> sizeClass >> createTime >> startTime >> playerCount >> seatCount >> status >> opaque11;
 }
 
 void tagMatchStatus::UnSerialize(ByteStream& stream)

@@ -14,7 +14,8 @@ void readText(QSystem::Text::ByteStream& stream, char* field, size_t size)
         return;
     std::string text;
     stream >> text;
-    copyBounded(field, static_cast<int>(size), text.data(), static_cast<int>(std::min(text.size(), size - 1)));
+    copyBounded(
+        field, static_cast<int>(size), text.data(), static_cast<int>(std::min(text.size(), size - 1)));
 }
 
 std::string fieldText(const char* field, size_t size)
@@ -39,8 +40,9 @@ int boundedCount(const QSystem::Net::QMessage& message, long long count, const c
     }
     const unsigned int left = bytesLeft(message);
     if (count > left) {
-        logInconsistency(handler, "list count " + std::to_string(count) + " larger than the "
-                + std::to_string(left) + " body bytes left");
+        logInconsistency(handler,
+            "list count " + std::to_string(count) + " larger than the " + std::to_string(left)
+                + " body bytes left");
         return static_cast<int>(left);
     }
     return static_cast<int>(count);

@@ -14,8 +14,7 @@ namespace lobbywire {
 // ends with a zero byte; the bytes after the text stay zero.
 void readText(QSystem::Text::ByteStream& stream, char* field, size_t size);
 
-template <size_t N>
-void readText(QSystem::Text::ByteStream& stream, char (&field)[N])
+template <size_t N> void readText(QSystem::Text::ByteStream& stream, char (&field)[N])
 {
     readText(stream, field, N);
 }
@@ -23,8 +22,7 @@ void readText(QSystem::Text::ByteStream& stream, char (&field)[N])
 // The text of a field up to its first zero byte (the whole field when there is none).
 std::string fieldText(const char* field, size_t size);
 
-template <size_t N>
-std::string fieldText(const char (&field)[N])
+template <size_t N> std::string fieldText(const char (&field)[N])
 {
     return fieldText(field, N);
 }

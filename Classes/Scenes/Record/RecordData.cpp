@@ -45,8 +45,8 @@ int wrappingAdd(int a, int b)
 int billIdOnWire(long long billId)
 {
     if (billId < INT_MIN || billId > INT_MAX)
-        log_string_safe("log_error.txt", kModel, nullptr, "bill id %lld does not fit the request's 32 bits",
-                        billId);
+        log_string_safe(
+            "log_error.txt", kModel, nullptr, "bill id %lld does not fit the request's 32 bits", billId);
     return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(billId)));
 }
 
@@ -165,7 +165,7 @@ void RecordData::ResponseMothBillList(engine::EventCustom* event)
         monthBills.push_back(bill);
     }
     std::sort(monthBills.begin(), monthBills.end(),
-              [](const tagPlayerBillInfo& a, const tagPlayerBillInfo& b) { return a.billTime > b.billTime; });
+        [](const tagPlayerBillInfo& a, const tagPlayerBillInfo& b) { return a.billTime > b.billTime; });
 }
 
 void RecordData::ResponseOwnerCommissionHistory(engine::EventCustom* event)
@@ -200,9 +200,10 @@ void RecordData::ResponseOwnerCommissionHistory(engine::EventCustom* event)
             monthCommission = wrappingAdd(monthCommission, table.commission);
         }
         for (auto& [day, tables] : commissionByDay)
-            std::sort(tables.begin(), tables.end(), [](const tagOwnerChouShuiInfo& a, const tagOwnerChouShuiInfo& b) {
-                return a.startTime < b.startTime;
-            });
+            std::sort(tables.begin(), tables.end(),
+                [](const tagOwnerChouShuiInfo& a, const tagOwnerChouShuiInfo& b) {
+                    return a.startTime < b.startTime;
+                });
         std::sort(commissionDays.begin(), commissionDays.end());
     }
     raise("USER_MONTH_RECORD_BACK");

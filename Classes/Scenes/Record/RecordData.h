@@ -39,7 +39,10 @@ public:
     int getTotalHandsCnt() const { return totalHands; }
     int getTotalWinChips() const { return totalWinChips; }
     int getTotalCommissionCnt() const { return totalCommission; }
-    std::map<int, std::vector<tagOwnerChouShuiInfo>> getCurrentMonthCommissionMap() const { return commissionByDay; }
+    std::map<int, std::vector<tagOwnerChouShuiInfo>> getCurrentMonthCommissionMap() const
+    {
+        return commissionByDay;
+    }
     std::vector<int> getCurrentMonthCommissionList() const { return commissionDays; }
     int getCurrentMonthMatchCnt() const { return monthMatchCount; }
     int getCurrentMonthCommissionCnt() const { return monthCommission; }

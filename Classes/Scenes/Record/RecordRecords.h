@@ -71,7 +71,7 @@ struct tagMatchBillInfo {
 struct tagOwnerChouShuiInfo {
     int spare1 = 0;
     int spare2 = 0;
-    int day = 0;       // day of the month: the grouping key
+    int day = 0; // day of the month: the grouping key
     int startTime = 0; // the order within a day
     int durationMinutes = 0;
     int smallBlind = 0;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#define ENGINE_ASSERT(cond, msg)                                                        \
-    do {                                                                                \
-        if (!(cond))                                                                    \
-            ::engine::assertFailed(#cond, (msg), __FILE__, __LINE__);                   \
+#define ENGINE_ASSERT(cond, msg)                                                                             \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            ::engine::assertFailed(#cond, (msg), __FILE__, __LINE__);                                        \
     } while (0)
 
 namespace engine {

@@ -33,22 +33,21 @@ private:
 
 // Two-phase creation: new(std::nothrow), then init(); null when either fails.
 // The result is autoreleased: keep it by adding it to a parent or by retain().
-#define ENGINE_CREATE_FUNC(Type)                                  \
-    static Type* create()                                         \
-    {                                                             \
-        Type* object = new (std::nothrow) Type();                 \
-        if (object && object->init()) {                           \
-            object->autorelease();                                \
-            return object;                                        \
-        }                                                         \
-        delete object;                                            \
-        return nullptr;                                           \
+#define ENGINE_CREATE_FUNC(Type)                                                                             \
+    static Type* create()                                                                                    \
+    {                                                                                                        \
+        Type* object = new (std::nothrow) Type();                                                            \
+        if (object && object->init()) {                                                                      \
+            object->autorelease();                                                                           \
+            return object;                                                                                   \
+        }                                                                                                    \
+        delete object;                                                                                       \
+        return nullptr;                                                                                      \
     }
 
 // For create() functions with arguments: takes a freshly constructed object and the
 // result of its init, and gives the autoreleased object or null (deleting it).
-template <class T>
-T* finishCreate(T* object, bool initialised)
+template <class T> T* finishCreate(T* object, bool initialised)
 {
     if (object && initialised) {
         object->autorelease();

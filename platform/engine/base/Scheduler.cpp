@@ -56,7 +56,8 @@ void Scheduler::forgetIfIdle(const void* target)
         m_targets.erase(found);
 }
 
-Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const
+Scheduler::Timer* Scheduler::findTimer(
+    const void* target, const std::string& key, SEL_SCHEDULE selector) const
 {
     if (m_targets.find(target) == m_targets.end())
         return nullptr;
@@ -82,7 +83,7 @@ void Scheduler::arm(std::unique_ptr<Timer> timer, bool paused)
 }
 
 void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, unsigned int repeat,
-                         float delay, bool paused, const std::string& key)
+    float delay, bool paused, const std::string& key)
 {
     if (!callback || !target || key.empty()) {
         log("%s:%d: Scheduler::schedule needs a callback, a target and a key", __FILE__, __LINE__);
@@ -98,14 +99,14 @@ void Scheduler::schedule(SchedulerCallback callback, void* target, float interva
     arm(std::move(timer), paused);
 }
 
-void Scheduler::schedule(SchedulerCallback callback, void* target, float interval, bool paused,
-                         const std::string& key)
+void Scheduler::schedule(
+    SchedulerCallback callback, void* target, float interval, bool paused, const std::string& key)
 {
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0, paused, key);
 }
 
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
-                         bool paused)
+void Scheduler::schedule(
+    SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay, bool paused)
 {
     if (!selector || !target) {
         log("%s:%d: Scheduler::schedule needs a selector and a target", __FILE__, __LINE__);
@@ -193,9 +194,9 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Schedule
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
 {
     auto position = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
-                                     [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
-                                         return a->priority < b->priority;
-                                     });
+        [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
+            return a->priority < b->priority;
+        });
     m_updates.insert(position, std::move(entry));
 }
 
@@ -271,8 +272,8 @@ void Scheduler::runOnMainThread(std::function<void()> function)
 
 size_t Scheduler::timerCount() const
 {
-    return static_cast<size_t>(std::count_if(m_timers.begin(), m_timers.end(),
-                                             [](const std::unique_ptr<Timer>& t) { return !t->cancelled; }));
+    return static_cast<size_t>(std::count_if(
+        m_timers.begin(), m_timers.end(), [](const std::unique_ptr<Timer>& t) { return !t->cancelled; }));
 }
 
 void Scheduler::fire(Timer& timer, double dt)
@@ -339,11 +340,11 @@ void Scheduler::update(double dt)
 void Scheduler::sweep()
 {
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
-                                  [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
-                   m_timers.end());
+                       [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
+        m_timers.end());
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(),
-                                   [](const std::unique_ptr<UpdateEntry>& e) { return e->cancelled; }),
-                    m_updates.end());
+                        [](const std::unique_ptr<UpdateEntry>& e) { return e->cancelled; }),
+        m_updates.end());
     m_needsSweep = false;
 }
 

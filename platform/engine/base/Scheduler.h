@@ -41,12 +41,13 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Keyed callback timers.
-    void schedule(SchedulerCallback callback, void* target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string& key);
-    void schedule(SchedulerCallback callback, void* target, float interval, bool paused, const std::string& key);
+    void schedule(SchedulerCallback callback, void* target, float interval, unsigned int repeat, float delay,
+        bool paused, const std::string& key);
+    void schedule(
+        SchedulerCallback callback, void* target, float interval, bool paused, const std::string& key);
     // Selector timers on a Ref target: selector is called on target.
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
-                  bool paused);
+    void schedule(
+        SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay, bool paused);
     void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
 
     void unschedule(const std::string& key, void* target);
@@ -56,8 +57,7 @@ public:
 
     // Per-frame update: one per target; arming it again while armed changes nothing.
     void scheduleUpdate(void* target, int priority, bool paused, SchedulerCallback update);
-    template <class T>
-    void scheduleUpdate(T* target, int priority, bool paused)
+    template <class T> void scheduleUpdate(T* target, int priority, bool paused)
     {
         scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
     }

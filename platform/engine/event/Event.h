@@ -10,7 +10,10 @@ class Event {
 public:
     enum class Type { TOUCH, KEYBOARD, CUSTOM };
 
-    explicit Event(Type type) : m_type(type) { }
+    explicit Event(Type type)
+        : m_type(type)
+    {
+    }
     virtual ~Event() = default;
 
     Type getType() const { return m_type; }

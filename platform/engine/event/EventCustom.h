@@ -11,7 +11,11 @@ namespace engine {
 class EventCustom : public Event {
 public:
     explicit EventCustom(const std::string& name, void* userData = nullptr)
-        : Event(Type::CUSTOM), m_name(name), m_userData(userData) { }
+        : Event(Type::CUSTOM)
+        , m_name(name)
+        , m_userData(userData)
+    {
+    }
 
     const std::string& getEventName() const { return m_name; }
     void* getUserData() const { return m_userData; }

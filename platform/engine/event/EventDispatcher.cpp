@@ -33,7 +33,10 @@ bool canRegister(EventListener* listener)
 
 } // namespace
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
 {
@@ -64,8 +67,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     addListener(listener);
 }
 
-EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
-                                                             const std::function<void(EventCustom*)>& callback)
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& eventName, const std::function<void(EventCustom*)>& callback)
 {
     EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
     if (!listener || !listener->checkAvailable()) {
@@ -123,7 +126,7 @@ void EventDispatcher::removeEventListener(EventListener* listener)
         unregister(listener);
 }
 
-template<typename Fn> void EventDispatcher::forTargets(Node* target, bool recursive, const Fn& fn)
+template <typename Fn> void EventDispatcher::forTargets(Node* target, bool recursive, const Fn& fn)
 {
     if (!target)
         return;
@@ -175,7 +178,10 @@ void EventDispatcher::removeAllEventListeners()
         unregister(listener);
 }
 
-bool EventDispatcher::hasEventListener(const std::string& listenerId) const { return listenerCount(listenerId) > 0; }
+bool EventDispatcher::hasEventListener(const std::string& listenerId) const
+{
+    return listenerCount(listenerId) > 0;
+}
 
 size_t EventDispatcher::listenerCount(const std::string& listenerId) const
 {
@@ -215,8 +221,8 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
         // node's own listeners in registration order.
         const SceneGraphOrder order;
         nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
-                                   [&](const EventListener* l) { return order.indexOf(l->m_node) < 0; }),
-                    nodes.end());
+                        [&](const EventListener* l) { return order.indexOf(l->m_node) < 0; }),
+            nodes.end());
         std::sort(nodes.begin(), nodes.end(), [&](const EventListener* a, const EventListener* b) {
             const int ia = order.indexOf(a->m_node);
             const int ib = order.indexOf(b->m_node);
@@ -234,8 +240,12 @@ void EventDispatcher::dispatchEvent(Event* event)
         return;
     std::string listenerId;
     switch (event->getType()) {
-    case Event::Type::TOUCH: listenerId = EventListenerTouchOneByOne::LISTENER_ID; break;
-    case Event::Type::KEYBOARD: listenerId = EventListenerKeyboard::LISTENER_ID; break;
+    case Event::Type::TOUCH:
+        listenerId = EventListenerTouchOneByOne::LISTENER_ID;
+        break;
+    case Event::Type::KEYBOARD:
+        listenerId = EventListenerKeyboard::LISTENER_ID;
+        break;
     case Event::Type::CUSTOM: {
         auto* custom = static_cast<EventCustom*>(event);
         listenerId = custom->getEventName();
@@ -250,9 +260,15 @@ void EventDispatcher::dispatchEvent(Event* event)
     retain();
     const std::vector<EventListener*> listeners = orderedListeners(listenerId);
     switch (event->getType()) {
-    case Event::Type::TOUCH: dispatchTouch(static_cast<EventTouch*>(event), listeners); break;
-    case Event::Type::KEYBOARD: dispatchKeyboard(static_cast<EventKeyboard*>(event), listeners); break;
-    case Event::Type::CUSTOM: dispatchCustom(static_cast<EventCustom*>(event), listeners); break;
+    case Event::Type::TOUCH:
+        dispatchTouch(static_cast<EventTouch*>(event), listeners);
+        break;
+    case Event::Type::KEYBOARD:
+        dispatchKeyboard(static_cast<EventKeyboard*>(event), listeners);
+        break;
+    case Event::Type::CUSTOM:
+        dispatchCustom(static_cast<EventCustom*>(event), listeners);
+        break;
     }
     if (--m_dispatchDepth == 0) {
         std::vector<EventListener*> released;
@@ -289,8 +305,8 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event, const std::vector<E
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
         event->setCurrentTarget(listener->m_node);
         // Copied: the callback may remove and free its own listener.
-        const EventListenerKeyboard::KeyCallback callback =
-            event->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
+        const EventListenerKeyboard::KeyCallback callback
+            = event->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
         if (callback)
             callback(event->getKeyCode(), event);
         if (event->isStopped())
@@ -327,9 +343,9 @@ void EventDispatcher::dispatchTouch(EventTouch* event, const std::vector<EventLi
                     continue;
                 }
                 event->setCurrentTarget(listener->m_node);
-                const EventListenerTouchOneByOne::TouchCallback callback =
-                    code == Code::MOVED ? listener->onTouchMoved
-                                        : (code == Code::ENDED ? listener->onTouchEnded : listener->onTouchCancelled);
+                const EventListenerTouchOneByOne::TouchCallback callback = code == Code::MOVED
+                    ? listener->onTouchMoved
+                    : (code == Code::ENDED ? listener->onTouchEnded : listener->onTouchCancelled);
                 if (finished)
                     listener->releaseClaim(touch);
                 if (callback)

@@ -37,8 +37,8 @@ public:
     // Priority 0 is reserved for the nodes' listeners and refused.
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     // A fixed-priority (1) listener of the named event; the handle removes it again.
-    EventListenerCustom* addCustomEventListener(const std::string& eventName,
-                                                const std::function<void(EventCustom*)>& callback);
+    EventListenerCustom* addCustomEventListener(
+        const std::string& eventName, const std::function<void(EventCustom*)>& callback);
 
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* target, bool recursive = false);
@@ -66,7 +66,7 @@ private:
     void dispatchTouch(EventTouch* event, const std::vector<EventListener*>& listeners);
     void dispatchKeyboard(EventKeyboard* event, const std::vector<EventListener*>& listeners);
     void dispatchCustom(EventCustom* event, const std::vector<EventListener*>& listeners);
-    template<typename Fn> void forTargets(Node* target, bool recursive, const Fn& fn);
+    template <typename Fn> void forTargets(Node* target, bool recursive, const Fn& fn);
 
     // Per listener id, in registration order.
     std::unordered_map<std::string, std::vector<EventListener*>> m_listeners;

@@ -13,7 +13,12 @@ public:
         KEY_BACK = 6, // the Android back key (the desktop host maps Escape to it)
     };
 
-    EventKeyboard(KeyCode code, bool pressed) : Event(Type::KEYBOARD), m_code(code), m_pressed(pressed) { }
+    EventKeyboard(KeyCode code, bool pressed)
+        : Event(Type::KEYBOARD)
+        , m_code(code)
+        , m_pressed(pressed)
+    {
+    }
 
     KeyCode getKeyCode() const { return m_code; }
     bool isPressed() const { return m_pressed; }

@@ -36,7 +36,11 @@ public:
     virtual bool checkAvailable() const = 0;
 
 protected:
-    EventListener(Type type, std::string listenerId) : m_type(type), m_listenerId(std::move(listenerId)) { }
+    EventListener(Type type, std::string listenerId)
+        : m_type(type)
+        , m_listenerId(std::move(listenerId))
+    {
+    }
 
 private:
     friend class EventDispatcher;

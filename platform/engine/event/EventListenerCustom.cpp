@@ -11,7 +11,8 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName, C
 }
 
 EventListenerCustom::EventListenerCustom(const std::string& eventName, Callback callback)
-    : EventListener(Type::CUSTOM, eventName), m_callback(std::move(callback))
+    : EventListener(Type::CUSTOM, eventName)
+    , m_callback(std::move(callback))
 {
 }
 

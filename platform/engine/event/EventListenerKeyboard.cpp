@@ -8,6 +8,9 @@ EventListenerKeyboard* EventListenerKeyboard::create()
     return finishCreate(listener, listener != nullptr);
 }
 
-bool EventListenerKeyboard::checkAvailable() const { return onKeyPressed || onKeyReleased; }
+bool EventListenerKeyboard::checkAvailable() const
+{
+    return onKeyPressed || onKeyReleased;
+}
 
 } // namespace engine

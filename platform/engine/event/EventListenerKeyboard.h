@@ -21,7 +21,10 @@ public:
     bool checkAvailable() const override;
 
 private:
-    EventListenerKeyboard() : EventListener(Type::KEYBOARD, LISTENER_ID) { }
+    EventListenerKeyboard()
+        : EventListener(Type::KEYBOARD, LISTENER_ID)
+    {
+    }
 };
 
 } // namespace engine

@@ -12,11 +12,20 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
     return finishCreate(listener, listener != nullptr);
 }
 
-EventListenerTouchOneByOne::EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) { }
+EventListenerTouchOneByOne::EventListenerTouchOneByOne()
+    : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID)
+{
+}
 
-EventListenerTouchOneByOne::~EventListenerTouchOneByOne() { releaseAllClaims(); }
+EventListenerTouchOneByOne::~EventListenerTouchOneByOne()
+{
+    releaseAllClaims();
+}
 
-bool EventListenerTouchOneByOne::checkAvailable() const { return static_cast<bool>(onTouchBegan); }
+bool EventListenerTouchOneByOne::checkAvailable() const
+{
+    return static_cast<bool>(onTouchBegan);
+}
 
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const
 {

@@ -13,7 +13,10 @@ class EventTouch : public Event {
 public:
     enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
-    EventTouch() : Event(Type::TOUCH) { }
+    EventTouch()
+        : Event(Type::TOUCH)
+    {
+    }
 
     EventCode getEventCode() const { return m_code; }
     void setEventCode(EventCode code) { m_code = code; }

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-SceneGraphOrder::SceneGraphOrder() : SceneGraphOrder(Director::getInstance()->getRunningScene()) { }
+SceneGraphOrder::SceneGraphOrder()
+    : SceneGraphOrder(Director::getInstance()->getRunningScene())
+{
+}
 
 SceneGraphOrder::SceneGraphOrder(Node* root)
 {

@@ -10,7 +10,10 @@ struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1;
     float tx = 0, ty = 0;
 
-    Vec2 apply(const Vec2& point) const { return { a * point.x + c * point.y + tx, b * point.x + d * point.y + ty }; }
+    Vec2 apply(const Vec2& point) const
+    {
+        return { a * point.x + c * point.y + tx, b * point.x + d * point.y + ty };
+    }
     // The bounding box of the transformed rectangle.
     Rect apply(const Rect& rect) const;
     // this applied after other: (this * other)(p) = this(other(p)).

@@ -14,7 +14,12 @@ struct Color3B {
     uint8_t b = 255;
 
     constexpr Color3B() = default;
-    constexpr Color3B(uint8_t red, uint8_t green, uint8_t blue) : r(red), g(green), b(blue) {}
+    constexpr Color3B(uint8_t red, uint8_t green, uint8_t blue)
+        : r(red)
+        , g(green)
+        , b(blue)
+    {
+    }
     explicit Color3B(const Color4B& color);
     explicit Color3B(const Color4F& color);
 
@@ -32,8 +37,19 @@ struct Color4B {
 
     constexpr Color4B() = default;
     constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
-    Color4B(const Color3B& color, uint8_t alpha) : r(color.r), g(color.g), b(color.b), a(alpha) {}
+        : r(red)
+        , g(green)
+        , b(blue)
+        , a(alpha)
+    {
+    }
+    Color4B(const Color3B& color, uint8_t alpha)
+        : r(color.r)
+        , g(color.g)
+        , b(color.b)
+        , a(alpha)
+    {
+    }
     explicit Color4B(const Color4F& color);
 
     constexpr bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
@@ -49,7 +65,13 @@ struct Color4F {
     float a = 1;
 
     constexpr Color4F() = default;
-    constexpr Color4F(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color4F(float red, float green, float blue, float alpha)
+        : r(red)
+        , g(green)
+        , b(blue)
+        , a(alpha)
+    {
+    }
     explicit Color4F(const Color3B& color, float alpha = 1);
     explicit Color4F(const Color4B& color);
 

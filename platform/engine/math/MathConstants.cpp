@@ -22,8 +22,14 @@ const Vec2 Vec2::ANCHOR_MIDDLE_RIGHT(1, 0.5f);
 const Vec2 Vec2::ANCHOR_MIDDLE_TOP(0.5f, 1);
 const Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM(0.5f, 0);
 
-float Vec2::length() const { return std::sqrt(lengthSquared()); }
-float Vec2::distance(const Vec2& other) const { return (*this - other).length(); }
+float Vec2::length() const
+{
+    return std::sqrt(lengthSquared());
+}
+float Vec2::distance(const Vec2& other) const
+{
+    return (*this - other).length();
+}
 Vec2 Vec2::getNormalized() const
 {
     float l = length();
@@ -45,7 +51,7 @@ bool Rect::containsPoint(const Vec2& point) const
 bool Rect::intersectsRect(const Rect& other) const
 {
     return !(getMaxX() < other.getMinX() || other.getMaxX() < getMinX() || getMaxY() < other.getMinY()
-             || other.getMaxY() < getMinY());
+        || other.getMaxY() < getMinY());
 }
 
 Rect Rect::unionWithRect(const Rect& other) const
@@ -62,8 +68,10 @@ const AffineTransform AffineTransform::IDENTITY {};
 Rect AffineTransform::apply(const Rect& rect) const
 {
     Vec2 corners[4] = {
-        apply(Vec2(rect.getMinX(), rect.getMinY())), apply(Vec2(rect.getMaxX(), rect.getMinY())),
-        apply(Vec2(rect.getMinX(), rect.getMaxY())), apply(Vec2(rect.getMaxX(), rect.getMaxY())),
+        apply(Vec2(rect.getMinX(), rect.getMinY())),
+        apply(Vec2(rect.getMaxX(), rect.getMinY())),
+        apply(Vec2(rect.getMinX(), rect.getMaxY())),
+        apply(Vec2(rect.getMaxX(), rect.getMaxY())),
     };
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& p : corners) {
@@ -78,9 +86,12 @@ Rect AffineTransform::apply(const Rect& rect) const
 AffineTransform AffineTransform::operator*(const AffineTransform& o) const
 {
     return {
-        a * o.a + c * o.b, b * o.a + d * o.b,
-        a * o.c + c * o.d, b * o.c + d * o.d,
-        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty,
+        a * o.a + c * o.b,
+        b * o.a + d * o.b,
+        a * o.c + c * o.d,
+        b * o.c + d * o.d,
+        a * o.tx + c * o.ty + tx,
+        b * o.tx + d * o.ty + ty,
     };
 }
 
@@ -116,13 +127,38 @@ uint8_t toByte(float value)
 }
 } // namespace
 
-Color3B::Color3B(const Color4B& color) : r(color.r), g(color.g), b(color.b) {}
-Color3B::Color3B(const Color4F& color) : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)) {}
+Color3B::Color3B(const Color4B& color)
+    : r(color.r)
+    , g(color.g)
+    , b(color.b)
+{
+}
+Color3B::Color3B(const Color4F& color)
+    : r(toByte(color.r))
+    , g(toByte(color.g))
+    , b(toByte(color.b))
+{
+}
 Color4B::Color4B(const Color4F& color)
-    : r(toByte(color.r)), g(toByte(color.g)), b(toByte(color.b)), a(toByte(color.a)) {}
+    : r(toByte(color.r))
+    , g(toByte(color.g))
+    , b(toByte(color.b))
+    , a(toByte(color.a))
+{
+}
 Color4F::Color4F(const Color3B& color, float alpha)
-    : r(color.r / 255.f), g(color.g / 255.f), b(color.b / 255.f), a(alpha) {}
+    : r(color.r / 255.f)
+    , g(color.g / 255.f)
+    , b(color.b / 255.f)
+    , a(alpha)
+{
+}
 Color4F::Color4F(const Color4B& color)
-    : r(color.r / 255.f), g(color.g / 255.f), b(color.b / 255.f), a(color.a / 255.f) {}
+    : r(color.r / 255.f)
+    , g(color.g / 255.f)
+    , b(color.b / 255.f)
+    , a(color.a / 255.f)
+{
+}
 
 } // namespace engine

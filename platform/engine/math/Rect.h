@@ -11,8 +11,16 @@ struct Rect {
     Size size;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
-    constexpr Rect(const Vec2& o, const Size& s) : origin(o), size(s) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : origin(x, y)
+        , size(width, height)
+    {
+    }
+    constexpr Rect(const Vec2& o, const Size& s)
+        : origin(o)
+        , size(s)
+    {
+    }
 
     float getMinX() const { return origin.x; }
     float getMidX() const { return origin.x + size.width / 2; }

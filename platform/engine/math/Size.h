@@ -8,9 +8,17 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(float w, float h) : width(w), height(h) {}
+    constexpr Size(float w, float h)
+        : width(w)
+        , height(h)
+    {
+    }
 
-    void setSize(float w, float h) { width = w; height = h; }
+    void setSize(float w, float h)
+    {
+        width = w;
+        height = h;
+    }
     bool equals(const Size& other) const { return width == other.width && height == other.height; }
 
     constexpr Size operator*(float s) const { return { width * s, height * s }; }

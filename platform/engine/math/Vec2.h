@@ -8,9 +8,17 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(float xValue, float yValue) : x(xValue), y(yValue) {}
+    constexpr Vec2(float xValue, float yValue)
+        : x(xValue)
+        , y(yValue)
+    {
+    }
 
-    void set(float xValue, float yValue) { x = xValue; y = yValue; }
+    void set(float xValue, float yValue)
+    {
+        x = xValue;
+        y = yValue;
+    }
     bool isZero() const { return x == 0 && y == 0; }
     float length() const;
     float lengthSquared() const { return x * x + y * y; }
@@ -25,9 +33,24 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return { -x, -y }; }
     constexpr Vec2 operator*(float s) const { return { x * s, y * s }; }
     constexpr Vec2 operator/(float s) const { return { x / s, y / s }; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -44,7 +67,10 @@ struct Vec2 {
     static const Vec2 ANCHOR_MIDDLE_BOTTOM;
 };
 
-constexpr Vec2 operator*(float s, const Vec2& v) { return v * s; }
+constexpr Vec2 operator*(float s, const Vec2& v)
+{
+    return v * s;
+}
 
 using Point = Vec2;
 

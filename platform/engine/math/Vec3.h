@@ -9,7 +9,12 @@ struct Vec3 {
     float z = 0;
 
     constexpr Vec3() = default;
-    constexpr Vec3(float xValue, float yValue, float zValue) : x(xValue), y(yValue), z(zValue) {}
+    constexpr Vec3(float xValue, float yValue, float zValue)
+        : x(xValue)
+        , y(yValue)
+        , z(zValue)
+    {
+    }
 
     constexpr Vec3 operator+(const Vec3& o) const { return { x + o.x, y + o.y, z + o.z }; }
     constexpr Vec3 operator-(const Vec3& o) const { return { x - o.x, y - o.y, z - o.z }; }

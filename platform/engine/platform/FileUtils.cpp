@@ -93,7 +93,10 @@ FileUtils::FileUtils()
     resetSearch();
 }
 
-void FileUtils::setWritablePath(const std::string& path) { m_writablePath = withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path)
+{
+    m_writablePath = withSlash(path);
+}
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path)
 {
@@ -107,7 +110,10 @@ void FileUtils::resetSearch()
     m_resolutionOrder = { "" };
 }
 
-bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool FileUtils::isAbsolutePath(const std::string& path)
+{
+    return !path.empty() && path[0] == '/';
+}
 
 std::string FileUtils::resolveSearchPath(const std::string& path) const
 {
@@ -257,7 +263,8 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
     return std::rename(writablePathFor(oldPath).c_str(), writablePathFor(newPath).c_str()) == 0;
 }
 
-bool FileUtils::renameFile(const std::string& folder, const std::string& oldName, const std::string& newName) const
+bool FileUtils::renameFile(
+    const std::string& folder, const std::string& oldName, const std::string& newName) const
 {
     const std::string base = withSlash(folder);
     return renameFile(base + oldName, base + newName);

@@ -25,11 +25,21 @@ std::string escape(const std::string& text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -46,11 +56,20 @@ bool unescape(const std::string& text, std::string& out)
         if (++i == text.size())
             return false;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return false;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return false;
         }
     }
     return true;
@@ -75,9 +94,15 @@ UserDefault* UserDefault::getInstance()
     return instance.get();
 }
 
-void UserDefault::destroyInstance() { instanceSlot().reset(); }
+void UserDefault::destroyInstance()
+{
+    instanceSlot().reset();
+}
 
-UserDefault::UserDefault() : m_path(FileUtils::getInstance()->getWritablePath() + fileName()) { }
+UserDefault::UserDefault()
+    : m_path(FileUtils::getInstance()->getWritablePath() + fileName())
+{
+}
 
 void UserDefault::load()
 {
@@ -116,7 +141,8 @@ bool UserDefault::parse(const std::string& text)
         const size_t tab = line.find('\t');
         std::string key;
         std::string value;
-        if (tab == std::string::npos || !unescape(line.substr(0, tab), key) || !unescape(line.substr(tab + 1), value))
+        if (tab == std::string::npos || !unescape(line.substr(0, tab), key)
+            || !unescape(line.substr(tab + 1), value))
             return false;
         m_values[key] = std::move(value);
     }
@@ -163,7 +189,8 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const
 {
     auto found = m_values.find(key);
-    return found == m_values.end() ? defaultValue : static_cast<int>(std::strtol(found->second.c_str(), nullptr, 10));
+    return found == m_values.end() ? defaultValue
+                                   : static_cast<int>(std::strtol(found->second.c_str(), nullptr, 10));
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const
@@ -184,11 +211,26 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return found == m_values.end() ? defaultValue : found->second;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value ? "true" : "false"); }
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, std::to_string(value)); }
-void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, numberText(value, 9)); }
-void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, numberText(value, 17)); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
+void UserDefault::setBoolForKey(const std::string& key, bool value)
+{
+    store(key, value ? "true" : "false");
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value)
+{
+    store(key, std::to_string(value));
+}
+void UserDefault::setFloatForKey(const std::string& key, float value)
+{
+    store(key, numberText(value, 9));
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value)
+{
+    store(key, numberText(value, 17));
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value)
+{
+    store(key, value);
+}
 
 void UserDefault::deleteValueForKey(const std::string& key)
 {

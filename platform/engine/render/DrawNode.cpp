@@ -41,8 +41,8 @@ void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const 
     add(Kind::SOLID_RECT, { origin, destination }, 0, color);
 }
 
-void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fill, float borderWidth,
-    const Color4F& border)
+void DrawNode::drawPolygon(
+    const Vec2* vertices, int count, const Color4F& fill, float borderWidth, const Color4F& border)
 {
     if (!vertices || count <= 0)
         return;

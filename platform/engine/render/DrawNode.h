@@ -15,7 +15,7 @@ public:
     struct Primitive {
         Kind kind;
         std::vector<Vec2> points;
-        float radius = 0;      // dots, segments, circles
+        float radius = 0; // dots, segments, circles
         Color4F fill;
         Color4F border;
         float borderWidth = 0;
@@ -29,12 +29,14 @@ public:
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
     void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-    void drawPolygon(const Vec2* vertices, int count, const Color4F& fill, float borderWidth, const Color4F& border);
+    void drawPolygon(
+        const Vec2* vertices, int count, const Color4F& fill, float borderWidth, const Color4F& border);
     void drawSolidPoly(const Vec2* vertices, unsigned int count, const Color4F& color);
     void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
-    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
-        const Color4F& color);
-    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, const Color4F& color);
+    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+        bool drawLineToCenter, const Color4F& color);
+    void drawSolidCircle(
+        const Vec2& center, float radius, float angle, unsigned int segments, const Color4F& color);
     void clear() { m_primitives.clear(); }
 
     const std::vector<Primitive>& getPrimitives() const { return m_primitives; }

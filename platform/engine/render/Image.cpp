@@ -94,8 +94,8 @@ bool Image::initWithImageData(const uint8_t* data, size_t length)
     return true;
 }
 
-bool Image::initWithRawData(const uint8_t* data, size_t length, int width, int height, int bitsPerComponent,
-    bool premultiplied)
+bool Image::initWithRawData(
+    const uint8_t* data, size_t length, int width, int height, int bitsPerComponent, bool premultiplied)
 {
     if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8
         || length != static_cast<size_t>(width) * height * 4)
@@ -142,8 +142,8 @@ const uint8_t* Image::getData()
     return m_pixels.data();
 }
 
-bool Image::encode(const uint8_t* rgba, int width, int height, Encoding encoding, bool withAlpha,
-    std::vector<uint8_t>& out)
+bool Image::encode(
+    const uint8_t* rgba, int width, int height, Encoding encoding, bool withAlpha, std::vector<uint8_t>& out)
 {
     if (!rgba || width <= 0 || height <= 0)
         return false;

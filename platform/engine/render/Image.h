@@ -24,15 +24,19 @@ public:
     bool initWithImageFile(const std::string& name);
     bool initWithImageData(const uint8_t* data, size_t length);
     // Raw RGBA8 pixels, rows from the top; the length must be width × height × 4.
-    bool initWithRawData(const uint8_t* data, size_t length, int width, int height,
-        int bitsPerComponent = 8, bool premultiplied = false);
+    bool initWithRawData(const uint8_t* data, size_t length, int width, int height, int bitsPerComponent = 8,
+        bool premultiplied = false);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     // RGBA8, width × height × 4 bytes; a manifest picture is filled with its colour here.
     const uint8_t* getData();
     // The same pixels for writing in place (render textures).
-    uint8_t* getMutableData() { getData(); return m_pixels.empty() ? nullptr : m_pixels.data(); }
+    uint8_t* getMutableData()
+    {
+        getData();
+        return m_pixels.empty() ? nullptr : m_pixels.data();
+    }
     size_t getDataLen() const { return static_cast<size_t>(m_width) * m_height * 4; }
     bool hasAlpha() const { return m_hasAlpha; }
     bool isPremultipliedAlpha() const { return m_premultiplied; }

@@ -125,9 +125,11 @@ Image* RenderTexture::newImage() const
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback)
 {
     std::string lower = fileName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    bool jpeg = lower.size() >= 4 && (lower.compare(lower.size() - 4, 4, ".jpg") == 0
-        || (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".jpeg") == 0));
+    std::transform(
+        lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    bool jpeg = lower.size() >= 4
+        && (lower.compare(lower.size() - 4, 4, ".jpg") == 0
+            || (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".jpeg") == 0));
     return saveToFile(fileName, jpeg ? Format::JPEG : Format::PNG, isRGBA, std::move(callback));
 }
 
@@ -138,7 +140,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, Format format, bool 
         return false;
     std::vector<uint8_t> bytes;
     bool ok = Image::encode(image->getData(), m_width, m_height,
-        format == Format::PNG ? Image::Encoding::Png : Image::Encoding::Jpeg, isRGBA && format == Format::PNG, bytes);
+        format == Format::PNG ? Image::Encoding::Png : Image::Encoding::Jpeg, isRGBA && format == Format::PNG,
+        bytes);
     image->release();
     std::string path = FileUtils::getInstance()->writablePathFor(fileName);
     ok = ok && FileUtils::getInstance()->writeDataToFile(bytes, path);

@@ -47,7 +47,8 @@ public:
     // Writes the canvas below the writable folder (PNG keeps the alpha when asked; JPEG never
     // has any). The callback runs on the main thread at the next frame, with the full path.
     using SaveCallback = std::function<void(RenderTexture*, const std::string& path)>;
-    bool saveToFile(const std::string& fileName, Format format, bool isRGBA = true, SaveCallback callback = nullptr);
+    bool saveToFile(
+        const std::string& fileName, Format format, bool isRGBA = true, SaveCallback callback = nullptr);
     bool saveToFile(const std::string& fileName, bool isRGBA = true, SaveCallback callback = nullptr);
 
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;

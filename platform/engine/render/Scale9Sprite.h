@@ -15,7 +15,8 @@ public:
     static Scale9Sprite* create(const std::string& fileName, const Rect& rect, const Rect& capInsets);
     static Scale9Sprite* create(const Rect& capInsets, const std::string& fileName);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect::ZERO);
+    static Scale9Sprite* createWithSpriteFrameName(
+        const std::string& frameName, const Rect& capInsets = Rect::ZERO);
 
     bool initWithFile(const std::string& fileName, const Rect& rect, const Rect& capInsets);
     using Sprite::initWithFile;

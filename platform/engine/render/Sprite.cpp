@@ -200,7 +200,8 @@ SpriteFrame* Sprite::getSpriteFrame() const
 {
     if (!m_texture)
         return nullptr;
-    SpriteFrame* frame = SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, Vec2::ZERO, getContentSize());
+    SpriteFrame* frame
+        = SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, Vec2::ZERO, getContentSize());
     if (frame)
         frame->setName(m_pictureName);
     return frame;

@@ -28,15 +28,15 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
-    const Vec2& offset, const Size& originalSize)
+SpriteFrame* SpriteFrame::createWithTexture(
+    Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
 {
     auto* frame = new (std::nothrow) SpriteFrame();
     return finishCreate(frame, frame && frame->initWithTexture(texture, rect, rotated, offset, originalSize));
 }
 
-bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-    const Size& originalSize)
+bool SpriteFrame::initWithTexture(
+    Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
 {
     if (!texture)
         return false;

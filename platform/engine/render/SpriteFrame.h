@@ -17,8 +17,8 @@ public:
     static SpriteFrame* create(const std::string& fileName);
     static SpriteFrame* create(const std::string& fileName, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
-        const Vec2& offset, const Size& originalSize);
+    static SpriteFrame* createWithTexture(
+        Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
 
     ~SpriteFrame() override;
 
@@ -40,8 +40,8 @@ public:
 
 protected:
     SpriteFrame() = default;
-    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-        const Size& originalSize);
+    bool initWithTexture(
+        Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
 
 private:
     Texture2D* m_texture = nullptr;

@@ -32,13 +32,14 @@ bool Texture2D::initWithImage(Image* image)
     return true;
 }
 
-bool Texture2D::initWithData(const void* data, size_t length, int pixelsWide, int pixelsHigh, bool premultiplied)
+bool Texture2D::initWithData(
+    const void* data, size_t length, int pixelsWide, int pixelsHigh, bool premultiplied)
 {
     auto* image = new (std::nothrow) Image();
     if (!image)
         return false;
-    bool ok = image->initWithRawData(static_cast<const uint8_t*>(data), length, pixelsWide, pixelsHigh, 8,
-                  premultiplied)
+    bool ok = image->initWithRawData(
+                  static_cast<const uint8_t*>(data), length, pixelsWide, pixelsHigh, 8, premultiplied)
         && initWithImage(image);
     image->release();
     return ok;

@@ -25,7 +25,8 @@ public:
 
     bool initWithImage(Image* image);
     // RGBA8 pixels, rows from the top, width × height × 4 bytes.
-    bool initWithData(const void* data, size_t length, int pixelsWide, int pixelsHigh, bool premultiplied = false);
+    bool initWithData(
+        const void* data, size_t length, int pixelsWide, int pixelsHigh, bool premultiplied = false);
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }

@@ -143,8 +143,8 @@ std::string TextureCache::getCachedTextureInfo() const
     char line[512];
     for (const auto& entry : m_textures) {
         const Texture2D* t = entry.second;
-        std::snprintf(line, sizeof line, "\"%s\" rc=%u %d x %d\n", entry.first.c_str(), t->getReferenceCount(),
-            t->getPixelsWide(), t->getPixelsHigh());
+        std::snprintf(line, sizeof line, "\"%s\" rc=%u %d x %d\n", entry.first.c_str(),
+            t->getReferenceCount(), t->getPixelsWide(), t->getPixelsHigh());
         info += line;
     }
     return info;

@@ -27,8 +27,7 @@ protected:
 // Sequence::create(a, b, nullptr) holds a and b.
 class Sequence : public ActionGroup {
 public:
-    template <class... Actions>
-    static Sequence* create(Actions... actions)
+    template <class... Actions> static Sequence* create(Actions... actions)
     {
         return createWithVector({ static_cast<FiniteTimeAction*>(actions)... });
     }
@@ -49,8 +48,7 @@ protected:
 // Together; lasts as long as its longest part.
 class Spawn : public ActionGroup {
 public:
-    template <class... Actions>
-    static Spawn* create(Actions... actions)
+    template <class... Actions> static Spawn* create(Actions... actions)
     {
         return createWithVector({ static_cast<FiniteTimeAction*>(actions)... });
     }

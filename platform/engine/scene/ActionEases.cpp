@@ -5,8 +5,7 @@
 namespace engine {
 
 namespace {
-template <class T>
-T* makeEase(ActionInterval* inner)
+template <class T> T* makeEase(ActionInterval* inner)
 {
     if (!inner)
         return nullptr;
@@ -14,8 +13,7 @@ T* makeEase(ActionInterval* inner)
     return finishCreate(ease, ease && ease->initWithAction(inner));
 }
 
-template <class T>
-T* makeRateEase(ActionInterval* inner, float rate)
+template <class T> T* makeRateEase(ActionInterval* inner, float rate)
 {
     if (!inner)
         return nullptr;
@@ -71,22 +69,58 @@ bool EaseRateAction::initWithAction(ActionInterval* action, float rate)
     return ActionEase::initWithAction(action);
 }
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) { return makeRateEase<EaseIn>(action, rate); }
-void EaseIn::update(float t) { m_inner->update(finalOr(t, easing::easeIn(t, m_rate))); }
+EaseIn* EaseIn::create(ActionInterval* action, float rate)
+{
+    return makeRateEase<EaseIn>(action, rate);
+}
+void EaseIn::update(float t)
+{
+    m_inner->update(finalOr(t, easing::easeIn(t, m_rate)));
+}
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) { return makeRateEase<EaseOut>(action, rate); }
-void EaseOut::update(float t) { m_inner->update(finalOr(t, easing::easeOut(t, m_rate))); }
+EaseOut* EaseOut::create(ActionInterval* action, float rate)
+{
+    return makeRateEase<EaseOut>(action, rate);
+}
+void EaseOut::update(float t)
+{
+    m_inner->update(finalOr(t, easing::easeOut(t, m_rate)));
+}
 
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate) { return makeRateEase<EaseInOut>(action, rate); }
-void EaseInOut::update(float t) { m_inner->update(finalOr(t, easing::easeInOut(t, m_rate))); }
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
+{
+    return makeRateEase<EaseInOut>(action, rate);
+}
+void EaseInOut::update(float t)
+{
+    m_inner->update(finalOr(t, easing::easeInOut(t, m_rate)));
+}
 
-EaseSineIn* EaseSineIn::create(ActionInterval* action) { return makeEase<EaseSineIn>(action); }
-void EaseSineIn::update(float t) { m_inner->update(finalOr(t, easing::sineIn(t))); }
+EaseSineIn* EaseSineIn::create(ActionInterval* action)
+{
+    return makeEase<EaseSineIn>(action);
+}
+void EaseSineIn::update(float t)
+{
+    m_inner->update(finalOr(t, easing::sineIn(t)));
+}
 
-EaseSineOut* EaseSineOut::create(ActionInterval* action) { return makeEase<EaseSineOut>(action); }
-void EaseSineOut::update(float t) { m_inner->update(finalOr(t, easing::sineOut(t))); }
+EaseSineOut* EaseSineOut::create(ActionInterval* action)
+{
+    return makeEase<EaseSineOut>(action);
+}
+void EaseSineOut::update(float t)
+{
+    m_inner->update(finalOr(t, easing::sineOut(t)));
+}
 
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) { return makeEase<EaseSineInOut>(action); }
-void EaseSineInOut::update(float t) { m_inner->update(finalOr(t, easing::sineInOut(t))); }
+EaseSineInOut* EaseSineInOut::create(ActionInterval* action)
+{
+    return makeEase<EaseSineInOut>(action);
+}
+void EaseSineInOut::update(float t)
+{
+    m_inner->update(finalOr(t, easing::sineInOut(t)));
+}
 
 } // namespace engine

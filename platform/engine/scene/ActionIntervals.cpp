@@ -7,8 +7,7 @@
 namespace engine {
 
 namespace {
-template <class T>
-T* makeInterval(float duration)
+template <class T> T* makeInterval(float duration)
 {
     auto* action = new (std::nothrow) T();
     if (action && !action->initWithDuration(duration)) {
@@ -275,7 +274,7 @@ void TintTo::update(float t)
 {
     if (m_target)
         m_target->setColor(Color3B(lerpByte(m_start.r, m_end.r, t), lerpByte(m_start.g, m_end.g, t),
-                                   lerpByte(m_start.b, m_end.b, t)));
+            lerpByte(m_start.b, m_end.b, t)));
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue)
@@ -300,7 +299,8 @@ void TintBy::update(float t)
     if (!m_target)
         return;
     auto channel = [t](uint8_t start, int16_t delta) { return roundToByte(start + delta * t); };
-    m_target->setColor(Color3B(channel(m_start.r, m_deltaR), channel(m_start.g, m_deltaG), channel(m_start.b, m_deltaB)));
+    m_target->setColor(
+        Color3B(channel(m_start.r, m_deltaR), channel(m_start.g, m_deltaG), channel(m_start.b, m_deltaB)));
 }
 
 } // namespace engine

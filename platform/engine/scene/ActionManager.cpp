@@ -47,7 +47,7 @@ void ActionManager::detach(Element& element, size_t index)
     element.actions[index].action = nullptr;
     m_needsSweep = true;
     bool empty = std::none_of(element.actions.begin(), element.actions.end(),
-                              [](const Entry& entry) { return entry.action != nullptr; });
+        [](const Entry& entry) { return entry.action != nullptr; });
     if (empty)
         element.removed = true;
     action->release();
@@ -144,7 +144,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     if (found == m_byTarget.end())
         return 0;
     return static_cast<size_t>(std::count_if(found->second->actions.begin(), found->second->actions.end(),
-                                             [](const Entry& entry) { return entry.action != nullptr; }));
+        [](const Entry& entry) { return entry.action != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target)
@@ -197,8 +197,9 @@ void ActionManager::sweep()
     kept.reserve(m_elements.size());
     for (Element* element : m_elements) {
         auto& actions = element->actions;
-        actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Entry& entry) { return !entry.action; }),
-                      actions.end());
+        actions.erase(
+            std::remove_if(actions.begin(), actions.end(), [](const Entry& entry) { return !entry.action; }),
+            actions.end());
         if (element->removed || actions.empty()) {
             m_byTarget.erase(element->target);
             released.push_back(element->target);

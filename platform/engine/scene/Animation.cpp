@@ -13,8 +13,8 @@ Animation* Animation::create()
     return finishCreate(animation, animation != nullptr);
 }
 
-Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
-                                             unsigned int loops)
+Animation* Animation::createWithSpriteFrames(
+    const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned int loops)
 {
     Animation* animation = create();
     if (!animation)
@@ -110,8 +110,8 @@ Animation* AnimationCache::getAnimation(const std::string& name) const
 
 void AnimationCache::removeAnimation(const std::string& name)
 {
-    auto found = std::find_if(m_animations.begin(), m_animations.end(),
-                              [&](const auto& entry) { return entry.first == name; });
+    auto found = std::find_if(
+        m_animations.begin(), m_animations.end(), [&](const auto& entry) { return entry.first == name; });
     if (found == m_animations.end())
         return;
     Animation* animation = found->second;

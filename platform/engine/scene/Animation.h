@@ -14,8 +14,8 @@ class Animation : public Ref {
 public:
     static Animation* create();
     // Every frame for delayPerUnit seconds.
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
-                                             unsigned int loops = 1);
+    static Animation* createWithSpriteFrames(
+        const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned int loops = 1);
     ~Animation() override;
 
     // Null frames are refused.

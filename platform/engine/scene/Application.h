@@ -16,7 +16,7 @@ public:
     static Application* getInstance();
 
     // Asked before the view exists; the default keeps GLView's attributes.
-    virtual void initGLContextAttrs() {}
+    virtual void initGLContextAttrs() { }
     // The launch step; false ends the engine.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;

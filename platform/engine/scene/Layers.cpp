@@ -1,9 +1,9 @@
 // Scene, Layer and LayerColor: window-sized containers.
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -18,7 +18,8 @@ uint64_t g_nextArrival = 0;
 
 // Keeps the nodes alive while the hooks run: an enter or exit may remove its siblings.
 struct RetainedSnapshot {
-    explicit RetainedSnapshot(const std::vector<Node*>& children) : nodes(children)
+    explicit RetainedSnapshot(const std::vector<Node*>& children)
+        : nodes(children)
     {
         for (Node* node : nodes)
             node->retain();
@@ -109,7 +110,7 @@ void Node::insertChild(Node* child, int localZOrder)
     child->m_localZOrder = localZOrder;
     child->m_arrival = ++g_nextArrival;
     auto position = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
-                                     [](int z, const Node* other) { return z < other->m_localZOrder; });
+        [](int z, const Node* other) { return z < other->m_localZOrder; });
     m_children.insert(position, child);
     child->m_parent = this;
     child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
@@ -203,7 +204,7 @@ void Node::reorderChild(Node* child, int localZOrder)
     child->m_localZOrder = localZOrder;
     child->m_arrival = ++g_nextArrival;
     auto position = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
-                                     [](int z, const Node* other) { return z < other->m_localZOrder; });
+        [](int z, const Node* other) { return z < other->m_localZOrder; });
     m_children.insert(position, child);
 }
 

@@ -134,8 +134,10 @@ public:
     // First direct child with the tag or name, in draw order; null when none.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    template <class T>
-    T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    template <class T> T getChildByName(const std::string& name) const
+    {
+        return dynamic_cast<T>(getChildByName(name));
+    }
 
     // Removing exits the child at once when it is running; cleanup also stops its actions
     // and schedules (and those of its subtree).
@@ -157,8 +159,8 @@ public:
     // call the base.
     virtual void onEnter();
     virtual void onExit();
-    virtual void onEnterTransitionDidFinish() {}
-    virtual void onExitTransitionDidStart() {}
+    virtual void onEnterTransitionDidFinish() { }
+    virtual void onExitTransitionDidStart() { }
     bool isRunning() const { return m_running; }
     // Stops the actions and schedules of this node and its subtree. Its listeners stay
     // (paused while off stage) until the destructor removes them.
@@ -190,8 +192,8 @@ public:
     bool isScheduled(SEL_SCHEDULE selector) const;
     void schedule(const std::function<void(float)>& callback, const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+        float delay, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -213,7 +215,7 @@ protected:
     Node();
 
     // Nodes whose look depends on their size or transform react here.
-    virtual void onContentSizeChanged() {}
+    virtual void onContentSizeChanged() { }
 
 private:
     bool canAdopt(const Node* child) const;

@@ -105,8 +105,8 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
     schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0, key);
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key)
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+    float delay, const std::string& key)
 {
     m_scheduler->schedule(callback, this, interval, repeat, delay, !m_running, key);
 }

@@ -195,7 +195,8 @@ void Node::setCascadeOpacityEnabled(bool enabled)
 void Node::setColor(const Color3B& color)
 {
     m_realColor = color;
-    Color3B parentColor = (m_parent && m_parent->m_cascadeColor) ? m_parent->m_displayedColor : Color3B::WHITE;
+    Color3B parentColor
+        = (m_parent && m_parent->m_cascadeColor) ? m_parent->m_displayedColor : Color3B::WHITE;
     updateDisplayedColor(parentColor);
 }
 

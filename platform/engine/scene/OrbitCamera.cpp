@@ -4,8 +4,8 @@
 
 namespace engine {
 
-OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                                 float angleX, float deltaAngleX)
+OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ,
+    float deltaAngleZ, float angleX, float deltaAngleX)
 {
     auto* orbit = new (std::nothrow) OrbitCamera();
     bool ok = orbit && orbit->initWithDuration(duration);

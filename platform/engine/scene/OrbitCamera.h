@@ -11,8 +11,8 @@ namespace engine {
 
 class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                               float angleX, float deltaAngleX);
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
+        float deltaAngleZ, float angleX, float deltaAngleX);
     void update(float t) override;
 
     float getRadius() const { return m_radius; }

@@ -11,7 +11,10 @@ namespace engine {
 struct FontFile {
     std::string path;
     int faceIndex = 0;
-    bool operator==(const FontFile& other) const { return path == other.path && faceIndex == other.faceIndex; }
+    bool operator==(const FontFile& other) const
+    {
+        return path == other.path && faceIndex == other.faceIndex;
+    }
 };
 
 class FontTable {

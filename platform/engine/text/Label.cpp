@@ -71,8 +71,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
-Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlignment,
-    int maxLineWidth)
+Label* Label::createWithTTF(
+    const TTFConfig& config, const std::string& text, TextHAlignment hAlignment, int maxLineWidth)
 {
     auto* label = new (std::nothrow) Label();
     bool ok = label && label->init() && label->setTTFConfig(config);
@@ -81,8 +81,8 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     return finishCreate(label, ok);
 }
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
-    int maxLineWidth)
+Label* Label::createWithBMFont(
+    const std::string& fntFile, const std::string& text, TextHAlignment hAlignment, int maxLineWidth)
 {
     auto* label = new (std::nothrow) Label();
     bool ok = label && label->init() && label->loadBitmapFont(fntFile);
@@ -99,7 +99,8 @@ void Label::startText(const std::string& text, TextHAlignment hAlignment, int ma
     updateContent();
 }
 
-Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap)
+Label* Label::createWithCharMap(
+    const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap)
 {
     auto* label = new (std::nothrow) Label();
     bool ok = label && label->init() && label->setCharMap(charMapFile, itemWidth, itemHeight, startCharMap);
@@ -299,8 +300,8 @@ void Label::updateContent()
     case Type::SYSTEM_FONT:
     case Type::TTF: {
         bool ttf = m_type == Type::TTF;
-        const FontFace* face = FontMetrics::getInstance()->face(ttf ? m_ttf.fontFilePath : m_systemFont,
-            ttf ? m_ttf.fontSize : m_fontSize);
+        const FontFace* face = FontMetrics::getInstance()->face(
+            ttf ? m_ttf.fontFilePath : m_systemFont, ttf ? m_ttf.fontSize : m_fontSize);
         if (!face) {
             m_layout = TextLayoutResult();
             break;
@@ -350,7 +351,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform, uint32_t)
     command.rect = Rect(Vec2::ZERO, getContentSize());
     const Color3B& tint = getDisplayedColor();
     command.color = Color4B(static_cast<uint8_t>(m_textColor.r * tint.r / 255),
-        static_cast<uint8_t>(m_textColor.g * tint.g / 255), static_cast<uint8_t>(m_textColor.b * tint.b / 255),
+        static_cast<uint8_t>(m_textColor.g * tint.g / 255),
+        static_cast<uint8_t>(m_textColor.b * tint.b / 255),
         static_cast<uint8_t>(m_textColor.a * getDisplayedOpacity() / 255));
     command.globalZOrder = getGlobalZOrder();
     renderer.addCommand(command);

@@ -30,7 +30,12 @@ struct TTFConfig {
     int outlineSize = 0;
     bool bold = false;
     TTFConfig() = default;
-    TTFConfig(const std::string& file, float size, int outline = 0) : fontFilePath(file), fontSize(size), outlineSize(outline) {}
+    TTFConfig(const std::string& file, float size, int outline = 0)
+        : fontFilePath(file)
+        , fontSize(size)
+        , outlineSize(outline)
+    {
+    }
 };
 
 class Label : public Node {
@@ -51,7 +56,8 @@ public:
     static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
         TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
     // Null when the picture does not exist or the cell size is not positive.
-    static Label* createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);
+    static Label* createWithCharMap(
+        const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);
 
     bool init() override;
 
@@ -88,14 +94,19 @@ public:
     float getAdditionalKerning() const { return m_additionalKerning; }
 
     void setAlignment(TextHAlignment h) { m_hAlignment = h; }
-    void setAlignment(TextHAlignment h, TextVAlignment v) { m_hAlignment = h; m_vAlignment = v; }
+    void setAlignment(TextHAlignment h, TextVAlignment v)
+    {
+        m_hAlignment = h;
+        m_vAlignment = v;
+    }
     void setHorizontalAlignment(TextHAlignment h) { m_hAlignment = h; }
     void setVerticalAlignment(TextVAlignment v) { m_vAlignment = v; }
     TextHAlignment getHorizontalAlignment() const { return m_hAlignment; }
     TextVAlignment getVerticalAlignment() const { return m_vAlignment; }
 
     void enableOutline(const Color4B& color, int outlineSize = -1);
-    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2), int blurRadius = 0);
+    void enableShadow(
+        const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2), int blurRadius = 0);
     void enableBold();
     void disableEffect();
     bool isOutlineEnabled() const { return m_outlineSize > 0; }

@@ -58,14 +58,14 @@ std::string encodeUtf8(const std::u32string& text)
 
 bool isBreakAnywhere(char32_t c)
 {
-    return (c >= 0x1100 && c <= 0x11FF)     // Hangul jamo
-        || (c >= 0x2E80 && c <= 0x9FFF)     // CJK radicals, punctuation, kana, ideographs
+    return (c >= 0x1100 && c <= 0x11FF) // Hangul jamo
+        || (c >= 0x2E80 && c <= 0x9FFF) // CJK radicals, punctuation, kana, ideographs
         || (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF) // Hangul
-        || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
-        || (c >= 0xFE30 && c <= 0xFE4F)     // CJK compatibility forms
-        || (c >= 0xFF00 && c <= 0xFFEF)     // full-width forms
-        || (c >= 0x1F000 && c <= 0x1FAFF)   // emoji and symbols
-        || (c >= 0x20000 && c <= 0x3FFFF);  // ideograph extensions
+        || (c >= 0xF900 && c <= 0xFAFF) // compatibility ideographs
+        || (c >= 0xFE30 && c <= 0xFE4F) // CJK compatibility forms
+        || (c >= 0xFF00 && c <= 0xFFEF) // full-width forms
+        || (c >= 0x1F000 && c <= 0x1FAFF) // emoji and symbols
+        || (c >= 0x20000 && c <= 0x3FFFF); // ideograph extensions
 }
 
 namespace {
@@ -78,7 +78,9 @@ bool isSpace(char32_t c)
 class LineBuilder {
 public:
     LineBuilder(const GlyphAdvance& advance, const TextLayoutOptions& options, TextLayoutResult& result)
-        : m_advance(advance), m_options(options), m_result(result)
+        : m_advance(advance)
+        , m_options(options)
+        , m_result(result)
     {
     }
 
@@ -193,7 +195,8 @@ TextLayoutResult layoutText(const FontFace& face, const std::string& utf8, const
     return layoutText([&face](char32_t c) { return face.advance(c); }, utf8, withHeight);
 }
 
-TextLayoutResult layoutText(const GlyphAdvance& advance, const std::string& utf8, const TextLayoutOptions& options)
+TextLayoutResult layoutText(
+    const GlyphAdvance& advance, const std::string& utf8, const TextLayoutOptions& options)
 {
     TextLayoutResult result;
     result.lineHeight = options.lineHeight;
@@ -204,7 +207,8 @@ TextLayoutResult layoutText(const GlyphAdvance& advance, const std::string& utf8
     size_t start = 0;
     while (true) {
         size_t nl = text.find(U'\n', start);
-        std::u32string paragraph = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        std::u32string paragraph
+            = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (!paragraph.empty() && paragraph.back() == U'\r')
             paragraph.pop_back();
         builder.layoutParagraph(paragraph);

@@ -21,9 +21,9 @@ struct TextLine {
 };
 
 struct TextLayoutOptions {
-    float maxWidth = 0;        // 0: no wrapping
-    float extraAdvance = 0;    // added to every glyph (bold, additional kerning)
-    float lineHeight = 0;      // 0: the font's own
+    float maxWidth = 0; // 0: no wrapping
+    float extraAdvance = 0; // added to every glyph (bold, additional kerning)
+    float lineHeight = 0; // 0: the font's own
 };
 
 struct TextLayoutResult {
@@ -36,7 +36,8 @@ struct TextLayoutResult {
 TextLayoutResult layoutText(const FontFace& face, const std::string& utf8, const TextLayoutOptions& options);
 // The same with any advance rule (bitmap fonts); options.lineHeight is then the line height.
 using GlyphAdvance = std::function<float(char32_t)>;
-TextLayoutResult layoutText(const GlyphAdvance& advance, const std::string& utf8, const TextLayoutOptions& options);
+TextLayoutResult layoutText(
+    const GlyphAdvance& advance, const std::string& utf8, const TextLayoutOptions& options);
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD and decoding goes on.
 std::u32string decodeUtf8(const std::string& utf8);

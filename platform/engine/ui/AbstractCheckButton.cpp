@@ -23,8 +23,8 @@ bool AbstractCheckButton::init()
 }
 
 void AbstractCheckButton::loadTextures(const std::string& background, const std::string& backgroundSelected,
-                                       const std::string& cross, const std::string& backgroundDisabled,
-                                       const std::string& crossDisabled, TextureResType type)
+    const std::string& cross, const std::string& backgroundDisabled, const std::string& crossDisabled,
+    TextureResType type)
 {
     load(BACKGROUND, background, type);
     load(BACKGROUND_SELECTED, backgroundSelected, type);
@@ -33,12 +33,18 @@ void AbstractCheckButton::loadTextures(const std::string& background, const std:
     load(CROSS_DISABLED, crossDisabled, type);
 }
 
-void AbstractCheckButton::loadTextureBackGround(const std::string& f, TextureResType t) { load(BACKGROUND, f, t); }
+void AbstractCheckButton::loadTextureBackGround(const std::string& f, TextureResType t)
+{
+    load(BACKGROUND, f, t);
+}
 void AbstractCheckButton::loadTextureBackGroundSelected(const std::string& f, TextureResType t)
 {
     load(BACKGROUND_SELECTED, f, t);
 }
-void AbstractCheckButton::loadTextureFrontCross(const std::string& f, TextureResType t) { load(CROSS, f, t); }
+void AbstractCheckButton::loadTextureFrontCross(const std::string& f, TextureResType t)
+{
+    load(CROSS, f, t);
+}
 void AbstractCheckButton::loadTextureBackGroundDisabled(const std::string& f, TextureResType t)
 {
     load(BACKGROUND_DISABLED, f, t);
@@ -69,8 +75,8 @@ void AbstractCheckButton::refresh()
 {
     bool disabled = !isBright();
     bool showSelectedBackground = m_pressed && m_loaded[BACKGROUND_SELECTED];
-    m_sprites[BACKGROUND]->setVisible(m_loaded[BACKGROUND] && !(disabled && m_loaded[BACKGROUND_DISABLED])
-                                      && !showSelectedBackground);
+    m_sprites[BACKGROUND]->setVisible(
+        m_loaded[BACKGROUND] && !(disabled && m_loaded[BACKGROUND_DISABLED]) && !showSelectedBackground);
     m_sprites[BACKGROUND_SELECTED]->setVisible(showSelectedBackground && !disabled);
     m_sprites[BACKGROUND_DISABLED]->setVisible(disabled && m_loaded[BACKGROUND_DISABLED]);
     bool crossDisabled = disabled && m_loaded[CROSS_DISABLED];
@@ -104,7 +110,10 @@ Size AbstractCheckButton::getVirtualRendererSize() const
     return m_loaded[BACKGROUND] ? m_sprites[BACKGROUND]->getContentSize() : Size::ZERO;
 }
 
-Node* AbstractCheckButton::getVirtualRenderer() { return m_sprites[BACKGROUND]; }
+Node* AbstractCheckButton::getVirtualRenderer()
+{
+    return m_sprites[BACKGROUND];
+}
 
 void AbstractCheckButton::onSizeChanged()
 {

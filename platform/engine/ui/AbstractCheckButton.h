@@ -16,9 +16,9 @@ class AbstractCheckButton : public Widget {
 public:
     bool init() override;
 
-    void loadTextures(const std::string& background, const std::string& backgroundSelected, const std::string& cross,
-                      const std::string& backgroundDisabled, const std::string& crossDisabled,
-                      TextureResType type = TextureResType::LOCAL);
+    void loadTextures(const std::string& background, const std::string& backgroundSelected,
+        const std::string& cross, const std::string& backgroundDisabled, const std::string& crossDisabled,
+        TextureResType type = TextureResType::LOCAL);
     void loadTextureBackGround(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureBackGroundSelected(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureFrontCross(const std::string& file, TextureResType type = TextureResType::LOCAL);

@@ -7,8 +7,8 @@
 
 namespace engine::ui {
 
-Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                       TextureResType type)
+Button* Button::create(
+    const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type)
 {
     Button* button = create();
     if (button)
@@ -34,8 +34,8 @@ bool Button::init()
     return true;
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                          TextureResType type)
+void Button::loadTextures(
+    const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type)
 {
     loadTextureNormal(normal, type);
     loadTexturePressed(pressed, type);
@@ -55,9 +55,18 @@ void Button::loadFace(Face& face, const std::string& file, TextureResType type)
     setBright(isBright()); // shows the right face again
 }
 
-void Button::loadTextureNormal(const std::string& file, TextureResType type) { loadFace(m_normal, file, type); }
-void Button::loadTexturePressed(const std::string& file, TextureResType type) { loadFace(m_pressed, file, type); }
-void Button::loadTextureDisabled(const std::string& file, TextureResType type) { loadFace(m_disabled, file, type); }
+void Button::loadTextureNormal(const std::string& file, TextureResType type)
+{
+    loadFace(m_normal, file, type);
+}
+void Button::loadTexturePressed(const std::string& file, TextureResType type)
+{
+    loadFace(m_pressed, file, type);
+}
+void Button::loadTextureDisabled(const std::string& file, TextureResType type)
+{
+    loadFace(m_disabled, file, type);
+}
 
 void Button::setScale9Enabled(bool enabled)
 {
@@ -80,9 +89,18 @@ void Button::setCapInsets(const Rect& insets)
     setCapInsetsDisabledRenderer(insets);
 }
 
-void Button::setCapInsetsNormalRenderer(const Rect& insets) { m_normal.sprite->setCapInsets(insets); }
-void Button::setCapInsetsPressedRenderer(const Rect& insets) { m_pressed.sprite->setCapInsets(insets); }
-void Button::setCapInsetsDisabledRenderer(const Rect& insets) { m_disabled.sprite->setCapInsets(insets); }
+void Button::setCapInsetsNormalRenderer(const Rect& insets)
+{
+    m_normal.sprite->setCapInsets(insets);
+}
+void Button::setCapInsetsPressedRenderer(const Rect& insets)
+{
+    m_pressed.sprite->setCapInsets(insets);
+}
+void Button::setCapInsetsDisabledRenderer(const Rect& insets)
+{
+    m_disabled.sprite->setCapInsets(insets);
+}
 
 // --- title ----------------------------------------------------------------------------
 
@@ -110,7 +128,10 @@ void Button::setTitleText(const std::string& text)
     updateContentSizeWithRenderer();
 }
 
-std::string Button::getTitleText() const { return m_title ? m_title->getString() : std::string(); }
+std::string Button::getTitleText() const
+{
+    return m_title ? m_title->getString() : std::string();
+}
 
 void Button::setTitleColor(const Color3B& color)
 {
@@ -133,7 +154,10 @@ void Button::setTitleFontSize(float size)
     }
 }
 
-float Button::getTitleFontSize() const { return m_title ? m_title->getSystemFontSize() : 14; }
+float Button::getTitleFontSize() const
+{
+    return m_title ? m_title->getSystemFontSize() : 14;
+}
 
 void Button::setTitleFontName(const std::string& name)
 {
@@ -144,7 +168,10 @@ void Button::setTitleFontName(const std::string& name)
     }
 }
 
-std::string Button::getTitleFontName() const { return m_title ? m_title->getSystemFontName() : std::string(); }
+std::string Button::getTitleFontName() const
+{
+    return m_title ? m_title->getSystemFontName() : std::string();
+}
 
 void Button::setTitleAlignment(int hAlignment)
 {

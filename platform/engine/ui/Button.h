@@ -26,12 +26,12 @@ public:
     static constexpr float kDefaultZoomScale = 0.1f;
 
     ENGINE_CREATE_FUNC(Button)
-    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
-                          TextureResType type = TextureResType::LOCAL);
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+        const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
     bool init() override;
 
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                      TextureResType type = TextureResType::LOCAL);
+        TextureResType type = TextureResType::LOCAL);
     void loadTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTexturePressed(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);

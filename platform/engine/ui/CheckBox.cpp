@@ -9,8 +9,8 @@ CheckBox* CheckBox::create(const std::string& background, const std::string& cro
 }
 
 CheckBox* CheckBox::create(const std::string& background, const std::string& backgroundSelected,
-                           const std::string& cross, const std::string& backgroundDisabled,
-                           const std::string& crossDisabled, TextureResType type)
+    const std::string& cross, const std::string& backgroundDisabled, const std::string& crossDisabled,
+    TextureResType type)
 {
     CheckBox* box = create();
     if (box)

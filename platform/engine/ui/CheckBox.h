@@ -12,11 +12,11 @@ public:
     using ccCheckBoxCallback = std::function<void(Ref* sender, EventType type)>;
 
     ENGINE_CREATE_FUNC(CheckBox)
-    static CheckBox* create(const std::string& background, const std::string& cross,
-                            TextureResType type = TextureResType::LOCAL);
+    static CheckBox* create(
+        const std::string& background, const std::string& cross, TextureResType type = TextureResType::LOCAL);
     static CheckBox* create(const std::string& background, const std::string& backgroundSelected,
-                            const std::string& cross, const std::string& backgroundDisabled,
-                            const std::string& crossDisabled, TextureResType type = TextureResType::LOCAL);
+        const std::string& cross, const std::string& backgroundDisabled, const std::string& crossDisabled,
+        TextureResType type = TextureResType::LOCAL);
 
     void addEventListener(const ccCheckBoxCallback& callback) { m_callback = callback; }
 

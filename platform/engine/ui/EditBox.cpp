@@ -226,12 +226,16 @@ bool EditBox::accepts(const std::string& character) const
     bool lineBreak = character == "\n" || character == "\r";
     auto isDigit = [&] { return character.size() == 1 && character[0] >= '0' && character[0] <= '9'; };
     switch (m_inputMode) {
-    case InputMode::NUMERIC: return isDigit();
-    case InputMode::DECIMAL: return isDigit() || character == ".";
+    case InputMode::NUMERIC:
+        return isDigit();
+    case InputMode::DECIMAL:
+        return isDigit() || character == ".";
     case InputMode::PHONE_NUMBER:
         return isDigit() || (character.size() == 1 && std::strchr("+*#,;()-./ ", character[0]) != nullptr);
-    case InputMode::ANY: return true;
-    default: return !lineBreak;
+    case InputMode::ANY:
+        return true;
+    default:
+        return !lineBreak;
     }
 }
 

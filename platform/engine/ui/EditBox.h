@@ -44,8 +44,8 @@ public:
 
     ENGINE_CREATE_FUNC(EditBox)
     // Null when the background picture does not exist.
-    static EditBox* create(const Size& size, const std::string& normalBackground,
-                           TextureResType type = TextureResType::LOCAL);
+    static EditBox* create(
+        const Size& size, const std::string& normalBackground, TextureResType type = TextureResType::LOCAL);
     static EditBox* create(const Size& size, Scale9Sprite* normalBackground);
     ~EditBox() override;
     bool init() override;

@@ -17,9 +17,17 @@ public:
     virtual ~EditBoxDelegate() = default;
     virtual void editBoxEditingDidBegin(EditBox* box) { (void)box; }
     virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
-    virtual void editBoxTextChanged(EditBox* box, const std::string& text) { (void)box; (void)text; }
+    virtual void editBoxTextChanged(EditBox* box, const std::string& text)
+    {
+        (void)box;
+        (void)text;
+    }
     virtual void editBoxReturn(EditBox* box) = 0;
-    virtual void editBoxEditingDidEndWithAction(EditBox* box, EditBoxEndAction action) { (void)box; (void)action; }
+    virtual void editBoxEditingDidEndWithAction(EditBox* box, EditBoxEndAction action)
+    {
+        (void)box;
+        (void)action;
+    }
 };
 
 } // namespace engine::ui

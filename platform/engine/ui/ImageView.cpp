@@ -67,10 +67,19 @@ void ImageView::setScale9Enabled(bool enabled)
     updateContentSizeWithRenderer();
 }
 
-void ImageView::setCapInsets(const Rect& insets) { m_renderer->setCapInsets(insets); }
-Rect ImageView::getCapInsets() const { return m_renderer->getCapInsets(); }
+void ImageView::setCapInsets(const Rect& insets)
+{
+    m_renderer->setCapInsets(insets);
+}
+Rect ImageView::getCapInsets() const
+{
+    return m_renderer->getCapInsets();
+}
 
-Node* ImageView::getVirtualRenderer() { return m_renderer; }
+Node* ImageView::getVirtualRenderer()
+{
+    return m_renderer;
+}
 
 Size ImageView::getVirtualRendererSize() const
 {

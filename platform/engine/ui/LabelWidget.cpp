@@ -21,9 +21,15 @@ void LabelWidget::setString(const std::string& text)
     updateContentSizeWithRenderer();
 }
 
-Size LabelWidget::getVirtualRendererSize() const { return m_label ? m_label->getContentSize() : Size::ZERO; }
+Size LabelWidget::getVirtualRendererSize() const
+{
+    return m_label ? m_label->getContentSize() : Size::ZERO;
+}
 
-Node* LabelWidget::getVirtualRenderer() { return m_label ? static_cast<Node*>(m_label) : this; }
+Node* LabelWidget::getVirtualRenderer()
+{
+    return m_label ? static_cast<Node*>(m_label) : this;
+}
 
 void LabelWidget::onSizeChanged()
 {

@@ -105,7 +105,8 @@ void ListView::setGravity(Gravity gravity)
 
 void ListView::setDirection(Direction direction)
 {
-    ScrollView::setDirection(direction == Direction::HORIZONTAL ? Direction::HORIZONTAL : Direction::VERTICAL);
+    ScrollView::setDirection(
+        direction == Direction::HORIZONTAL ? Direction::HORIZONTAL : Direction::VERTICAL);
     m_gravity = direction == Direction::HORIZONTAL ? Gravity::CENTER_VERTICAL : Gravity::CENTER_HORIZONTAL;
     doLayout();
 }
@@ -128,14 +129,14 @@ void ListView::doLayout()
         Vec2 position;
         if (vertical) {
             float x = m_gravity == Gravity::LEFT ? 0
-                      : m_gravity == Gravity::RIGHT ? inner.width - size.width
-                                                    : (inner.width - size.width) / 2;
+                : m_gravity == Gravity::RIGHT    ? inner.width - size.width
+                                                 : (inner.width - size.width) / 2;
             position = Vec2(x + anchor.x * size.width, along - size.height + anchor.y * size.height);
             along -= size.height + m_margin;
         } else {
             float y = m_gravity == Gravity::BOTTOM ? 0
-                      : m_gravity == Gravity::TOP ? inner.height - size.height
-                                                  : (inner.height - size.height) / 2;
+                : m_gravity == Gravity::TOP        ? inner.height - size.height
+                                                   : (inner.height - size.height) / 2;
             position = Vec2(along + anchor.x * size.width, y + anchor.y * size.height);
             along += size.width + m_margin;
         }

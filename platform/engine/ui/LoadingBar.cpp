@@ -62,7 +62,10 @@ void LoadingBar::setDirection(Direction direction)
     updateBar();
 }
 
-Node* LoadingBar::getVirtualRenderer() { return m_bar; }
+Node* LoadingBar::getVirtualRenderer()
+{
+    return m_bar;
+}
 
 void LoadingBar::updateBar()
 {

@@ -16,7 +16,10 @@ bool PageView::init()
     return true;
 }
 
-void PageView::addPage(Widget* page) { insertPage(page, static_cast<int>(m_pages.size())); }
+void PageView::addPage(Widget* page)
+{
+    insertPage(page, static_cast<int>(m_pages.size()));
+}
 
 void PageView::insertPage(Widget* page, int index)
 {
@@ -78,7 +81,8 @@ Vec2 PageView::pagePosition(ssize_t index) const
 void PageView::layoutPages()
 {
     const Size& view = getContentSize();
-    setInnerContainerSize(Size(view.width * static_cast<float>(std::max<size_t>(1, m_pages.size())), view.height));
+    setInnerContainerSize(
+        Size(view.width * static_cast<float>(std::max<size_t>(1, m_pages.size())), view.height));
     for (size_t i = 0; i < m_pages.size(); ++i) {
         Widget* page = m_pages[i];
         const Vec2& anchor = page->getAnchorPoint();

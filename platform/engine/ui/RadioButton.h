@@ -15,8 +15,8 @@ public:
     using ccRadioButtonCallback = std::function<void(RadioButton* sender, EventType type)>;
 
     ENGINE_CREATE_FUNC(RadioButton)
-    static RadioButton* create(const std::string& background, const std::string& cross,
-                               TextureResType type = TextureResType::LOCAL);
+    static RadioButton* create(
+        const std::string& background, const std::string& cross, TextureResType type = TextureResType::LOCAL);
     ~RadioButton() override;
 
     void addEventListener(const ccRadioButtonCallback& callback) { m_callback = callback; }

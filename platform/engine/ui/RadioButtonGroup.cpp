@@ -66,10 +66,22 @@ int RadioButtonGroup::getSelectedButtonIndex() const
     return found == m_buttons.end() ? -1 : static_cast<int>(found - m_buttons.begin());
 }
 
-void RadioButtonGroup::setSelectedButton(int index) { select(getRadioButtonByIndex(index), true); }
-void RadioButtonGroup::setSelectedButton(RadioButton* button) { select(button, true); }
-void RadioButtonGroup::setSelectedButtonWithoutEvent(int index) { select(getRadioButtonByIndex(index), false); }
-void RadioButtonGroup::setSelectedButtonWithoutEvent(RadioButton* button) { select(button, false); }
+void RadioButtonGroup::setSelectedButton(int index)
+{
+    select(getRadioButtonByIndex(index), true);
+}
+void RadioButtonGroup::setSelectedButton(RadioButton* button)
+{
+    select(button, true);
+}
+void RadioButtonGroup::setSelectedButtonWithoutEvent(int index)
+{
+    select(getRadioButtonByIndex(index), false);
+}
+void RadioButtonGroup::setSelectedButtonWithoutEvent(RadioButton* button)
+{
+    select(button, false);
+}
 
 void RadioButtonGroup::select(RadioButton* button, bool tell)
 {

@@ -10,10 +10,11 @@ Vec2 ScrollMotion::clamp(const Vec2& offset, const Vec2& lo, const Vec2& hi)
 {
     // A content smaller than the view keeps its left edge and its top in view.
     return Vec2(std::min(std::max(offset.x, std::min(lo.x, hi.x)), hi.x),
-                std::min(std::max(offset.y, lo.y), std::max(lo.y, hi.y)));
+        std::min(std::max(offset.y, lo.y), std::max(lo.y, hi.y)));
 }
 
-void ScrollMotion::release(const Vec2& lastDelta, const Vec2& offset, const Vec2& lo, const Vec2& hi, bool bounce)
+void ScrollMotion::release(
+    const Vec2& lastDelta, const Vec2& offset, const Vec2& lo, const Vec2& hi, bool bounce)
 {
     m_velocity = lastDelta;
     m_phase = Phase::DECELERATING;
@@ -49,7 +50,8 @@ Vec2 ScrollMotion::step(const Vec2& offset, const Vec2& lo, const Vec2& hi, bool
             m_phase = Phase::IDLE;
             return inside;
         }
-        bool farOut = std::fabs(next.x - inside.x) > kBounceDistance || std::fabs(next.y - inside.y) > kBounceDistance;
+        bool farOut = std::fabs(next.x - inside.x) > kBounceDistance
+            || std::fabs(next.y - inside.y) > kBounceDistance;
         if (farOut || m_velocity.length() < kStopDistance)
             settle(next, lo, hi);
         return next;

@@ -25,7 +25,10 @@ bool ScrollView::init()
     return true;
 }
 
-void ScrollView::addChild(Node* child) { addChild(child, child ? child->getLocalZOrder() : 0); }
+void ScrollView::addChild(Node* child)
+{
+    addChild(child, child ? child->getLocalZOrder() : 0);
+}
 
 void ScrollView::addChild(Node* child, int localZOrder)
 {
@@ -69,11 +72,20 @@ void ScrollView::setInnerContainerSize(const Size& size)
     m_inner->setPosition(ScrollMotion::clamp(position, lowestPosition(), highestPosition()));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return m_inner->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const
+{
+    return m_inner->getContentSize();
+}
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { moveInnerTo(position); }
+void ScrollView::setInnerContainerPosition(const Vec2& position)
+{
+    moveInnerTo(position);
+}
 
-Vec2 ScrollView::getInnerContainerPosition() const { return m_inner->getPosition(); }
+Vec2 ScrollView::getInnerContainerPosition() const
+{
+    return m_inner->getPosition();
+}
 
 Vec2 ScrollView::lowestPosition() const
 {
@@ -110,17 +122,32 @@ void ScrollView::tell(EventType type)
     }
 }
 
-void ScrollView::jumpToTop() { scrollToPosition(Vec2(m_inner->getPositionX(), lowestPosition().y), 0); }
-void ScrollView::jumpToBottom() { scrollToPosition(Vec2(m_inner->getPositionX(), 0), 0); }
-void ScrollView::jumpToLeft() { scrollToPosition(Vec2(0, m_inner->getPositionY()), 0); }
-void ScrollView::jumpToRight() { scrollToPosition(Vec2(lowestPosition().x, m_inner->getPositionY()), 0); }
+void ScrollView::jumpToTop()
+{
+    scrollToPosition(Vec2(m_inner->getPositionX(), lowestPosition().y), 0);
+}
+void ScrollView::jumpToBottom()
+{
+    scrollToPosition(Vec2(m_inner->getPositionX(), 0), 0);
+}
+void ScrollView::jumpToLeft()
+{
+    scrollToPosition(Vec2(0, m_inner->getPositionY()), 0);
+}
+void ScrollView::jumpToRight()
+{
+    scrollToPosition(Vec2(lowestPosition().x, m_inner->getPositionY()), 0);
+}
 
 void ScrollView::scrollToTop(float seconds, bool)
 {
     scrollToPosition(Vec2(m_inner->getPositionX(), lowestPosition().y), seconds);
 }
 
-void ScrollView::scrollToBottom(float seconds, bool) { scrollToPosition(Vec2(m_inner->getPositionX(), 0), seconds); }
+void ScrollView::scrollToBottom(float seconds, bool)
+{
+    scrollToPosition(Vec2(m_inner->getPositionX(), 0), seconds);
+}
 
 void ScrollView::scrollToPosition(const Vec2& position, float seconds)
 {
@@ -147,7 +174,8 @@ void ScrollView::startMotion()
 
 void ScrollView::step(float dt)
 {
-    Vec2 next = m_motion.step(m_inner->getPosition(), lowestPosition(), highestPosition(), m_bounceEnabled, dt);
+    Vec2 next
+        = m_motion.step(m_inner->getPosition(), lowestPosition(), highestPosition(), m_bounceEnabled, dt);
     moveInnerTo(next);
     if (!m_motion.isMoving()) {
         unschedule(kMotionKey);
@@ -182,10 +210,17 @@ void ScrollView::handleMove(Touch* touch)
     }
     Vec2 delta = touch->getDelta();
     switch (m_direction) {
-    case Direction::VERTICAL: delta.x = 0; break;
-    case Direction::HORIZONTAL: delta.y = 0; break;
-    case Direction::BOTH: break;
-    case Direction::NONE: delta = Vec2::ZERO; break;
+    case Direction::VERTICAL:
+        delta.x = 0;
+        break;
+    case Direction::HORIZONTAL:
+        delta.y = 0;
+        break;
+    case Direction::BOTH:
+        break;
+    case Direction::NONE:
+        delta = Vec2::ZERO;
+        break;
     }
     m_lastDelta = delta;
     Vec2 next = m_inner->getPosition() + delta;
@@ -204,7 +239,7 @@ void ScrollView::handleRelease(Touch*)
     if (!scrolled)
         return;
     m_motion.release(m_inertiaEnabled ? m_lastDelta : Vec2::ZERO, m_inner->getPosition(), lowestPosition(),
-                     highestPosition(), m_bounceEnabled);
+        highestPosition(), m_bounceEnabled);
     startMotion();
 }
 
@@ -245,14 +280,18 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         return;
     }
     switch (type) {
-    case TouchEventType::BEGAN: handlePress(touch); break;
+    case TouchEventType::BEGAN:
+        handlePress(touch);
+        break;
     case TouchEventType::MOVED:
         handleMove(touch);
         if (m_scrolling)
             sender->setHighlighted(false);
         break;
     case TouchEventType::ENDED:
-    case TouchEventType::CANCELED: handleRelease(touch); break;
+    case TouchEventType::CANCELED:
+        handleRelease(touch);
+        break;
     }
 }
 

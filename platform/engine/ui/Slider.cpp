@@ -58,8 +58,8 @@ void Slider::loadProgressBarTexture(const std::string& file, TextureResType type
     layout();
 }
 
-void Slider::loadSlidBallTextures(const std::string& normal, const std::string&, const std::string&,
-                                  TextureResType type)
+void Slider::loadSlidBallTextures(
+    const std::string& normal, const std::string&, const std::string&, TextureResType type)
 {
     loadSlidBallTextureNormal(normal, type);
 }
@@ -84,10 +84,19 @@ void Slider::setPercent(int percent)
     layout();
 }
 
-Size Slider::getVirtualRendererSize() const { return m_bar->getContentSize(); }
-Node* Slider::getVirtualRenderer() { return m_bar; }
+Size Slider::getVirtualRendererSize() const
+{
+    return m_bar->getContentSize();
+}
+Node* Slider::getVirtualRenderer()
+{
+    return m_bar;
+}
 
-void Slider::onSizeChanged() { layout(); }
+void Slider::onSizeChanged()
+{
+    layout();
+}
 
 void Slider::layout()
 {

@@ -17,13 +17,14 @@ public:
     using ccSliderCallback = std::function<void(Ref* sender, EventType type)>;
 
     ENGINE_CREATE_FUNC(Slider)
-    static Slider* create(const std::string& bar, const std::string& ball, TextureResType type = TextureResType::LOCAL);
+    static Slider* create(
+        const std::string& bar, const std::string& ball, TextureResType type = TextureResType::LOCAL);
     bool init() override;
 
     void loadBarTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadProgressBarTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "",
-                              const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+        const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
     void loadSlidBallTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void setPercent(int percent);
     int getPercent() const { return m_percent; }

@@ -58,7 +58,10 @@ void Text::setString(const std::string& text)
     updateContentSizeWithRenderer();
 }
 
-size_t Text::getStringLength() const { return utf8Length(m_label->getString()); }
+size_t Text::getStringLength() const
+{
+    return utf8Length(m_label->getString());
+}
 
 void Text::setFontSize(float size)
 {

@@ -5,8 +5,8 @@
 
 namespace engine::ui {
 
-TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                             const std::string& startCharMap)
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
+    int itemHeight, const std::string& startCharMap)
 {
     TextAtlas* atlas = create();
     if (atlas)
@@ -14,8 +14,8 @@ TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMap
     return atlas;
 }
 
-bool TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                            const std::string& startCharMap)
+bool TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
+    int itemHeight, const std::string& startCharMap)
 {
     int start = startCharMap.empty() ? 0 : static_cast<unsigned char>(startCharMap[0]);
     Label* label = Label::createWithCharMap(charMapFile, itemWidth, itemHeight, start);
@@ -35,7 +35,7 @@ void TextAtlas::copySpecialProperties(const Widget* model)
     if (auto* atlas = dynamic_cast<const TextAtlas*>(model)) {
         if (!atlas->m_charMapFile.empty())
             setProperty(atlas->m_text, atlas->m_charMapFile, atlas->m_itemWidth, atlas->m_itemHeight,
-                        atlas->m_startCharMap);
+                atlas->m_startCharMap);
         else
             m_text = atlas->m_text;
     }

@@ -8,12 +8,12 @@ namespace engine::ui {
 class TextAtlas : public LabelWidget {
 public:
     ENGINE_CREATE_FUNC(TextAtlas)
-    static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                             const std::string& startCharMap);
+    static TextAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
+        int itemHeight, const std::string& startCharMap);
 
     // False (nothing changed, a console line) when the picture does not exist.
     bool setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                     const std::string& startCharMap);
+        const std::string& startCharMap);
     const std::string& getCharMapFile() const { return m_charMapFile; }
 
 protected:

@@ -110,8 +110,14 @@ void TextField::setPasswordStyleText(const std::string& text)
     refresh();
 }
 
-Size TextField::getVirtualRendererSize() const { return m_label->getContentSize(); }
-Node* TextField::getVirtualRenderer() { return m_label; }
+Size TextField::getVirtualRendererSize() const
+{
+    return m_label->getContentSize();
+}
+Node* TextField::getVirtualRenderer()
+{
+    return m_label;
+}
 
 void TextField::onSizeChanged()
 {

@@ -13,7 +13,10 @@ TextInputTarget::~TextInputTarget()
         g_focused = nullptr;
 }
 
-TextInputTarget* TextInputTarget::focused() { return g_focused; }
+TextInputTarget* TextInputTarget::focused()
+{
+    return g_focused;
+}
 
 void TextInputTarget::attachKeyboard()
 {

@@ -114,7 +114,10 @@ void Widget::setSwallowTouches(bool swallow)
         m_touchListener->setSwallowTouches(swallow);
 }
 
-bool Widget::isSwallowTouches() const { return m_swallowTouches; }
+bool Widget::isSwallowTouches() const
+{
+    return m_swallowTouches;
+}
 
 bool Widget::hitTest(const Vec2& worldPoint) const
 {

@@ -51,7 +51,11 @@ public:
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
     // Enabled and bright together, as one call (the bright look follows the state).
-    void enable(bool enabled) { setEnabled(enabled); setBright(enabled); }
+    void enable(bool enabled)
+    {
+        setEnabled(enabled);
+        setBright(enabled);
+    }
     // Not bright: the widget shows its disabled look.
     void setBright(bool bright);
     bool isBright() const { return m_bright; }
@@ -122,12 +126,12 @@ protected:
     void copyProperties(const Widget* model);
 
     // Look hooks.
-    virtual void onPressStateChangedToNormal() {}
-    virtual void onPressStateChangedToPressed() {}
-    virtual void onPressStateChangedToDisabled() {}
+    virtual void onPressStateChangedToNormal() { }
+    virtual void onPressStateChangedToPressed() { }
+    virtual void onPressStateChangedToDisabled() { }
     // The content size changed (renderers follow it here).
     void onContentSizeChanged() override { onSizeChanged(); }
-    virtual void onSizeChanged() {}
+    virtual void onSizeChanged() { }
     // The renderer's natural size changed: follows it when the size is ignored.
     void updateContentSizeWithRenderer();
 

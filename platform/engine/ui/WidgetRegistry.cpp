@@ -20,8 +20,10 @@ bool isNumber(const Value& v)
     case Value::Type::BYTE:
     case Value::Type::INTEGER:
     case Value::Type::FLOAT:
-    case Value::Type::DOUBLE: return true;
-    default: return false;
+    case Value::Type::DOUBLE:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -54,7 +56,10 @@ bool readNumbers(const Value& value, std::initializer_list<const char*> names, f
     return false;
 }
 
-bool inByteRange(float v) { return v >= 0 && v <= 255; }
+bool inByteRange(float v)
+{
+    return v >= 0 && v <= 255;
+}
 } // namespace
 
 WidgetRegistry* WidgetRegistry::getInstance()
@@ -66,10 +71,13 @@ WidgetRegistry* WidgetRegistry::getInstance()
     return g_registry.get();
 }
 
-void WidgetRegistry::destroyInstance() { g_registry.reset(); }
+void WidgetRegistry::destroyInstance()
+{
+    g_registry.reset();
+}
 
-bool WidgetRegistry::registerKind(const std::string& name, Factory factory, std::vector<Property> properties,
-                                  const std::string& baseKind)
+bool WidgetRegistry::registerKind(
+    const std::string& name, Factory factory, std::vector<Property> properties, const std::string& baseKind)
 {
     if (name.empty() || !factory) {
         log("WidgetRegistry: a kind needs a name and a factory");
@@ -90,7 +98,10 @@ bool WidgetRegistry::registerKind(const std::string& name, Factory factory, std:
     return true;
 }
 
-bool WidgetRegistry::hasKind(const std::string& name) const { return m_kinds.count(name) != 0; }
+bool WidgetRegistry::hasKind(const std::string& name) const
+{
+    return m_kinds.count(name) != 0;
+}
 
 const WidgetRegistry::Kind* WidgetRegistry::findKind(const std::string& name) const
 {
@@ -98,7 +109,8 @@ const WidgetRegistry::Kind* WidgetRegistry::findKind(const std::string& name) co
     return found == m_kinds.end() ? nullptr : &found->second;
 }
 
-const WidgetRegistry::Setter* WidgetRegistry::findProperty(const std::string& kind, const std::string& property) const
+const WidgetRegistry::Setter* WidgetRegistry::findProperty(
+    const std::string& kind, const std::string& property) const
 {
     std::set<std::string> seen; // a base chain never loops, but a bad registration must not hang us
     for (const Kind* k = findKind(kind); k && seen.insert(k->name).second; k = findKind(k->baseKind)) {
@@ -132,8 +144,8 @@ Node* WidgetRegistry::create(const std::string& kind, std::string* error) const
     return node;
 }
 
-WidgetRegistry::Result WidgetRegistry::setProperty(Node* node, const std::string& kind, const std::string& property,
-                                                   const Value& value, std::string* error) const
+WidgetRegistry::Result WidgetRegistry::setProperty(Node* node, const std::string& kind,
+    const std::string& property, const Value& value, std::string* error) const
 {
     if (!hasKind(kind)) {
         if (error)
@@ -205,7 +217,7 @@ bool WidgetRegistry::toColor4B(const Value& value, Color4B* out)
         if (!inByteRange(v))
             return false;
     *out = Color4B(static_cast<uint8_t>(n[0]), static_cast<uint8_t>(n[1]), static_cast<uint8_t>(n[2]),
-                   static_cast<uint8_t>(n[3]));
+        static_cast<uint8_t>(n[3]));
     return true;
 }
 

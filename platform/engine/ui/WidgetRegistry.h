@@ -69,7 +69,7 @@ public:
     // Registers (or replaces) a kind. baseKind must already be registered (or be "");
     // false, with a console line, when it is not or the name is empty.
     bool registerKind(const std::string& name, Factory factory, std::vector<Property> properties,
-                      const std::string& baseKind = "Widget");
+        const std::string& baseKind = "Widget");
 
     bool hasKind(const std::string& name) const;
     const Kind* findKind(const std::string& name) const;
@@ -84,7 +84,7 @@ public:
     // Sets one property. The error text, when asked for, reads e.g.
     // "Button: unknown property 'titleTxt'" or "Button: bad value for 'position': ...".
     Result setProperty(Node* node, const std::string& kind, const std::string& property, const Value& value,
-                       std::string* error = nullptr) const;
+        std::string* error = nullptr) const;
 
     // Value shape readers shared by the setters (and usable by loaders); false when the
     // value does not have the shape.

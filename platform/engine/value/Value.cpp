@@ -29,11 +29,17 @@ std::string numberText(double v, int digits)
     return buffer;
 }
 
-double parseDouble(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+double parseDouble(const std::string& s)
+{
+    return std::strtod(s.c_str(), nullptr);
+}
 // atoi-like but without its undefined overflow: out-of-range texts are clamped.
-long long parseInteger(const std::string& s) { return std::strtoll(s.c_str(), nullptr, 10); }
+long long parseInteger(const std::string& s)
+{
+    return std::strtoll(s.c_str(), nullptr, 10);
+}
 
-template<typename Int> Int fromDouble(double v)
+template <typename Int> Int fromDouble(double v)
 {
     // A float out of the target's range is undefined to convert; clamp it first.
     if (std::isnan(v))
@@ -50,28 +56,94 @@ template<typename Int> Int fromDouble(double v)
 } // namespace
 
 Value::Value() = default;
-Value::Value(unsigned char v) : m_type(Type::BYTE) { m_field.byteValue = v; }
-Value::Value(int v) : m_type(Type::INTEGER) { m_field.intValue = v; }
-Value::Value(unsigned int v) : m_type(Type::INTEGER) { m_field.intValue = static_cast<int>(v); }
-Value::Value(float v) : m_type(Type::FLOAT) { m_field.floatValue = v; }
-Value::Value(double v) : m_type(Type::DOUBLE) { m_field.doubleValue = v; }
-Value::Value(bool v) : m_type(Type::BOOLEAN) { m_field.boolValue = v; }
-Value::Value(const char* v) : m_type(Type::STRING) { m_field.stringValue = new std::string(v ? v : ""); }
-Value::Value(const std::string& v) : m_type(Type::STRING) { m_field.stringValue = new std::string(v); }
-Value::Value(std::string&& v) : m_type(Type::STRING) { m_field.stringValue = new std::string(std::move(v)); }
-Value::Value(const ValueVector& v) : m_type(Type::VECTOR) { m_field.vectorValue = new ValueVector(v); }
-Value::Value(ValueVector&& v) : m_type(Type::VECTOR) { m_field.vectorValue = new ValueVector(std::move(v)); }
-Value::Value(const ValueMap& v) : m_type(Type::MAP) { m_field.mapValue = new ValueMap(v); }
-Value::Value(ValueMap&& v) : m_type(Type::MAP) { m_field.mapValue = new ValueMap(std::move(v)); }
-Value::Value(const ValueMapIntKey& v) : m_type(Type::INT_KEY_MAP) { m_field.intKeyMapValue = new ValueMapIntKey(v); }
-Value::Value(ValueMapIntKey&& v) : m_type(Type::INT_KEY_MAP)
+Value::Value(unsigned char v)
+    : m_type(Type::BYTE)
+{
+    m_field.byteValue = v;
+}
+Value::Value(int v)
+    : m_type(Type::INTEGER)
+{
+    m_field.intValue = v;
+}
+Value::Value(unsigned int v)
+    : m_type(Type::INTEGER)
+{
+    m_field.intValue = static_cast<int>(v);
+}
+Value::Value(float v)
+    : m_type(Type::FLOAT)
+{
+    m_field.floatValue = v;
+}
+Value::Value(double v)
+    : m_type(Type::DOUBLE)
+{
+    m_field.doubleValue = v;
+}
+Value::Value(bool v)
+    : m_type(Type::BOOLEAN)
+{
+    m_field.boolValue = v;
+}
+Value::Value(const char* v)
+    : m_type(Type::STRING)
+{
+    m_field.stringValue = new std::string(v ? v : "");
+}
+Value::Value(const std::string& v)
+    : m_type(Type::STRING)
+{
+    m_field.stringValue = new std::string(v);
+}
+Value::Value(std::string&& v)
+    : m_type(Type::STRING)
+{
+    m_field.stringValue = new std::string(std::move(v));
+}
+Value::Value(const ValueVector& v)
+    : m_type(Type::VECTOR)
+{
+    m_field.vectorValue = new ValueVector(v);
+}
+Value::Value(ValueVector&& v)
+    : m_type(Type::VECTOR)
+{
+    m_field.vectorValue = new ValueVector(std::move(v));
+}
+Value::Value(const ValueMap& v)
+    : m_type(Type::MAP)
+{
+    m_field.mapValue = new ValueMap(v);
+}
+Value::Value(ValueMap&& v)
+    : m_type(Type::MAP)
+{
+    m_field.mapValue = new ValueMap(std::move(v));
+}
+Value::Value(const ValueMapIntKey& v)
+    : m_type(Type::INT_KEY_MAP)
+{
+    m_field.intKeyMapValue = new ValueMapIntKey(v);
+}
+Value::Value(ValueMapIntKey&& v)
+    : m_type(Type::INT_KEY_MAP)
 {
     m_field.intKeyMapValue = new ValueMapIntKey(std::move(v));
 }
 
-Value::Value(const Value& other) { copyFrom(other); }
-Value::Value(Value&& other) noexcept { moveFrom(other); }
-Value::~Value() { clear(); }
+Value::Value(const Value& other)
+{
+    copyFrom(other);
+}
+Value::Value(Value&& other) noexcept
+{
+    moveFrom(other);
+}
+Value::~Value()
+{
+    clear();
+}
 
 Value& Value::operator=(const Value& other)
 {
@@ -98,11 +170,21 @@ void Value::copyFrom(const Value& other)
 {
     m_type = other.m_type;
     switch (other.m_type) {
-    case Type::STRING: m_field.stringValue = new std::string(*other.m_field.stringValue); break;
-    case Type::VECTOR: m_field.vectorValue = new ValueVector(*other.m_field.vectorValue); break;
-    case Type::MAP: m_field.mapValue = new ValueMap(*other.m_field.mapValue); break;
-    case Type::INT_KEY_MAP: m_field.intKeyMapValue = new ValueMapIntKey(*other.m_field.intKeyMapValue); break;
-    default: m_field = other.m_field; break;
+    case Type::STRING:
+        m_field.stringValue = new std::string(*other.m_field.stringValue);
+        break;
+    case Type::VECTOR:
+        m_field.vectorValue = new ValueVector(*other.m_field.vectorValue);
+        break;
+    case Type::MAP:
+        m_field.mapValue = new ValueMap(*other.m_field.mapValue);
+        break;
+    case Type::INT_KEY_MAP:
+        m_field.intKeyMapValue = new ValueMapIntKey(*other.m_field.intKeyMapValue);
+        break;
+    default:
+        m_field = other.m_field;
+        break;
     }
 }
 
@@ -117,11 +199,20 @@ void Value::moveFrom(Value& other) noexcept
 void Value::clear()
 {
     switch (m_type) {
-    case Type::STRING: delete m_field.stringValue; break;
-    case Type::VECTOR: delete m_field.vectorValue; break;
-    case Type::MAP: delete m_field.mapValue; break;
-    case Type::INT_KEY_MAP: delete m_field.intKeyMapValue; break;
-    default: break;
+    case Type::STRING:
+        delete m_field.stringValue;
+        break;
+    case Type::VECTOR:
+        delete m_field.vectorValue;
+        break;
+    case Type::MAP:
+        delete m_field.mapValue;
+        break;
+    case Type::INT_KEY_MAP:
+        delete m_field.intKeyMapValue;
+        break;
+    default:
+        break;
     }
     m_type = Type::NONE;
     m_field = {};
@@ -132,16 +223,26 @@ bool Value::operator==(const Value& other) const
     if (m_type != other.m_type)
         return false;
     switch (m_type) {
-    case Type::NONE: return true;
-    case Type::BYTE: return m_field.byteValue == other.m_field.byteValue;
-    case Type::INTEGER: return m_field.intValue == other.m_field.intValue;
-    case Type::FLOAT: return m_field.floatValue == other.m_field.floatValue;
-    case Type::DOUBLE: return m_field.doubleValue == other.m_field.doubleValue;
-    case Type::BOOLEAN: return m_field.boolValue == other.m_field.boolValue;
-    case Type::STRING: return *m_field.stringValue == *other.m_field.stringValue;
-    case Type::VECTOR: return *m_field.vectorValue == *other.m_field.vectorValue;
-    case Type::MAP: return *m_field.mapValue == *other.m_field.mapValue;
-    case Type::INT_KEY_MAP: return *m_field.intKeyMapValue == *other.m_field.intKeyMapValue;
+    case Type::NONE:
+        return true;
+    case Type::BYTE:
+        return m_field.byteValue == other.m_field.byteValue;
+    case Type::INTEGER:
+        return m_field.intValue == other.m_field.intValue;
+    case Type::FLOAT:
+        return m_field.floatValue == other.m_field.floatValue;
+    case Type::DOUBLE:
+        return m_field.doubleValue == other.m_field.doubleValue;
+    case Type::BOOLEAN:
+        return m_field.boolValue == other.m_field.boolValue;
+    case Type::STRING:
+        return *m_field.stringValue == *other.m_field.stringValue;
+    case Type::VECTOR:
+        return *m_field.vectorValue == *other.m_field.vectorValue;
+    case Type::MAP:
+        return *m_field.mapValue == *other.m_field.mapValue;
+    case Type::INT_KEY_MAP:
+        return *m_field.intKeyMapValue == *other.m_field.intKeyMapValue;
     }
     return false;
 }
@@ -149,89 +250,129 @@ bool Value::operator==(const Value& other) const
 unsigned char Value::asByte() const
 {
     switch (m_type) {
-    case Type::BYTE: return m_field.byteValue;
-    case Type::INTEGER: return static_cast<unsigned char>(m_field.intValue);
-    case Type::FLOAT: return static_cast<unsigned char>(fromDouble<int>(m_field.floatValue));
-    case Type::DOUBLE: return static_cast<unsigned char>(fromDouble<int>(m_field.doubleValue));
-    case Type::BOOLEAN: return m_field.boolValue ? 1 : 0;
-    case Type::STRING: return static_cast<unsigned char>(parseInteger(*m_field.stringValue));
-    default: return 0;
+    case Type::BYTE:
+        return m_field.byteValue;
+    case Type::INTEGER:
+        return static_cast<unsigned char>(m_field.intValue);
+    case Type::FLOAT:
+        return static_cast<unsigned char>(fromDouble<int>(m_field.floatValue));
+    case Type::DOUBLE:
+        return static_cast<unsigned char>(fromDouble<int>(m_field.doubleValue));
+    case Type::BOOLEAN:
+        return m_field.boolValue ? 1 : 0;
+    case Type::STRING:
+        return static_cast<unsigned char>(parseInteger(*m_field.stringValue));
+    default:
+        return 0;
     }
 }
 
 int Value::asInt() const
 {
     switch (m_type) {
-    case Type::BYTE: return m_field.byteValue;
-    case Type::INTEGER: return m_field.intValue;
-    case Type::FLOAT: return fromDouble<int>(m_field.floatValue);
-    case Type::DOUBLE: return fromDouble<int>(m_field.doubleValue);
-    case Type::BOOLEAN: return m_field.boolValue ? 1 : 0;
+    case Type::BYTE:
+        return m_field.byteValue;
+    case Type::INTEGER:
+        return m_field.intValue;
+    case Type::FLOAT:
+        return fromDouble<int>(m_field.floatValue);
+    case Type::DOUBLE:
+        return fromDouble<int>(m_field.doubleValue);
+    case Type::BOOLEAN:
+        return m_field.boolValue ? 1 : 0;
     case Type::STRING: {
         const long long v = parseInteger(*m_field.stringValue);
-        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
 unsigned int Value::asUnsignedInt() const
 {
     switch (m_type) {
-    case Type::FLOAT: return fromDouble<unsigned int>(m_field.floatValue);
-    case Type::DOUBLE: return fromDouble<unsigned int>(m_field.doubleValue);
-    case Type::STRING: return static_cast<unsigned int>(parseInteger(*m_field.stringValue));
-    default: return static_cast<unsigned int>(asInt());
+    case Type::FLOAT:
+        return fromDouble<unsigned int>(m_field.floatValue);
+    case Type::DOUBLE:
+        return fromDouble<unsigned int>(m_field.doubleValue);
+    case Type::STRING:
+        return static_cast<unsigned int>(parseInteger(*m_field.stringValue));
+    default:
+        return static_cast<unsigned int>(asInt());
     }
 }
 
 float Value::asFloat() const
 {
     switch (m_type) {
-    case Type::FLOAT: return m_field.floatValue;
-    default: return static_cast<float>(asDouble());
+    case Type::FLOAT:
+        return m_field.floatValue;
+    default:
+        return static_cast<float>(asDouble());
     }
 }
 
 double Value::asDouble() const
 {
     switch (m_type) {
-    case Type::BYTE: return m_field.byteValue;
-    case Type::INTEGER: return m_field.intValue;
-    case Type::FLOAT: return m_field.floatValue;
-    case Type::DOUBLE: return m_field.doubleValue;
-    case Type::BOOLEAN: return m_field.boolValue ? 1.0 : 0.0;
-    case Type::STRING: return parseDouble(*m_field.stringValue);
-    default: return 0.0;
+    case Type::BYTE:
+        return m_field.byteValue;
+    case Type::INTEGER:
+        return m_field.intValue;
+    case Type::FLOAT:
+        return m_field.floatValue;
+    case Type::DOUBLE:
+        return m_field.doubleValue;
+    case Type::BOOLEAN:
+        return m_field.boolValue ? 1.0 : 0.0;
+    case Type::STRING:
+        return parseDouble(*m_field.stringValue);
+    default:
+        return 0.0;
     }
 }
 
 bool Value::asBool() const
 {
     switch (m_type) {
-    case Type::BYTE: return m_field.byteValue != 0;
-    case Type::INTEGER: return m_field.intValue != 0;
-    case Type::FLOAT: return m_field.floatValue != 0.0f;
-    case Type::DOUBLE: return m_field.doubleValue != 0.0;
-    case Type::BOOLEAN: return m_field.boolValue;
+    case Type::BYTE:
+        return m_field.byteValue != 0;
+    case Type::INTEGER:
+        return m_field.intValue != 0;
+    case Type::FLOAT:
+        return m_field.floatValue != 0.0f;
+    case Type::DOUBLE:
+        return m_field.doubleValue != 0.0;
+    case Type::BOOLEAN:
+        return m_field.boolValue;
     case Type::STRING: {
         const std::string& s = *m_field.stringValue;
         return !(s.empty() || s == "0" || s == "false");
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 std::string Value::asString() const
 {
     switch (m_type) {
-    case Type::BYTE: return std::to_string(m_field.byteValue);
-    case Type::INTEGER: return std::to_string(m_field.intValue);
-    case Type::FLOAT: return numberText(m_field.floatValue, 7);
-    case Type::DOUBLE: return numberText(m_field.doubleValue, 16);
-    case Type::BOOLEAN: return m_field.boolValue ? "true" : "false";
-    case Type::STRING: return *m_field.stringValue;
-    default: return std::string();
+    case Type::BYTE:
+        return std::to_string(m_field.byteValue);
+    case Type::INTEGER:
+        return std::to_string(m_field.intValue);
+    case Type::FLOAT:
+        return numberText(m_field.floatValue, 7);
+    case Type::DOUBLE:
+        return numberText(m_field.doubleValue, 16);
+    case Type::BOOLEAN:
+        return m_field.boolValue ? "true" : "false";
+    case Type::STRING:
+        return *m_field.stringValue;
+    default:
+        return std::string();
     }
 }
 
@@ -293,8 +434,10 @@ ValueMapIntKey& Value::asIntKeyMap()
 std::string Value::getDescription() const
 {
     switch (m_type) {
-    case Type::NONE: return "null";
-    case Type::STRING: return "\"" + *m_field.stringValue + "\"";
+    case Type::NONE:
+        return "null";
+    case Type::STRING:
+        return "\"" + *m_field.stringValue + "\"";
     case Type::VECTOR: {
         std::string text = "[";
         for (size_t i = 0; i < m_field.vectorValue->size(); ++i)
@@ -319,7 +462,8 @@ std::string Value::getDescription() const
         }
         return text + "}";
     }
-    default: return asString();
+    default:
+        return asString();
     }
 }
 

@@ -16,8 +16,8 @@ protected:
         writeClip("card.wav", 0.5);
         writeClip("chip.wav", 1.0);
         writeResource("BJLConfig.json",
-                      "{\"game_bgm\": \"bgm.wav\", \"send_card|deal\": \"card.wav|the deal\","
-                      " \"move_chip\": \"chip.wav\", \"turn_card\": \"gone.wav\"}");
+            "{\"game_bgm\": \"bgm.wav\", \"send_card|deal\": \"card.wav|the deal\","
+            " \"move_chip\": \"chip.wav\", \"turn_card\": \"gone.wav\"}");
         ASSERT_TRUE(BJLConfig::getInstance()->loadFromFile("BJLConfig.json"));
     }
     void TearDown() override
@@ -122,7 +122,7 @@ TEST_F(AudioManagerTest, SoundsAreKeptUntilTheyEndOrStop)
     const int card = played[0].id;
     const int chip = played[1].id;
     EXPECT_EQ(manager()->getPlayingSounds(),
-              (std::map<int, std::string> { { card, "card.wav" }, { chip, "chip.wav" } }));
+        (std::map<int, std::string> { { card, "card.wav" }, { chip, "chip.wav" } }));
 
     // The 0.5 s card ends in frame 30 and leaves the record; the chip plays on.
     kit.step(29);
@@ -198,15 +198,15 @@ TEST_F(AudioManagerTest, MissingConfigurationReportsAndPlaysNothing)
     };
     const Case cases[] = {
         { "music name missing", true, "lobby_bgm",
-          { "Assert failed: AudioManager:找不到背景音乐配置：lobby_bgm",
-            "Assert failed: AudioManager:找不到背景音乐配置lobby_bgm的文件:" } },
+            { "Assert failed: AudioManager:找不到背景音乐配置：lobby_bgm",
+                "Assert failed: AudioManager:找不到背景音乐配置lobby_bgm的文件:" } },
         { "music file missing", true, "turn_card",
-          { "Assert failed: AudioManager:找不到背景音乐配置turn_card的文件:gone.wav" } },
+            { "Assert failed: AudioManager:找不到背景音乐配置turn_card的文件:gone.wav" } },
         { "sound name missing", false, "fold",
-          { "Assert failed: AudioManager:找不到音效配置：fold",
-            "Assert failed: AudioManager:找不到音效配置fold的文件:" } },
+            { "Assert failed: AudioManager:找不到音效配置：fold",
+                "Assert failed: AudioManager:找不到音效配置fold的文件:" } },
         { "sound file missing", false, "turn_card",
-          { "Assert failed: AudioManager:找不到音效配置turn_card的文件:gone.wav" } },
+            { "Assert failed: AudioManager:找不到音效配置turn_card的文件:gone.wav" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

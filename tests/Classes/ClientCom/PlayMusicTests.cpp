@@ -62,9 +62,21 @@ TEST_F(PlayMusicTest, EffectsPlayByIndexOnlyWhileOn)
 {
     PlayMusic* player = PlayMusic::getInstance();
     const char* const files[PlayMusic::kSoundCount] = {
-        "BGM.mp3", "Sitdown.mp3", "SendCard.mp3", "FanPai.mp3", "MoveChip.mp3",
-        "MoveChipFive.mp3", "MoveChips.mp3", "Raise.mp3", "Follow.mp3", "GiveUp.mp3",
-        "Pass.mp3", "AllIn.mp3", "WaitOperation.mp3", "TimeUp.mp3", "Win.mp3",
+        "BGM.mp3",
+        "Sitdown.mp3",
+        "SendCard.mp3",
+        "FanPai.mp3",
+        "MoveChip.mp3",
+        "MoveChipFive.mp3",
+        "MoveChips.mp3",
+        "Raise.mp3",
+        "Follow.mp3",
+        "GiveUp.mp3",
+        "Pass.mp3",
+        "AllIn.mp3",
+        "WaitOperation.mp3",
+        "TimeUp.mp3",
+        "Win.mp3",
     };
     // The clips that are missing are refused with a console line (kept by the kit).
     for (int i = 0; i < PlayMusic::kSoundCount; ++i)

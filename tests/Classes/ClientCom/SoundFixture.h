@@ -90,7 +90,8 @@ protected:
     std::vector<std::string> linesSince(size_t mark)
     {
         const std::vector<std::string> all = kit.console().lines();
-        return std::vector<std::string>(all.begin() + static_cast<long>(std::min(mark, all.size())), all.end());
+        return std::vector<std::string>(
+            all.begin() + static_cast<long>(std::min(mark, all.size())), all.end());
     }
     static bool anyContains(const std::vector<std::string>& lines, const std::string& text)
     {

@@ -59,7 +59,7 @@ TEST_F(CustomEventDispatcherTest, CopiesShareListenersAndTheEndRemovesThem)
         EXPECT_EQ(copy.getName(), "E_BACKGROUND");
         copy(nullptr);
         EXPECT_EQ(calls, 1); // shared, not duplicated
-        copy.clear();        // removes them for both
+        copy.clear(); // removes them for both
         original(nullptr);
         EXPECT_EQ(calls, 1);
         // The original still remembers the owner; its own clear is harmless.

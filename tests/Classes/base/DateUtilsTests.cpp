@@ -10,10 +10,19 @@ TEST(DateUtils, LegalDatesAndLeapYears)
     EXPECT_TRUE(DateUtils::IsLeapYear(2000));
     EXPECT_TRUE(DateUtils::IsLeapYear(2016));
     EXPECT_FALSE(DateUtils::IsLeapYear(2015));
-    struct Case { int y, m, d; bool legal; };
+    struct Case {
+        int y, m, d;
+        bool legal;
+    };
     const Case cases[] = {
-        { 2016, 2, 29, true }, { 2016, 2, 28, true }, { 2015, 2, 29, false }, { 2016, 4, 31, false },
-        { 2016, 12, 31, true }, { 2016, 6, 30, true }, { 0, 1, 1, true }, { -1, 1, 1, false },
+        { 2016, 2, 29, true },
+        { 2016, 2, 28, true },
+        { 2015, 2, 29, false },
+        { 2016, 4, 31, false },
+        { 2016, 12, 31, true },
+        { 2016, 6, 30, true },
+        { 0, 1, 1, true },
+        { -1, 1, 1, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 std::tm makeTime(int year, int month0, int day, int hour, int minute, int second)
 {
-    std::tm when{};
+    std::tm when {};
     when.tm_year = year - 1900;
     when.tm_mon = month0;
     when.tm_mday = day;
@@ -36,14 +35,13 @@ TEST(ErrorLogFormat, PrefixHasCalendarMonthAndTag)
 TEST_F(ErrorLog, AppendsOneLinePerCall)
 {
     log_string("log_error.txt", "X:12", nullptr, "m");
-    log_string_safe("log_error.txt", "Game.cpp:7", nullptr, "no %s in %d", std::string("key"),
-                    3);
+    log_string_safe("log_error.txt", "Game.cpp:7", nullptr, "no %s in %d", std::string("key"), 3);
     log_string("log_error.txt", nullptr, nullptr, "untagged");
 
     const std::string stamp = "[####-##-## ##:##:## ";
     std::string text = readFile("log_error.txt");
-    EXPECT_TRUE(matchesShape(text, stamp + "X:12]m\n" + stamp + "Game.cpp:7]no key in 3\n" +
-                                       stamp + "]untagged\n"))
+    EXPECT_TRUE(
+        matchesShape(text, stamp + "X:12]m\n" + stamp + "Game.cpp:7]no key in 3\n" + stamp + "]untagged\n"))
         << text;
 }
 

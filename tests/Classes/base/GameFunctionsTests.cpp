@@ -33,10 +33,10 @@ protected:
 TEST_F(GameFunctionsTest, DataFileObjectsConvertMemberByMember)
 {
     writeFile("rows.json",
-              "[{\"id|the key\": 7, \"rate\": 1.5, \"big\": 1e2, \"name\": \"ace|a note\","
-              " \"on\": true, \"skip\": \"null\", \"nested\": {\"a\": 1}, \"huge\": 9000000000,"
-              " \"Null\": 0, \"after\": 1},"
-              " {\"id\": 8}, {\"id\": 9}]");
+        "[{\"id|the key\": 7, \"rate\": 1.5, \"big\": 1e2, \"name\": \"ace|a note\","
+        " \"on\": true, \"skip\": \"null\", \"nested\": {\"a\": 1}, \"huge\": 9000000000,"
+        " \"Null\": 0, \"after\": 1},"
+        " {\"id\": 8}, {\"id\": 9}]");
     std::vector<ValueMap> rows;
     const bool ok = loadJsonDataObjects("rows.json", [&](ValueMap& row) {
         rows.push_back(row);
@@ -73,8 +73,8 @@ TEST_F(GameFunctionsTest, UnreadableDataFilesFailWithoutCallingTheVisitor)
         const size_t before = errorLogLines();
         EXPECT_FALSE(loadJsonDataObjects(file, [&](ValueMap&) { return ++visits, true; }));
         EXPECT_EQ(errorLogLines(), before + 1);
-        EXPECT_FALSE(loadJsonDataKeyValues(file, [&](const std::string&, const Value&) { return ++visits, true; },
-                                           "k", "v"));
+        EXPECT_FALSE(loadJsonDataKeyValues(
+            file, [&](const std::string&, const Value&) { return ++visits, true; }, "k", "v"));
         EXPECT_EQ(errorLogLines(), before + 1); // the key-value form writes no line
     }
     EXPECT_EQ(visits, 0);
@@ -89,12 +89,15 @@ TEST_F(GameFunctionsTest, KeyValuesAndMapGetters)
 {
     writeFile("kv.json", "[{\"k\": \"a\", \"v\": 1}, {\"k\": 5, \"v\": \"x\"}, {\"v\": 2}, {\"k\": \"d\"}]");
     std::vector<std::pair<std::string, std::string>> seen;
-    EXPECT_TRUE(loadJsonDataKeyValues("kv.json", [&](const std::string& key, const Value& value) {
-        seen.emplace_back(key, value.isNull() ? "none" : value.asString());
-        return true;
-    }, "k", "v"));
-    const std::vector<std::pair<std::string, std::string>> expected {
-        { "a", "1" }, { "", "x" }, { "", "2" }, { "d", "none" } };
+    EXPECT_TRUE(loadJsonDataKeyValues(
+        "kv.json",
+        [&](const std::string& key, const Value& value) {
+            seen.emplace_back(key, value.isNull() ? "none" : value.asString());
+            return true;
+        },
+        "k", "v"));
+    const std::vector<std::pair<std::string, std::string>> expected { { "a", "1" }, { "", "x" }, { "", "2" },
+        { "d", "none" } };
     EXPECT_EQ(seen, expected);
 
     ValueMap map(10);
@@ -145,20 +148,32 @@ TEST_F(GameFunctionsTest, ComparingValues)
 TEST(GameFunctionsSplit, PiecesAndRests)
 {
     std::vector<std::string> log;
-    splitStringValues2("a,b", [&](int i, const std::string& piece, const char* rest) {
-        log.push_back(std::to_string(i) + piece + "|" + (rest ? rest : "null"));
-        return true;
-    }, ',');
-    splitStringValues("a,", [&](const std::string& piece, const char* rest) {
-        log.push_back(piece + "|" + (rest ? rest : "null"));
-        return true;
-    }, ',');
-    splitStringValues("", [&](const std::string& piece, const char*) { return log.push_back("[" + piece + "]"), true; }, ',');
-    splitStringValues2("x,y,z", [&](int i, const std::string& piece, const char*) {
-        log.push_back(piece);
-        return i < 0;
-    }, ',');
-    splitStringValues2(nullptr, [&](int, const std::string&, const char*) { return log.push_back("!"), true; }, ',');
+    splitStringValues2(
+        "a,b",
+        [&](int i, const std::string& piece, const char* rest) {
+            log.push_back(std::to_string(i) + piece + "|" + (rest ? rest : "null"));
+            return true;
+        },
+        ',');
+    splitStringValues(
+        "a,",
+        [&](const std::string& piece, const char* rest) {
+            log.push_back(piece + "|" + (rest ? rest : "null"));
+            return true;
+        },
+        ',');
+    splitStringValues(
+        "", [&](const std::string& piece, const char*) { return log.push_back("[" + piece + "]"), true; },
+        ',');
+    splitStringValues2(
+        "x,y,z",
+        [&](int i, const std::string& piece, const char*) {
+            log.push_back(piece);
+            return i < 0;
+        },
+        ',');
+    splitStringValues2(
+        nullptr, [&](int, const std::string&, const char*) { return log.push_back("!"), true; }, ',');
     EXPECT_EQ(log, (std::vector<std::string> { "0a|b", "1b|null", "a|null", "|null", "[]", "x" }));
 
     std::vector<int> ints;
@@ -184,8 +199,12 @@ TEST(GameFunctionsSplit, PiecesAndRests)
 
 TEST(GameFunctionsSplit, RangesColoursEscapesAndNames)
 {
-    struct Case { const char* text; std::vector<int> range; };
-    const Case cases[] = { { "10-20", { 10, 20 } }, { "-5", { 5 } }, { "7", { 7 } }, { "", { 0 } }, { "-", { 0 } } };
+    struct Case {
+        const char* text;
+        std::vector<int> range;
+    };
+    const Case cases[]
+        = { { "10-20", { 10, 20 } }, { "-5", { 5 } }, { "7", { 7 } }, { "", { 0 } }, { "-", { 0 } } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(stringToIntRange(c.text, '-'), c.range);
@@ -305,7 +324,8 @@ TEST_F(GameFunctionsTest, NodeWalkVisitsChildrenBeforeGrandchildren)
     add(root, "b");
     add(a, "a2");
     std::vector<std::string> order;
-    EXPECT_TRUE(visitNodeOffspringBase(root, [&](engine::Node* n) { return order.push_back(n->getName()), true; }));
+    EXPECT_TRUE(
+        visitNodeOffspringBase(root, [&](engine::Node* n) { return order.push_back(n->getName()), true; }));
     EXPECT_EQ(order, (std::vector<std::string> { "a", "b", "a1", "a2" }));
     order.clear();
     EXPECT_FALSE(visitNodeOffspringBase(root, [&](engine::Node* n) {

@@ -15,7 +15,11 @@
 class BackProbe : public KeyboardDispatcherDelegate {
 public:
     BackProbe(std::vector<std::string>& asked, std::string name, bool consumes)
-        : m_asked(asked), m_name(std::move(name)), m_consumes(consumes) { }
+        : m_asked(asked)
+        , m_name(std::move(name))
+        , m_consumes(consumes)
+    {
+    }
     bool onKeyReleased() override
     {
         m_asked.push_back(m_name);

@@ -13,7 +13,7 @@ namespace {
 
 std::tm makeTime(int year, int month0, int day, int hour, int minute, int second)
 {
-    std::tm when{};
+    std::tm when {};
     when.tm_year = year - 1900;
     when.tm_mon = month0;
     when.tm_mday = day;
@@ -36,7 +36,7 @@ std::string lineAt(const std::tm& when, const char* format, ...)
 int currentMonth()
 {
     std::time_t now = std::time(nullptr);
-    std::tm when{};
+    std::tm when {};
     localtime_r(&now, &when);
     return when.tm_mon;
 }
@@ -57,7 +57,11 @@ using TextLog = WritableFolder;
 
 TEST(TextLogFormat, PrefixCountsMonthsFromZero)
 {
-    struct Case { const char* what; std::tm when; const char* expected; };
+    struct Case {
+        const char* what;
+        std::tm when;
+        const char* expected;
+    };
     const Case cases[] = {
         { "5 March", makeTime(2017, 2, 5, 9, 7, 3), "[2/5 09:07:03]\t\tabc" },
         { "January is 0", makeTime(2018, 0, 1, 0, 0, 0), "[0/1 00:00:00]\t\tabc" },
@@ -81,8 +85,7 @@ TEST_F(TextLog, FirstLineCreatesFolderAndFileAndLinesAppendInOrder)
 
     std::string text = readFile("Log/quorvane.log");
     const std::string stamp = "[%/% ##:##:##]\t\t";
-    ASSERT_TRUE(matchesShape(text, stamp + "first 1\n" + stamp + "second\n" + stamp +
-                                       "banner\n\n\n"))
+    ASSERT_TRUE(matchesShape(text, stamp + "first 1\n" + stamp + "second\n" + stamp + "banner\n\n\n"))
         << text;
 
     // The echo carries the same text, without the file's line feed.
@@ -116,19 +119,25 @@ TEST_F(TextLog, LongMessageIsCutToTheLineLimit)
 TEST_F(TextLog, UnwritableStorageStillEchoesToTheConsole)
 {
     // A plain file where the folder should be: neither the folder nor the log can be made.
-    { std::ofstream blocker(path("Log")); }
+    {
+        std::ofstream blocker(path("Log"));
+    }
     ConsoleLines console;
     writeLog("still %s", "here");
 
     ASSERT_EQ(console.lines.size(), 1u);
-    EXPECT_TRUE(matchesShape(console.lines[0], "[%/% ##:##:##]\t\tstill here"))
-        << console.lines[0];
+    EXPECT_TRUE(matchesShape(console.lines[0], "[%/% ##:##:##]\t\tstill here")) << console.lines[0];
     EXPECT_TRUE(std::filesystem::is_regular_file(path("Log")));
 }
 
 TEST(ConsoleLineFormat, DateAndTimeTexts)
 {
-    struct Case { const char* what; std::tm when; const char* date; const char* time; };
+    struct Case {
+        const char* what;
+        std::tm when;
+        const char* date;
+        const char* time;
+    };
     const Case cases[] = {
         { "morning", makeTime(2017, 2, 5, 9, 7, 0), "Mar. 05, 2017", "09:07 AM" },
         { "evening", makeTime(2020, 11, 31, 21, 30, 0), "Dec. 31, 2020", "09:30 PM" },

@@ -66,8 +66,7 @@ protected:
     }
     void TearDown() override { engine::PictureManifest::getInstance()->clear(); }
 
-    template <class T>
-    static T* add(engine::Node* parent, const char* name)
+    template <class T> static T* add(engine::Node* parent, const char* name)
     {
         T* widget = T::create();
         widget->setName(name);
@@ -121,9 +120,9 @@ TEST_F(SmartWidgetTest, ReferencesFollowTheHandle)
         EXPECT_EQ(root->getReferenceCount(), rootCount + 2);
         EXPECT_EQ(ok->getReferenceCount(), okCount + 2);
         copy = handle; // same widget: kept
-        handle = root;  // its own widget: the cache stays
+        handle = root; // its own widget: the cache stays
         EXPECT_EQ(handle.cacheSize(), 1u);
-        copy = panel;   // another widget: the cache is emptied
+        copy = panel; // another widget: the cache is emptied
         EXPECT_EQ(copy.cacheSize(), 0u);
         EXPECT_EQ(ok->getReferenceCount(), okCount + 1);
         EXPECT_EQ(root->getReferenceCount(), rootCount + 1);
@@ -175,7 +174,8 @@ TEST_F(SmartWidgetTest, SettersAndGettersByName)
     // Nothing happens on missing names, and nothing breaks.
     handle.setEnable("missing", true);
     handle.setImage("missing", "x.png");
-    handle.addTouchEndedListener("missing", [](engine::Ref*) {}, false);
+    handle.addTouchEndedListener(
+        "missing", [](engine::Ref*) {}, false);
     EXPECT_EQ(handle.getImageAsSprite("missing"), nullptr);
 }
 
@@ -205,11 +205,15 @@ TEST_F(SmartWidgetTest, TouchListenersByNameWithAPartnerLitWhileDown)
     SmartWidget handle(root);
     int ended = 0;
     bool partnerLitWhileDown = false;
-    handle.addTouchEndedListener("ok", "icon", [&](engine::Ref* sender) {
-        ++ended;
-        EXPECT_EQ(sender, ok);
-    }, true);
-    handle.addTouchListener("icon", [&](engine::Ref*, Widget::TouchEventType) {}, false);
+    handle.addTouchEndedListener(
+        "ok", "icon",
+        [&](engine::Ref* sender) {
+            ++ended;
+            EXPECT_EQ(sender, ok);
+        },
+        true);
+    handle.addTouchListener(
+        "icon", [&](engine::Ref*, Widget::TouchEventType) {}, false);
     kit.touchBegan(kit.centreOf(ok));
     partnerLitWhileDown = icon->isHighlighted();
     kit.touchEnded(kit.centreOf(ok));
@@ -223,9 +227,11 @@ TEST_F(SmartWidgetTest, TouchListenersByNameWithAPartnerLitWhileDown)
     EXPECT_FALSE(icon->isHighlighted());
 
     std::vector<Widget::TouchEventType> types;
-    handle.addTouchListener("ok", [&](engine::Ref*, Widget::TouchEventType type) { types.push_back(type); }, true);
+    handle.addTouchListener(
+        "ok", [&](engine::Ref*, Widget::TouchEventType type) { types.push_back(type); }, true);
     ASSERT_TRUE(kit.tap("root/ok"));
-    EXPECT_EQ(types, (std::vector<Widget::TouchEventType> { Widget::TouchEventType::BEGAN,
-                                                            Widget::TouchEventType::ENDED }));
+    EXPECT_EQ(types,
+        (std::vector<Widget::TouchEventType> {
+            Widget::TouchEventType::BEGAN, Widget::TouchEventType::ENDED }));
     EXPECT_EQ(ended, 1); // replaced
 }

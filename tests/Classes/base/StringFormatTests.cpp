@@ -12,8 +12,8 @@ enum class ResultType : int { Tie = 7 };
 TEST(Fmtstr, FormatsEveryKindOfArgument)
 {
     std::string name = "river";
-    const std::string& text = fmtstr("%d|%s|%s|%.2f|%f|%lld|%d|%d|%u", 5, name, "x", 1.5f,
-                                     0.25, 1234567890123LL, kBetBanker, ResultType::Tie, 9u);
+    const std::string& text = fmtstr("%d|%s|%s|%.2f|%f|%lld|%d|%d|%u", 5, name, "x", 1.5f, 0.25,
+        1234567890123LL, kBetBanker, ResultType::Tie, 9u);
     EXPECT_EQ(text, "5|river|x|1.50|0.250000|1234567890123|3|7|9");
     EXPECT_EQ(fmtstr("plain"), "plain");
     EXPECT_EQ(fmtstr("%lld.jpg", 42LL), "42.jpg");
@@ -56,8 +56,13 @@ TEST(Fmtstr, OutputIsCutAt102399Bytes)
 TEST(ReplaceString, ReplacesEveryOccurrenceOnce)
 {
     struct Case {
-        const char* what; std::string text; std::string from; std::string to; int start;
-        int count; std::string result;
+        const char* what;
+        std::string text;
+        std::string from;
+        std::string to;
+        int start;
+        int count;
+        std::string result;
     };
     const Case cases[] = {
         { "a into aa", "aaa", "a", "aa", 0, 3, "aaaaaa" },

@@ -6,8 +6,7 @@
 #include <cctype>
 #include <string>
 
-inline bool matchesShape(const std::string& text, const std::string& shape, size_t i = 0,
-                         size_t j = 0)
+inline bool matchesShape(const std::string& text, const std::string& shape, size_t i = 0, size_t j = 0)
 {
     if (j == shape.size())
         return i == text.size();

@@ -15,8 +15,7 @@ protected:
     engine::testkit::TestKit kit;
 };
 
-template <class T>
-T* named(T* node, const char* name)
+template <class T> T* named(T* node, const char* name)
 {
     node->setName(name);
     return node;

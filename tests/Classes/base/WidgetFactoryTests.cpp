@@ -23,8 +23,8 @@ TEST_F(WidgetFactoryTest, LabelsAreAlwaysInTheSystemFont)
 {
     for (const char* font : { "Arial", "黑体", "" }) {
         SCOPED_TRACE(font);
-        engine::Label* label = createLabel("text", engine::Color4B(1, 2, 3, 4), font, 24, engine::Vec2(0, 0.5f),
-                                           engine::Vec2(330, 0));
+        engine::Label* label = createLabel(
+            "text", engine::Color4B(1, 2, 3, 4), font, 24, engine::Vec2(0, 0.5f), engine::Vec2(330, 0));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getSystemFontName(), "幼圆");
         EXPECT_EQ(label->getSystemFontSize(), 24);
@@ -119,11 +119,14 @@ TEST_F(WidgetFactoryTest, IconsRadioButtonsAndTheEmptyHint)
 
 TEST_F(WidgetFactoryTest, RoundImagesStretchThePictureToTheMask)
 {
-    struct Case { const char* picture; engine::Size size; };
+    struct Case {
+        const char* picture;
+        engine::Size size;
+    };
     // The mask "btn_head_2.png" is 120 x 120.
     const Case cases[] = {
         { "bg.png", engine::Size(720, 1280) }, // larger and of other proportions
-        { "wu.png", engine::Size(60, 60) },    // smaller
+        { "wu.png", engine::Size(60, 60) }, // smaller
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

@@ -23,7 +23,8 @@ protected:
 
     BlockValueSelector* place(unsigned int max)
     {
-        BlockValueSelector* selector = BlockValueSelector::create(max, "sel_bg.png", "sel_bar.png", "sel_thumb.png");
+        BlockValueSelector* selector
+            = BlockValueSelector::create(max, "sel_bg.png", "sel_bar.png", "sel_thumb.png");
         EXPECT_NE(selector, nullptr);
         selector->setPosition({ 360, 300 });
         selector->setValueChangeCallback([this](int value) { values.push_back(value); });
@@ -79,7 +80,11 @@ TEST_F(BlockValueSelectorTest, TouchesNearTheBarStartADragOthersPassBy)
     BlockValueSelector* selector = place(5);
     selector->setValueTo(0);
     values.clear();
-    struct Case { const char* what; float y; bool taken; };
+    struct Case {
+        const char* what;
+        float y;
+        bool taken;
+    };
     const Case cases[] = {
         { "on the bar", 10, true },
         { "40 above the top", 60, true },

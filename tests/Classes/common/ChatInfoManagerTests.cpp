@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kOwnId = 7001;
 
-ChatMsgInfo message(int kind, int group, int type, int time = 0, const std::string& content = "hi", int sender = 9)
+ChatMsgInfo message(
+    int kind, int group, int type, int time = 0, const std::string& content = "hi", int sender = 9)
 {
     ChatMsgInfo m;
     m.groupKind = kind;
@@ -182,8 +183,8 @@ TEST_F(ChatStoreTest, BatchesGoAheadOfWhatAGroupHolds)
     told.clear();
 
     // History P, Q, R of one group and X of another.
-    store->historyMsgReceived(
-        { message(0, 800, 1, 1000), message(0, 900, 1, 50), message(0, 800, 1, 2000), message(0, 800, 1, 3000) });
+    store->historyMsgReceived({ message(0, 800, 1, 1000), message(0, 900, 1, 50), message(0, 800, 1, 2000),
+        message(0, 800, 1, 3000) });
     EXPECT_EQ(times(800), (std::vector<int> { 3000, 2000, 1000, 4000 }));
     EXPECT_EQ(times(900), (std::vector<int> { 50 }));
     EXPECT_EQ(told, (std::vector<std::pair<int, bool>> { { 800, true } }));
@@ -216,7 +217,7 @@ TEST_F(ChatStoreTest, MatchCardsOfTheEndedMatchTakeItsStatus)
         { "0,x,123,a,b,c,d,e", "123", true, "1,x,123,a,b,c,d,e" },
         { "1,x,123,a,b,c,d,e,", "123", false, "0,x,123,a,b,c,d,e" }, // an empty last piece goes
         { "1,x,124,a,b,c,d,e", "123", false, "1,x,124,a,b,c,d,e" },
-        { "1,x,123,a,b,c,d", "123", false, "1,x,123,a,b,c,d" },     // seven pieces
+        { "1,x,123,a,b,c,d", "123", false, "1,x,123,a,b,c,d" }, // seven pieces
         { "1,x", "123", false, "1,x" },
     };
     for (const Case& c : cases) {

@@ -10,13 +10,25 @@ namespace {
 
 TEST(ConfigJson, LeadingIntReadsTheNumberAtTheFront)
 {
-    struct Case { const char* text; int value; };
+    struct Case {
+        const char* text;
+        int value;
+    };
     const Case cases[] = {
-        { "1001", 1001 },     { "12x", 12 },        { "abc", 0 },       { "", 0 },
-        { "  7", 7 },         { "-42", -42 },       { "+5", 5 },        { "- 5", 0 },
-        { "x12", 0 },         { "2147483647", INT_MAX },
-        { "2147483648", INT_MAX },                  { "99999999999999999999999", INT_MAX },
-        { "-2147483648", INT_MIN },                 { "-99999999999999999999999", INT_MIN },
+        { "1001", 1001 },
+        { "12x", 12 },
+        { "abc", 0 },
+        { "", 0 },
+        { "  7", 7 },
+        { "-42", -42 },
+        { "+5", 5 },
+        { "- 5", 0 },
+        { "x12", 0 },
+        { "2147483647", INT_MAX },
+        { "2147483648", INT_MAX },
+        { "99999999999999999999999", INT_MAX },
+        { "-2147483648", INT_MIN },
+        { "-99999999999999999999999", INT_MIN },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -29,7 +41,7 @@ TEST(ConfigJson, MembersOfAnotherTypeCountAsMissing)
     rapidjson::Document doc;
     ASSERT_TRUE(configjson::parse(R"({"s": "x", "i": -3, "u": 4000000000, "b": true,
                                       "big": 3000000000, "real": 2.5, "n": null})",
-                                  "inline", doc));
+        "inline", doc));
     std::string s = "kept";
     int i = 11;
     unsigned u = 12;
@@ -46,10 +58,10 @@ TEST(ConfigJson, MembersOfAnotherTypeCountAsMissing)
     i = 11;
     u = 12;
     s = "kept";
-    EXPECT_FALSE(configjson::getInt(doc, "big", i));   // does not fit 32 bits signed
+    EXPECT_FALSE(configjson::getInt(doc, "big", i)); // does not fit 32 bits signed
     EXPECT_FALSE(configjson::getInt(doc, "real", i));
     EXPECT_FALSE(configjson::getInt(doc, "s", i));
-    EXPECT_FALSE(configjson::getUint(doc, "i", u));    // negative
+    EXPECT_FALSE(configjson::getUint(doc, "i", u)); // negative
     EXPECT_FALSE(configjson::getString(doc, "n", s));
     EXPECT_FALSE(configjson::getBool(doc, "i", b));
     EXPECT_FALSE(configjson::getString(doc, "absent", s));
@@ -70,8 +82,9 @@ TEST(ConfigJson, AParseErrorIsLoggedWithItsPlaceAndCode)
     rapidjson::Document doc;
     EXPECT_FALSE(configjson::parse("{\"a\": ", "some/file.json", doc));
     ASSERT_EQ(console.lines().size(), 1u);
-    EXPECT_EQ(console.lines()[0], "read json file some/file.json failed because of "
-                                      + std::to_string(static_cast<int>(doc.GetParseError())));
+    EXPECT_EQ(console.lines()[0],
+        "read json file some/file.json failed because of "
+            + std::to_string(static_cast<int>(doc.GetParseError())));
 }
 
 TEST(ConfigJson, DeepNestingParsesWithoutRecursion)

@@ -8,8 +8,8 @@ std::string limit(int roomType, int betType, int betMin, const std::string& deta
 {
     return "{\"BetDetail\": \"" + detail + "\", \"BetMax\": " + std::to_string(betMin * 100)
         + ", \"BetMin\": " + std::to_string(betMin) + ", \"BetType\": " + std::to_string(betType)
-        + ", \"RoomName\": \"R" + std::to_string(roomType) + "\", \"RoomType\": "
-        + std::to_string(roomType) + "}";
+        + ", \"RoomName\": \"R" + std::to_string(roomType) + "\", \"RoomType\": " + std::to_string(roomType)
+        + "}";
 }
 
 class BaccaratTablesTest : public TablesTest {
@@ -22,18 +22,17 @@ protected:
     {
         std::vector<std::string> names;
         for (const BaccaratModeCfg& mode : manager->getBaccaratModeCfg())
-            names.push_back(mode.name + ":" + std::to_string(mode.roomType) + ":"
-                            + std::to_string(mode.minBet));
+            names.push_back(
+                mode.name + ":" + std::to_string(mode.roomType) + ":" + std::to_string(mode.minBet));
         return names;
     }
 };
 
 TEST_F(BaccaratTablesTest, LimitsAreReadAtStartByRoomTypeInFileOrder)
 {
-    writeLimits({ limit(3, 1, 200, "banker"), limit(1, 2, 10), limit(1, 1, 10),
-                  limit(3, 2, 200, "player"),
-                  R"({"BetDetail": "no max", "BetMin": 1, "BetType": 1, "RoomName": "R", "RoomType": 1})",
-                  R"({"BetDetail": "D", "BetMax": 1, "BetMin": 1, "BetType": 1, "RoomName": "R", "RoomType": "2"})" });
+    writeLimits({ limit(3, 1, 200, "banker"), limit(1, 2, 10), limit(1, 1, 10), limit(3, 2, 200, "player"),
+        R"({"BetDetail": "no max", "BetMin": 1, "BetType": 1, "RoomName": "R", "RoomType": 1})",
+        R"({"BetDetail": "D", "BetMax": 1, "BetMin": 1, "BetType": 1, "RoomName": "R", "RoomType": "2"})" });
     ConfigManager* manager = config();
     std::map<int, std::vector<BJLBetCfg>>& limits = manager->getBJLBetLimitCfg();
     ASSERT_EQ(limits.size(), 2u);
@@ -53,12 +52,12 @@ TEST_F(BaccaratTablesTest, LimitsAreReadAtStartByRoomTypeInFileOrder)
 
 TEST_F(BaccaratTablesTest, ModesComeFromBetTypeOneOfEachRoomType)
 {
-    writeLimits({ limit(3, 1, 200), limit(1, 2, 10), limit(1, 1, 10), limit(3, 1, 300),
-                  limit(0, 1, 5), limit(-2, 1, 5) });
+    writeLimits({ limit(3, 1, 200), limit(1, 2, 10), limit(1, 1, 10), limit(3, 1, 300), limit(0, 1, 5),
+        limit(-2, 1, 5) });
     ConfigManager* manager = config();
     manager->parseBaccaratModeCfg();
-    EXPECT_EQ(modeNames(manager),
-              (std::vector<std::string> { "House_1:1:10", "House_3:3:200", "House_3:3:300" }));
+    EXPECT_EQ(
+        modeNames(manager), (std::vector<std::string> { "House_1:1:10", "House_3:3:200", "House_3:3:300" }));
     std::map<int, std::vector<BJLBetCfg>>& limits = manager->getBJLBetLimitCfg();
     ASSERT_EQ(limits.count(2), 1u) << "the gap between 1 and 3 gets an empty list";
     EXPECT_TRUE(limits[2].empty());
@@ -75,8 +74,8 @@ TEST_F(BaccaratTablesTest, AHugeRoomTypeStillGivesItsModeWithoutFillingEveryGap)
     ConfigManager* manager = config();
     kit.console().clear();
     manager->parseBaccaratModeCfg();
-    EXPECT_EQ(modeNames(manager), (std::vector<std::string> { "House_1:1:10",
-                                                              "House_2147483647:2147483647:50" }));
+    EXPECT_EQ(
+        modeNames(manager), (std::vector<std::string> { "House_1:1:10", "House_2147483647:2147483647:50" }));
     EXPECT_EQ(kit.console().count("parseBaccaratModeCfg: room type 2147483647"), 1u);
     EXPECT_LE(manager->getBJLBetLimitCfg().size(), 1002u);
     EXPECT_EQ(manager->getBJLBetLimitCfg().count(1000), 1u);

@@ -32,12 +32,17 @@ using MatchAndClubTest = TablesTest;
 TEST_F(MatchAndClubTest, PresetsAreKeyedByIdAndOutliveTheirFile)
 {
     ConfigManager* manager = config();
-    writeTable("MatchCfg.json", tableOf("MatchCfg", {
-        preset(3, 300), preset(1, 100, "0"), preset(3, 333), preset(2, 200, "\"0.05\""),
-        R"({"ID": 4, "SmallBlind": 1, "Blind": 2, "StartCostRate": 0.1, "BringCostRate": 0.1})",
-        R"({"ID": 5, "SmallBlind": 1, "Blind": 2, "Bring": 1e3, "StartCostRate": 0.1, "BringCostRate": 0.1})",
-        preset(6, 600, "1e300"),
-    }));
+    writeTable("MatchCfg.json",
+        tableOf("MatchCfg",
+            {
+                preset(3, 300),
+                preset(1, 100, "0"),
+                preset(3, 333),
+                preset(2, 200, "\"0.05\""),
+                R"({"ID": 4, "SmallBlind": 1, "Blind": 2, "StartCostRate": 0.1, "BringCostRate": 0.1})",
+                R"({"ID": 5, "SmallBlind": 1, "Blind": 2, "Bring": 1e3, "StartCostRate": 0.1, "BringCostRate": 0.1})",
+                preset(6, 600, "1e300"),
+            }));
     manager->parseMatchCfg();
     std::map<int, MatchCfg>& presets = manager->getMatchCfg();
     std::vector<int> ids;
@@ -63,9 +68,10 @@ TEST_F(MatchAndClubTest, PresetsAreKeyedByIdAndOutliveTheirFile)
 TEST_F(MatchAndClubTest, ClubLevelsGoWhenTheirFileGoes)
 {
     ConfigManager* manager = config();
-    writeTable("clubshop.json", tableOf("clubpurchase", {
-        clubItem(2), clubItem(1), clubItem(3, "\"30\""),
-        R"({"level": 4, "diamondcost": 1, "memberlimit": 1, "managerlimit": 1})" }));
+    writeTable("clubshop.json",
+        tableOf("clubpurchase",
+            { clubItem(2), clubItem(1), clubItem(3, "\"30\""),
+                R"({"level": 4, "diamondcost": 1, "memberlimit": 1, "managerlimit": 1})" }));
     manager->parseClubShopCfgInfo();
     const std::vector<ClubShopItem>& items = manager->getClubShopItemCfg();
     ASSERT_EQ(items.size(), 2u);
@@ -89,12 +95,18 @@ TEST_F(MatchAndClubTest, ClubLevelsGoWhenTheirFileGoes)
 TEST_F(MatchAndClubTest, CitiesAreGroupedByAreaInAscendingOrder)
 {
     ConfigManager* manager = config();
-    writeTable("city.json", tableOf("city", {
-        city(5, 52), city(3, 31), city(5, 7), city(3, 7), city(4, 41, "CITY_X"),
-        R"({"areaid": 9, "areakey": "AREA_9", "cityid": 91})",            // no citykey
-        R"({"areaid": "8", "areakey": "AREA_8", "cityid": 81, "citykey": "C"})",
-        city(5, 7, "SECOND_IN_FIVE"),
-    }));
+    writeTable("city.json",
+        tableOf("city",
+            {
+                city(5, 52),
+                city(3, 31),
+                city(5, 7),
+                city(3, 7),
+                city(4, 41, "CITY_X"),
+                R"({"areaid": 9, "areakey": "AREA_9", "cityid": 91})", // no citykey
+                R"({"areaid": "8", "areakey": "AREA_8", "cityid": 81, "citykey": "C"})",
+                city(5, 7, "SECOND_IN_FIVE"),
+            }));
     manager->parseCityCfg();
 
     EXPECT_EQ(manager->getAreaList(), (std::vector<int> { 3, 4, 5 }));
@@ -126,9 +138,10 @@ TEST_F(MatchAndClubTest, MergeCostsKeepTheirBoundsOfTheLastRead)
 {
     ConfigManager* manager = config();
     EXPECT_EQ(manager->getMergeCostByMatchNumber(2), -1);
-    writeTable("MergeCost.json", tableOf("MergeCost", {
-        merge(5, 20), merge(2, 10), merge(10, 35), merge(5, 25),
-        R"({"MatchNumber": 20})", R"({"MatchNumber": "30", "Cost": 1})" }));
+    writeTable("MergeCost.json",
+        tableOf("MergeCost",
+            { merge(5, 20), merge(2, 10), merge(10, 35), merge(5, 25), R"({"MatchNumber": 20})",
+                R"({"MatchNumber": "30", "Cost": 1})" }));
     manager->parseMergeCostCfg();
     EXPECT_EQ(manager->getMergeCostByMatchNumber(2), 10);
     EXPECT_EQ(manager->getMergeCostByMatchNumber(5), 25);
@@ -138,7 +151,12 @@ TEST_F(MatchAndClubTest, MergeCostsKeepTheirBoundsOfTheLastRead)
     EXPECT_EQ(manager->getMinMergeMatchNumber(), 2);
     EXPECT_EQ(manager->getMaxMergeMatchNumber(), 10);
 
-    struct Case { const char* what; std::string text; int min; int max; };
+    struct Case {
+        const char* what;
+        std::string text;
+        int min;
+        int max;
+    };
     const Case cases[] = {
         { "empty array", "{\"MergeCost\": []}", INT_MAX, 0 },
         { "one row", tableOf("MergeCost", { merge(4, 15) }), 4, 4 },

@@ -3,11 +3,11 @@
 namespace {
 
 std::string popup(const std::string& id, const std::string& button2, const std::string& event2,
-                  const std::string& info = "INFO")
+    const std::string& info = "INFO")
 {
     return "{\"ID\": \"" + id + "\", \"Title\": \"TITLE\", \"Info\": \"" + info
-        + "\", \"Button1\": \"OK\", \"Event1\": \"E_ONE\", \"Button2\": \"" + button2
-        + "\", \"Event2\": \"" + event2 + "\"}";
+        + "\", \"Button1\": \"OK\", \"Event1\": \"E_ONE\", \"Button2\": \"" + button2 + "\", \"Event2\": \""
+        + event2 + "\"}";
 }
 
 std::string rows(const char* root, const std::vector<std::string>& items)
@@ -40,10 +40,10 @@ TEST_F(PopupsAndAreasTest, ErrorRowsBecomeRecordsByCode)
 {
     ConfigManager* manager = config();
     EXPECT_EQ(manager->getErrorMsgCfgByID(1001), nullptr) << "empty before the first reload";
-    writeErrors(rows("ErrorMsg", { popup("1001", "", ""), popup("7", "", "E_NEVER"),
-                                     popup("8", "CANCEL", "E_TWO"), popup("9", "", "", "first"),
-                                     popup("9", "", "", "second"), popup("12x", "", ""),
-                                     popup("abc", "", ""), popup("-3", "", "") }));
+    writeErrors(rows("ErrorMsg",
+        { popup("1001", "", ""), popup("7", "", "E_NEVER"), popup("8", "CANCEL", "E_TWO"),
+            popup("9", "", "", "first"), popup("9", "", "", "second"), popup("12x", "", ""),
+            popup("abc", "", ""), popup("-3", "", "") }));
     manager->parseErrorMsgCfg();
 
     const ErrorMsgCfg* session = manager->getErrorMsgCfgByID(1001);
@@ -115,12 +115,12 @@ TEST_F(PopupsAndAreasTest, TheDownloadedErrorFileWinsWhenTheWritableFolderIsSear
 
 TEST_F(PopupsAndAreasTest, AreasAreReadAtStartInFileOrder)
 {
-    writeAreas(rows("kelvo_login", {
-        area(3, "AREA_TAIWAN", "+886", 9), area(1, "AREA_CHINA", "+86", 11),
-        R"({"id": 2, "adress": "AREA_NO_LENGTH", "code": "+852"})",
-        R"({"id": "4", "adress": "AREA_TEXT_ID", "code": "+853", "phoneLen": 8})",
-        R"({"id": 5, "adress": "AREA_NUMBER_CODE", "code": 65, "phoneLen": 8})",
-        R"("row")", area(6, "AREA_USA", "+1", 10) }));
+    writeAreas(rows("kelvo_login",
+        { area(3, "AREA_TAIWAN", "+886", 9), area(1, "AREA_CHINA", "+86", 11),
+            R"({"id": 2, "adress": "AREA_NO_LENGTH", "code": "+852"})",
+            R"({"id": "4", "adress": "AREA_TEXT_ID", "code": "+853", "phoneLen": 8})",
+            R"({"id": 5, "adress": "AREA_NUMBER_CODE", "code": 65, "phoneLen": 8})", R"("row")",
+            area(6, "AREA_USA", "+1", 10) }));
     ConfigManager* manager = config();
     const std::vector<AreaInfo>& areas = manager->getAreaInfo();
     ASSERT_EQ(areas.size(), 3u);

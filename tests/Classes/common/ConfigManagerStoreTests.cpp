@@ -5,7 +5,7 @@
 namespace {
 
 std::string product(const std::string& type, const std::string& id, const std::string& num,
-                    const std::string& price, const std::string& platform)
+    const std::string& price, const std::string& platform)
 {
     return "{\"GoodsType\": \"" + type + "\", \"ID\": \"" + id + "\", \"Name\": \"n" + id
         + "\", \"Icon\": \"i" + id + ".png\", \"Num\": \"" + num + "\", \"Price\": \"" + price
@@ -14,14 +14,22 @@ std::string product(const std::string& type, const std::string& id, const std::s
 
 // A VIP row whose level member has the given name; overrides replace members' JSON.
 std::string vipRow(int id, int level, const std::string& levelName = "VIP等级",
-                   const std::map<std::string, std::string>& overrides = {})
+    const std::map<std::string, std::string>& overrides = {})
 {
     std::map<std::string, std::string> members = {
-        { "ID", std::to_string(id) }, { "NAME", "\"vip" + std::to_string(id) + "\"" },
-        { "CREATE_CLUB_CNT", "1" }, { "JOIN_CLUB_CNT", "2" }, { "CREATE_MATCH_CNT", "3" },
-        { "CREATE_VIP_MATCH", "2" }, { "READ_DETAIL", "0" }, { "GIVE_CHIPS", "100" },
-        { "PRICE", "300" }, { "DAYS", "30" }, { levelName, std::to_string(level) },
-        { "好友上限", "200" }, { "收藏牌局数", "50" },
+        { "ID", std::to_string(id) },
+        { "NAME", "\"vip" + std::to_string(id) + "\"" },
+        { "CREATE_CLUB_CNT", "1" },
+        { "JOIN_CLUB_CNT", "2" },
+        { "CREATE_MATCH_CNT", "3" },
+        { "CREATE_VIP_MATCH", "2" },
+        { "READ_DETAIL", "0" },
+        { "GIVE_CHIPS", "100" },
+        { "PRICE", "300" },
+        { "DAYS", "30" },
+        { levelName, std::to_string(level) },
+        { "好友上限", "200" },
+        { "收藏牌局数", "50" },
     };
     for (const auto& o : overrides)
         members[o.first] = o.second;
@@ -45,10 +53,9 @@ protected:
     {
         TablesTest::SetUp();
         writeTexts({ { "VIP_level", "VIP等级", "VIP等級", "VIP level" },
-                     { "friend_upbound", "好友上限", "好友上限", "Friend limit" },
-                     { "collect_game_count", "收藏牌局数", "收藏牌局數", "Saved hands" },
-                     { "GIFT_ROSE", "玫瑰", "玫瑰", "Rose" },
-                     { "GIFT_BEER", "啤酒", "啤酒", "Beer" } });
+            { "friend_upbound", "好友上限", "好友上限", "Friend limit" },
+            { "collect_game_count", "收藏牌局数", "收藏牌局數", "Saved hands" },
+            { "GIFT_ROSE", "玫瑰", "玫瑰", "Rose" }, { "GIFT_BEER", "啤酒", "啤酒", "Beer" } });
     }
     static std::vector<int> idsOf(const std::vector<ProductCfg>& products)
     {
@@ -62,17 +69,19 @@ protected:
 TEST_F(StoreTest, ProductsOfThisPlatformSplitIntoDiamondsAndChips)
 {
     ConfigManager* manager = config();
-    writeTable("StoreCfg.json", tableOf("AppleProduct", {
-        product("1", "11", "60", "6.50", "2"),
-        product("2", "21", "1000abc", "10", "2"),
-        product("1", "12", "300", "30", "1"),     // another platform's store
-        product("3", "31", "5000", "x", "2"),     // any type but 1 is chips
-        product("1", "13", "980", "98", "2 "),    // "2 " is not "2"
-        product("1x", "14", "", "1e2", "2"),
-        R"({"GoodsType": 1, "ID": "15", "Name": "n", "Icon": "i", "Num": "1", "Price": "1", "Des": "d", "Platform": "2"})",
-        R"({"GoodsType": "1", "ID": "16", "Name": "n", "Icon": "i", "Num": "1", "Price": "1", "Des": "d"})",
-        R"({"GoodsType": "1", "ID": "17", "Name": "n", "Icon": "i", "Num": "1", "Price": 1, "Des": "d", "Platform": "2"})",
-    }));
+    writeTable("StoreCfg.json",
+        tableOf("AppleProduct",
+            {
+                product("1", "11", "60", "6.50", "2"),
+                product("2", "21", "1000abc", "10", "2"),
+                product("1", "12", "300", "30", "1"), // another platform's store
+                product("3", "31", "5000", "x", "2"), // any type but 1 is chips
+                product("1", "13", "980", "98", "2 "), // "2 " is not "2"
+                product("1x", "14", "", "1e2", "2"),
+                R"({"GoodsType": 1, "ID": "15", "Name": "n", "Icon": "i", "Num": "1", "Price": "1", "Des": "d", "Platform": "2"})",
+                R"({"GoodsType": "1", "ID": "16", "Name": "n", "Icon": "i", "Num": "1", "Price": "1", "Des": "d"})",
+                R"({"GoodsType": "1", "ID": "17", "Name": "n", "Icon": "i", "Num": "1", "Price": 1, "Des": "d", "Platform": "2"})",
+            }));
     manager->parseStoreCfg();
 
     EXPECT_EQ(idsOf(manager->getDiamondStoreCfg()), (std::vector<int> { 11, 14 }));
@@ -99,14 +108,17 @@ TEST_F(StoreTest, ProductsOfThisPlatformSplitIntoDiamondsAndChips)
 TEST_F(StoreTest, VipLevelsTakeTheirNamedMembersFromTheTextTable)
 {
     ConfigManager* manager = config();
-    writeTable("VipCfg.json", tableOf("VIP", {
-        vipRow(1, 0),
-        vipRow(2, 1, "VIP等级", { { "READ_DETAIL", "1" }, { "CREATE_VIP_MATCH", "0" } }),
-        vipRow(3, 2, "VIP level", { { "Friend limit", "7" }, { "Saved hands", "8" } }), // English names
-        vipRow(4, 3, "VIP等级", { { "PRICE", "\"300\"" } }),
-        vipRow(5, 4, "VIP等级", { { "CREATE_VIP_MATCH", "true" } }),
-        R"({"ID": 6, "NAME": "short", "VIP等级": 5})",
-    }));
+    writeTable("VipCfg.json",
+        tableOf("VIP",
+            {
+                vipRow(1, 0),
+                vipRow(2, 1, "VIP等级", { { "READ_DETAIL", "1" }, { "CREATE_VIP_MATCH", "0" } }),
+                vipRow(
+                    3, 2, "VIP level", { { "Friend limit", "7" }, { "Saved hands", "8" } }), // English names
+                vipRow(4, 3, "VIP等级", { { "PRICE", "\"300\"" } }),
+                vipRow(5, 4, "VIP等级", { { "CREATE_VIP_MATCH", "true" } }),
+                R"({"ID": 6, "NAME": "short", "VIP等级": 5})",
+            }));
     manager->parseVipCfg();
 
     const std::vector<VipCfg>& levels = manager->getVipCfg();
@@ -143,9 +155,17 @@ TEST_F(StoreTest, TheCurrentVipLevelIsLookedUpNotIndexed)
     writeTable("VipCfg.json", tableOf("VIP", { vipRow(10, 0), vipRow(11, 2), vipRow(12, 2) }));
     manager->parseVipCfg();
 
-    struct Case { int grade; int id; std::string name; };
+    struct Case {
+        int grade;
+        int id;
+        std::string name;
+    };
     const Case cases[] = {
-        { 0, 10, "vip10" }, { 2, 11, "vip11" }, { 1, 0, "" }, { -1, 0, "" }, { 2000000000, 0, "" },
+        { 0, 10, "vip10" },
+        { 2, 11, "vip11" },
+        { 1, 0, "" },
+        { -1, 0, "" },
+        { 2000000000, 0, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
@@ -163,13 +183,17 @@ TEST_F(StoreTest, TheCurrentVipLevelIsLookedUpNotIndexed)
 TEST_F(StoreTest, GiftsAreNamedInTheCurrentLanguage)
 {
     ConfigManager* manager = config();
-    writeTable("GiftCfg.json", tableOf("GIFT", {
-        gift(1, "GIFT_ROSE", 1), gift(2, "GIFT_BEER", 2), gift(1, "GIFT_BEER"),
-        gift(3, "GIFT_UNKNOWN"),
-        R"({"ID": 4, "GIFT_TYPE": 1, "NAME": "GIFT_ROSE", "MONEY_TYPE": 1, "MONEY_COUNT": 1, "DIAMOND": 1, "ICON": "g", "ANIMATE": "a"})",
-        R"({"ID": 5, "GIFT_TYPE": 1, "NAME": "GIFT_ROSE", "MONEY_TYPE": "1", "MONEY_COUNT": 1, "DIAMOND": 1, "ICON": "g", "ANIMATE": "a", "DESCRIPTION": "d"})",
-        "[]",
-    }));
+    writeTable("GiftCfg.json",
+        tableOf("GIFT",
+            {
+                gift(1, "GIFT_ROSE", 1),
+                gift(2, "GIFT_BEER", 2),
+                gift(1, "GIFT_BEER"),
+                gift(3, "GIFT_UNKNOWN"),
+                R"({"ID": 4, "GIFT_TYPE": 1, "NAME": "GIFT_ROSE", "MONEY_TYPE": 1, "MONEY_COUNT": 1, "DIAMOND": 1, "ICON": "g", "ANIMATE": "a"})",
+                R"({"ID": 5, "GIFT_TYPE": 1, "NAME": "GIFT_ROSE", "MONEY_TYPE": "1", "MONEY_COUNT": 1, "DIAMOND": 1, "ICON": "g", "ANIMATE": "a", "DESCRIPTION": "d"})",
+                "[]",
+            }));
     manager->parseGiftCfg();
 
     const std::vector<GiftCfg>& gifts = manager->getGiftCfg();
@@ -199,7 +223,8 @@ TEST_F(StoreTest, GiftsAreReadByTheirPlainNameAndReplacedWhenFound)
 {
     ConfigManager* manager = config();
     // Only the search path "res/brivoui/gift" finds this one: a plain-name read.
-    writeResource("res/brivoui/gift/GiftCfg.json", tableOf("GIFT", { gift(1, "GIFT_ROSE"), gift(2, "GIFT_BEER") }));
+    writeResource(
+        "res/brivoui/gift/GiftCfg.json", tableOf("GIFT", { gift(1, "GIFT_ROSE"), gift(2, "GIFT_BEER") }));
     manager->parseGiftCfg();
     EXPECT_EQ(manager->getGiftCfg().size(), 2u);
     writeResource("res/brivoui/gift/GiftCfg.json", tableOf("GIFT", { gift(9, "GIFT_ROSE") }));

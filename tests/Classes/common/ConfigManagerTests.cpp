@@ -75,8 +75,8 @@ TEST_F(ConfigManagerTest, BadClientFilesReadNothingAndNeverCrash)
         const char* what;
         bool missing;
         std::string text;
-        bool box;            // the system message box
-        const char* logged;  // a console line containing this, or null for none expected
+        bool box; // the system message box
+        const char* logged; // a console line containing this, or null for none expected
         unsigned version;
         size_t servers;
     };
@@ -87,21 +87,21 @@ TEST_F(ConfigManagerTest, BadClientFilesReadNothingAndNeverCrash)
         { "root an array", false, "[1]", false, "is not a JSON object", 0, 0 },
         { "deep nesting", false, std::string(100000, '['), false, "read json file ", 0, 0 },
         { "members of other types", false,
-          R"({"LocalVersion": "7", "SelectSvr": 1, "AppName": 5, "Apps": {}, "DefaultSvr": 3,
+            R"({"LocalVersion": "7", "SelectSvr": 1, "AppName": 5, "Apps": {}, "DefaultSvr": 3,
               "ServerAddrs": [{"Name": "A", "WebSvr": "w", "GameID": 1}, "x", null]})",
-          false, nullptr, 0, 1 },
+            false, nullptr, 0, 1 },
         { "negative version", false, R"({"LocalVersion": -1})", false, nullptr, 0, 0 },
         { "no AppName, no Apps: the check passes", false,
-          R"({"LocalVersion": 9, "ServerAddrs": [{"Name": "A", "WebSvr": "w", "GameID": -1}]})",
-          false, nullptr, 9, 1 },
+            R"({"LocalVersion": 9, "ServerAddrs": [{"Name": "A", "WebSvr": "w", "GameID": -1}]})", false,
+            nullptr, 9, 1 },
         { "no app row named by AppName", false,
-          R"({"AppName": "Main", "Apps": [{"Name": "Other", "ResourcesPath": "", "WeXinAppID": "",
+            R"({"AppName": "Main", "Apps": [{"Name": "Other", "ResourcesPath": "", "WeXinAppID": "",
               "GameID": 1}], "ServerAddrs": [{"Name": "A", "WebSvr": "w", "GameID": 1}]})",
-          false, "Assert failed: _appCfg.Name==appName", 0, 0 },
+            false, "Assert failed: _appCfg.Name==appName", 0, 0 },
         { "app rows lacking members are skipped", false,
-          R"({"AppName": "Main", "Apps": [{"Name": "Main", "ResourcesPath": "", "GameID": 1},
+            R"({"AppName": "Main", "Apps": [{"Name": "Main", "ResourcesPath": "", "GameID": 1},
               {"Name": "Main", "ResourcesPath": "", "WeXinAppID": "", "GameID": "1"}]})",
-          false, "Assert failed: _appCfg.Name==appName", 0, 0 },
+            false, "Assert failed: _appCfg.Name==appName", 0, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +168,7 @@ TEST_F(ConfigManagerTest, SwitchingTheLanguageRebuildsTheLobbyInIt)
 {
     writeClient(kClientJson);
     writeResource("res/config/TextCfg.json",
-                  R"({"kelvo_language": [{"ID": "OK", "CN": "确定", "TC": "確定", "EN": "Yes", "TL": "t"}]})");
+        R"({"kelvo_language": [{"ID": "OK", "CN": "确定", "TC": "確定", "EN": "Yes", "TL": "t"}]})");
     engine::PictureManifest* manifest = engine::PictureManifest::getInstance();
     manifest->addPicture("applychip.png", { 4, 4, { 1, 2, 3, 255 } });
     manifest->addPicture("common_keep.png", { 4, 4, { 1, 2, 3, 255 } });

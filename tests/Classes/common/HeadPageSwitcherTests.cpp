@@ -24,7 +24,8 @@ protected:
 
 TEST_F(HeadPageSwitcherTest, FourTabsAcrossTheWidthAndASlidingIndicator)
 {
-    HeadPageSwitcher* strip = HeadPageSwitcher::create({ "All", "Clubs", "Players", "Tables" }, "tab_line.png");
+    HeadPageSwitcher* strip
+        = HeadPageSwitcher::create({ "All", "Clubs", "Players", "Tables" }, "tab_line.png");
     ASSERT_NE(strip, nullptr);
     kit.scene()->addChild(strip);
     std::vector<int> chosen;

@@ -5,9 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 
+#include "engine/scene/Animation.h"
 #include <string>
 #include <vector>
-#include "engine/scene/Animation.h"
 
 namespace {
 
@@ -133,10 +133,12 @@ TEST_F(LoadingViewTest, TheSpinnerRunsTheLoadingAnimation)
         }
     }
     // Six pictures of 0.3 s each (18 frames), then round again.
-    EXPECT_EQ(shown, (std::vector<std::string> { "loading1.png", "loading2.png", "loading3.png", "loading4.png",
-                                                 "loading5.png", "loading6.png", "loading1.png" }));
+    EXPECT_EQ(shown,
+        (std::vector<std::string> { "loading1.png", "loading2.png", "loading3.png", "loading4.png",
+            "loading5.png", "loading6.png", "loading1.png" }));
     ASSERT_EQ(frames.size(), 7u);
-    EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 6), (std::vector<int> { 1, 18, 36, 54, 72, 90 }));
+    EXPECT_EQ(
+        std::vector<int>(frames.begin(), frames.begin() + 6), (std::vector<int> { 1, 18, 36, 54, 72, 90 }));
     // The endless loop count leaves the wrap a frame of rounding either way.
     EXPECT_NEAR(frames[6], 108, 1);
 }

@@ -7,8 +7,8 @@
 #include "common/VoiceMp3.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
-#include "engine/scene/Director.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "peers/HttpTestServer.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,10 @@ protected:
         ShellDataTest::TearDown();
     }
 
-    void serve(const std::string& name, const std::string& bytes) { server.setPage("/mp3/" + name, 200, bytes); }
+    void serve(const std::string& name, const std::string& bytes)
+    {
+        server.setPage("/mp3/" + name, 200, bytes);
+    }
 
     void announce(const std::string& fileName, int sender)
     {
@@ -83,12 +86,14 @@ protected:
         player->newAudioMsgComming(info);
     }
 
-    std::vector<engine::AudioCall> plays() const { return engine::AudioRecorder::getInstance()->callsOf("play2d"); }
+    std::vector<engine::AudioCall> plays() const
+    {
+        return engine::AudioRecorder::getInstance()->callsOf("play2d");
+    }
     std::string local(const std::string& name) const { return kit.writablePath() + name; }
 
     // Frames until the predicate holds (at most the count); true when it did.
-    template <class Predicate>
-    bool stepUntil(Predicate predicate, int frames = 300)
+    template <class Predicate> bool stepUntil(Predicate predicate, int frames = 300)
     {
         for (int i = 0; i < frames && !predicate(); ++i)
             kit.step();
@@ -279,7 +284,8 @@ TEST_F(MatchAudioPlayerTest, AFileAlreadyComingKeepsItsFirstMessage)
 
 TEST_F(MatchAudioPlayerTest, FileNamesThatNameAPlaceAreRefused)
 {
-    const char* const names[] = { "../x.mp3", "..", "mp3/../../x.mp3", "a/b.mp3", "a\\b.mp3", "/etc/passwd", "", "x\n.mp3" };
+    const char* const names[]
+        = { "../x.mp3", "..", "mp3/../../x.mp3", "a/b.mp3", "a\\b.mp3", "/etc/passwd", "", "x\n.mp3" };
     for (const char* name : names) {
         SCOPED_TRACE(name);
         kit.console().clear();
@@ -307,7 +313,7 @@ TEST_F(MatchAudioPlayerTest, PlaysAtTheTableVolume)
     struct Case {
         const char* what;
         std::optional<float> linked; // PlayMusic::getVolume, when linked
-        bool storedSwitch;           // "audioflag"
+        bool storedSwitch; // "audioflag"
         float volume;
     };
     const Case cases[] = {
@@ -329,7 +335,8 @@ TEST_F(MatchAudioPlayerTest, PlaysAtTheTableVolume)
         ASSERT_TRUE(waitForTransferThreads(10s));
         kit.step();
 
-        const std::vector<engine::AudioCall> volumes = engine::AudioRecorder::getInstance()->callsOf("setVolume");
+        const std::vector<engine::AudioCall> volumes
+            = engine::AudioRecorder::getInstance()->callsOf("setVolume");
         ASSERT_EQ(volumes.size(), 1u);
         EXPECT_EQ(volumes[0].id, plays().at(0).id);
         EXPECT_EQ(volumes[0].volume, c.volume);

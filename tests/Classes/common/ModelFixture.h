@@ -56,14 +56,20 @@ struct Wire {
     long long number = 0;
     std::string text;
 
-    bool operator==(const Wire& o) const
-    {
-        return kind == o.kind && number == o.number && text == o.text;
-    }
+    bool operator==(const Wire& o) const { return kind == o.kind && number == o.number && text == o.text; }
 };
-inline Wire I(long long v) { return { Wire::Int, v, {} }; }
-inline Wire S(const std::string& v) { return { Wire::Text, 0, v }; }
-inline Wire B(bool v) { return { Wire::Bool, v ? 1 : 0, {} }; }
+inline Wire I(long long v)
+{
+    return { Wire::Int, v, {} };
+}
+inline Wire S(const std::string& v)
+{
+    return { Wire::Text, 0, v };
+}
+inline Wire B(bool v)
+{
+    return { Wire::Bool, v ? 1 : 0, {} };
+}
 
 inline std::ostream& operator<<(std::ostream& os, const Wire& w)
 {
@@ -154,10 +160,13 @@ protected:
     void deliverBytes(const peers::Bytes& bytes)
     {
         QMessage message(bytes.data());
-        kit.dispatcher()->dispatchCustomEvent(MakeCustomEventName(static_cast<unsigned long>(message.msgId)),
-                                              &message);
+        kit.dispatcher()->dispatchCustomEvent(
+            MakeCustomEventName(static_cast<unsigned long>(message.msgId)), &message);
     }
-    void deliver(unsigned int msgId, const Body& body = {}) { deliverBytes(peers::StandInServer::frame(msgId, body)); }
+    void deliver(unsigned int msgId, const Body& body = {})
+    {
+        deliverBytes(peers::StandInServer::frame(msgId, body));
+    }
 
     // Steps frames until the server holds `count` frames of the id (over the login and the
     // heartbeats); the requests of that id in arrival order.

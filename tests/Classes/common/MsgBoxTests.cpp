@@ -58,7 +58,11 @@ TEST_F(MsgBoxTest, OneButtonBoxRunsItsCallbackAndCloses)
 
 TEST_F(MsgBoxTest, TwoButtonsAndTheBackKeyAsTheFirst)
 {
-    struct Case { const char* what; int press; std::vector<std::string> answers; };
+    struct Case {
+        const char* what;
+        int press;
+        std::vector<std::string> answers;
+    };
     const Case cases[] = {
         { "first button", 1, { "no" } },
         { "second button", 2, { "yes" } },
@@ -67,8 +71,9 @@ TEST_F(MsgBoxTest, TwoButtonsAndTheBackKeyAsTheFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         answers.clear();
-        MsgBox* shown = MsgBox::create("确定要退出吗？", "取消", [this] { answers.push_back("no"); }, "退出",
-                                       [this] { answers.push_back("yes"); });
+        MsgBox* shown = MsgBox::create(
+            "确定要退出吗？", "取消", [this] { answers.push_back("no"); }, "退出",
+            [this] { answers.push_back("yes"); });
         ASSERT_NE(shown, nullptr);
         shown->show();
         kit.step();
@@ -95,7 +100,7 @@ TEST_F(MsgBoxTest, BlocksTouchesAndTheBackKeyBeneathIt)
     shown->show();
     kit.step();
 
-    kit.tap(engine::Vec2(30, 30));    // outside the panel
+    kit.tap(engine::Vec2(30, 30)); // outside the panel
     kit.tap(engine::Vec2(360, 640)); // on the panel, off its buttons
     EXPECT_EQ(tapsBelow, 0);
     EXPECT_TRUE(answers.empty());

@@ -118,7 +118,8 @@ TEST_F(QDownloadTest, ErrorAnswersAndLostConnectionsAreFailures)
         SCOPED_TRACE(c.what);
         const std::string path = "/mp3/" + std::to_string(c.status) + (c.drop ? "d" : "") + ".mp3";
         server.setHandler(path, [c](const peers::HttpTestRequest&) {
-            return c.drop ? peers::HttpTestReply::dropped() : peers::HttpTestReply::text("error page", c.status);
+            return c.drop ? peers::HttpTestReply::dropped()
+                          : peers::HttpTestReply::text("error page", c.status);
         });
         writeBytes(target("v.mp3"), "an older copy");
         RecordingDownloadDelegate delegate;
@@ -136,13 +137,13 @@ TEST_F(QDownloadTest, ARefusedConnectionAndAStalledTransferFail)
 {
     QDownload::setTimeouts(2, 1);
     RecordingDownloadDelegate refused;
-    QDownload noServer("http://127.0.0.1:" + std::to_string(peers::HttpTestServer::unusedPort()) + "/mp3/v.mp3",
-                       target("a.mp3"), &refused);
+    QDownload noServer(
+        "http://127.0.0.1:" + std::to_string(peers::HttpTestServer::unusedPort()) + "/mp3/v.mp3",
+        target("a.mp3"), &refused);
     StartThreadProcess(noServer.Init(), &QDownload::startDownload);
 
-    server.setHandler("/mp3/slow.mp3", [](const peers::HttpTestRequest&) {
-        return peers::HttpTestReply::text("never sent").held();
-    });
+    server.setHandler("/mp3/slow.mp3",
+        [](const peers::HttpTestRequest&) { return peers::HttpTestReply::text("never sent").held(); });
     RecordingDownloadDelegate stalled;
     download("/mp3/slow.mp3", target("b.mp3"), &stalled);
 

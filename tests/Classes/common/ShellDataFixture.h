@@ -27,9 +27,8 @@ protected:
         resetSingletons();
         sdk::TalkingDataRecorder::clear();
         shell::setSwitchScene([this](int id) { switchedScenes.push_back(id); });
-        shell::setUpdateGameID([this] {
-            gameIdUpdates.push_back(ConfigManager::getInstance()->getDefaultSvrAddr().Name);
-        });
+        shell::setUpdateGameID(
+            [this] { gameIdUpdates.push_back(ConfigManager::getInstance()->getDefaultSvrAddr().Name); });
     }
 
     void TearDown() override
@@ -80,9 +79,9 @@ protected:
 // Inputs that no table reader may take: each must leave its table as it was.
 struct BadFile {
     const char* what;
-    bool missing;     // no file at all
+    bool missing; // no file at all
     std::string text; // otherwise the file's content
-    bool parseError;  // the reader logs "read json file ... failed because of"
+    bool parseError; // the reader logs "read json file ... failed because of"
 };
 
 inline std::vector<BadFile> badTableFiles(const std::string& root)

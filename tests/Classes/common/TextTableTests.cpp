@@ -5,8 +5,8 @@
 
 namespace {
 
-std::string row(const std::string& id, const std::string& cn, const std::string& tc,
-                const std::string& en, const std::string& tl)
+std::string row(const std::string& id, const std::string& cn, const std::string& tc, const std::string& en,
+    const std::string& tl)
 {
     return "{\"ID\": \"" + id + "\", \"CN\": \"" + cn + "\", \"TC\": \"" + tc + "\", \"EN\": \"" + en
         + "\", \"TL\": \"" + tl + "\"}";
@@ -20,8 +20,8 @@ std::string table(const std::vector<std::string>& rows)
     return text + "]}";
 }
 
-const std::string kShipped = table({ row("MSG_BTN_OK", "确定", "確定", "OK", "OK-tl"),
-                                     row("EMPTY_EN", "空", "空", "", "x") });
+const std::string kShipped
+    = table({ row("MSG_BTN_OK", "确定", "確定", "OK", "OK-tl"), row("EMPTY_EN", "空", "空", "", "x") });
 
 class TextTableTest : public ShellDataTest {
 protected:
@@ -70,9 +70,14 @@ TEST_F(TextTableTest, MissesAreAnsweredBetweenAtSignsAndListedSorted)
     EXPECT_EQ(texts->getTextByID("a"), "@a@");
     EXPECT_EQ(texts->getTextByID("b"), "@b@");
     const std::vector<std::string> expected = {
-        "=====no config text=====", "b",
-        "=====no config text=====", "a", "b",
-        "=====no config text=====", "a", "b",
+        "=====no config text=====",
+        "b",
+        "=====no config text=====",
+        "a",
+        "b",
+        "=====no config text=====",
+        "a",
+        "b",
     };
     EXPECT_EQ(consoleLines(), expected);
 }
@@ -106,9 +111,9 @@ TEST_F(TextTableTest, BadFilesLeaveEveryTextAsItWas)
         kit.console().clear();
 
         EXPECT_FALSE(texts->parseTextCfg());
-        EXPECT_EQ(kit.console().contains("read json file " + resources.file("res/config/TextCfg.json")
-                                         + " failed because of "),
-                  bad.parseError);
+        EXPECT_EQ(kit.console().contains(
+                      "read json file " + resources.file("res/config/TextCfg.json") + " failed because of "),
+            bad.parseError);
         EXPECT_EQ(texts->getTextByID("MSG_BTN_OK"), "确定");
     }
 }
@@ -116,16 +121,16 @@ TEST_F(TextTableTest, BadFilesLeaveEveryTextAsItWas)
 TEST_F(TextTableTest, RowsLackingOrMistypingAColumnAreSkipped)
 {
     writeResource("res/config/TextCfg.json",
-                  "{\"kelvo_language\": ["
-                  "{\"ID\": \"GOOD\", \"CN\": \"1\", \"TC\": \"2\", \"EN\": \"3\", \"TL\": \"4\"},"
-                  "{\"ID\": \"NO_TL\", \"CN\": \"1\", \"TC\": \"2\", \"EN\": \"3\"},"
-                  "{\"ID\": 7, \"CN\": \"1\", \"TC\": \"2\", \"EN\": \"3\", \"TL\": \"4\"},"
-                  "{\"ID\": \"NULL_CN\", \"CN\": null, \"TC\": \"2\", \"EN\": \"3\", \"TL\": \"4\"},"
-                  "{\"ID\": \"NUM_EN\", \"CN\": \"1\", \"TC\": \"2\", \"EN\": 3, \"TL\": \"4\"},"
-                  "\"a string row\", [1, 2], 5, null,"
-                  "{\"ID\": \"TWICE\", \"CN\": \"first\", \"TC\": \"first\", \"EN\": \"first\", \"TL\": \"x\"},"
-                  "{\"ID\": \"TWICE\", \"CN\": \"second\", \"TC\": \"s\", \"EN\": \"s\", \"TL\": \"s\"}"
-                  "]}");
+        "{\"kelvo_language\": ["
+        "{\"ID\": \"GOOD\", \"CN\": \"1\", \"TC\": \"2\", \"EN\": \"3\", \"TL\": \"4\"},"
+        "{\"ID\": \"NO_TL\", \"CN\": \"1\", \"TC\": \"2\", \"EN\": \"3\"},"
+        "{\"ID\": 7, \"CN\": \"1\", \"TC\": \"2\", \"EN\": \"3\", \"TL\": \"4\"},"
+        "{\"ID\": \"NULL_CN\", \"CN\": null, \"TC\": \"2\", \"EN\": \"3\", \"TL\": \"4\"},"
+        "{\"ID\": \"NUM_EN\", \"CN\": \"1\", \"TC\": \"2\", \"EN\": 3, \"TL\": \"4\"},"
+        "\"a string row\", [1, 2], 5, null,"
+        "{\"ID\": \"TWICE\", \"CN\": \"first\", \"TC\": \"first\", \"EN\": \"first\", \"TL\": \"x\"},"
+        "{\"ID\": \"TWICE\", \"CN\": \"second\", \"TC\": \"s\", \"EN\": \"s\", \"TL\": \"s\"}"
+        "]}");
     engine::FileUtils::getInstance()->setSearchPaths({ "res/config" });
     TextTable* texts = TextTable::getInstance();
     EXPECT_EQ(texts->getTextByID("GOOD"), "1");
@@ -152,7 +157,8 @@ TEST_F(TextTableTest, AColumnOutsideTheTableIsRefused)
         SCOPED_TRACE(column);
         kit.console().clear();
         texts->setLanguage(column);
-        EXPECT_TRUE(kit.console().contains("TextTable: language column " + std::to_string(column) + " refused"));
+        EXPECT_TRUE(
+            kit.console().contains("TextTable: language column " + std::to_string(column) + " refused"));
         EXPECT_EQ(texts->getTextByID("MSG_BTN_OK"), "OK");
     }
 }

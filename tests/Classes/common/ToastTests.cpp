@@ -83,7 +83,7 @@ TEST_F(ToastTest, WideTextsWrapAt540AndTheBubbleGrows)
     EXPECT_LE(label->getContentSize().width, 540);
     EXPECT_GT(bubble->getContentSize().height, oneLine);
     EXPECT_EQ(label->getPosition(),
-              engine::Vec2(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2));
+        engine::Vec2(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2));
 }
 
 TEST_F(ToastTest, AZeroDurationGoesAtOnceAndTheNextFollows)

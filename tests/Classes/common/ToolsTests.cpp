@@ -12,9 +12,16 @@
 
 TEST(Tools, FloatTextAsTheStreamWritesIt)
 {
-    struct Case { float value; const char* text; };
+    struct Case {
+        float value;
+        const char* text;
+    };
     const Case cases[] = {
-        { 6, "6" }, { 12.5f, "12.5" }, { 0.99f, "0.99" }, { 1234567, "1.23457e+06" }, { 0.000001f, "1e-06" },
+        { 6, "6" },
+        { 12.5f, "12.5" },
+        { 0.99f, "0.99" },
+        { 1234567, "1.23457e+06" },
+        { 0.000001f, "1e-06" },
         { 100000, "100000" },
     };
     for (const Case& c : cases) {

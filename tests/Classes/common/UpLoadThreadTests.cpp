@@ -91,7 +91,8 @@ TEST_F(UpLoadThreadTest, PostsTheConvertedRecordingAsAForm)
     upload(&delegate);
 
     ASSERT_TRUE(delegate.heard.waitFor(1));
-    EXPECT_EQ(delegate.heard.events(), std::vector<std::string> { R"(success {"result":0,"file":"1700000000.mp3"})" });
+    EXPECT_EQ(delegate.heard.events(),
+        std::vector<std::string> { R"(success {"result":0,"file":"1700000000.mp3"})" });
     ASSERT_EQ(server.requestCount(), 1u);
     const peers::HttpTestRequest request = server.requests()[0];
     EXPECT_EQ(request.method, "POST");
@@ -191,9 +192,8 @@ TEST_F(UpLoadThreadTest, ErrorAnswersAndTimeOutsAreFailures)
 
 TEST_F(UpLoadThreadTest, WithoutADelegateOrOnceItIsGoneNobodyIsTold)
 {
-    server.setHandler("/UploadVoice.aspx", [](const peers::HttpTestRequest&) {
-        return peers::HttpTestReply::text("ok").held();
-    });
+    server.setHandler("/UploadVoice.aspx",
+        [](const peers::HttpTestRequest&) { return peers::HttpTestReply::text("ok").held(); });
     record();
     upload(nullptr);
     auto gone = std::make_unique<RecordingUploadDelegate>();
@@ -219,5 +219,6 @@ TEST_F(UpLoadThreadTest, SetUploadFileChangesTheRecording)
 
     ASSERT_TRUE(delegate.heard.waitFor(1));
     EXPECT_EQ(delegate.heard.events(), std::vector<std::string> { "success ok" });
-    EXPECT_NE(partsOf(server.requests()[0])["file"].headers.find("filename=\"second.mp3\""), std::string::npos);
+    EXPECT_NE(
+        partsOf(server.requests()[0])["file"].headers.find("filename=\"second.mp3\""), std::string::npos);
 }

@@ -77,12 +77,10 @@ TEST_F(UserDataTest, BalanceAndVipSettersAnnounceTheirChange)
     UserData* user = UserData::getInstance();
     std::vector<int> chips;
     std::vector<int> diamonds;
-    listen("E_ID_CHIPS_CHANGE", [&](engine::EventCustom* event) {
-        chips.push_back(*static_cast<int*>(event->getUserData()));
-    });
-    listen("E_ID_DIAMOND_CHANGE", [&](engine::EventCustom* event) {
-        diamonds.push_back(*static_cast<int*>(event->getUserData()));
-    });
+    listen("E_ID_CHIPS_CHANGE",
+        [&](engine::EventCustom* event) { chips.push_back(*static_cast<int*>(event->getUserData())); });
+    listen("E_ID_DIAMOND_CHANGE",
+        [&](engine::EventCustom* event) { diamonds.push_back(*static_cast<int*>(event->getUserData())); });
 
     user->SetChipsNum(1500);
     user->SetDiamonNum(-2);
@@ -97,8 +95,9 @@ TEST_F(UserDataTest, BalanceAndVipSettersAnnounceTheirChange)
 
     EXPECT_EQ(chips, (std::vector<int> { 1500 }));
     EXPECT_EQ(diamonds, (std::vector<int> { -2 }));
-    EXPECT_EQ(kit.eventNames(), (std::vector<std::string> { "E_ID_CHIPS_CHANGE", "E_ID_DIAMOND_CHANGE",
-                                                            "E_ID_VIPINFO_UPDATE", "E_ID_VIPINFO_UPDATE" }));
+    EXPECT_EQ(kit.eventNames(),
+        (std::vector<std::string> {
+            "E_ID_CHIPS_CHANGE", "E_ID_DIAMOND_CHANGE", "E_ID_VIPINFO_UPDATE", "E_ID_VIPINFO_UPDATE" }));
     EXPECT_EQ(kit.events()[2].userData, nullptr);
     EXPECT_EQ(kit.events()[3].userData, nullptr);
     EXPECT_EQ(user->GetChipsNum(), 1500);

@@ -30,7 +30,8 @@ inline std::vector<int16_t> tone(double seconds, double hertz = 440.0, double am
 {
     std::vector<int16_t> samples(static_cast<size_t>(seconds * kRate));
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * hertz * static_cast<double>(i) / kRate));
+        samples[i]
+            = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * hertz * static_cast<double>(i) / kRate));
     return samples;
 }
 
@@ -58,7 +59,10 @@ inline std::string readBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline bool fileExists(const std::string& path) { return std::ifstream(path).good(); }
+inline bool fileExists(const std::string& path)
+{
+    return std::ifstream(path).good();
+}
 
 struct DecodedMp3 {
     bool ok = false;

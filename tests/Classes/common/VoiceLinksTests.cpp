@@ -33,8 +33,9 @@ TEST_F(VoiceLinksTest, PageAddressesUseTheWebHostAndTheWebPort)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.webSvr);
         ConfigManager::destroyInstance();
-        writeResource("res/config/client.json", std::string(R"({"DefaultSvr": "M", "ServerAddrs": [{"Name": "M", "WebSvr": ")")
-                + c.webSvr + R"(", "GameID": 1}]})");
+        writeResource("res/config/client.json",
+            std::string(R"({"DefaultSvr": "M", "ServerAddrs": [{"Name": "M", "WebSvr": ")") + c.webSvr
+                + R"(", "GameID": 1}]})");
         EXPECT_EQ(voice::webPageAddress(c.page), c.address);
     }
 }
@@ -49,6 +50,7 @@ TEST(VoiceFileNames, OnlyPlainNamesAreSafe)
 {
     for (const char* name : { "1700000000.mp3", "v 1.mp3", "语音.mp3", ".hidden" })
         EXPECT_TRUE(voice::isSafeFileName(name)) << name;
-    for (const char* name : { "", "..", "../a.mp3", "a/b.mp3", "a\\b.mp3", "/abs.mp3", "a..b.mp3", "a\tb.mp3" })
+    for (const char* name :
+        { "", "..", "../a.mp3", "a/b.mp3", "a\\b.mp3", "/abs.mp3", "a..b.mp3", "a\tb.mp3" })
         EXPECT_FALSE(voice::isSafeFileName(name)) << name;
 }

@@ -22,8 +22,9 @@ TEST_F(WaitLayerTest, CyclesItsPicturesAndSwallowsTouches)
         kit.step(9); // 0.15 s
         pictures.push_back(wait->getPicture()->describeText());
     }
-    EXPECT_EQ(pictures, (std::vector<std::string> { "loading_2.png", "loading_3.png", "loading_4.png",
-                                                    "loading_5.png", "loading_1.png", "loading_2.png" }));
+    EXPECT_EQ(pictures,
+        (std::vector<std::string> { "loading_2.png", "loading_3.png", "loading_4.png", "loading_5.png",
+            "loading_1.png", "loading_2.png" }));
     kit.tap(engine::Vec2(50, 50));
     EXPECT_EQ(tapsBelow, 0);
 

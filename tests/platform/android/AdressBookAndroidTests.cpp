@@ -22,12 +22,13 @@ class AdressBookAndroidTest : public qvtest::BridgeFixture {
 protected:
     AdressBookAndroidTest()
     {
-        kit.dispatcher()->addCustomEventListener(PlatformAndroid::kPhoneListEvent, [this](engine::EventCustom* e) {
-            auto* lists = static_cast<std::vector<void*>*>(e->getUserData());
-            ASSERT_EQ(lists->size(), 2u);
-            m_lists.push_back({ *static_cast<std::vector<std::string>*>((*lists)[0]),
-                                *static_cast<std::vector<int64_t>*>((*lists)[1]) });
-        });
+        kit.dispatcher()->addCustomEventListener(
+            PlatformAndroid::kPhoneListEvent, [this](engine::EventCustom* e) {
+                auto* lists = static_cast<std::vector<void*>*>(e->getUserData());
+                ASSERT_EQ(lists->size(), 2u);
+                m_lists.push_back({ *static_cast<std::vector<std::string>*>((*lists)[0]),
+                    *static_cast<std::vector<int64_t>*>((*lists)[1]) });
+            });
     }
     ~AdressBookAndroidTest() override
     {
@@ -41,7 +42,8 @@ protected:
         jstring a = env->NewStringUTF(id);
         jstring b = android::toJava(env, name);
         jstring c = env->NewStringUTF(phone);
-        qvtest::callJava(env, book, "add", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", a, b, c);
+        qvtest::callJava(
+            env, book, "add", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", a, b, c);
         env->DeleteLocalRef(a);
         env->DeleteLocalRef(b);
         env->DeleteLocalRef(c);

@@ -47,7 +47,8 @@ TEST_F(AgoraPluginAndroidTest, ResultsFromAnyThreadReachTheDelegateOnTheMainThre
         SCOPED_TRACE(c.name);
         delegate.heard.clear();
         plugin->setDelegate(c.withDelegate ? &delegate : nullptr);
-        std::thread sdk([name = std::string(c.name)] { AgoraPluginAndroid::getInstance()->onAgoraResult(name, "1"); });
+        std::thread sdk(
+            [name = std::string(c.name)] { AgoraPluginAndroid::getInstance()->onAgoraResult(name, "1"); });
         sdk.join();
         EXPECT_TRUE(delegate.heard.empty());
         kit.step();
@@ -85,16 +86,23 @@ TEST_F(AgoraPluginAndroidTest, CallsAndResultsThroughTheJavaSide)
     plugin->setLogFile("/tmp/agora.log");
     plugin->close();
     const std::vector<std::string> expected = {
-        "AgoraPlugin.audience(1001)", "AgoraPlugin.broadcast(1002)",  "AgoraPlugin.mute(true)",
-        "AgoraPlugin.mute(true)",     "AgoraPlugin.mute(false)",      "AgoraPlugin.swapCamera()",
-        "AgoraPlugin.setting(3)",     "AgoraPlugin.setArea(1,2,300,400)", "AgoraPlugin.setLogFile(/tmp/agora.log)",
+        "AgoraPlugin.audience(1001)",
+        "AgoraPlugin.broadcast(1002)",
+        "AgoraPlugin.mute(true)",
+        "AgoraPlugin.mute(true)",
+        "AgoraPlugin.mute(false)",
+        "AgoraPlugin.swapCamera()",
+        "AgoraPlugin.setting(3)",
+        "AgoraPlugin.setArea(1,2,300,400)",
+        "AgoraPlugin.setLogFile(/tmp/agora.log)",
         "AgoraPlugin.close()",
     };
     EXPECT_EQ(qvtest::javaCalls(env), expected);
 
     jstring name = env->NewStringUTF("OnOpen");
     jstring value = env->NewStringUTF("0");
-    qvtest::callJava(env, agora, "deliverResultFromThread", "(Ljava/lang/String;Ljava/lang/String;)V", name, value);
+    qvtest::callJava(
+        env, agora, "deliverResultFromThread", "(Ljava/lang/String;Ljava/lang/String;)V", name, value);
     env->DeleteLocalRef(name);
     env->DeleteLocalRef(value);
     EXPECT_TRUE(delegate.heard.empty());

@@ -27,8 +27,14 @@ protected:
     // A new Java object of the class, started with its start() method.
     jobject startJavaObject(const char* className);
 
-    bool traced(const std::string& piece) const { return android::AndroidLogRecorder::contains("from jni", piece); }
-    size_t traceCount(const std::string& piece) const { return android::AndroidLogRecorder::count("from jni", piece); }
+    bool traced(const std::string& piece) const
+    {
+        return android::AndroidLogRecorder::contains("from jni", piece);
+    }
+    size_t traceCount(const std::string& piece) const
+    {
+        return android::AndroidLogRecorder::count("from jni", piece);
+    }
 
     engine::testkit::TestKit kit;
     JNIEnv* env = nullptr;

@@ -16,11 +16,11 @@
 namespace {
 
 struct FakeJvm {
-    std::map<std::string, int> lookups;  // GetMethodID calls by name
-    std::set<std::string> missing;       // methods the class lacks
-    std::set<const void*> liveLocals;    // strings made and not yet deleted
+    std::map<std::string, int> lookups; // GetMethodID calls by name
+    std::set<std::string> missing; // methods the class lacks
+    std::set<const void*> liveLocals; // strings made and not yet deleted
     std::vector<std::u16string> strings; // every string made, in order
-    std::vector<std::u16string> made;    // kept alive for the pointers above
+    std::vector<std::u16string> made; // kept alive for the pointers above
     jboolean booleanAnswer = 1;
     std::u16string stringAnswer;
     bool throwNext = false;
@@ -34,14 +34,23 @@ char g_classToken;
 char g_objectToken;
 char g_answerToken;
 
-jclass JNICALL getObjectClass(JNIEnv*, jobject) { return reinterpret_cast<jclass>(&g_classToken); }
+jclass JNICALL getObjectClass(JNIEnv*, jobject)
+{
+    return reinterpret_cast<jclass>(&g_classToken);
+}
 jobject JNICALL newGlobalRef(JNIEnv*, jobject ref)
 {
     ++g_fake->globals;
     return ref;
 }
-void JNICALL deleteGlobalRef(JNIEnv*, jobject) { --g_fake->globals; }
-void JNICALL deleteLocalRef(JNIEnv*, jobject ref) { g_fake->liveLocals.erase(ref); }
+void JNICALL deleteGlobalRef(JNIEnv*, jobject)
+{
+    --g_fake->globals;
+}
+void JNICALL deleteLocalRef(JNIEnv*, jobject ref)
+{
+    g_fake->liveLocals.erase(ref);
+}
 jmethodID JNICALL getMethodID(JNIEnv*, jclass, const char* name, const char*)
 {
     ++g_fake->lookups[name];
@@ -51,7 +60,10 @@ jmethodID JNICALL getMethodID(JNIEnv*, jclass, const char* name, const char*)
     }
     return reinterpret_cast<jmethodID>(&g_fake->lookups[name]);
 }
-jboolean JNICALL exceptionCheck(JNIEnv*) { return g_fake->pending ? JNI_TRUE : JNI_FALSE; }
+jboolean JNICALL exceptionCheck(JNIEnv*)
+{
+    return g_fake->pending ? JNI_TRUE : JNI_FALSE;
+}
 void JNICALL exceptionClear(JNIEnv*)
 {
     g_fake->pending = false;
@@ -73,7 +85,10 @@ void answerCall()
         g_fake->pending = true;
     }
 }
-void JNICALL callVoidMethodA(JNIEnv*, jobject, jmethodID, const jvalue*) { answerCall(); }
+void JNICALL callVoidMethodA(JNIEnv*, jobject, jmethodID, const jvalue*)
+{
+    answerCall();
+}
 jboolean JNICALL callBooleanMethodA(JNIEnv*, jobject, jmethodID, const jvalue*)
 {
     answerCall();
@@ -85,7 +100,10 @@ jobject JNICALL callObjectMethodA(JNIEnv*, jobject, jmethodID, const jvalue*)
     g_fake->liveLocals.insert(&g_answerToken);
     return reinterpret_cast<jobject>(&g_answerToken);
 }
-jsize JNICALL getStringLength(JNIEnv*, jstring) { return static_cast<jsize>(g_fake->stringAnswer.size()); }
+jsize JNICALL getStringLength(JNIEnv*, jstring)
+{
+    return static_cast<jsize>(g_fake->stringAnswer.size());
+}
 void JNICALL getStringRegion(JNIEnv*, jstring, jsize start, jsize length, jchar* out)
 {
     for (jsize i = 0; i < length; ++i)
@@ -141,7 +159,8 @@ const android::JavaMethod kGone { "gone", "notThere", "()V" };
 
 class JavaBridgeTest : public ::testing::Test {
 protected:
-    JavaBridgeTest() : table(makeTable())
+    JavaBridgeTest()
+        : table(makeTable())
     {
         env.functions = &table;
         g_env = &env;
@@ -198,7 +217,9 @@ TEST_F(JavaBridgeTest, StringsGoOverAsUtf16AndAreAllDeleted)
 {
     android::JavaBridge bridge("TestBridge");
     ready(bridge);
-    bridge.callVoid(kTell, 7, std::string("张三 😀"), std::string("\xff" "a"));
+    bridge.callVoid(kTell, 7, std::string("张三 😀"),
+        std::string("\xff"
+                    "a"));
     ASSERT_EQ(fake.strings.size(), 2u);
     EXPECT_EQ(fake.strings[0], u"张三 😀");
     EXPECT_EQ(fake.strings[1], u"\uFFFDa");
@@ -264,7 +285,8 @@ TEST(JavaString, Utf8AndUtf16)
         { "lone continuation byte", "\x80", u"\uFFFD", "\xEF\xBF\xBD" },
         { "cut short", "\xE6\x9D", u"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD" },
         { "overlong", "\xC0\xAF", u"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD" },
-        { "encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" },
+        { "encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD",
+            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -37,9 +37,9 @@ void failJavaCall(JNIEnv* env, const char* qualifiedMethod);
 #ifdef QV_SANITIZED
 #define QV_REQUIRE_JVM() GTEST_SKIP() << "the JVM does not run under AddressSanitizer"
 #else
-#define QV_REQUIRE_JVM()                                                                                              \
-    do {                                                                                                              \
-        if (!qvtest::startJvm())                                                                                      \
-            return;                                                                                                   \
+#define QV_REQUIRE_JVM()                                                                                     \
+    do {                                                                                                     \
+        if (!qvtest::startJvm())                                                                             \
+            return;                                                                                          \
     } while (0)
 #endif

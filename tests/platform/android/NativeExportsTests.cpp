@@ -18,7 +18,7 @@
 
 namespace {
 
-class NativeExportsTest : public qvtest::BridgeFixture {};
+class NativeExportsTest : public qvtest::BridgeFixture { };
 
 std::string javaText(JNIEnv* env, jobject text)
 {
@@ -56,16 +56,17 @@ TEST_F(NativeExportsTest, WebAddressAndTextsThroughTheJavaSide)
 {
     QV_START_JAVA_SIDE();
     WebRequest::ShareWebRequest()->setPort(8123);
-    const std::string address = javaText(env, qvtest::callJavaObject(env, platformObject, "webServerAddress",
-                                                                      "()Ljava/lang/String;"));
+    const std::string address = javaText(
+        env, qvtest::callJavaObject(env, platformObject, "webServerAddress", "()Ljava/lang/String;"));
     EXPECT_EQ(address, android::currentWebServerAddress());
     EXPECT_NE(address.find(":8123/"), std::string::npos);
     WebRequest::destroyInstance();
 
     jstring id = env->NewStringUTF("no.such.text");
-    EXPECT_EQ(javaText(env, qvtest::callJavaObject(env, platformObject, "textById",
-                                                   "(Ljava/lang/String;)Ljava/lang/String;", id)),
-              "@no.such.text@");
+    EXPECT_EQ(javaText(env,
+                  qvtest::callJavaObject(
+                      env, platformObject, "textById", "(Ljava/lang/String;)Ljava/lang/String;", id)),
+        "@no.such.text@");
     env->DeleteLocalRef(id);
 }
 
@@ -73,9 +74,10 @@ TEST_F(NativeExportsTest, OlderPackageStartsTheSamePlatform)
 {
     QV_START_JAVA_SIDE();
     std::vector<std::string> photos;
-    kit.dispatcher()->addCustomEventListener(PlatformAndroid::kTakePhotoEvent, [&photos](engine::EventCustom* e) {
-        photos.push_back(*static_cast<std::string*>(e->getUserData()));
-    });
+    kit.dispatcher()->addCustomEventListener(
+        PlatformAndroid::kTakePhotoEvent, [&photos](engine::EventCustom* e) {
+            photos.push_back(*static_cast<std::string*>(e->getUserData()));
+        });
     jobject old = startJavaObject("com/wq/common/PlatformAndroid");
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(PlatformAndroid::getInstance()->GetDeviceID(), "0f1e2d3c4b5a6978");
@@ -83,7 +85,8 @@ TEST_F(NativeExportsTest, OlderPackageStartsTheSamePlatform)
     qvtest::callJava(env, old, "finishPhoto", "()V");
     EXPECT_EQ(photos, std::vector<std::string> { "/tmp/old.jpg" });
     EXPECT_EQ(qvtest::javaCalls(env),
-              (std::vector<std::string> { "wq.PlatformAndroid.getDeviceID()", "wq.PlatformAndroid.toTakePhoto(/tmp/old.jpg)" }));
+        (std::vector<std::string> {
+            "wq.PlatformAndroid.getDeviceID()", "wq.PlatformAndroid.toTakePhoto(/tmp/old.jpg)" }));
     qvtest::callJava(env, old, "stop", "()V");
     EXPECT_EQ(JNI_Helper::stJavaVM.load(), nullptr);
     env->DeleteLocalRef(old);

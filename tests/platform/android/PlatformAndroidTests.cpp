@@ -29,7 +29,7 @@ protected:
 };
 
 // A platform without any device service: the neutral answers.
-class BarePlatform : public Platform {};
+class BarePlatform : public Platform { };
 
 } // namespace
 
@@ -73,8 +73,8 @@ TEST_F(PlatformAndroidTest, EveryOperationBeforeTheJavaSideTracesAndFallsBack)
     EXPECT_FALSE(traced("PlatformAndroid::SendSMS() ------------"));
     EXPECT_FALSE(traced("PlatformAndroid::isFbInstall() ------------"));
     for (const char* op : { "GetDeviceID", "getVersionName", "isInstallWx", "isFbInstall", "shareLinkToFb",
-                            "sharePhotoToFb", "SendSMS", "UpdateApp", "ToTakePhoto", "StartRecordVoide",
-                            "EndRecordVoide", "ReadUserAddressesEnd" }) {
+             "sharePhotoToFb", "SendSMS", "UpdateApp", "ToTakePhoto", "StartRecordVoide", "EndRecordVoide",
+             "ReadUserAddressesEnd" }) {
         SCOPED_TRACE(op);
         EXPECT_EQ(traceCount(std::string("PlatformAndroid::") + op + "() failed!"), 1u);
     }
@@ -215,15 +215,15 @@ TEST_F(PlatformAndroidTest, UpdateIsHandedOnOnlyOverHttpsAndInstalledOnlyWithIts
     jobject updater = nullptr;
     {
         jclass type = env->GetObjectClass(platformObject);
-        updater = env->GetObjectField(platformObject,
-                                      env->GetFieldID(type, "updater", "Lcom/zemrafi/common/AppUpdater;"));
+        updater = env->GetObjectField(
+            platformObject, env->GetFieldID(type, "updater", "Lcom/zemrafi/common/AppUpdater;"));
         env->DeleteLocalRef(type);
     }
     jclass updaterClass = env->GetObjectClass(updater);
     jmethodID sha = env->GetStaticMethodID(updaterClass, "sha256", "([B)[B");
     jbyteArray content = env->NewByteArray(static_cast<jsize>(package.size()));
-    env->SetByteArrayRegion(content, 0, static_cast<jsize>(package.size()),
-                            reinterpret_cast<const jbyte*>(package.data()));
+    env->SetByteArrayRegion(
+        content, 0, static_cast<jsize>(package.size()), reinterpret_cast<const jbyte*>(package.data()));
     auto hash = static_cast<jbyteArray>(env->CallStaticObjectMethod(updaterClass, sha, content));
     jbyte raw[32];
     env->GetByteArrayRegion(hash, 0, 32, raw);
@@ -244,17 +244,17 @@ TEST_F(PlatformAndroidTest, UpdateIsHandedOnOnlyOverHttpsAndInstalledOnlyWithIts
     };
     const Case cases[] = {
         { "plain http never reaches Java", "http://dl.qv.example/app.apk#sha256=" + realDigest, {} },
-        { "https with the right digest is installed",
-          "https://dl.qv.example/app.apk#sha256=" + realDigest,
-          { "PlatformAndroid.downloadApkFile(https://dl.qv.example/app.apk#sha256=" + realDigest + ")",
-            "AppUpdater.install(https://dl.qv.example/app.apk)" } },
+        { "https with the right digest is installed", "https://dl.qv.example/app.apk#sha256=" + realDigest,
+            { "PlatformAndroid.downloadApkFile(https://dl.qv.example/app.apk#sha256=" + realDigest + ")",
+                "AppUpdater.install(https://dl.qv.example/app.apk)" } },
         { "https with another digest is refused",
-          "https://dl.qv.example/app.apk#sha256=" + std::string(64, 'a'),
-          { "PlatformAndroid.downloadApkFile(https://dl.qv.example/app.apk#sha256=" + std::string(64, 'a') + ")",
-            "AppUpdater.refused(digest mismatch)" } },
-        { "https without a digest is refused",
-          "https://dl.qv.example/app.apk",
-          { "PlatformAndroid.downloadApkFile(https://dl.qv.example/app.apk)", "AppUpdater.refused(no digest)" } },
+            "https://dl.qv.example/app.apk#sha256=" + std::string(64, 'a'),
+            { "PlatformAndroid.downloadApkFile(https://dl.qv.example/app.apk#sha256=" + std::string(64, 'a')
+                    + ")",
+                "AppUpdater.refused(digest mismatch)" } },
+        { "https without a digest is refused", "https://dl.qv.example/app.apk",
+            { "PlatformAndroid.downloadApkFile(https://dl.qv.example/app.apk)",
+                "AppUpdater.refused(no digest)" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,10 +284,14 @@ TEST(SecureDownloadAddress, OnlyHttpsWithAHost)
         bool secure;
     };
     const Case cases[] = {
-        { "https://dl.qv.example/app.apk", true }, { "HTTPS://dl.qv.example/a.apk", true },
-        { "http://dl.qv.example/app.apk", false }, { "https://", false },
-        { "https:///app.apk", false },             { "ftp://dl.qv.example/a.apk", false },
-        { "", false },                             { " https://dl.qv.example/a.apk", false },
+        { "https://dl.qv.example/app.apk", true },
+        { "HTTPS://dl.qv.example/a.apk", true },
+        { "http://dl.qv.example/app.apk", false },
+        { "https://", false },
+        { "https:///app.apk", false },
+        { "ftp://dl.qv.example/a.apk", false },
+        { "", false },
+        { " https://dl.qv.example/a.apk", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);

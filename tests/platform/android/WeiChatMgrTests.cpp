@@ -44,7 +44,8 @@ TEST_F(SocialLoginTest, LoginResultsReachTheCallbackAtOnceAndOnlyOneMeansTrue)
         jboolean value;
         bool success;
     };
-    const Case cases[] = { { "one", 1, true }, { "zero", 0, false }, { "two", 2, false }, { "255", 255, false } };
+    const Case cases[]
+        = { { "one", 1, true }, { "zero", 0, false }, { "two", 2, false }, { "255", 255, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         results.clear();
@@ -91,8 +92,10 @@ TEST_F(SocialLoginTest, LoginsAndSharesThroughTheJavaSide)
     qvtest::setJavaField(env, facebook, "messengerInstalled", false);
 
     WeiChatMgr::getInstance()->login();
-    WeiChatMgr::getInstance()->shareLink(WX_SHARE_TIMELINE, "title", "desc", "/tmp/p.png", "https://qv.example/");
-    WeiChatMgr::getInstance()->shareImg(WX_SHARE_SESSION, "dropped", "also dropped", "/tmp/p.png", "/tmp/t.png");
+    WeiChatMgr::getInstance()->shareLink(
+        WX_SHARE_TIMELINE, "title", "desc", "/tmp/p.png", "https://qv.example/");
+    WeiChatMgr::getInstance()->shareImg(
+        WX_SHARE_SESSION, "dropped", "also dropped", "/tmp/p.png", "/tmp/t.png");
     EXPECT_TRUE(WeiChatMgr::getInstance()->isWxInstall());
     FacebookMgr::getInstance()->login();
     EXPECT_TRUE(FacebookMgr::getInstance()->isFbInstall(0));

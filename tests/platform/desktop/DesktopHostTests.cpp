@@ -62,7 +62,8 @@ TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
 {
     engine::testkit::TempFolder folder("qv-desktop");
     ASSERT_TRUE(folder.isValid());
-    HostRun plain = runHost(folder, "--sample --headless --frames 3 --screenshot '" + folder.file("plain.png") + "'");
+    HostRun plain
+        = runHost(folder, "--sample --headless --frames 3 --screenshot '" + folder.file("plain.png") + "'");
     ASSERT_EQ(plain.exitCode, 0) << plain.errors;
     Picture before;
     ASSERT_TRUE(loadPng(folder.file("plain.png"), before));
@@ -78,8 +79,8 @@ TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
     // A tap by node name turns the button blue.
     writeFile(folder.file("tap.txt"), "# one tap, then a few frames\nwait 0.05\ntap btn_sample\nframes 2\n");
     HostRun tapped = runHost(folder,
-        "--sample --headless --script '" + folder.file("tap.txt") + "' --screenshot '" + folder.file("tapped.png")
-            + "'");
+        "--sample --headless --script '" + folder.file("tap.txt") + "' --screenshot '"
+            + folder.file("tapped.png") + "'");
     ASSERT_EQ(tapped.exitCode, 0) << tapped.errors;
     Picture after;
     ASSERT_TRUE(loadPng(folder.file("tapped.png"), after));
@@ -90,8 +91,8 @@ TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
     // And the back key (the sample counts back to red).
     writeFile(folder.file("back.txt"), "tap 360,250\nkey back\nframes 1\n");
     HostRun back = runHost(folder,
-        "--sample --headless --script '" + folder.file("back.txt") + "' --screenshot '" + folder.file("back.png")
-            + "'");
+        "--sample --headless --script '" + folder.file("back.txt") + "' --screenshot '"
+            + folder.file("back.png") + "'");
     ASSERT_EQ(back.exitCode, 0) << back.errors;
     Picture reset;
     ASSERT_TRUE(loadPng(folder.file("back.png"), reset));
@@ -109,7 +110,8 @@ TEST(DesktopHostTest, WindowedRunPresentsFramesThroughSdl)
     // the leak checker cannot tell whose it is.
     environment += " ASAN_OPTIONS=detect_leaks=0";
 #endif
-    HostRun run = runHost(folder, "--sample --frames 6 --screenshot '" + folder.file("window.png") + "'", environment);
+    HostRun run = runHost(
+        folder, "--sample --frames 6 --screenshot '" + folder.file("window.png") + "'", environment);
     if (run.exitCode == 2)
         GTEST_SKIP() << "no SDL off-screen driver here: " << run.errors;
     ASSERT_EQ(run.exitCode, 0) << run.errors;

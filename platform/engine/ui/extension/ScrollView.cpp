@@ -173,7 +173,10 @@ bool ScrollView::isShownOnStage() const
     return isRunning();
 }
 
-void ScrollView::addChild(Node* child) { addChild(child, child ? child->getLocalZOrder() : 0); }
+void ScrollView::addChild(Node* child)
+{
+    addChild(child, child ? child->getLocalZOrder() : 0);
+}
 
 void ScrollView::addChild(Node* child, int localZOrder)
 {
@@ -204,10 +207,14 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 Vec2 ScrollView::allowedMove(const Vec2& delta) const
 {
     switch (m_direction) {
-    case Direction::HORIZONTAL: return Vec2(delta.x, 0);
-    case Direction::VERTICAL: return Vec2(0, delta.y);
-    case Direction::BOTH: return delta;
-    case Direction::NONE: break;
+    case Direction::HORIZONTAL:
+        return Vec2(delta.x, 0);
+    case Direction::VERTICAL:
+        return Vec2(0, delta.y);
+    case Direction::BOTH:
+        return delta;
+    case Direction::NONE:
+        break;
     }
     return Vec2::ZERO;
 }
@@ -254,7 +261,8 @@ void ScrollView::onTouchEnded(Touch* touch)
     m_dragging = false;
     retain(); // a tap may remove the view
     if (moved) {
-        m_motion.release(m_lastDelta, getContentOffset(), minContainerOffset(), maxContainerOffset(), m_bounceable);
+        m_motion.release(
+            m_lastDelta, getContentOffset(), minContainerOffset(), maxContainerOffset(), m_bounceable);
         startMotion();
     } else {
         onTapped(point);
@@ -271,7 +279,8 @@ void ScrollView::onTouchCancelled(Touch* touch)
     m_touch = nullptr;
     m_dragging = false;
     m_touchMoved = false;
-    m_motion.release(Vec2::ZERO, getContentOffset(), minContainerOffset(), maxContainerOffset(), m_bounceable);
+    m_motion.release(
+        Vec2::ZERO, getContentOffset(), minContainerOffset(), maxContainerOffset(), m_bounceable);
     startMotion();
 }
 
@@ -287,7 +296,8 @@ void ScrollView::startMotion()
 
 void ScrollView::step(float dt)
 {
-    Vec2 next = m_motion.step(getContentOffset(), minContainerOffset(), maxContainerOffset(), m_bounceable, dt);
+    Vec2 next
+        = m_motion.step(getContentOffset(), minContainerOffset(), maxContainerOffset(), m_bounceable, dt);
     bool idle = !m_motion.isMoving();
     if (idle)
         unschedule(kMotionKey);

@@ -92,9 +92,9 @@ ssize_t TableView::indexFromOffset(const Vec2& contentPoint) const
     if (m_positions.size() < 2)
         return -1;
     float total = m_positions.back();
-    float along = !isVertical() ? contentPoint.x
-                  : m_fillOrder == VerticalFillOrder::BOTTOM_UP ? contentPoint.y
-                                                                : total - contentPoint.y;
+    float along = !isVertical()                       ? contentPoint.x
+        : m_fillOrder == VerticalFillOrder::BOTTOM_UP ? contentPoint.y
+                                                      : total - contentPoint.y;
     if (along < 0 || along >= total)
         return -1;
     auto it = std::upper_bound(m_positions.begin(), m_positions.end() - 1, along);

@@ -16,8 +16,16 @@ class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     // Defaults to cellSizeForTable, which defaults to (0, 0).
-    virtual Size tableCellSizeForIndex(TableView* table, ssize_t idx) { (void)idx; return cellSizeForTable(table); }
-    virtual Size cellSizeForTable(TableView* table) { (void)table; return Size::ZERO; }
+    virtual Size tableCellSizeForIndex(TableView* table, ssize_t idx)
+    {
+        (void)idx;
+        return cellSizeForTable(table);
+    }
+    virtual Size cellSizeForTable(TableView* table)
+    {
+        (void)table;
+        return Size::ZERO;
+    }
     virtual TableViewCell* tableCellAtIndex(TableView* table, ssize_t idx) = 0;
     virtual ssize_t numberOfCellsInTableView(TableView* table) = 0;
 };

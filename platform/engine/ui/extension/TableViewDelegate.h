@@ -12,7 +12,11 @@ class TableViewCell;
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     virtual void tableCellTouched(TableView* table, TableViewCell* cell) = 0;
-    virtual void tableCellWillRecycle(TableView* table, TableViewCell* cell) { (void)table; (void)cell; }
+    virtual void tableCellWillRecycle(TableView* table, TableViewCell* cell)
+    {
+        (void)table;
+        (void)cell;
+    }
 };
 
 } // namespace engine::extension

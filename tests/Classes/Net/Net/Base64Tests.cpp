@@ -32,13 +32,23 @@ Decoded decode(const std::string& text, unsigned int capacity)
     return { ok, ok ? std::string(reinterpret_cast<char*>(out.data()), size) : std::string() };
 }
 
-struct Vector { const char* data; const char* text; };
+struct Vector {
+    const char* data;
+    const char* text;
+};
 
 // RFC 4648, section 10.
 const Vector kRfc4648[] = {
-    { "", "" },         { "f", "Zg==" },        { "fo", "Zm8=" },       { "foo", "Zm9v" },
-    { "foob", "Zm9vYg==" }, { "fooba", "Zm9vYmE=" }, { "foobar", "Zm9vYmFy" },
-    { "Man", "TWFu" },  { "Ma", "TWE=" },       { "M", "TQ==" },
+    { "", "" },
+    { "f", "Zg==" },
+    { "fo", "Zm8=" },
+    { "foo", "Zm9v" },
+    { "foob", "Zm9vYg==" },
+    { "fooba", "Zm9vYmE=" },
+    { "foobar", "Zm9vYmFy" },
+    { "Man", "TWFu" },
+    { "Ma", "TWE=" },
+    { "M", "TQ==" },
 };
 
 } // namespace
@@ -51,7 +61,8 @@ TEST(QBase64, EncodesTheRfc4648Vectors)
         unsigned int needed = 4 * ((static_cast<unsigned int>(data.size()) + 2) / 3) + 1;
         std::vector<unsigned char> out(needed, 0xee);
         unsigned int length = needed;
-        ASSERT_TRUE(QBase64::Encode(bytes(data), static_cast<unsigned int>(data.size()), out.data(), &length));
+        ASSERT_TRUE(
+            QBase64::Encode(bytes(data), static_cast<unsigned int>(data.size()), out.data(), &length));
         EXPECT_EQ(length, std::strlen(v.text));
         EXPECT_EQ(std::string(reinterpret_cast<char*>(out.data())), v.text);
     }
@@ -84,7 +95,11 @@ TEST(QBase64, DecodesTheRfc4648Vectors)
 
 TEST(QBase64, DecodeSkipsForeignCharactersAndIgnoresATrailingPartialGroup)
 {
-    struct Case { const char* what; const char* text; const char* data; };
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* data;
+    };
     const Case cases[] = {
         { "line breaks", "Zm9v\r\nYmFy\n", "foobar" },
         { "spaces and punctuation", " Zm9v!Ym*Fy ", "foobar" },
@@ -102,7 +117,11 @@ TEST(QBase64, DecodeSkipsForeignCharactersAndIgnoresATrailingPartialGroup)
 
 TEST(QBase64, DecodeRefusesMalformedPaddingAndSmallOutputs)
 {
-    struct Case { const char* what; const char* text; unsigned int capacity; };
+    struct Case {
+        const char* what;
+        const char* text;
+        unsigned int capacity;
+    };
     const Case cases[] = {
         { "group of padding only", "====", 16 },
         { "three pads", "T===", 16 },
@@ -136,7 +155,10 @@ TEST(QBase64, ArbitraryTextNeverWritesPastTheOutput)
     // Deterministic noise over the alphabet, padding and foreign bytes, into small outputs.
     const char pool[] = "QUJDZm9v+/==\r\n !~\x80\xff";
     uint32_t seed = 12345;
-    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return seed >> 16; };
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         unsigned int length = next() % 24;

@@ -8,7 +8,11 @@ using QSystem::Text::QCheckSum;
 
 TEST(QCheckSum, MixesWholeWordsAndAddsTheTail)
 {
-    struct Case { const char* text; uint32_t folded; uint32_t caseOn; };
+    struct Case {
+        const char* text;
+        uint32_t folded;
+        uint32_t caseOn;
+    };
     const Case cases[] = {
         { "", 0, 0 },
         { "abc", 0x00414243u, 0x00616263u },

@@ -61,7 +61,11 @@ protected:
 
 TEST_F(CsvFiles, SplitsCellsWithQuotesAndEmptyCells)
 {
-    struct Case { const char* what; const char* line; std::vector<std::string> cells; };
+    struct Case {
+        const char* what;
+        const char* line;
+        std::vector<std::string> cells;
+    };
     const Case cases[] = {
         { "quoted separator", "a,\"b,c\",d", { "a", "b,c", "d" } },
         { "empty middle cell", "a,,b", { "a", "", "b" } },
@@ -90,7 +94,10 @@ TEST_F(CsvFiles, ArbitraryLinesStayWithinTheirText)
     // Deterministic noise of quotes, separators and line ends: every cell is a piece of its line.
     const char pool[] = "a,\"\r\n;";
     uint32_t seed = 777;
-    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return seed >> 16; };
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
     std::string content;
     for (int i = 0; i < 4000; ++i)
         content += pool[next() % (sizeof pool - 1)];
@@ -110,8 +117,7 @@ TEST_F(CsvFiles, WindowsLineEndsAndAMissingLastNewlineLoadTheSameRows)
     CSVParse windows(",");
     ASSERT_TRUE(unix.loadFile(write("u.csv", "id,name\n1,Ann\n\n2,Bob\n").c_str()));
     ASSERT_TRUE(windows.loadFile(write("w.csv", "id,name\r\n1,Ann\r\n\r\n2,Bob").c_str()));
-    const std::vector<Row> expected = {
-        { "id", "name" }, { "1", "Ann" }, { "", "" }, { "2", "Bob" } };
+    const std::vector<Row> expected = { { "id", "name" }, { "1", "Ann" }, { "", "" }, { "2", "Bob" } };
     EXPECT_EQ(rowsOf(unix), expected);
     EXPECT_EQ(rowsOf(windows), expected);
     EXPECT_EQ(windows.getRows(), 4u);
@@ -232,8 +238,8 @@ TEST(Utf16Converters, SixteenBitsLowByteFirst)
 {
     EXPECT_EQ(WStringToUTF16String(L"A\u4EF7"), std::string("A\0\xF7\x4E", 4));
     EXPECT_EQ(UTF16StringToWstring(std::string("A\0\xF7\x4E\x42", 5)), L"A\u4EF7");
-    EXPECT_EQ(WStringToUTF16String(std::wstring(1, static_cast<wchar_t>(0x1F600))),
-              std::string("\x00\xF6", 2));
+    EXPECT_EQ(
+        WStringToUTF16String(std::wstring(1, static_cast<wchar_t>(0x1F600))), std::string("\x00\xF6", 2));
 }
 
 namespace {

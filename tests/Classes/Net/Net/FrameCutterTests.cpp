@@ -47,18 +47,19 @@ TEST(FrameCutter, SplitsJoinsAndRefuses)
         size_t tail;
     };
     const Case cases[] = {
-        {"nothing yet", {{}}, {}, false, 0},
-        {"length word split", {slice(a, 0, 5), slice(a, 5, a.size())}, {a}, false, 0},
-        {"header only", {slice(a, 0, 12)}, {}, false, 12},
-        {"two frames in one read", {a + b}, {a, b}, false, 0},
-        {"frame and a partial one", {a + slice(b, 0, 9)}, {a}, false, 9},
-        {"length word 0 is 8 bytes", {lengthWord(0) + a}, {lengthWord(0), a}, false, 0},
-        {"largest frame in 1024-byte reads",
-         {slice(big, 0, 1024), slice(big, 1024, 2048), slice(big, 2048, big.size())}, {big}, false, 0},
-        {"largest frame after a small one in one read", {a + big + b}, {a, big, b}, false, 0},
-        {"length over the limit", {lengthWord(10233)}, {}, true, 8},
-        {"frames before a length over the limit", {a + b + lengthWord(0xFFFFFFFFu)}, {a, b}, true, 8},
-        {"length over the limit, then more", {a + lengthWord(10233), Bytes(5000, 1)}, {a}, true, 8},
+        { "nothing yet", { {} }, {}, false, 0 },
+        { "length word split", { slice(a, 0, 5), slice(a, 5, a.size()) }, { a }, false, 0 },
+        { "header only", { slice(a, 0, 12) }, {}, false, 12 },
+        { "two frames in one read", { a + b }, { a, b }, false, 0 },
+        { "frame and a partial one", { a + slice(b, 0, 9) }, { a }, false, 9 },
+        { "length word 0 is 8 bytes", { lengthWord(0) + a }, { lengthWord(0), a }, false, 0 },
+        { "largest frame in 1024-byte reads",
+            { slice(big, 0, 1024), slice(big, 1024, 2048), slice(big, 2048, big.size()) }, { big }, false,
+            0 },
+        { "largest frame after a small one in one read", { a + big + b }, { a, big, b }, false, 0 },
+        { "length over the limit", { lengthWord(10233) }, {}, true, 8 },
+        { "frames before a length over the limit", { a + b + lengthWord(0xFFFFFFFFu) }, { a, b }, true, 8 },
+        { "length over the limit, then more", { a + lengthWord(10233), Bytes(5000, 1) }, { a }, true, 8 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,11 +73,11 @@ TEST(FrameCutter, SplitsJoinsAndRefuses)
 TEST(FrameCutter, EveryTwoWaySplitOfTwoFramesGivesTheSameFrames)
 {
     const Bytes stream = frame(7, 20) + frame(8, 1) + frame(9, 1500);
-    const std::vector<Bytes> expected = {frame(7, 20), frame(8, 1), frame(9, 1500)};
+    const std::vector<Bytes> expected = { frame(7, 20), frame(8, 1), frame(9, 1500) };
     for (size_t at = 0; at <= stream.size(); ++at) {
         SCOPED_TRACE(at);
         FrameCutter cutter;
-        EXPECT_EQ(cutAll(cutter, {slice(stream, 0, at), slice(stream, at, stream.size())}), expected);
+        EXPECT_EQ(cutAll(cutter, { slice(stream, 0, at), slice(stream, at, stream.size()) }), expected);
         EXPECT_EQ(cutter.buffered(), 0u);
     }
 }
@@ -94,7 +95,7 @@ TEST(FrameCutter, ByteByByteFeedingGivesEachFrameOnItsLastByte)
             cutter.popFrame();
         }
     }
-    EXPECT_EQ(completedAt, (std::vector<size_t>{17, 29, 341}));
+    EXPECT_EQ(completedAt, (std::vector<size_t> { 17, 29, 341 }));
 }
 
 TEST(FrameCutter, NeverHoldsMoreThanTheFrameLimit)
@@ -126,7 +127,7 @@ TEST(FrameCutter, ClearDropsTheTailAndTheRefusal)
     EXPECT_EQ(cutter.feed(bad.data(), bad.size()), 0u);
     cutter.clear();
     EXPECT_FALSE(cutter.refused());
-    EXPECT_EQ(cutAll(cutter, {frame(4, 2)}), std::vector<Bytes>{frame(4, 2)});
+    EXPECT_EQ(cutAll(cutter, { frame(4, 2) }), std::vector<Bytes> { frame(4, 2) });
 }
 
 } // namespace

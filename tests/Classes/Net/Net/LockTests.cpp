@@ -80,8 +80,8 @@ TEST(QPointerQueue, WrapsThenGrowsAWrappedRingInOrder)
 TEST(QPointerQueue, MatchesADequeOverRandomOperations)
 {
     std::vector<int> values(4096);
-    for (const auto& shape : {std::make_pair(1, 1), std::make_pair(2, 2), std::make_pair(64, 64),
-                              std::make_pair(3, 7)}) {
+    for (const auto& shape :
+        { std::make_pair(1, 1), std::make_pair(2, 2), std::make_pair(64, 64), std::make_pair(3, 7) }) {
         SCOPED_TRACE(shape.first * 100 + shape.second);
         QPointerQueue<int> queue(shape.first, shape.second);
         std::deque<int*> model;
@@ -135,7 +135,10 @@ TEST(QPointerList, KeepsOrderAndRefusesOutOfRange)
 }
 
 struct Counted {
-    explicit Counted(int* deaths) : deaths(deaths) {}
+    explicit Counted(int* deaths)
+        : deaths(deaths)
+    {
+    }
     ~Counted() { ++*deaths; }
     int* deaths;
 };

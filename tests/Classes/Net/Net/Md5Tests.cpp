@@ -13,7 +13,10 @@ using QSystem::Text::QMD5;
 
 namespace {
 
-struct Vector { const char* text; const char* md5; };
+struct Vector {
+    const char* text;
+    const char* md5;
+};
 
 // The test suite of RFC 1321, appendix A.5.
 const Vector kRfc1321[] = {
@@ -22,11 +25,10 @@ const Vector kRfc1321[] = {
     { "abc", "900150983cd24fb0d6963f7d28e17f72" },
     { "message digest", "f96b697d7cb7938d525a2f31aaf161d0" },
     { "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b" },
-    { "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-      "d174ab98d277d9f5a5611c2c9f419d9f" },
+    { "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f" },
     { "1234567890123456789012345678901234567890123456789012345678901234567890123456789"
       "0",
-      "57edf4a22be3c955ac49da2e2107b67a" },
+        "57edf4a22be3c955ac49da2e2107b67a" },
 };
 
 std::string hashInChunks(const std::string& text, size_t chunk)
@@ -84,7 +86,9 @@ TEST(QMD5, HashesAWholeFileAndClosesIt)
     std::string content;
     for (int i = 0; i < 5000; ++i)
         content += static_cast<char>(i % 251);
-    { std::ofstream(path, std::ios::binary) << content; }
+    {
+        std::ofstream(path, std::ios::binary) << content;
+    }
 
     std::ifstream in(path, std::ios::binary);
     QMD5 fromFile(in);

@@ -17,10 +17,10 @@
 #include <sys/socket.h>
 #include <thread>
 
+using peers::LoopbackServer;
 using QSystem::Net::QThreadSocket;
 using QSystem::Net::QTSocket;
 using QSystem::Net::QTSocketManager;
-using peers::LoopbackServer;
 using namespace frametest;
 
 namespace {
@@ -55,8 +55,8 @@ protected:
     bool connectAndWait(QTSocket*& socket)
     {
         socket = connect();
-        return socket && pumpUntil(manager, [&] { return recorder.count("connect") > 0; }) &&
-               recorder.events.back().code == 1 && server.waitForConnections(1, 10s);
+        return socket && pumpUntil(manager, [&] { return recorder.count("connect") > 0; })
+            && recorder.events.back().code == 1 && server.waitForConnections(1, 10s);
     }
 
     void release(QTSocket* socket)
@@ -67,7 +67,7 @@ protected:
 
     LoopbackServer server;
     QTSocketManager manager;
-    ManagerRecorder recorder{manager};
+    ManagerRecorder recorder { manager };
     std::vector<QTSocket*> live;
     int m_savedFamily = AF_INET;
 };
@@ -122,7 +122,7 @@ TEST_P(SocketManagerTest, PeerClosingMidFrameGivesOneCloseAndNoPartialFrame)
     ASSERT_TRUE(server.send(whole + slice(frame(2, 100), 0, 50)));
     server.closeClient();
     ASSERT_TRUE(pumpUntil(manager, [&] { return recorder.count("close") > 0; }));
-    EXPECT_EQ(recorder.frames, std::vector<Bytes>{whole});
+    EXPECT_EQ(recorder.frames, std::vector<Bytes> { whole });
     EXPECT_EQ(recorder.events.back().code, 5);
     // The receive thread has ended: the client end of the stream reaches the server.
     EXPECT_TRUE(server.waitForClientEnd(10s));
@@ -166,7 +166,7 @@ TEST_P(SocketManagerTest, LengthWordAboveTheLimitClosesWithoutBuffering)
     const bool closed = pumpUntil(manager, [&] { return recorder.count("close") > 0; });
     const std::string console = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(closed);
-    EXPECT_EQ(recorder.frames, std::vector<Bytes>{good});
+    EXPECT_EQ(recorder.frames, std::vector<Bytes> { good });
     EXPECT_EQ(recorder.events.back().code, 5);
     EXPECT_NE(console.find("refused a frame over 10240 bytes"), std::string::npos) << console;
 }
@@ -184,7 +184,7 @@ TEST_P(SocketManagerTest, ShortFrameIsHandedOverWithAReadableHeader)
         ids.push_back(message.msgId);
     });
     ASSERT_TRUE(pumpUntil(manager, [&] { return ids.size() == 2; }));
-    EXPECT_EQ(ids, (std::vector<unsigned int>{0x77, 6}));
+    EXPECT_EQ(ids, (std::vector<unsigned int> { 0x77, 6 }));
 }
 
 TEST_P(SocketManagerTest, FramesTheClientSendsReachTheServerInOrder)
@@ -208,11 +208,10 @@ TEST_P(SocketManagerTest, ReleaseWhileBothThreadsAreBusyStopsEveryCallback)
 {
     QTSocket* socket = nullptr;
     ASSERT_TRUE(connectAndWait(socket));
-    std::atomic<bool> flooding{true};
+    std::atomic<bool> flooding { true };
     std::thread flood([&] {
         const Bytes burst = frame(1, 200) + frame(2, 3) + frame(3, 900);
-        while (flooding && server.send(burst)) {
-        }
+        while (flooding && server.send(burst)) { }
     });
     ASSERT_TRUE(pumpUntil(manager, [&] { return recorder.frames.size() > 100; }));
     const Bytes out = frame(9, 500);
@@ -241,7 +240,7 @@ TEST_P(SocketManagerTest, ReleaseBeforeTheConnectResultDeliversNothing)
 
 TEST_P(SocketManagerTest, ManagerDestroyedWithBusySocketsLeavesNothingBehind)
 {
-    std::atomic<bool> flooding{true};
+    std::atomic<bool> flooding { true };
     std::thread flood;
     {
         QTSocketManager local;
@@ -254,8 +253,7 @@ TEST_P(SocketManagerTest, ManagerDestroyedWithBusySocketsLeavesNothingBehind)
         ASSERT_TRUE(server.waitForConnections(2, 10s));
         flood = std::thread([&] {
             const Bytes burst = frame(1, 300);
-            while (flooding && server.send(burst)) {
-            }
+            while (flooding && server.send(burst)) { }
         });
         ASSERT_TRUE(pumpUntil(local, [&] { return frames > 10; }));
         // Left queued and unread: the destructor frees the events and their frames.
@@ -267,10 +265,8 @@ TEST_P(SocketManagerTest, ManagerDestroyedWithBusySocketsLeavesNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, SocketManagerTest,
-                         ::testing::Values(LoopbackServer::Family::IPv4, LoopbackServer::Family::IPv6),
-                         [](const auto& info) {
-                             return info.param == LoopbackServer::Family::IPv6 ? "IPv6" : "IPv4";
-                         });
+    ::testing::Values(LoopbackServer::Family::IPv4, LoopbackServer::Family::IPv6),
+    [](const auto& info) { return info.param == LoopbackServer::Family::IPv6 ? "IPv6" : "IPv4"; });
 
 TEST(SocketManager, UnknownSocketReleaseIsIgnoredWithALine)
 {

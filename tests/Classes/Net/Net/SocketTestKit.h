@@ -31,17 +31,17 @@ struct ManagerRecorder {
     explicit ManagerRecorder(QSystem::Net::QTSocketManager& manager)
     {
         manager.SetConnectCallBack([this](QSystem::Net::QTSocket* s, int code) {
-            events.push_back({"connect", code, s});
+            events.push_back({ "connect", code, s });
         });
         manager.SetCloseCallBack([this](QSystem::Net::QTSocket* s, int code) {
-            events.push_back({"close", code, s});
+            events.push_back({ "close", code, s });
         });
         manager.SetReceiveCallBack([this](QSystem::Net::QTSocket* s, void* frame) {
             const uint8_t* f = static_cast<const uint8_t*>(frame);
-            const uint32_t length = uint32_t(f[4]) | uint32_t(f[5]) << 8 | uint32_t(f[6]) << 16 |
-                                    uint32_t(f[7]) << 24;
+            const uint32_t length
+                = uint32_t(f[4]) | uint32_t(f[5]) << 8 | uint32_t(f[6]) << 16 | uint32_t(f[7]) << 24;
             frames.emplace_back(f, f + length + 8);
-            events.push_back({"frame", 1, s});
+            events.push_back({ "frame", 1, s });
         });
     }
 
@@ -56,8 +56,8 @@ struct ManagerRecorder {
 
 // Calls Update until done() holds or the time-out passes; between drains it waits on
 // an event that nobody sets, a bounded pause that no result depends on.
-inline bool pumpUntil(QSystem::Net::QTSocketManager& manager, const std::function<bool()>& done,
-                      long timeoutMs = kWaitMs)
+inline bool pumpUntil(
+    QSystem::Net::QTSocketManager& manager, const std::function<bool()>& done, long timeoutMs = kWaitMs)
 {
     QSystem::Thread::QEvent idle(true);
     const unsigned long deadline = QSystem::Thread::GetTickCount() + static_cast<unsigned long>(timeoutMs);

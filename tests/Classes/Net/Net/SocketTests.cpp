@@ -16,8 +16,8 @@
 #include <sys/socket.h>
 #include <vector>
 
-using QSystem::Net::QThreadSocket;
 using peers::LoopbackServer;
+using QSystem::Net::QThreadSocket;
 using namespace std::chrono_literals;
 using namespace frametest;
 
@@ -40,8 +40,8 @@ struct HookLog {
     bool waitFor(size_t count)
     {
         std::unique_lock<std::mutex> guard(mutex);
-        return changed.wait_for(guard, std::chrono::milliseconds(kWaitMs),
-                                [&] { return calls.size() >= count; });
+        return changed.wait_for(
+            guard, std::chrono::milliseconds(kWaitMs), [&] { return calls.size() >= count; });
     }
     std::vector<std::string> snapshot()
     {
@@ -53,7 +53,10 @@ struct HookLog {
 // Takes every whole frame and notes its id.
 class RecordingSocket : public QThreadSocket {
 public:
-    explicit RecordingSocket(std::shared_ptr<HookLog> log) : m_log(std::move(log)) {}
+    explicit RecordingSocket(std::shared_ptr<HookLog> log)
+        : m_log(std::move(log))
+    {
+    }
     void OnConnect(int code) override { m_log->add("connect " + std::to_string(code)); }
     void OnClose(int code) override
     {
@@ -88,8 +91,8 @@ TEST(QThreadSocket, ConnectsReceivesAndEndsOnceWhenThePeerCloses)
     server.closeClient();
     ASSERT_TRUE(log->waitFor(4));
     EXPECT_TRUE(server.waitForClientEnd(10s));
-    EXPECT_EQ(log->snapshot(),
-              (std::vector<std::string>{"connect 1", "frame 3 16", "frame 4 12", "close 5"}));
+    EXPECT_EQ(
+        log->snapshot(), (std::vector<std::string> { "connect 1", "frame 3 16", "frame 4 12", "close 5" }));
     socket->Close();
     EXPECT_TRUE(QThreadSocket::WaitForLiveCount(0, kWaitMs));
     EXPECT_EQ(log->snapshot().size(), 4u);
@@ -107,7 +110,7 @@ TEST(QThreadSocket, CloseWhileBlockedInReceiveEndsWithoutAHook)
     socket->Close(); // the receive thread sits in recv, the send thread in its wait
     EXPECT_TRUE(QThreadSocket::WaitForLiveCount(0, kWaitMs));
     EXPECT_TRUE(server.waitForClientEnd(10s));
-    EXPECT_EQ(log->snapshot(), std::vector<std::string>{"connect 1"});
+    EXPECT_EQ(log->snapshot(), std::vector<std::string> { "connect 1" });
 }
 
 TEST(QThreadSocket, SendRefusesBadInputAndJoinsPieces)
@@ -132,7 +135,7 @@ TEST(QThreadSocket, SendRefusesBadInputAndJoinsPieces)
     ASSERT_TRUE(socket->Send(whole.data()));
     ASSERT_TRUE(socket->Send("ab", 2, nullptr, 5, "cd", 2));
     ASSERT_TRUE(socket->Send("e", 1, "f", -1, "g", 1));
-    const Bytes expected = whole + Bytes{'a', 'b', 'c', 'd', 'e', 'g'};
+    const Bytes expected = whole + Bytes { 'a', 'b', 'c', 'd', 'e', 'g' };
     ASSERT_TRUE(server.waitForReceived(expected.size(), 10s));
     EXPECT_EQ(server.received(), expected);
     socket->Close();
@@ -158,7 +161,7 @@ TEST(QThreadSocket, HostTooLongToResolveFailsToConnect)
     auto* socket = new RecordingSocket(log);
     ASSERT_TRUE(socket->Create(std::string(60, 'a').c_str(), 80));
     ASSERT_TRUE(log->waitFor(1));
-    EXPECT_EQ(log->snapshot(), std::vector<std::string>{"connect 3"});
+    EXPECT_EQ(log->snapshot(), std::vector<std::string> { "connect 3" });
     socket->Close();
     EXPECT_TRUE(QThreadSocket::WaitForLiveCount(0, kWaitMs));
 }
@@ -211,18 +214,18 @@ TEST(Address, ParseAddressSplitsHostAndPort)
         int port;
     };
     const Case cases[] = {
-        {"  10.1.2.3:8080", true, "10.1.2.3", 8080},
-        {"10.1.2.3 port 99", true, "10.1.2.3", 99},
-        {"", false, "", 0},
-        {"10.1.2.3", false, "", 0},
-        {"10.1.2.3:", false, "", 0},
-        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa:1", false, "", 0},
+        { "  10.1.2.3:8080", true, "10.1.2.3", 8080 },
+        { "10.1.2.3 port 99", true, "10.1.2.3", 99 },
+        { "", false, "", 0 },
+        { "10.1.2.3", false, "", 0 },
+        { "10.1.2.3:", false, "", 0 },
+        { "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa:1", false, "", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         char text[128];
         std::strcpy(text, c.text);
-        QSystem::Net::_tagAddress address{};
+        QSystem::Net::_tagAddress address {};
         EXPECT_EQ(QSystem::tos::qtParseAddress(text, &address), c.ok);
         EXPECT_STREQ(text, c.text);
         if (c.ok) {
@@ -232,7 +235,7 @@ TEST(Address, ParseAddressSplitsHostAndPort)
     }
     QIP_TYPE = AF_INET6;
     char text[] = "::1@443";
-    QSystem::Net::_tagAddress address{};
+    QSystem::Net::_tagAddress address {};
     ASSERT_TRUE(QSystem::tos::qtParseAddress(text, &address));
     EXPECT_STREQ(address.text, "::1");
     EXPECT_EQ(address.addr[15], 1);

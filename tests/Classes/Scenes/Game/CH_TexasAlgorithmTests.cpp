@@ -38,8 +38,7 @@ struct HandCase {
     const char* best;
 };
 
-template <size_t N>
-void expectEvaluated(const HandCase (&cases)[N])
+template <size_t N> void expectEvaluated(const HandCase (&cases)[N])
 {
     for (const HandCase& c : cases) {
         SCOPED_TRACE(c.what);

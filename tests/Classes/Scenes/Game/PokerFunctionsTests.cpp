@@ -12,10 +12,17 @@ namespace {
 
 TEST(PokerFunctions, CardPictureNames)
 {
-    struct Case { int card; const char* name; };
+    struct Case {
+        int card;
+        const char* name;
+    };
     const Case cases[] = {
-        { -1, "poker_back_2.png" }, { 0, "poker_1_0.png" },  { 3, "poker_1_3.png" },
-        { 4, "poker_2_0.png" },     { 51, "poker_13_3.png" }, { 38, "poker_10_2.png" },
+        { -1, "poker_back_2.png" },
+        { 0, "poker_1_0.png" },
+        { 3, "poker_1_3.png" },
+        { 4, "poker_2_0.png" },
+        { 51, "poker_13_3.png" },
+        { 38, "poker_10_2.png" },
         { 49, "poker_13_1.png" },
     };
     for (const Case& c : cases) {
@@ -47,12 +54,25 @@ protected:
 
 TEST_F(HandTypeTextTest, CaptionsFollowTheLanguageAndRefuseOtherCategories)
 {
-    struct Case { int category; const char* caption; };
+    struct Case {
+        int category;
+        const char* caption;
+    };
     const Case chinese[] = {
-        { 0, "高牌" }, { 1, "一对" }, { 9, "皇家同花顺" }, { 6, "@TYPE_TEXAS_GOURD@" },
-        { 2, "@TYPE_TEXAS_DOUBLE_PAIR@" }, { 3, "@TYPE_TEXAS_THREE@" }, { 4, "@TYPE_TEXAS_SORT@" },
-        { 5, "@TYPE_TEXAS_SAME@" }, { 7, "@TYPE_TEXAS_KINGKONG@" }, { 8, "@TYPE_TEXAS_SAME_SORT@" },
-        { -1, "" }, { 10, "" }, { -2147483647 - 1, "" }, { 2147483647, "" },
+        { 0, "高牌" },
+        { 1, "一对" },
+        { 9, "皇家同花顺" },
+        { 6, "@TYPE_TEXAS_GOURD@" },
+        { 2, "@TYPE_TEXAS_DOUBLE_PAIR@" },
+        { 3, "@TYPE_TEXAS_THREE@" },
+        { 4, "@TYPE_TEXAS_SORT@" },
+        { 5, "@TYPE_TEXAS_SAME@" },
+        { 7, "@TYPE_TEXAS_KINGKONG@" },
+        { 8, "@TYPE_TEXAS_SAME_SORT@" },
+        { -1, "" },
+        { 10, "" },
+        { -2147483647 - 1, "" },
+        { 2147483647, "" },
     };
     for (const Case& c : chinese) {
         SCOPED_TRACE(c.category);

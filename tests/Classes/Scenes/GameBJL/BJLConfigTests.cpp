@@ -56,7 +56,11 @@ TEST_F(BJLConfigTest, MembersAreStoredByTheirNameBeforeTheBar)
     EXPECT_EQ(kit.console().count("Assert failed: un surport json value type!"), 3u)
         << "the array, the object and the null";
 
-    struct Case { const char* key; engine::Value::Type type; std::string text; };
+    struct Case {
+        const char* key;
+        engine::Value::Type type;
+        std::string text;
+    };
     const Case cases[] = {
         { "game_bgm", engine::Value::Type::STRING, "bgm.mp3" },
         { "_game_bgm", engine::Value::Type::STRING, "大厅共用" },
@@ -110,7 +114,11 @@ TEST_F(BJLConfigTest, BadFilesAreRefusedAndTheTableKept)
     BJLConfig* settings = BJLConfig::getInstance();
     ASSERT_TRUE(settings->loadFromFile("BJLConfig.json"));
 
-    struct Case { const char* what; std::string text; const char* line; };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* line;
+    };
     const Case cases[] = {
         { "empty", "", "read json file " },
         { "cut short", "{\"a\": ", "read json file " },

@@ -42,8 +42,9 @@ void writeMember(QMessage& m, int role, int account, long long lastLogin)
 
 void writeUnionMatch(QMessage& m, long long id)
 {
-    m << id << std::string("table") << 11u << std::string("owner") << 12LL << std::string("10.0.0.1") << 9000 << 3
-      << 1 << 0 << 60 << 123456 << 0 << 5 << 10 << 2 << 1700000000LL << 1700000100LL << 4 << 9 << 1 << 0LL;
+    m << id << std::string("table") << 11u << std::string("owner") << 12LL << std::string("10.0.0.1") << 9000
+      << 3 << 1 << 0 << 60 << 123456 << 0 << 5 << 10 << 2 << 1700000000LL << 1700000100LL << 4 << 9 << 1
+      << 0LL;
 }
 
 class ClubDataTest : public ModelTest {
@@ -87,8 +88,8 @@ protected:
 TEST_F(ClubDataTest, ListensToItsThirteenIds)
 {
     EXPECT_EQ(clubs->getHandledMsgIds(),
-              (std::vector<unsigned long> { 0x100402, 0x100404, 0x100406, 0x100408, 0x10040a, 0x10040f, 0x100414,
-                                            0x100416, 0x100418, 0x10041c, 0x100420, 0x100422, 0x100424 }));
+        (std::vector<unsigned long> { 0x100402, 0x100404, 0x100406, 0x100408, 0x10040a, 0x10040f, 0x100414,
+            0x100416, 0x100418, 0x10041c, 0x100420, 0x100422, 0x100424 }));
 }
 
 // Replies whose body holds no result code: one error line naming the message each, and
@@ -124,23 +125,25 @@ TEST_F(ClubDataTest, RequestsGoOutWithTheirFieldsAndOverlay)
         bool overlay;
     };
     const Case cases[] = {
-        { "search by id", [&] { clubs->RequestSearchClub(4000000000u); }, 0x100401, { I(2), I(4000000000LL) }, true },
-        { "search by name", [&] { clubs->RequestSearchClub(std::string("俱乐部")); }, 0x100401, { I(1), S("俱乐部") },
-          true },
+        { "search by id", [&] { clubs->RequestSearchClub(4000000000u); }, 0x100401, { I(2), I(4000000000LL) },
+            true },
+        { "search by name", [&] { clubs->RequestSearchClub(std::string("俱乐部")); }, 0x100401,
+            { I(1), S("俱乐部") }, true },
         { "search by city", [&] { clubs->RequestSearchClubByCity(21); }, 0x100403, { I(21) }, true },
         { "club list in the lobby", [&] { clubs->RequestClubList(); }, 0x100405, {}, true },
         { "members", [&] { clubs->RequestClubInfo(88); }, 0x100407, { I(88) }, false },
         { "create", [&] { clubs->RequestCreateClub("新", 5, 3000000000LL); }, 0x100409,
-          { S("新"), I(3000000000LL), I(5) }, true },
+            { S("新"), I(3000000000LL), I(5) }, true },
         { "agree", [&] { clubs->RequestAgreeJoinCLub(88, 700); }, 0x100411, { I(88), I(1), I(700) }, true },
         { "refuse", [&] { clubs->RequestRefuseJoinClub(88, 701); }, 0x100411, { I(88), I(2), I(701) }, true },
         { "join requests", [&] { clubs->RequestClubAsk(88); }, 0x100413, { I(88) }, false },
         { "quit", [&] { clubs->RequestQuitClub(88); }, 0x100415, { I(88) }, true },
-        { "role", [&] { clubs->RequestMngClubMemberRole(88, 702, 3); }, 0x100417, { I(88), I(702), I(3) }, true },
+        { "role", [&] { clubs->RequestMngClubMemberRole(88, 702, 3); }, 0x100417, { I(88), I(702), I(3) },
+            true },
         { "dismiss", [&] { clubs->RequestDismissClub(88); }, 0x100419, { I(88) }, true },
         { "level", [&] { clubs->RequestUpdateClubLevel(88, 4); }, 0x10041f, { I(88), I(4) }, true },
         { "edit", [&] { clubs->RequestModifyClubInfo(88, 0x1234567890LL, 6, true, "说明"); }, 0x100421,
-          { I(88), I(0x1234567890LL), I(6), B(true), S("说明") }, false },
+            { I(88), I(0x1234567890LL), I(6), B(true), S("说明") }, false },
         { "matches", [&] { clubs->RequestClubMatchList(88); }, 0x100423, { I(88) }, true },
     };
     std::vector<unsigned int> ids;
@@ -179,20 +182,28 @@ TEST_F(ClubDataTest, ClubListsAreSortedAndAskForTheirJoinRequests)
     };
     const Case cases[] = {
         { "created and joined clubs in key order",
-          peers::StandInServer::frame(0x100406, [](QMessage& m) {
-              writeClubList(m, 0, { { 100, 1, static_cast<int>(kOwnId) } }, { { 500, 3, 1 }, { 650, 1, 1 }, { 200, 5, 1 } });
-          }),
-          { 100, 500, 650, 200 }, 3, true, false },
-        { "no club at all", peers::StandInServer::frame(0x100406, [](QMessage& m) { writeClubList(m, 0, {}, {}); }), {},
-          0, true, false },
+            peers::StandInServer::frame(0x100406,
+                [](QMessage& m) {
+                    writeClubList(m, 0, { { 100, 1, static_cast<int>(kOwnId) } },
+                        { { 500, 3, 1 }, { 650, 1, 1 }, { 200, 5, 1 } });
+                }),
+            { 100, 500, 650, 200 }, 3, true, false },
+        { "no club at all",
+            peers::StandInServer::frame(0x100406, [](QMessage& m) { writeClubList(m, 0, {}, {}); }), {}, 0,
+            true, false },
         { "a failed list keeps the old one",
-          peers::StandInServer::frame(0x100406, [](QMessage& m) { writeClubList(m, 5, { { 9, 1, 1 } }, {}); }), {}, 0,
-          false, false },
+            peers::StandInServer::frame(0x100406,
+                [](QMessage& m) {
+                    writeClubList(m, 5, { { 9, 1, 1 } }, {});
+                }),
+            {}, 0, false, false },
         { "a joined list cut short",
-          cutShort(peers::StandInServer::frame(0x100406, [](QMessage& m) {
-              writeClubList(m, 0, { { 10, 1, 1 } }, { { 20, 1, 1 }, { 30, 1, 1 } });
-          }), 1),
-          { 20, 10 }, 1, true, true },
+            cutShort(peers::StandInServer::frame(0x100406,
+                         [](QMessage& m) {
+                             writeClubList(m, 0, { { 10, 1, 1 } }, { { 20, 1, 1 }, { 30, 1, 1 } });
+                         }),
+                1),
+            { 20, 10 }, 1, true, true },
     };
     size_t announced = kit.eventCount("CLUB_LIST_CHANGED");
     size_t asked = 1; // the first list's club
@@ -224,7 +235,8 @@ TEST_F(ClubDataTest, ClubListsAreSortedAndAskForTheirJoinRequests)
 
 TEST_F(ClubDataTest, GettersFindClubsByIdAndCountTheOwnOnes)
 {
-    giveClubs({ { 100, 1, static_cast<int>(kOwnId) }, { 101, 1, static_cast<int>(kOwnId) } }, { { 500, 3, 1 } });
+    giveClubs(
+        { { 100, 1, static_cast<int>(kOwnId) }, { 101, 1, static_cast<int>(kOwnId) } }, { { 500, 3, 1 } });
     EXPECT_EQ(clubs->getCreatedClubMatchCnt(), 2);
     EXPECT_EQ(clubs->getJoinedClubMatchCnt(), 1);
     ASSERT_NE(clubs->getClubInfoById(500), nullptr);
@@ -250,20 +262,27 @@ TEST_F(ClubDataTest, MembersAreSortedByLoginWithTheirRolesBonus)
         bool logged;
     };
     const Case cases[] = {
-        { "member, creator, manager", peers::StandInServer::frame(0x100408, [&](QMessage& m) {
-              m << 0 << 3;
-              writeMember(m, 101, 1, t);
-              writeMember(m, 102, 2, t + 200 * day);
-              writeMember(m, 104, 3, t + 800 * day);
-          }), { 3, 1, 2 }, false },
+        { "member, creator, manager",
+            peers::StandInServer::frame(0x100408,
+                [&](QMessage& m) {
+                    m << 0 << 3;
+                    writeMember(m, 101, 1, t);
+                    writeMember(m, 102, 2, t + 200 * day);
+                    writeMember(m, 104, 3, t + 800 * day);
+                }),
+            { 3, 1, 2 }, false },
         { "no member", peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 0 << 0; }), {}, false },
-        { "a failed answer empties the list", peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 1; }), {},
-          false },
-        { "a count beyond the body", cutShort(peers::StandInServer::frame(0x100408, [&](QMessage& m) {
-              m << 0 << 1000;
-              writeMember(m, 103, 8, t);
-              writeMember(m, 103, 9, t + 1);
-          }), 1), { 8 }, true },
+        { "a failed answer empties the list",
+            peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 1; }), {}, false },
+        { "a count beyond the body",
+            cutShort(peers::StandInServer::frame(0x100408,
+                         [&](QMessage& m) {
+                             m << 0 << 1000;
+                             writeMember(m, 103, 8, t);
+                             writeMember(m, 103, 9, t + 1);
+                         }),
+                1),
+            { 8 }, true },
     };
     size_t announced = 0;
     for (const Case& c : cases) {
@@ -287,15 +306,17 @@ TEST_F(ClubDataTest, CreatingAClubAppendsItOrShowsWhyNot)
         int result;
         const char* box; // null: none
     };
-    for (const Case& c : { Case { 100, "@create_club_name_used@" }, Case { 101, "@create_club_name_chip_not_ennagh@" },
-                           Case { 102, "@create_club_count_limit@" }, Case { 103, "@create_club_area_err@" },
-                           Case { 7, "@create_club_area_err@" } }) {
+    for (const Case& c : { Case { 100, "@create_club_name_used@" },
+             Case { 101, "@create_club_name_chip_not_ennagh@" }, Case { 102, "@create_club_count_limit@" },
+             Case { 103, "@create_club_area_err@" }, Case { 7, "@create_club_area_err@" } }) {
         SCOPED_TRACE(c.result);
         LoadingView::getInstance()->show();
         deliver(0x10040a, [&](QMessage& m) { m << c.result; });
         EXPECT_FALSE(overlayShown());
         ASSERT_EQ(boxTexts(), std::vector<std::string> { c.box });
-        EXPECT_EQ(boxes().front()->getFirstButton() != nullptr || boxes().front()->getSecondButton() != nullptr, true);
+        EXPECT_EQ(
+            boxes().front()->getFirstButton() != nullptr || boxes().front()->getSecondButton() != nullptr,
+            true);
         boxes().front()->removeFromParent();
     }
     EXPECT_EQ(clubIds(), std::vector<int> { 100 });
@@ -314,10 +335,12 @@ TEST_F(ClubDataTest, CreatingAClubAppendsItOrShowsWhyNot)
     EXPECT_EQ(sentBody(0x100203), std::vector<Wire> {});
 
     // A created club cut short is not listed; the balances are asked for all the same.
-    deliverBytes(cutShort(peers::StandInServer::frame(0x10040a, [](QMessage& m) {
-        m << 0;
-        writeClub(m, { 2, 1, 1 });
-    }), 2));
+    deliverBytes(cutShort(peers::StandInServer::frame(0x10040a,
+                              [](QMessage& m) {
+                                  m << 0;
+                                  writeClub(m, { 2, 1, 1 });
+                              }),
+        2));
     EXPECT_EQ(clubIds(), (std::vector<int> { 100, 1 }));
     EXPECT_NE(errorLog().find("created club cut short"), std::string::npos);
     sentFrames(0x100203, 2);
@@ -369,18 +392,25 @@ TEST_F(ClubDataTest, SearchesAnswerOnceForAnIdAndNamePair)
         std::vector<int> answer;
     };
     const CityCase cities[] = {
-        { "two clubs", peers::StandInServer::frame(0x100404, [](QMessage& m) {
-              m << 0 << 2;
-              writeClub(m, { 7, 1, 1 });
-              writeClub(m, { 8, 1, 1 });
-          }), { 7, 8 } },
+        { "two clubs",
+            peers::StandInServer::frame(0x100404,
+                [](QMessage& m) {
+                    m << 0 << 2;
+                    writeClub(m, { 7, 1, 1 });
+                    writeClub(m, { 8, 1, 1 });
+                }),
+            { 7, 8 } },
         { "none", peers::StandInServer::frame(0x100404, [](QMessage& m) { m << 0 << 0; }), {} },
         { "failed", peers::StandInServer::frame(0x100404, [](QMessage& m) { m << 3 << 0; }), { -1 } },
-        { "cut short", cutShort(peers::StandInServer::frame(0x100404, [](QMessage& m) {
-              m << 0 << 9;
-              writeClub(m, { 7, 1, 1 });
-              writeClub(m, { 8, 1, 1 });
-          }), 1), { 7 } },
+        { "cut short",
+            cutShort(peers::StandInServer::frame(0x100404,
+                         [](QMessage& m) {
+                             m << 0 << 9;
+                             writeClub(m, { 7, 1, 1 });
+                             writeClub(m, { 8, 1, 1 });
+                         }),
+                1),
+            { 7 } },
     };
     for (const CityCase& c : cities) {
         SCOPED_TRACE(c.what);
@@ -410,7 +440,7 @@ TEST_F(ClubDataTest, JoinRequestsFillTheirClubAndTheBadge)
     EXPECT_EQ(kit.eventCount("CLUB_APPLY_LIST_CHANGED"), 1u);
 
     deliverBytes(requests(999, 0, { 1 })); // not one of the player's clubs
-    deliverBytes(requests(200, 4, {}));    // failed
+    deliverBytes(requests(200, 4, {})); // failed
     EXPECT_EQ(kit.eventCount("CLUB_APPLY_LIST_CHANGED"), 1u);
     EXPECT_EQ(clubs->getClubInfoById(200)->listClubReq.size(), 2u);
 
@@ -446,7 +476,8 @@ TEST_F(ClubDataTest, RoleChangesReachTheMembersOfTheCurrentClub)
         const int* pair = static_cast<const int*>(e->getUserData());
         changes.emplace_back(pair[0], pair[1]);
     });
-    listen("CLUB_KICKOUT_USER", [&](engine::EventCustom* e) { kicked.push_back(*static_cast<int*>(e->getUserData())); });
+    listen("CLUB_KICKOUT_USER",
+        [&](engine::EventCustom* e) { kicked.push_back(*static_cast<int*>(e->getUserData())); });
     clubs->RequestClubInfo(50);
     deliver(0x100408, [](QMessage& m) {
         m << 0 << 2;
@@ -514,8 +545,9 @@ TEST_F(ClubDataTest, BoughtLevelsUpdateTheClubAndAreReported)
     EXPECT_EQ(kit.eventCount("CLUB_INFO_CHANGED"), 2u);
     EXPECT_EQ(analytics::reports().size(), 2u);
 
-    for (const auto& [result, box] : std::vector<std::pair<int, std::string>> {
-             { 100, "@club_level_buy_err_100@" }, { 101, "@club_level_buy_err_101@" }, { 9, "@club_level_buy_err_other@" } }) {
+    for (const auto& [result, box] :
+        std::vector<std::pair<int, std::string>> { { 100, "@club_level_buy_err_100@" },
+            { 101, "@club_level_buy_err_101@" }, { 9, "@club_level_buy_err_other@" } }) {
         SCOPED_TRACE(result);
         deliver(0x100420, [&, result = result](QMessage& m) { m << result; });
         EXPECT_EQ(boxTexts(), std::vector<std::string> { box });
@@ -528,18 +560,19 @@ TEST_F(ClubDataTest, BoughtLevelsUpdateTheClubAndAreReported)
 TEST_F(ClubDataTest, EditedClubsTakeTheirFourFields)
 {
     giveClubs({ { 100, 1, 1 } });
-    deliver(0x100422, [](QMessage& m) { m << 0 << 100 << 0x1122334455LL << 44 << false << std::string("新的"); });
+    deliver(
+        0x100422, [](QMessage& m) { m << 0 << 100 << 0x1122334455LL << 44 << false << std::string("新的"); });
     const ClubInfo* club = clubs->getClubInfoById(100);
     EXPECT_EQ(club->pictureId, 0x1122334455LL);
     EXPECT_EQ(club->cityId, 44);
     EXPECT_FALSE(club->managerCanCreateMatch);
     EXPECT_EQ(club->description, "新的");
     EXPECT_EQ(kit.eventCount("CLUB_INFO_CHANGED"), 1u);
-    deliver(0x100422, [](QMessage& m) { m << 0 << 404 << 1LL << 1 << true << std::string("x") ; });
+    deliver(0x100422, [](QMessage& m) { m << 0 << 404 << 1LL << 1 << true << std::string("x"); });
     deliver(0x100422, [](QMessage& m) { m << 1; });
-    deliverBytes(cutShort(peers::StandInServer::frame(0x100422, [](QMessage& m) {
-        m << 0 << 100 << 1LL << 1 << true << std::string("cut");
-    }), 2));
+    deliverBytes(cutShort(peers::StandInServer::frame(0x100422,
+                              [](QMessage& m) { m << 0 << 100 << 1LL << 1 << true << std::string("cut"); }),
+        2));
     EXPECT_EQ(kit.eventCount("CLUB_INFO_CHANGED"), 1u);
     EXPECT_EQ(club->description, "新的");
 }
@@ -547,8 +580,9 @@ TEST_F(ClubDataTest, EditedClubsTakeTheirFourFields)
 TEST_F(ClubDataTest, ClubMatchesAreListedAndCachedInTheLobby)
 {
     const std::vector<MatchInfo>* announced = nullptr;
-    listen("CLUB_MATCH_LIST_BACK",
-           [&](engine::EventCustom* e) { announced = static_cast<const std::vector<MatchInfo>*>(e->getUserData()); });
+    listen("CLUB_MATCH_LIST_BACK", [&](engine::EventCustom* e) {
+        announced = static_cast<const std::vector<MatchInfo>*>(e->getUserData());
+    });
     clubs->RequestClubMatchList(100);
     EXPECT_TRUE(overlayShown());
     deliver(0x100424, [](QMessage& m) {
@@ -572,11 +606,13 @@ TEST_F(ClubDataTest, ClubMatchesAreListedAndCachedInTheLobby)
     EXPECT_TRUE(clubs->getClubMatchList().empty());
     EXPECT_EQ(kit.eventCount("CLUB_MATCH_LIST_BACK"), 1u);
     clubs->RequestClubMatchList(100);
-    deliverBytes(cutShort(peers::StandInServer::frame(0x100424, [](QMessage& m) {
-        m << 0 << 0 << 50;
-        writeUnionMatch(m, 1);
-        writeUnionMatch(m, 2);
-    }), 1));
+    deliverBytes(cutShort(peers::StandInServer::frame(0x100424,
+                              [](QMessage& m) {
+                                  m << 0 << 0 << 50;
+                                  writeUnionMatch(m, 1);
+                                  writeUnionMatch(m, 2);
+                              }),
+        1));
     EXPECT_EQ(clubs->getClubMatchList().size(), 1u);
     EXPECT_EQ(kit.eventCount("CLUB_MATCH_LIST_BACK"), 2u);
     EXPECT_NE(errorLog().find("match list cut short"), std::string::npos);

@@ -17,8 +17,7 @@ void writeAgentInfo(QMessage& m, int result, int members, int costs)
     m << 16;
 }
 
-class HomeAgentsTest : public HomeTopicTest {
-};
+class HomeAgentsTest : public HomeTopicTest { };
 
 TEST_F(HomeAgentsTest, RequestsGoOutWithTheirFields)
 {
@@ -44,13 +43,17 @@ TEST_F(HomeAgentsTest, AgentInformationKeepsTheLastSuccess)
         bool logged;
     };
     const Case cases[] = {
-        { "two members, one cost", peers::StandInServer::frame(0x102102, [](QMessage& m) { writeAgentInfo(m, 0, 2, 1); }),
-          0, 2, 1, false },
+        { "two members, one cost",
+            peers::StandInServer::frame(0x102102, [](QMessage& m) { writeAgentInfo(m, 0, 2, 1); }), 0, 2, 1,
+            false },
         { "result 5", peers::StandInServer::frame(0x102102, [](QMessage& m) { m << 5; }), 5, 2, 1, false },
-        { "cut short", cutShort(peers::StandInServer::frame(0x102102, [](QMessage& m) { writeAgentInfo(m, 0, 3, 3); }), 1),
-          0, 2, 1, true },
-        { "none of either", peers::StandInServer::frame(0x102102, [](QMessage& m) { writeAgentInfo(m, 0, 0, 0); }), 0, 0,
-          0, false },
+        { "cut short",
+            cutShort(
+                peers::StandInServer::frame(0x102102, [](QMessage& m) { writeAgentInfo(m, 0, 3, 3); }), 1),
+            0, 2, 1, true },
+        { "none of either",
+            peers::StandInServer::frame(0x102102, [](QMessage& m) { writeAgentInfo(m, 0, 0, 0); }), 0, 0, 0,
+            false },
     };
     size_t announced = 0;
     for (const Case& c : cases) {

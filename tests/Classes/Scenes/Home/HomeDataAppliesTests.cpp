@@ -65,7 +65,8 @@ TEST_F(LobbyTest, ApplicationListReplies)
 
     deliver(twoTables());
     EXPECT_EQ(rows(home->applyList),
-        (std::vector<Row> { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } }));
+        (std::vector<Row> {
+            { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } }));
     EXPECT_EQ(home->applyList[2].tableName, "table two");
     EXPECT_EQ(home->applyList[3].applicantName, "p103");
     EXPECT_EQ(home->applyList[3].chips, 500);
@@ -100,8 +101,8 @@ TEST_F(LobbyTest, PushedApplicationsJoinTheirTable)
     other << 3 << 30 << "table three" << 105 << "p105" << 1LL << 60;
     deliver(other);
     EXPECT_EQ(rows(home->applyList),
-        (std::vector<Row> { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 104, true }, { 2, 20, 102, false },
-            { 2, 20, 103, false }, { 3, 30, 105, true } }));
+        (std::vector<Row> { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 104, true },
+            { 2, 20, 102, false }, { 2, 20, 103, false }, { 3, 30, 105, true } }));
     EXPECT_EQ(kit.eventCount("ApplyChipCountChange"), 2u);
     deliver(other, 1); // cut: nothing added
     EXPECT_EQ(home->applyList.size(), 6u);
@@ -124,9 +125,11 @@ TEST_F(LobbyTest, RemovalsPassTheHeadOn)
         { "the head a table's last", { { 1, 10, 101, false }, { 1, 10, 100, false } },
             { { 2, 20, 102, true }, { 2, 20, 103, false } }, true },
         { "nobody of that name", { { 2, 20, 999, false } },
-            { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } }, false },
+            { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } },
+            false },
         { "same applicant at another table key", { { 9, 20, 102, false } },
-            { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } }, false },
+            { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } },
+            false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,8 +150,9 @@ TEST_F(LobbyTest, OnlyTheFirstOfEqualApplicationsIsRemoved)
     again << 2 << 20 << "table two" << 103 << "p103" << 1LL << 1;
     deliver(again); // now (2,20,103) twice, the new one the head
     deliver(removal(2, 20, 103));
-    EXPECT_EQ(rows(home->applyList), (std::vector<Row> { { 1, 10, 100, true }, { 1, 10, 101, false },
-                                         { 2, 20, 102, true }, { 2, 20, 103, false } }));
+    EXPECT_EQ(rows(home->applyList),
+        (std::vector<Row> {
+            { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true }, { 2, 20, 103, false } }));
     deliver(removal(2, 20, 103));
     EXPECT_EQ(rows(home->applyList),
         (std::vector<Row> { { 1, 10, 100, true }, { 1, 10, 101, false }, { 2, 20, 102, true } }));

@@ -6,8 +6,7 @@ using namespace modeltest;
 
 namespace {
 
-class HomeBaccaratTest : public HomeTopicTest {
-};
+class HomeBaccaratTest : public HomeTopicTest { };
 
 TEST_F(HomeBaccaratTest, TheRequestSendsTheKindsLowByte)
 {
@@ -37,10 +36,11 @@ TEST_F(HomeBaccaratTest, EachReplyReplacesRowsAndDates)
         bool logged;
     };
     const Case cases[] = {
-        { "no rows, two further dates", reply(0, { { "E", 0 }, { "F", 2 } }), { { "D", 1 }, { "E", 0 }, { "F", 2 } }, {},
-          false },
+        { "no rows, two further dates", reply(0, { { "E", 0 }, { "F", 2 } }),
+            { { "D", 1 }, { "E", 0 }, { "F", 2 } }, {}, false },
         { "three rows", reply(3, {}), { { "D", 1 } }, { 0, 100, 200 }, false },
-        { "dates cut short", cutShort(reply(1, { { "E", 0 }, { "F", 2 } }), 1), { { "D", 1 }, { "E", 0 } }, { 0 }, true },
+        { "dates cut short", cutShort(reply(1, { { "E", 0 }, { "F", 2 } }), 1), { { "D", 1 }, { "E", 0 } },
+            { 0 }, true },
         { "an empty body", peers::StandInServer::frame(0x102215), {}, {}, true },
     };
     size_t announced = 0;

@@ -6,8 +6,7 @@ using namespace modeltest;
 
 namespace {
 
-class HomeBillsTest : public HomeTopicTest {
-};
+class HomeBillsTest : public HomeTopicTest { };
 
 TEST_F(HomeBillsTest, BillCachesStayEmptyAndSendNothing)
 {

@@ -72,9 +72,9 @@ TEST_F(HomeChatTest, SentMessagesAreStampedStoredAndSent)
         int result;
         const char* toast; // null: none
     };
-    for (const Case& c : { Case { 0x102008, 0, nullptr }, Case { 0x102008, 3, "消息发送失败" },
-                           Case { 0x10200c, 0, nullptr }, Case { 0x10200c, 100, "不是好友关系，消息发送失败" },
-                           Case { 0x10200c, 101, "消息发送失败" } }) {
+    for (const Case& c :
+        { Case { 0x102008, 0, nullptr }, Case { 0x102008, 3, "消息发送失败" }, Case { 0x10200c, 0, nullptr },
+            Case { 0x10200c, 100, "不是好友关系，消息发送失败" }, Case { 0x10200c, 101, "消息发送失败" } }) {
         SCOPED_TRACE(c.result);
         ToastManager::getInstance()->clear();
         if (ToastLayer::s_instance)
@@ -110,21 +110,32 @@ TEST_F(HomeChatTest, OlderMessagesAreAskedForFromTheOldestShown)
         bool logged;
     };
     const Case cases[] = {
-        { "two older messages", peers::StandInServer::frame(0x102006, [](QMessage& m) {
-              m << 0 << 4242 << 2;
-              writeShort(m, 1, 5, 100, "a");
-              writeShort(m, 1, 5, 200, "b");
-          }), { 200, 100 }, false },
-        { "none", peers::StandInServer::frame(0x102006, [](QMessage& m) { m << 0 << 4242 << 0; }), { 200, 100 }, false },
-        { "failed", peers::StandInServer::frame(0x102006, [](QMessage& m) {
-              m << 1 << 4242 << 1;
-              writeShort(m, 1, 5, 50, "x");
-          }), { 200, 100 }, false },
-        { "cut short", cutShort(peers::StandInServer::frame(0x102006, [](QMessage& m) {
-              m << 0 << 4242 << 5;
-              writeShort(m, 1, 5, 60, "c");
-              writeShort(m, 1, 5, 70, "d");
-          }), 1), { 60, 200, 100 }, true },
+        { "two older messages",
+            peers::StandInServer::frame(0x102006,
+                [](QMessage& m) {
+                    m << 0 << 4242 << 2;
+                    writeShort(m, 1, 5, 100, "a");
+                    writeShort(m, 1, 5, 200, "b");
+                }),
+            { 200, 100 }, false },
+        { "none", peers::StandInServer::frame(0x102006, [](QMessage& m) { m << 0 << 4242 << 0; }),
+            { 200, 100 }, false },
+        { "failed",
+            peers::StandInServer::frame(0x102006,
+                [](QMessage& m) {
+                    m << 1 << 4242 << 1;
+                    writeShort(m, 1, 5, 50, "x");
+                }),
+            { 200, 100 }, false },
+        { "cut short",
+            cutShort(peers::StandInServer::frame(0x102006,
+                         [](QMessage& m) {
+                             m << 0 << 4242 << 5;
+                             writeShort(m, 1, 5, 60, "c");
+                             writeShort(m, 1, 5, 70, "d");
+                         }),
+                1),
+            { 60, 200, 100 }, true },
     };
     std::vector<std::pair<int, bool>> told;
     store()->addMessageOberver([&](int group, bool newest) { told.emplace_back(group, newest); });
@@ -151,29 +162,42 @@ TEST_F(HomeChatTest, TheHistoryFillsTheStoreAheadOfWhatItHolds)
         bool logged;
     };
     const Case cases[] = {
-        { "one group of two messages", peers::StandInServer::frame(0x102002, [](QMessage& m) {
-              m << 0 << 1 << 88 << 2;
-              writeShort(m, 1, 5, 100, "a");
-              writeShort(m, 1, 5, 200, "b");
-              m << 0;
-          }), { 200, 100 }, {}, false },
-        { "a failed reply keeps its second list", peers::StandInServer::frame(0x102002, [](QMessage& m) {
-              m << 4 << 0 << 1 << 99 << 1;
-              writeShort(m, 1, 5, 300, "f");
-          }), {}, { 300 }, false },
-        { "both lists", peers::StandInServer::frame(0x102002, [](QMessage& m) {
-              m << 0 << 1 << 88 << 1;
-              writeShort(m, 1, 5, 100, "a");
-              m << 1 << 99 << 1;
-              writeShort(m, 1, 5, 300, "f");
-          }), { 100 }, { 300 }, false },
-        { "cut short", cutShort(peers::StandInServer::frame(0x102002, [](QMessage& m) {
-              m << 0 << 1 << 88 << 3;
-              writeShort(m, 1, 5, 100, "a");
-              writeShort(m, 1, 5, 200, "b");
-              writeShort(m, 1, 5, 300, "c");
-              m << 0;
-          }), 3), { 200, 100 }, {}, true },
+        { "one group of two messages",
+            peers::StandInServer::frame(0x102002,
+                [](QMessage& m) {
+                    m << 0 << 1 << 88 << 2;
+                    writeShort(m, 1, 5, 100, "a");
+                    writeShort(m, 1, 5, 200, "b");
+                    m << 0;
+                }),
+            { 200, 100 }, {}, false },
+        { "a failed reply keeps its second list",
+            peers::StandInServer::frame(0x102002,
+                [](QMessage& m) {
+                    m << 4 << 0 << 1 << 99 << 1;
+                    writeShort(m, 1, 5, 300, "f");
+                }),
+            {}, { 300 }, false },
+        { "both lists",
+            peers::StandInServer::frame(0x102002,
+                [](QMessage& m) {
+                    m << 0 << 1 << 88 << 1;
+                    writeShort(m, 1, 5, 100, "a");
+                    m << 1 << 99 << 1;
+                    writeShort(m, 1, 5, 300, "f");
+                }),
+            { 100 }, { 300 }, false },
+        { "cut short",
+            cutShort(peers::StandInServer::frame(0x102002,
+                         [](QMessage& m) {
+                             m << 0 << 1 << 88 << 3;
+                             writeShort(m, 1, 5, 100, "a");
+                             writeShort(m, 1, 5, 200, "b");
+                             writeShort(m, 1, 5, 300, "c");
+                             m << 0;
+                         }),
+                3),
+            { 200, 100 }, {}, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,10 +226,12 @@ TEST_F(HomeChatTest, ReceivedMessagesAndEndedMatchesReachTheStore)
     EXPECT_EQ(card.photoId, 34);
     EXPECT_EQ(card.dwTime, 1700000000);
     EXPECT_EQ(kit.eventCount("ClubRedPointStatusChanged"), 1u);
-    deliverBytes(cutShort(peers::StandInServer::frame(0x102003, [](QMessage& m) {
-        m << 9;
-        writeFull(m, 1, 88, 1, "cut");
-    }), 1));
+    deliverBytes(cutShort(peers::StandInServer::frame(0x102003,
+                              [](QMessage& m) {
+                                  m << 9;
+                                  writeFull(m, 1, 88, 1, "cut");
+                              }),
+        1));
     EXPECT_EQ(store()->getChatMsgByGroup(88).size(), 1u);
 
     std::vector<std::string> announced;

@@ -48,27 +48,34 @@ TEST_F(HomeClubsTest, AnswersMarkSuccessForThePagesAndAskForTheClubList)
         const char* what;
         unsigned int id;
         peers::Bytes frame;
-        long long flag;      // what a page after the model finds (-1: never set)
-        int firstField;      // what the page reads first: the message is rewound for it
+        long long flag; // what a page after the model finds (-1: never set)
+        int firstField; // what the page reads first: the message is rewound for it
         bool asksList;
-        const char* box;     // null: none
+        const char* box; // null: none
     };
     const Case cases[] = {
-        { "join 0", 0x10040e, peers::StandInServer::frame(0x10040e, [](QMessage& m) { m << 0; }), 1, 0, true, nullptr },
-        { "join 100", 0x10040e, peers::StandInServer::frame(0x10040e, [](QMessage& m) { m << 100; }), 0, 100, false,
-          "@user_join_club_err_club_count_limit@" },
-        { "join 7", 0x10040e, peers::StandInServer::frame(0x10040e, [](QMessage& m) { m << 7; }), 0, 7, false, nullptr },
-        { "dismiss 0", 0x10041a, peers::StandInServer::frame(0x10041a, [](QMessage& m) { m << 0 << 88u; }), 1, 0, true,
-          nullptr },
-        { "dismiss 100", 0x10041a, peers::StandInServer::frame(0x10041a, [](QMessage& m) { m << 100 << 88u; }), 0, 100,
-          false, "@club_delete_err_match_not_end@" },
-        { "dismiss with no body", 0x10041a, peers::StandInServer::frame(0x10041a), 0, -12345, false, nullptr },
-        { "removed, kind 1", 0x10041b, peers::StandInServer::frame(0x10041b, [](QMessage& m) { m << 1 << std::string("c"); }),
-          1, 1, true, nullptr },
-        { "removed, kind 2", 0x10041b, peers::StandInServer::frame(0x10041b, [](QMessage& m) { m << 2 << std::string("c"); }),
-          1, 2, true, nullptr },
-        { "removed, kind 3", 0x10041b, peers::StandInServer::frame(0x10041b, [](QMessage& m) { m << 3 << std::string("c"); }),
-          0, 3, false, nullptr },
+        { "join 0", 0x10040e, peers::StandInServer::frame(0x10040e, [](QMessage& m) { m << 0; }), 1, 0, true,
+            nullptr },
+        { "join 100", 0x10040e, peers::StandInServer::frame(0x10040e, [](QMessage& m) { m << 100; }), 0, 100,
+            false, "@user_join_club_err_club_count_limit@" },
+        { "join 7", 0x10040e, peers::StandInServer::frame(0x10040e, [](QMessage& m) { m << 7; }), 0, 7, false,
+            nullptr },
+        { "dismiss 0", 0x10041a, peers::StandInServer::frame(0x10041a, [](QMessage& m) { m << 0 << 88u; }), 1,
+            0, true, nullptr },
+        { "dismiss 100", 0x10041a,
+            peers::StandInServer::frame(0x10041a, [](QMessage& m) { m << 100 << 88u; }), 0, 100, false,
+            "@club_delete_err_match_not_end@" },
+        { "dismiss with no body", 0x10041a, peers::StandInServer::frame(0x10041a), 0, -12345, false,
+            nullptr },
+        { "removed, kind 1", 0x10041b,
+            peers::StandInServer::frame(0x10041b, [](QMessage& m) { m << 1 << std::string("c"); }), 1, 1,
+            true, nullptr },
+        { "removed, kind 2", 0x10041b,
+            peers::StandInServer::frame(0x10041b, [](QMessage& m) { m << 2 << std::string("c"); }), 1, 2,
+            true, nullptr },
+        { "removed, kind 3", 0x10041b,
+            peers::StandInServer::frame(0x10041b, [](QMessage& m) { m << 3 << std::string("c"); }), 0, 3,
+            false, nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,30 +124,35 @@ TEST_F(HomeClubsTest, JoinDecisionsNoticesAndInvitations)
         const char* what;
         peers::Bytes frame;
         bool asksList;
-        const char* box;       // a message box's text
+        const char* box; // a message box's text
         const char* nativeBox; // a system box's title
     };
     const Case cases[] = {
-        { "decision 0", peers::StandInServer::frame(0x100412, [](QMessage& m) { m << 0; }), true, nullptr, nullptr },
+        { "decision 0", peers::StandInServer::frame(0x100412, [](QMessage& m) { m << 0; }), true, nullptr,
+            nullptr },
         { "decision 101", peers::StandInServer::frame(0x100412, [](QMessage& m) { m << 101; }), false,
-          "@club_apply_deal_club_member_limit@", nullptr },
+            "@club_apply_deal_club_member_limit@", nullptr },
         { "decision 100", peers::StandInServer::frame(0x100412, [](QMessage& m) { m << 100; }), false,
-          "@club_apply_deal_club_join_cnt_limit@", nullptr },
+            "@club_apply_deal_club_join_cnt_limit@", nullptr },
         { "decision without body", peers::StandInServer::frame(0x100412), false, nullptr, nullptr },
-        { "notice 0", peers::StandInServer::frame(0x100410, [](QMessage& m) { m << 0 << 1 << std::string("t") << 2LL; }),
-          true, nullptr, nullptr },
-        { "notice 0 cut short", peers::StandInServer::frame(0x100410, [](QMessage& m) { m << 0 << 1; }), false, nullptr,
-          nullptr },
-        { "notice 4", peers::StandInServer::frame(0x100410, [](QMessage& m) { m << 4; }), false, nullptr, nullptr },
-        { "invitation 0", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 0; }), true, nullptr, "邀请成功！" },
-        { "invitation 100", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 100; }), false, nullptr,
-          "@club_invite_page_err100@" },
-        { "invitation 103", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 103; }), false, nullptr,
-          "@club_invite_page_err101@" },
-        { "invitation 102", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 102; }), false, nullptr,
-          "@club_invite_page_err_unkown@" },
+        { "notice 0",
+            peers::StandInServer::frame(
+                0x100410, [](QMessage& m) { m << 0 << 1 << std::string("t") << 2LL; }),
+            true, nullptr, nullptr },
+        { "notice 0 cut short", peers::StandInServer::frame(0x100410, [](QMessage& m) { m << 0 << 1; }),
+            false, nullptr, nullptr },
+        { "notice 4", peers::StandInServer::frame(0x100410, [](QMessage& m) { m << 4; }), false, nullptr,
+            nullptr },
+        { "invitation 0", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 0; }), true, nullptr,
+            "邀请成功！" },
+        { "invitation 100", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 100; }), false,
+            nullptr, "@club_invite_page_err100@" },
+        { "invitation 103", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 103; }), false,
+            nullptr, "@club_invite_page_err101@" },
+        { "invitation 102", peers::StandInServer::frame(0x10041e, [](QMessage& m) { m << 102; }), false,
+            nullptr, "@club_invite_page_err_unkown@" },
         { "invitation without body", peers::StandInServer::frame(0x10041e), false, nullptr,
-          "@club_invite_page_err_unkown@" },
+            "@club_invite_page_err_unkown@" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,7 +162,8 @@ TEST_F(HomeClubsTest, JoinDecisionsNoticesAndInvitations)
         deliverBytes(c.frame);
         EXPECT_EQ(boxTexts(), c.box ? std::vector<std::string> { c.box } : std::vector<std::string> {});
         closeBoxes();
-        EXPECT_EQ(systemBoxTitles(), c.nativeBox ? std::vector<std::string> { c.nativeBox } : std::vector<std::string> {});
+        EXPECT_EQ(systemBoxTitles(),
+            c.nativeBox ? std::vector<std::string> { c.nativeBox } : std::vector<std::string> {});
         if (c.asksList) {
             sentFrames(0x100405, listsBefore + 1);
         } else {

@@ -13,7 +13,7 @@ struct FriendRow {
 };
 
 Frame friendList(int result, const std::vector<FriendRow>& friends, const std::vector<FriendRow>& requests,
-                 int claimedFriends = -1)
+    int claimedFriends = -1)
 {
     Frame f(0x100302);
     f << result;
@@ -59,13 +59,16 @@ TEST_F(LobbyTest, FriendListReplies)
         bool logged;
     };
     const Case cases[] = {
-        { "two friends, one special, one request", friendList(0, { { 5, "a", 1 }, { 6, "b", 0 } }, { { 9, "r", 0 } }).bytes(),
-            2, 1, 1, true, false },
+        { "two friends, one special, one request",
+            friendList(0, { { 5, "a", 1 }, { 6, "b", 0 } }, { { 9, "r", 0 } }).bytes(), 2, 1, 1, true,
+            false },
         { "no friends, no requests", friendList(0, {}, {}).bytes(), 0, 0, 0, true, false },
         { "many friends", friendList(0, many, {}).bytes(), 300, 0, 100, true, false },
         { "failed: the lists stay", friendList(4, {}, {}).bytes(), 300, 0, 0, false, false },
-        { "count beyond the body", friendList(0, { { 5, "a", 1 } }, {}, 1000000).bytes(), 1, 0, 1, true, true },
-        { "cut in the second friend", friendList(0, { { 5, "a", 1 }, { 6, "b", 0 } }, {}).bytes(4), 1, 0, 1, true, true },
+        { "count beyond the body", friendList(0, { { 5, "a", 1 } }, {}, 1000000).bytes(), 1, 0, 1, true,
+            true },
+        { "cut in the second friend", friendList(0, { { 5, "a", 1 }, { 6, "b", 0 } }, {}).bytes(4), 1, 0, 1,
+            true, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,9 +132,8 @@ TEST_F(LobbyTest, SearchReplies)
         { "cut short", 0, 2, 3, 1 },
     };
     int seenResult = -99;
-    kit.dispatcher()->addCustomEventListener("SearchFriendEnd", [&](engine::EventCustom* event) {
-        seenResult = *static_cast<int*>(event->getUserData());
-    });
+    kit.dispatcher()->addCustomEventListener("SearchFriendEnd",
+        [&](engine::EventCustom* event) { seenResult = *static_cast<int*>(event->getUserData()); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Frame f(0x100309);
@@ -157,8 +159,8 @@ TEST_F(LobbyTest, FriendRequestsOnTheWire)
     home->RequestFriendList();
     home->RequestPhoneInGame();
     std::vector<ReceivedFrame> sent = sentRequests();
-    ASSERT_EQ(idsOf(sent), (std::vector<unsigned int> { 0x100308, 0x10030e, 0x100311, 0x100314, 0x100316, 0x100301,
-                               0x10030c }));
+    ASSERT_EQ(idsOf(sent),
+        (std::vector<unsigned int> { 0x100308, 0x10030e, 0x100311, 0x100314, 0x100316, 0x100301, 0x10030c }));
     std::string text;
     int a = 0, b = 0;
     QMessage search = sent[0].message();
@@ -259,7 +261,8 @@ TEST_F(LobbyTest, FriendRequestAnswers)
         int result;
         const char* box; // null: none
     };
-    const Case cases[] = { { 0, nullptr }, { 1, "失败" }, { 100, "对方满" }, { 101, "我满" }, { 7, nullptr } };
+    const Case cases[]
+        = { { 0, nullptr }, { 1, "失败" }, { 100, "对方满" }, { 101, "我满" }, { 7, nullptr } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         for (MsgBox* box : boxes())
@@ -277,9 +280,8 @@ TEST_F(LobbyTest, FriendRequestAnswers)
     }
 
     int added = -99;
-    kit.dispatcher()->addCustomEventListener("AddFriendEnd", [&](engine::EventCustom* event) {
-        added = *static_cast<int*>(event->getUserData());
-    });
+    kit.dispatcher()->addCustomEventListener("AddFriendEnd",
+        [&](engine::EventCustom* event) { added = *static_cast<int*>(event->getUserData()); });
     deliver(Frame(0x10030f));
     EXPECT_EQ(added, -1);
     Frame invited(0x10030f);
@@ -330,7 +332,8 @@ TEST_F(LobbyTest, NoticesReplaceTheList)
         Frame f(0x100217);
         f << c.count;
         for (int i = 0; i < c.written; ++i)
-            f << static_cast<long long>(i) << 2u << 3 << "t1" << "t2" << char(1) << char(0) << 9LL;
+            f << static_cast<long long>(i) << 2u << 3 << "t1"
+              << "t2" << char(1) << char(0) << 9LL;
         deliver(f);
         ASSERT_EQ(home->messageList.size(), c.kept);
         if (c.kept) {

@@ -28,7 +28,7 @@ void writeVideo(QMessage& m, int players, const std::vector<Round>& rounds, cons
     m << 2 << 6 << std::string("base") << 1 << 2 << 3 << 4; // base
     m << players;
     for (int i = 0; i < players; ++i) {
-        m << i << name << 1000LL + i << 500 + i << 0 << 2 * i << 2 * i + 1;         // begin
+        m << i << name << 1000LL + i << 500 + i << 0 << 2 * i << 2 * i + 1; // begin
         m << i << (i % 2 == 1) << 3 << 1 << 2 << 3 << 4 << 5 << (i % 2 ? -10 : 10); // end
     }
     m << static_cast<int>(rounds.size());
@@ -44,8 +44,7 @@ void writeVideo(QMessage& m, int players, const std::vector<Round>& rounds, cons
     }
 }
 
-class HomeHandsTest : public HomeTopicTest {
-};
+class HomeHandsTest : public HomeTopicTest { };
 
 TEST_F(HomeHandsTest, RequestsGoOutWithTheirFields)
 {
@@ -72,19 +71,27 @@ TEST_F(HomeHandsTest, CollectedHandsAreReplacedBySuccessfulLists)
         bool announced, logged;
     };
     const Case cases[] = {
-        { "two hands", peers::StandInServer::frame(0x101502, [](QMessage& m) {
-              m << 0 << 2;
-              writeHistory(m, 0x100000001LL, 7);
-              writeHistory(m, 5, 8);
-          }), { 7, 8 }, true, false },
-        { "a failed list keeps the old one", peers::StandInServer::frame(0x101502, [](QMessage& m) { m << 1; }), { 7, 8 },
-          false, false },
-        { "an empty list", peers::StandInServer::frame(0x101502, [](QMessage& m) { m << 0 << 0; }), {}, true, false },
-        { "a count beyond the body", cutShort(peers::StandInServer::frame(0x101502, [](QMessage& m) {
-              m << 0 << 99;
-              writeHistory(m, 5, 9);
-              writeHistory(m, 5, 10);
-          }), 1), { 9 }, true, true },
+        { "two hands",
+            peers::StandInServer::frame(0x101502,
+                [](QMessage& m) {
+                    m << 0 << 2;
+                    writeHistory(m, 0x100000001LL, 7);
+                    writeHistory(m, 5, 8);
+                }),
+            { 7, 8 }, true, false },
+        { "a failed list keeps the old one",
+            peers::StandInServer::frame(0x101502, [](QMessage& m) { m << 1; }), { 7, 8 }, false, false },
+        { "an empty list", peers::StandInServer::frame(0x101502, [](QMessage& m) { m << 0 << 0; }), {}, true,
+            false },
+        { "a count beyond the body",
+            cutShort(peers::StandInServer::frame(0x101502,
+                         [](QMessage& m) {
+                             m << 0 << 99;
+                             writeHistory(m, 5, 9);
+                             writeHistory(m, 5, 10);
+                         }),
+                1),
+            { 9 }, true, true },
     };
     size_t announced = kit.eventCount("E_ID_COLLECTED_UPDATE");
     for (const Case& c : cases) {
@@ -128,7 +135,8 @@ TEST_F(HomeHandsTest, ADeletedHandRefreshesTheList)
 TEST_F(HomeHandsTest, RecordedHandsAreCachedByMatchAndHand)
 {
     std::vector<std::string> keys;
-    listen("E_ID_REPLAY_DATA", [&](engine::EventCustom* e) { keys.push_back(*static_cast<std::string*>(e->getUserData())); });
+    listen("E_ID_REPLAY_DATA",
+        [&](engine::EventCustom* e) { keys.push_back(*static_cast<std::string*>(e->getUserData())); });
     EXPECT_EQ(home->GetReplayDataByID("1234567_12"), nullptr);
 
     const std::string longName(250, 'z');
@@ -180,18 +188,25 @@ TEST_F(HomeHandsTest, RecordedHandsAreCachedByMatchAndHand)
     };
     const Case refused[] = {
         { "a failed reply", peers::StandInServer::frame(0x101506, [](QMessage& m) { m << 1; }) },
-        { "ten players", peers::StandInServer::frame(0x101506, [](QMessage& m) {
-              m << 0 << 9LL << 1;
-              writeVideo(m, 10, {});
-          }) },
-        { "five rounds", peers::StandInServer::frame(0x101506, [](QMessage& m) {
-              m << 0 << 9LL << 2;
-              writeVideo(m, 2, { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } });
-          }) },
-        { "cut short", cutShort(peers::StandInServer::frame(0x101506, [](QMessage& m) {
-              m << 0 << 9LL << 3;
-              writeVideo(m, 3, { { 1, 4 } });
-          }), 1) },
+        { "ten players",
+            peers::StandInServer::frame(0x101506,
+                [](QMessage& m) {
+                    m << 0 << 9LL << 1;
+                    writeVideo(m, 10, {});
+                }) },
+        { "five rounds",
+            peers::StandInServer::frame(0x101506,
+                [](QMessage& m) {
+                    m << 0 << 9LL << 2;
+                    writeVideo(m, 2, { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 } });
+                }) },
+        { "cut short",
+            cutShort(peers::StandInServer::frame(0x101506,
+                         [](QMessage& m) {
+                             m << 0 << 9LL << 3;
+                             writeVideo(m, 3, { { 1, 4 } });
+                         }),
+                1) },
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);

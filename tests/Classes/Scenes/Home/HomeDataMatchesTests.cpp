@@ -66,7 +66,8 @@ TEST_F(LobbyTest, MatchListRepliesFillTheCacheWithTheirBit)
         EXPECT_EQ(home->getMatchInfoByMatchID(1000), nullptr);
         // A count beyond the body and a cut entry keep the whole entries.
         deliver(matchList(c.id, 0, { 11, 12 }, 9999));
-        EXPECT_EQ(*c.list, (c.bit == 8 ? std::vector<long long> { 12, 11 } : std::vector<long long> { 11, 12 }));
+        EXPECT_EQ(
+            *c.list, (c.bit == 8 ? std::vector<long long> { 12, 11 } : std::vector<long long> { 11, 12 }));
         deliver(matchList(c.id, 0, { 21, 22 }).bytes(3));
         EXPECT_EQ(*c.list, std::vector<long long> { 21 });
         deliver(matchList(c.id, 0, {}));
@@ -135,10 +136,11 @@ TEST_F(LobbyTest, PrivateMatchByCode)
     EXPECT_EQ(code, 123456);
 
     long long seen = 0;
-    kit.dispatcher()->addCustomEventListener("E_ID_CREATEED_MATCH_LIST_UPDATE", [&](engine::EventCustom* event) {
-        if (event->getUserData())
-            seen = *static_cast<long long*>(event->getUserData());
-    });
+    kit.dispatcher()->addCustomEventListener(
+        "E_ID_CREATEED_MATCH_LIST_UPDATE", [&](engine::EventCustom* event) {
+            if (event->getUserData())
+                seen = *static_cast<long long*>(event->getUserData());
+        });
     const long long id = (1LL << 32) + 9;
     Frame found(0x100a0c);
     found << 0;
@@ -306,8 +308,9 @@ TEST_F(LobbyTest, MatchEndDropsTheMatchEverywhere)
                 names.push_back(name);
         return names;
     };
-    EXPECT_EQ(raised(), (std::vector<std::string> { "E_ID_FOUND_MATCH_LIST", "E_ID_CREATEED_MATCH_LIST_UPDATE",
-                                    "E_ID_HOT_MATCH_LIST", "E_ID_FOLLOW_MATCH_LIST" }));
+    EXPECT_EQ(raised(),
+        (std::vector<std::string> { "E_ID_FOUND_MATCH_LIST", "E_ID_CREATEED_MATCH_LIST_UPDATE",
+            "E_ID_HOT_MATCH_LIST", "E_ID_FOLLOW_MATCH_LIST" }));
     // Unknown id: the four events and nothing else.
     Frame unknown(0x102216);
     unknown << 999LL;

@@ -125,8 +125,7 @@ TEST_F(LobbyTest, PaidStatistics)
         EXPECT_EQ(LoadingView::getInstance()->isVisible() && LoadingView::getInstance()->getParent(), false);
         if (c.event >= 0) {
             EXPECT_EQ(carried, std::vector<intptr_t> { c.event });
-        }
-        else
+        } else
             EXPECT_TRUE(carried.empty());
         size_t purchases = 0;
         for (const analytics::Report& r : analytics::reports())

@@ -16,11 +16,12 @@ protected:
             {"ID": "friend_upbound", "CN": "好友", "TC": "-", "EN": "-", "TL": "-"}]})");
         std::string rows;
         for (int level = 0; level < 3; ++level) {
-            rows += std::string(level ? "," : "") + "{\"ID\": " + std::to_string(10 + level) + ", \"NAME\": \"VIP"
-                + std::to_string(level) + "\", \"CREATE_CLUB_CNT\": 1, \"JOIN_CLUB_CNT\": 2, \"CREATE_MATCH_CNT\": 3,"
-                + " \"CREATE_VIP_MATCH\": 1, \"READ_DETAIL\": 0, \"GIVE_CHIPS\": " + std::to_string(1000 * level)
-                + ", \"PRICE\": " + std::to_string(60 * level) + ", \"DAYS\": 30, \"等级\": " + std::to_string(level)
-                + ", \"收藏\": 5, \"好友\": 50}";
+            rows += std::string(level ? "," : "") + "{\"ID\": " + std::to_string(10 + level)
+                + ", \"NAME\": \"VIP" + std::to_string(level)
+                + "\", \"CREATE_CLUB_CNT\": 1, \"JOIN_CLUB_CNT\": 2, \"CREATE_MATCH_CNT\": 3,"
+                + " \"CREATE_VIP_MATCH\": 1, \"READ_DETAIL\": 0, \"GIVE_CHIPS\": "
+                + std::to_string(1000 * level) + ", \"PRICE\": " + std::to_string(60 * level)
+                + ", \"DAYS\": 30, \"等级\": " + std::to_string(level) + ", \"收藏\": 5, \"好友\": 50}";
         }
         writeResource("config/VipCfg.json", "{\"VIP\": [" + rows + "]}");
         ConfigManager::getInstance()->parseVipCfg();
@@ -79,11 +80,15 @@ TEST_F(HomeStoreTest, ABoughtVipCardSetsTheLevelAndIsReported)
         size_t reports;
     };
     const Case cases[] = {
-        { "a lower card", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 1; }), "@VIP_BUYERROR_HIGHER@", 2, 2 },
-        { "another failure", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 2; }), nullptr, 2, 2 },
-        { "cut short", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 0 << 1; }), nullptr, 2, 2 },
-        { "a level without a row", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 0 << 7 << 1LL; }),
-          "@VIP_BUYED@", 7, 2 },
+        { "a lower card", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 1; }),
+            "@VIP_BUYERROR_HIGHER@", 2, 2 },
+        { "another failure", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 2; }), nullptr, 2,
+            2 },
+        { "cut short", peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 0 << 1; }), nullptr, 2,
+            2 },
+        { "a level without a row",
+            peers::StandInServer::frame(0x100707, [](QMessage& m) { m << 0 << 7 << 1LL; }), "@VIP_BUYED@", 7,
+            2 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,10 +13,43 @@ namespace {
 
 // The ids bound by this model's own topics (the others add theirs beside them).
 const std::vector<unsigned long> kLobbyIds = {
-    0x100202, 0x100204, 0x100205, 0x10020e, 0x100210, 0x100212, 0x100213, 0x100214, 0x100215, 0x100217,
-    0x100219, 0x10021a, 0x10021b, 0x100302, 0x100304, 0x100306, 0x100309, 0x10030b, 0x10030d, 0x10030f,
-    0x100310, 0x100312, 0x100313, 0x100315, 0x100317, 0x100a02, 0x100a04, 0x100a06, 0x100a0a, 0x100a0c,
-    0x100a0e, 0x100a10, 0x100a11, 0x100a12, 0x10220f, 0x102211, 0x102216,
+    0x100202,
+    0x100204,
+    0x100205,
+    0x10020e,
+    0x100210,
+    0x100212,
+    0x100213,
+    0x100214,
+    0x100215,
+    0x100217,
+    0x100219,
+    0x10021a,
+    0x10021b,
+    0x100302,
+    0x100304,
+    0x100306,
+    0x100309,
+    0x10030b,
+    0x10030d,
+    0x10030f,
+    0x100310,
+    0x100312,
+    0x100313,
+    0x100315,
+    0x100317,
+    0x100a02,
+    0x100a04,
+    0x100a06,
+    0x100a0a,
+    0x100a0c,
+    0x100a0e,
+    0x100a10,
+    0x100a11,
+    0x100a12,
+    0x10220f,
+    0x102211,
+    0x102216,
 };
 
 Frame loginReply(long long result, int cost = 30, bool complete = true)
@@ -29,13 +62,13 @@ Frame loginReply(long long result, int cost = 30, bool complete = true)
 Frame profile(unsigned int accountId, int sex, bool dealer = false)
 {
     Frame f(0x100204);
-    f << 0LL << accountId << "Nick" << sex << 321LL << 4 << 50u << ((1LL << 32) + 700) << 6u << 7u << 13800000000LL << 8u
-      << 1800000000LL << 2 << 99LL << dealer;
+    f << 0LL << accountId << "Nick" << sex << 321LL << 4 << 50u << ((1LL << 32) + 700) << 6u << 7u
+      << 13800000000LL << 8u << 1800000000LL << 2 << 99LL << dealer;
     return f;
 }
 
 Frame accountStatus(int accountId, int inGame, int gameId, int kind, const std::string& host = "10.1.1.1",
-                    int port = 9100, bool online = true)
+    int port = 9100, bool online = true)
 {
     Frame f(0x100306);
     f << 0 << accountId << online << 1234LL << inGame << gameId << kind << host << port;
@@ -115,8 +148,9 @@ TEST_F(LobbyTest, LoginReplyInTheLoginSceneOpensTheLobbyAndStartsTheRequests)
         EXPECT_EQ(chatStoreCleared, 1);
         // Profile, clubs (asked for in the lobby), friends, agents, applications, agent
         // month statistics, then the chat history.
-        EXPECT_EQ(idsOf(sentRequests()), (std::vector<unsigned int> { 0x100203, 0x100405, 0x100301, 0x102101, 0x100a0d,
-                                              0x102201, 0x102001 }));
+        EXPECT_EQ(idsOf(sentRequests()),
+            (std::vector<unsigned int> {
+                0x100203, 0x100405, 0x100301, 0x102101, 0x100a0d, 0x102201, 0x102001 }));
     }
 }
 
@@ -361,7 +395,8 @@ TEST_F(LobbyTest, LoginRequestConnectsAndTheConnectionSignsIn)
 {
     home->RequestLoginUnionServer("unused");
     const auto deadline = std::chrono::steady_clock::now() + kWait;
-    while (!server.waitForFrame(NetConnect::kFepLoginId, 1, 2ms) && std::chrono::steady_clock::now() < deadline)
+    while (
+        !server.waitForFrame(NetConnect::kFepLoginId, 1, 2ms) && std::chrono::steady_clock::now() < deadline)
         kit.step();
     EXPECT_EQ(server.countOf(NetConnect::kFepLoginId), 1u);
     // A reply the server sends reaches the model through the connection.

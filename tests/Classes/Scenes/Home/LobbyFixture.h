@@ -41,9 +41,9 @@
 namespace lobbytest {
 
 using namespace std::chrono_literals;
-using QSystem::Net::QMessage;
 using peers::Bytes;
 using peers::ReceivedFrame;
+using QSystem::Net::QMessage;
 
 constexpr std::chrono::milliseconds kWait = 10s;
 
@@ -51,14 +51,35 @@ constexpr std::chrono::milliseconds kWait = 10s;
 // stream reads but never writes) as MessagePack float64.
 class Frame {
 public:
-    explicit Frame(unsigned int id) : m_id(id) { }
+    explicit Frame(unsigned int id)
+        : m_id(id)
+    {
+    }
 
-    Frame& operator<<(int v) { return add([v](QMessage& m) { m << v; }); }
-    Frame& operator<<(unsigned int v) { return add([v](QMessage& m) { m << v; }); }
-    Frame& operator<<(long long v) { return add([v](QMessage& m) { m << v; }); }
-    Frame& operator<<(bool v) { return add([v](QMessage& m) { m << v; }); }
-    Frame& operator<<(char v) { return add([v](QMessage& m) { m << v; }); }
-    Frame& operator<<(const std::string& v) { return add([&v](QMessage& m) { m << v; }); }
+    Frame& operator<<(int v)
+    {
+        return add([v](QMessage& m) { m << v; });
+    }
+    Frame& operator<<(unsigned int v)
+    {
+        return add([v](QMessage& m) { m << v; });
+    }
+    Frame& operator<<(long long v)
+    {
+        return add([v](QMessage& m) { m << v; });
+    }
+    Frame& operator<<(bool v)
+    {
+        return add([v](QMessage& m) { m << v; });
+    }
+    Frame& operator<<(char v)
+    {
+        return add([v](QMessage& m) { m << v; });
+    }
+    Frame& operator<<(const std::string& v)
+    {
+        return add([&v](QMessage& m) { m << v; });
+    }
     Frame& operator<<(const char* v) { return *this << std::string(v); }
     Frame& real(double v)
     {
@@ -97,7 +118,7 @@ private:
 
 // The fields of one match list entry, in wire order.
 inline void putUnionMatch(Frame& f, long long id, const std::string& name = "m", int seats = 9,
-                          const std::string& host = "10.0.0.1", int port = 7000)
+    const std::string& host = "10.0.0.1", int port = 7000)
 {
     f << id << name << 77u << "owner" << 555LL << host << port << 1 << 1 << 0 << 30 << 123456 << 0 << 5 << 10
       << 2 << 1700000000LL << 1700000100LL << 3 << seats << 1 << 42LL;
@@ -177,7 +198,8 @@ protected:
         std::vector<ReceivedFrame> all = server.frames();
         for (size_t i = seenFrames; i < all.size(); ++i) {
             const unsigned int id = all[i].msgId;
-            if (id != NetConnect::kFepLoginId && id != NetConnect::kHeartbeatId && (id & 0xff0000) != 0x7f0000)
+            if (id != NetConnect::kFepLoginId && id != NetConnect::kHeartbeatId
+                && (id & 0xff0000) != 0x7f0000)
                 out.push_back(all[i]);
         }
         seenFrames = all.size();

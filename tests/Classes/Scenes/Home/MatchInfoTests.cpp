@@ -8,8 +8,8 @@ namespace {
 Frame gameSettings(long long matchId, const std::string& name)
 {
     Frame f(0x103302);
-    f << 1 << 2 << 1 << 4 << 60 << matchId << name << 8 << 77u << "owner" << 555LL << 12u << 20 << 14 << 15 << 16 << 17
-      << 654321 << 19 << 20 << 21 << 3 << 23LL;
+    f << 1 << 2 << 1 << 4 << 60 << matchId << name << 8 << 77u << "owner" << 555LL << 12u << 20 << 14 << 15
+      << 16 << 17 << 654321 << 19 << 20 << 21 << 3 << 23LL;
     f << true << 6 << 1 << 10; // advanced settings
     return f;
 }
@@ -111,7 +111,8 @@ TEST(MatchInfo, BeltsStatusesAndTime)
         long long now;
         long long left;
     };
-    for (const Case& c : { Case { 0, 5000, 1800 }, Case { 1, 1600, 1200 }, Case { 2, 9000, 0 }, Case { 3, 1000, 0 } }) {
+    for (const Case& c :
+        { Case { 0, 5000, 1800 }, Case { 1, 1600, 1200 }, Case { 2, 9000, 0 }, Case { 3, 1000, 0 } }) {
         SCOPED_TRACE(c.status);
         match.status = c.status;
         EXPECT_EQ(match.timeLeft(c.now), c.left);

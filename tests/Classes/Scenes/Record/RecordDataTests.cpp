@@ -102,7 +102,7 @@ protected:
 TEST_F(RecordDataTest, ListensToItsSixIdsInAscendingOrder)
 {
     EXPECT_EQ(model->getHandledMsgIds(),
-              (std::vector<unsigned long> { kBillList, kBillInfo, kBillPush, kDetail, kHistory, kBaccarat }));
+        (std::vector<unsigned long> { kBillList, kBillInfo, kBillPush, kDetail, kHistory, kBaccarat }));
 }
 
 TEST_F(RecordDataTest, RequestsGoOutWithTheirFieldsInOrder)
@@ -144,24 +144,27 @@ TEST_F(RecordDataTest, MonthBillsAreReplacedAndSortedNewestFirst)
     };
     const Case cases[] = {
         { "three bills",
-          peers::StandInServer::frame(kBillList, [&](QMessage& m) {
-              m << 0 << 30 << -500 << 8 << 3;
-              for (const Bill& b : three)
-                  writeBill(m, b);
-          }),
-          { 12, 13, 11 }, 30, -500, 8, false },
-        { "no bill", peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 0 << 1 << 2 << 3 << 0; }), {}, 1, 2,
-          3, false },
+            peers::StandInServer::frame(kBillList,
+                [&](QMessage& m) {
+                    m << 0 << 30 << -500 << 8 << 3;
+                    for (const Bill& b : three)
+                        writeBill(m, b);
+                }),
+            { 12, 13, 11 }, 30, -500, 8, false },
+        { "no bill", peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 0 << 1 << 2 << 3 << 0; }),
+            {}, 1, 2, 3, false },
         { "a failed result keeps the totals and empties the list",
-          peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 9 << 99 << 99 << 99 << 0; }), {}, 1, 2, 0,
-          false },
+            peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 9 << 99 << 99 << 99 << 0; }), {}, 1,
+            2, 0, false },
         { "a count beyond the body",
-          cutShort(peers::StandInServer::frame(kBillList, [&](QMessage& m) {
-              m << 0 << 6 << 7 << 8 << 1000;
-              for (const Bill& b : three)
-                  writeBill(m, b);
-          }), 3),
-          { 12, 11 }, 6, 7, 8, true },
+            cutShort(peers::StandInServer::frame(kBillList,
+                         [&](QMessage& m) {
+                             m << 0 << 6 << 7 << 8 << 1000;
+                             for (const Bill& b : three)
+                                 writeBill(m, b);
+                         }),
+                3),
+            { 12, 11 }, 6, 7, 8, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,18 +248,32 @@ TEST_F(RecordDataTest, TableBillsAreAnnouncedWithTheirPlayers)
     };
     const Case cases[] = {
         { "a bill of two players",
-          peers::StandInServer::frame(kBillInfo, [&](QMessage& m) { m << 0; writeTableBill(m, 31, two); }),
-          "BILL_INFO_BACK", { 5, 6 }, false },
+            peers::StandInServer::frame(kBillInfo,
+                [&](QMessage& m) {
+                    m << 0;
+                    writeTableBill(m, 31, two);
+                }),
+            "BILL_INFO_BACK", { 5, 6 }, false },
         { "a bill of no player",
-          peers::StandInServer::frame(kBillInfo, [&](QMessage& m) { m << 0; writeTableBill(m, 31, {}); }),
-          "BILL_INFO_BACK", {}, false },
-        { "a failed bill", peers::StandInServer::frame(kBillInfo, [](QMessage& m) { m << 4; }), nullptr, {}, false },
+            peers::StandInServer::frame(kBillInfo,
+                [&](QMessage& m) {
+                    m << 0;
+                    writeTableBill(m, 31, {});
+                }),
+            "BILL_INFO_BACK", {}, false },
+        { "a failed bill", peers::StandInServer::frame(kBillInfo, [](QMessage& m) { m << 4; }), nullptr, {},
+            false },
         { "a bill cut short",
-          cutShort(peers::StandInServer::frame(kBillInfo, [&](QMessage& m) { m << 0; writeTableBill(m, 31, two); }), 2),
-          nullptr, {}, true },
+            cutShort(peers::StandInServer::frame(kBillInfo,
+                         [&](QMessage& m) {
+                             m << 0;
+                             writeTableBill(m, 31, two);
+                         }),
+                2),
+            nullptr, {}, true },
         { "the end-of-table push",
-          peers::StandInServer::frame(kBillPush, [&](QMessage& m) { writeTableBill(m, 32, two); }),
-          "E_ID_MATCHBILL_OK", { 5, 6 }, false },
+            peers::StandInServer::frame(kBillPush, [&](QMessage& m) { writeTableBill(m, 32, two); }),
+            "E_ID_MATCHBILL_OK", { 5, 6 }, false },
         { "an empty push", peers::StandInServer::frame(kBillPush), nullptr, {}, true },
     };
     for (const Case& c : cases) {
@@ -292,23 +309,27 @@ TEST_F(RecordDataTest, CommissionHistoryIsGroupedByDay)
     };
     const Case cases[] = {
         { "tables on days 3, 1 and 3",
-          peers::StandInServer::frame(kHistory, [](QMessage& m) {
-              m << 0 << 3;
-              writeCommissionTable(m, 3, 500, 10);
-              writeCommissionTable(m, 1, 900, 20);
-              writeCommissionTable(m, 3, 100, 30);
-          }),
-          { 1, 3 }, { { 1, { 900 } }, { 3, { 100, 500 } } }, 3, 60, false },
-        { "no table", peers::StandInServer::frame(kHistory, [](QMessage& m) { m << 0 << 0; }), {}, {}, 0, 0, false },
-        { "a failed history", peers::StandInServer::frame(kHistory, [](QMessage& m) { m << 1 << 3; }), {}, {}, 0, 0,
-          false },
+            peers::StandInServer::frame(kHistory,
+                [](QMessage& m) {
+                    m << 0 << 3;
+                    writeCommissionTable(m, 3, 500, 10);
+                    writeCommissionTable(m, 1, 900, 20);
+                    writeCommissionTable(m, 3, 100, 30);
+                }),
+            { 1, 3 }, { { 1, { 900 } }, { 3, { 100, 500 } } }, 3, 60, false },
+        { "no table", peers::StandInServer::frame(kHistory, [](QMessage& m) { m << 0 << 0; }), {}, {}, 0, 0,
+            false },
+        { "a failed history", peers::StandInServer::frame(kHistory, [](QMessage& m) { m << 1 << 3; }), {}, {},
+            0, 0, false },
         { "a count beyond the body",
-          cutShort(peers::StandInServer::frame(kHistory, [](QMessage& m) {
-              m << 0 << 40;
-              writeCommissionTable(m, 2, 100, 7);
-              writeCommissionTable(m, 2, 50, 8);
-          }), 1),
-          { 2 }, { { 2, { 100 } } }, 40, 7, true },
+            cutShort(peers::StandInServer::frame(kHistory,
+                         [](QMessage& m) {
+                             m << 0 << 40;
+                             writeCommissionTable(m, 2, 100, 7);
+                             writeCommissionTable(m, 2, 50, 8);
+                         }),
+                1),
+            { 2 }, { { 2, { 100 } } }, 40, 7, true },
         { "an empty body", peers::StandInServer::frame(kHistory), {}, {}, 0, 0, true },
     };
     size_t announced = 0;
@@ -349,18 +370,26 @@ TEST_F(RecordDataTest, CommissionDetailListsHandsAndTheirPlayers)
         bool logged;
     };
     const Case cases[] = {
-        { "two hands", peers::StandInServer::frame(kDetail, [&](QMessage& m) {
-              m << 0 << 2;
-              hand(m, 1, { { "a", 3 }, { "b", 4 } });
-              hand(m, 2, { { "a", 5 } });
-          }), { { 3, 4 }, { 5 } }, false },
+        { "two hands",
+            peers::StandInServer::frame(kDetail,
+                [&](QMessage& m) {
+                    m << 0 << 2;
+                    hand(m, 1, { { "a", 3 }, { "b", 4 } });
+                    hand(m, 2, { { "a", 5 } });
+                }),
+            { { 3, 4 }, { 5 } }, false },
         { "no hand", peers::StandInServer::frame(kDetail, [](QMessage& m) { m << 0 << 0; }), {}, false },
-        { "a failed detail", peers::StandInServer::frame(kDetail, [](QMessage& m) { m << 2 << 1; }), {}, false },
-        { "a player cut short", cutShort(peers::StandInServer::frame(kDetail, [&](QMessage& m) {
-              m << 0 << 2;
-              hand(m, 1, { { "a", 3 } });
-              hand(m, 2, { { "b", 4 }, { "c", 500 } });
-          }), 2), { { 3 }, { 4 } }, true },
+        { "a failed detail", peers::StandInServer::frame(kDetail, [](QMessage& m) { m << 2 << 1; }), {},
+            false },
+        { "a player cut short",
+            cutShort(peers::StandInServer::frame(kDetail,
+                         [&](QMessage& m) {
+                             m << 0 << 2;
+                             hand(m, 1, { { "a", 3 } });
+                             hand(m, 2, { { "b", 4 }, { "c", 500 } });
+                         }),
+                2),
+            { { 3 }, { 4 } }, true },
     };
     size_t announced = 0;
     for (const Case& c : cases) {
@@ -405,14 +434,17 @@ TEST_F(RecordDataTest, BaccaratPagesAccumulateAndMarkTheFirstRowOfEachDay)
     // A second page repeats a time: the row is replaced, the time not listed twice; a row cut
     // short is left out and logged.
     const int earlier = localTime(2024, 3, 11, 0, 0);
-    deliverBytes(cutShort(peers::StandInServer::frame(kBaccarat, [&](QMessage& m) {
-        m << 10 << 4 << 3;
-        writeBaccaratRow(m, morning, 50);
-        writeBaccaratRow(m, earlier, 60);
-        writeBaccaratRow(m, earlier + 1, 70);
-    }), 1));
+    deliverBytes(cutShort(peers::StandInServer::frame(kBaccarat,
+                              [&](QMessage& m) {
+                                  m << 10 << 4 << 3;
+                                  writeBaccaratRow(m, morning, 50);
+                                  writeBaccaratRow(m, earlier, 60);
+                                  writeBaccaratRow(m, earlier + 1, 70);
+                              }),
+        1));
     EXPECT_NE(errorLog().find("rows cut short"), std::string::npos);
-    EXPECT_EQ(*model->getBaiJiaLeTongJIList(), (std::vector<int> { lateEvening, earlier, pastMidnight, morning }));
+    EXPECT_EQ(
+        *model->getBaiJiaLeTongJIList(), (std::vector<int> { lateEvening, earlier, pastMidnight, morning }));
     EXPECT_EQ(rows.at(morning).value1, 50);
     EXPECT_TRUE(rows.at(earlier).firstOfDay);
     EXPECT_FALSE(rows.at(pastMidnight).firstOfDay);
@@ -455,7 +487,8 @@ TEST_F(RecordDataTest, ABuiltAgainModelAnswersEachReplyOnce)
 
 TEST_F(RecordDataTest, AnEventWithoutMessageIsLoggedAndIgnored)
 {
-    kit.dispatcher()->dispatchCustomEvent(MakeCustomEventName(static_cast<unsigned long>(kBillList)), nullptr);
+    kit.dispatcher()->dispatchCustomEvent(
+        MakeCustomEventName(static_cast<unsigned long>(kBillList)), nullptr);
     EXPECT_NE(errorLog().find("carries no message"), std::string::npos);
 }
 

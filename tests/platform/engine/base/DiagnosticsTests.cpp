@@ -29,9 +29,8 @@ TEST(Diagnostics, MessageBoxesAreRecordedLoggedAndPresented)
     ConsoleCapture console;
     engine::clearRecordedMessageBoxes();
     std::vector<std::string> shown;
-    engine::setMessageBoxPresenter([&](const std::string& text, const std::string& title) {
-        shown.push_back(title + "|" + text);
-    });
+    engine::setMessageBoxPresenter(
+        [&](const std::string& text, const std::string& title) { shown.push_back(title + "|" + text); });
 
     engine::MessageBox("parseClientConfig(client.json)失败！", "错误");
     engine::MessageBox("second", "");

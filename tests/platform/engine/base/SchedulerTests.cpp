@@ -62,7 +62,8 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayFireOnExactFrames)
         Scheduler fresh;
         std::vector<int> frames;
         int number = 0;
-        fresh.schedule([&](float) { frames.push_back(number); }, &target, c.interval, c.repeat, c.delay, false, "k");
+        fresh.schedule(
+            [&](float) { frames.push_back(number); }, &target, c.interval, c.repeat, c.delay, false, "k");
         for (number = 1; number <= 130; ++number) {
             fresh.beginFrame();
             fresh.update(kFrame);

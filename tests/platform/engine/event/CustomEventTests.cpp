@@ -20,7 +20,8 @@ protected:
     void SetUp() override { kit.runScene(); }
     EventListenerCustom* listen(const std::string& event, const std::string& who)
     {
-        return kit.dispatcher()->addCustomEventListener(event, [this, who](EventCustom*) { journal.push_back(who); });
+        return kit.dispatcher()->addCustomEventListener(
+            event, [this, who](EventCustom*) { journal.push_back(who); });
     }
 
     TestKit kit;
@@ -31,7 +32,9 @@ protected:
 
 TEST_F(CustomEvents, ListenersRunInRegistrationOrderOnTheSameData)
 {
-    struct Message { int reads = 0; } message;
+    struct Message {
+        int reads = 0;
+    } message;
     for (const char* who : { "model", "page", "badge" }) {
         kit.dispatcher()->addCustomEventListener("1049090", [&, who](EventCustom* event) {
             auto* m = static_cast<Message*>(event->getUserData());
@@ -45,8 +48,10 @@ TEST_F(CustomEvents, ListenersRunInRegistrationOrderOnTheSameData)
 
     // An integer carried in the pointer itself, and no data at all.
     void* carried = nullptr;
-    kit.dispatcher()->addCustomEventListener("Game777BufScore", [&](EventCustom* e) { carried = e->getUserData(); });
-    kit.dispatcher()->dispatchCustomEvent("Game777BufScore", reinterpret_cast<void*>(static_cast<intptr_t>(42)));
+    kit.dispatcher()->addCustomEventListener(
+        "Game777BufScore", [&](EventCustom* e) { carried = e->getUserData(); });
+    kit.dispatcher()->dispatchCustomEvent(
+        "Game777BufScore", reinterpret_cast<void*>(static_cast<intptr_t>(42)));
     EXPECT_EQ(reinterpret_cast<intptr_t>(carried), 42);
     kit.dispatcher()->dispatchCustomEvent("nobody listens");
     EXPECT_EQ(kit.eventNames(), (Journal { "1049090", "Game777BufScore", "nobody listens" }));
@@ -96,7 +101,11 @@ TEST_F(CustomEvents, AnOwnerDestroyedDuringTheDispatchIsNotCalled)
     struct Page : engine::Node {
         Journal* journal = nullptr;
         EventListenerCustom* listener = nullptr;
-        ~Page() override { getEventDispatcher()->removeEventListener(listener); journal->push_back("page:freed"); }
+        ~Page() override
+        {
+            getEventDispatcher()->removeEventListener(listener);
+            journal->push_back("page:freed");
+        }
     };
     auto* page = new Page();
     page->autorelease();
@@ -106,9 +115,8 @@ TEST_F(CustomEvents, AnOwnerDestroyedDuringTheDispatchIsNotCalled)
         journal.push_back("closer");
         page->removeFromParent();
     });
-    page->listener = kit.dispatcher()->addCustomEventListener("RequestVersion", [&journal = journal](EventCustom*) {
-        journal.push_back("page:called");
-    });
+    page->listener = kit.dispatcher()->addCustomEventListener(
+        "RequestVersion", [&journal = journal](EventCustom*) { journal.push_back("page:called"); });
     kit.step(); // the pool lets go of the page: only its parent keeps it now
 
     kit.dispatcher()->dispatchCustomEvent("RequestVersion");
@@ -132,8 +140,10 @@ TEST_F(CustomEvents, RemovalByHandleNameAndTarget)
     engine::Node* child = engine::Node::create();
     view->addChild(child);
     kit.scene()->addChild(view);
-    auto* onView = EventListenerCustom::create("event_renderer_recreated", [&](EventCustom*) { journal.push_back("view"); });
-    auto* onChild = EventListenerCustom::create("event_renderer_recreated", [&](EventCustom*) { journal.push_back("child"); });
+    auto* onView = EventListenerCustom::create(
+        "event_renderer_recreated", [&](EventCustom*) { journal.push_back("view"); });
+    auto* onChild = EventListenerCustom::create(
+        "event_renderer_recreated", [&](EventCustom*) { journal.push_back("child"); });
     kit.dispatcher()->addEventListenerWithSceneGraphPriority(onView, view);
     kit.dispatcher()->addEventListenerWithSceneGraphPriority(onChild, child);
     journal.clear();
@@ -200,7 +210,8 @@ TEST(KeyboardEvents, TheBackKeyArrivesAsCode6OnRelease)
     };
     kit.dispatcher()->addEventListenerWithFixedPriority(keys, 1);
     auto* pressedToo = engine::EventListenerKeyboard::create();
-    pressedToo->onKeyPressed = [&](engine::EventKeyboard::KeyCode, engine::Event*) { journal.push_back("pressed"); };
+    pressedToo->onKeyPressed
+        = [&](engine::EventKeyboard::KeyCode, engine::Event*) { journal.push_back("pressed"); };
     kit.dispatcher()->addEventListenerWithFixedPriority(pressedToo, 2);
 
     kit.pressBack();

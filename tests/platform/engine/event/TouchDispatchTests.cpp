@@ -35,7 +35,8 @@ TEST_F(TouchDispatch, OnlyTheClaimerHearsTheRestOfTheTouch)
     pad(kit.scene(), "right", Rect(200, 0, 100, 100), false);
 
     kit.drag(Vec2(50, 50), Vec2(250, 50), 2);
-    EXPECT_EQ(journal, (Journal { "right:declined", "left:began", "left:moved", "left:moved", "left:ended" }));
+    EXPECT_EQ(
+        journal, (Journal { "right:declined", "left:began", "left:moved", "left:moved", "left:ended" }));
 
     journal.clear();
     kit.touchBegan(Vec2(250, 50));
@@ -45,7 +46,11 @@ TEST_F(TouchDispatch, OnlyTheClaimerHearsTheRestOfTheTouch)
 
 TEST_F(TouchDispatch, SwallowingStopsTheListenersBehind)
 {
-    struct Case { const char* what; bool frontSwallows; Journal expected; };
+    struct Case {
+        const char* what;
+        bool frontSwallows;
+        Journal expected;
+    };
     const Case cases[] = {
         { "swallowing", true, { "front:began", "front:ended" } },
         { "not swallowing", false, { "front:began", "back:began", "front:ended", "back:ended" } },
@@ -98,8 +103,9 @@ TEST_F(TouchDispatch, DrawOrderDecidesWhoIsAskedFirst)
     TouchPad* global = pad(kit.scene(), "global_front", all, false);
     global->setGlobalZOrder(1);
     kit.touchBegan(Vec2(5, 5));
-    EXPECT_EQ(journal, (Journal { "global_front:began", "z1_second:began", "z1_first:began", "z0:began",
-                                  "behind_parent:began", "holder_pad:began" }));
+    EXPECT_EQ(journal,
+        (Journal { "global_front:began", "z1_second:began", "z1_first:began", "z0:began",
+            "behind_parent:began", "holder_pad:began" }));
     kit.touchEnded(Vec2(5, 5));
 
     // A reorder counts as a new arrival: z0 moved to z 1 now comes after z1_second.
@@ -219,8 +225,12 @@ TEST_F(TouchDispatch, TouchesCarryTheirStartInDesignCoordinates)
 {
     std::vector<Vec2> seen;
     auto* l = engine::EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getStartLocation()); return true; };
-    l->onTouchMoved = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation() - t->getStartLocation()); };
+    l->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
+        seen.push_back(t->getStartLocation());
+        return true;
+    };
+    l->onTouchMoved
+        = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getLocation() - t->getStartLocation()); };
     l->onTouchEnded = [&](engine::Touch* t, engine::Event*) { seen.push_back(t->getDelta()); };
     kit.dispatcher()->addEventListenerWithFixedPriority(l, 1);
     kit.drag(Vec2(700, 1270), Vec2(700, 1230), 2);

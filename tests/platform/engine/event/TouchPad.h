@@ -12,8 +12,8 @@
 
 class TouchPad : public engine::Node {
 public:
-    static TouchPad* create(std::vector<std::string>* journal, const std::string& name, const engine::Rect& frame,
-                            bool swallow)
+    static TouchPad* create(
+        std::vector<std::string>* journal, const std::string& name, const engine::Rect& frame, bool swallow)
     {
         auto* pad = new (std::nothrow) TouchPad();
         return engine::finishCreate(pad, pad && pad->setUp(journal, name, frame, swallow));
@@ -24,7 +24,8 @@ public:
     bool claims = true;
 
 private:
-    bool setUp(std::vector<std::string>* journal, const std::string& name, const engine::Rect& frame, bool swallow)
+    bool setUp(
+        std::vector<std::string>* journal, const std::string& name, const engine::Rect& frame, bool swallow)
     {
         if (!Node::init())
             return false;
@@ -37,12 +38,15 @@ private:
         m_listener->onTouchBegan = [this, journal](engine::Touch* touch, engine::Event*) {
             const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
             const engine::Size& size = getContentSize();
-            const bool inside = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+            const bool inside
+                = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
             journal->push_back(getName() + (inside && claims ? ":began" : ":declined"));
             return inside && claims;
         };
-        m_listener->onTouchMoved = [this, journal](engine::Touch*, engine::Event*) { journal->push_back(getName() + ":moved"); };
-        m_listener->onTouchEnded = [this, journal](engine::Touch*, engine::Event*) { journal->push_back(getName() + ":ended"); };
+        m_listener->onTouchMoved
+            = [this, journal](engine::Touch*, engine::Event*) { journal->push_back(getName() + ":moved"); };
+        m_listener->onTouchEnded
+            = [this, journal](engine::Touch*, engine::Event*) { journal->push_back(getName() + ":ended"); };
         m_listener->onTouchCancelled = [this, journal](engine::Touch*, engine::Event*) {
             journal->push_back(getName() + ":cancelled");
         };

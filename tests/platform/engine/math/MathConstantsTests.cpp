@@ -37,7 +37,7 @@ TEST(Rect, ContainsIntersectsAndUnites)
 TEST(AffineTransform, ComposesInvertsAndBoundsRectangles)
 {
     AffineTransform t = AffineTransform::translation(100, 50) * AffineTransform::rotation(std::acos(-1.f) / 2)
-                        * AffineTransform::scaling(2, 3);
+        * AffineTransform::scaling(2, 3);
     Vec2 p = t.apply(Vec2(1, 1)); // scale (2, 3), turn a quarter left (-3, 2), move
     EXPECT_TRUE(p.fuzzyEquals(Vec2(97, 52), 1e-4f));
     EXPECT_TRUE(t.inverted().apply(p).fuzzyEquals(Vec2(1, 1), 1e-4f));

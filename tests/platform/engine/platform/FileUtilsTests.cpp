@@ -57,14 +57,14 @@ TEST_F(FileUtilsTest, SearchPathsResolveInOrderWithTheRootLast)
 
     files()->setSearchPaths({ "res/ui/res_en", "res/ui" });
     EXPECT_EQ(files()->getSearchPaths().back(), m_resources.path() + "/"); // root appended
-    struct Case { const char* name; std::string full; };
+    struct Case {
+        const char* name;
+        std::string full;
+    };
     const Case cases[] = {
-        { "title.png", res("res/ui/res_en/title.png") },
-        { "only_ui.png", res("res/ui/only_ui.png") },
-        { "root.txt", res("root.txt") },
-        { "res/ui/only_ui.png", res("res/ui/only_ui.png") },
-        { "missing.png", "" },
-        { "", "" },
+        { "title.png", res("res/ui/res_en/title.png") }, { "only_ui.png", res("res/ui/only_ui.png") },
+        { "root.txt", res("root.txt") }, { "res/ui/only_ui.png", res("res/ui/only_ui.png") },
+        { "missing.png", "" }, { "", "" },
         { "/abs/not/there.png", "/abs/not/there.png" }, // absolute names pass through
     };
     for (const Case& c : cases) {

@@ -98,7 +98,10 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartWithoutFlush)
 
 TEST_F(UserDefaultTest, CorruptFilesReadAsEmptyWithAConsoleLine)
 {
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const Case cases[] = {
         { "garbage", "\x01\x02 not a preferences file" },
         { "empty file", "" },

@@ -6,7 +6,7 @@
 
 using engine::Image;
 
-class ImageTest : public PictureFixture {};
+class ImageTest : public PictureFixture { };
 
 TEST_F(ImageTest, RealPngIsDecodedAndWinsOverTheManifest)
 {

@@ -4,11 +4,15 @@
 
 using engine::PictureManifest;
 
-class PictureManifestTest : public PictureFixture {};
+class PictureManifestTest : public PictureFixture { };
 
 TEST_F(PictureManifestTest, ShippedManifestSizesThePicturesThePagesMeasure)
 {
-    struct Case { const char* name; int width; int height; };
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
     const Case cases[] = {
         { "bg.png", 720, 1280 },
         { "titlebg.png", 720, 100 },

@@ -40,9 +40,12 @@ TEST_F(RenderNodesTest, BarProgressGrowsFromTheMidpointAlongTheRate)
     timer->setType(engine::ProgressTimer::Type::BAR);
     timer->setMidpoint(Vec2(0, 0.5f));
     timer->setBarChangeRate(Vec2(1, 0));
-    struct Case { float percentage; Rect shown; };
-    const Case cases[] = { { 0, Rect(0, 0, 0, 16) }, { 25, Rect(0, 0, 150, 16) }, { 100, Rect(0, 0, 600, 16) },
-        { 140, Rect(0, 0, 600, 16) }, { -5, Rect(0, 0, 0, 16) } };
+    struct Case {
+        float percentage;
+        Rect shown;
+    };
+    const Case cases[] = { { 0, Rect(0, 0, 0, 16) }, { 25, Rect(0, 0, 150, 16) },
+        { 100, Rect(0, 0, 600, 16) }, { 140, Rect(0, 0, 600, 16) }, { -5, Rect(0, 0, 0, 16) } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percentage);
         timer->setPercentage(c.percentage);
@@ -93,8 +96,9 @@ TEST_F(RenderNodesTest, ClippingNodeDrawsStencilThenChildrenAndCarriesTheStencil
     std::vector<std::string> kinds;
     for (const engine::RenderCommand& c : renderer.getCommands())
         kinds.push_back(c.kind + ":" + c.what);
-    EXPECT_EQ(kinds, (std::vector<std::string> { "clip-begin:inverted", "stencil:btn_head_2.png",
-                         "sprite:avatar_default.png", "clip-end:inverted" }));
+    EXPECT_EQ(kinds,
+        (std::vector<std::string> { "clip-begin:inverted", "stencil:btn_head_2.png",
+            "sprite:avatar_default.png", "clip-end:inverted" }));
     clip->removeFromParent();
     EXPECT_FALSE(stencil->isRunning());
 }

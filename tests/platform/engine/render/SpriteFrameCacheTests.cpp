@@ -44,11 +44,15 @@ TEST_F(SpriteFrameCacheTest, SheetRegistersFramesOfItsTexture)
 
 TEST_F(SpriteFrameCacheTest, BadSheetsAddNothing)
 {
-    struct Case { const char* what; const char* json; };
+    struct Case {
+        const char* what;
+        const char* json;
+    };
     const Case cases[] = {
         { "not json", "{\"texture\": " },
         { "no frames", R"({"texture": "bg.png"})" },
-        { "missing texture", R"({"texture": "gone.png", "frames": {"f.png": {"x": 0, "y": 0, "width": 1, "height": 1}}})" },
+        { "missing texture",
+            R"({"texture": "gone.png", "frames": {"f.png": {"x": 0, "y": 0, "width": 1, "height": 1}}})" },
         { "one bad frame", R"({"texture": "bg.png", "frames": {
             "ok.png": {"x": 0, "y": 0, "width": 1, "height": 1}, "bad.png": {"x": "0", "y": 0, "width": 1, "height": 1}}})" },
     };

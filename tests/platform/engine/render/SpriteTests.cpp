@@ -130,7 +130,8 @@ TEST_F(SpriteTest, NineSliceKeepsItsSizeAndInsets)
     bubble->setSpriteFrame(engine::SpriteFrame::create("bg_talk_self.png"));
     EXPECT_EQ(bubble->getContentSize(), Size(430, 66));
     EXPECT_EQ(bubble->getOriginalSize(), Size(120, 80));
-    engine::Scale9Sprite* plain = engine::Scale9Sprite::create("prompt.png", Rect::ZERO, Rect(20, 20, 160, 60));
+    engine::Scale9Sprite* plain
+        = engine::Scale9Sprite::create("prompt.png", Rect::ZERO, Rect(20, 20, 160, 60));
     ASSERT_NE(plain, nullptr);
     plain->setSpriteFrame(engine::SpriteFrame::create("bg_talk_self.png"));
     EXPECT_EQ(plain->getContentSize(), Size(120, 80));

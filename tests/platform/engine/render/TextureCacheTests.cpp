@@ -7,7 +7,7 @@
 using engine::Texture2D;
 using engine::TextureCache;
 
-class TextureCacheTest : public PictureFixture {};
+class TextureCacheTest : public PictureFixture { };
 
 TEST_F(TextureCacheTest, OneTexturePerPictureWhateverTheNameForm)
 {

@@ -145,14 +145,15 @@ TEST_F(RasterTest, ClippingLayoutsAndClipRectanglesKeepChildrenInsideTheirBox)
     m_target.clear(Color4B(0, 0, 0, 255));
     m_renderer.beginFrame();
     m_renderer.setTarget(&m_target);
-    engine::AffineTransform turned = engine::AffineTransform::translation(50, 50) * engine::AffineTransform::rotation(0.7853982f);
+    engine::AffineTransform turned
+        = engine::AffineTransform::translation(50, 50) * engine::AffineTransform::rotation(0.7853982f);
     m_renderer.pushClipRect(nullptr, turned, engine::Rect(-20, -20, 40, 40));
     fill->visit(m_renderer, engine::AffineTransform::IDENTITY, 0);
     m_renderer.popClipRect(nullptr);
     m_renderer.render();
     EXPECT_PRED3(near, at(50, 50), kGreen, 0);
     EXPECT_PRED3(near, at(50, 75), kGreen, 0); // a diamond: 28 up from the centre is inside
-    EXPECT_PRED3(near, at(72, 72), kClear, 0);  // the square's corner is cut off
+    EXPECT_PRED3(near, at(72, 72), kClear, 0); // the square's corner is cut off
 }
 
 TEST_F(RasterTest, OpacityCascadesAndBlendFactorsActAsOnTheGpu)

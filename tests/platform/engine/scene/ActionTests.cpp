@@ -47,12 +47,22 @@ TEST_F(ActionTest, DurationsAreExactOnTheFrameClock)
     const Case cases[] = {
         { "move 0.2 s", [] { return MoveTo::create(0.2f, Vec2(720, 0)); }, 12 },
         { "delay 1 s", [] { return DelayTime::create(1.0f); }, 60 },
-        { "sequence 0.2 + 0.3 s", [] { return Sequence::create(MoveBy::create(0.2f, Vec2(1, 0)), DelayTime::create(0.3f), nullptr); }, 30 },
-        { "spawn: the longest part", [] { return Spawn::create(FadeIn::create(0.1f), ScaleTo::create(0.5f, 1.2f), nullptr); }, 30 },
+        { "sequence 0.2 + 0.3 s",
+            [] {
+                return Sequence::create(MoveBy::create(0.2f, Vec2(1, 0)), DelayTime::create(0.3f), nullptr);
+            },
+            30 },
+        { "spawn: the longest part",
+            [] { return Spawn::create(FadeIn::create(0.1f), ScaleTo::create(0.5f, 1.2f), nullptr); }, 30 },
         { "repeat 3 x 0.1 s", [] { return Repeat::create(RotateBy::create(0.1f, 30), 3); }, 18 },
         { "eased move 0.3 s", [] { return EaseSineIn::create(MoveTo::create(0.3f, Vec2(0, 250))); }, 18 },
         { "a call alone", [] { return CallFunc::create([] {}); }, 1 },
-        { "delay 2 s, call, fade 0.5 s", [] { return Sequence::create(DelayTime::create(2), CallFunc::create([] {}), FadeOut::create(0.5f), nullptr); }, 150 },
+        { "delay 2 s, call, fade 0.5 s",
+            [] {
+                return Sequence::create(
+                    DelayTime::create(2), CallFunc::create([] {}), FadeOut::create(0.5f), nullptr);
+            },
+            150 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,9 +76,13 @@ TEST_F(ActionTest, ASequenceHandsOnTheTimeLeftOver)
     std::vector<std::pair<std::string, int>> calls;
     int frame = 0;
     // 0.25 s is 15 frames; the 0.1 s move starts in frame 15's leftover: 1/60 - 0 = 0.
-    node->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { calls.push_back({ "a", frame }); }),
-                                     MoveBy::create(0.1f, Vec2(60, 0)),
-                                     CallFunc::create([&] { calls.push_back({ "b", frame }); }), nullptr));
+    node->runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] {
+        calls.push_back({ "a", frame });
+    }),
+        MoveBy::create(0.1f, Vec2(60, 0)), CallFunc::create([&] {
+            calls.push_back({ "b", frame });
+        }),
+        nullptr));
     for (frame = 1; frame <= 30; ++frame) {
         step();
         if (frame == 16) {
@@ -82,7 +96,8 @@ TEST_F(ActionTest, ASequenceHandsOnTheTimeLeftOver)
 TEST_F(ActionTest, LeftoverTimeIsCarriedWithinOneStep)
 {
     // A frame of 0.25 s run on a 0.1 s move then a 0.3 s move: 0.15 s of the second one.
-    node->runAction(Sequence::create(MoveBy::create(0.1f, Vec2(100, 0)), MoveBy::create(0.3f, Vec2(0, 300)), nullptr));
+    node->runAction(
+        Sequence::create(MoveBy::create(0.1f, Vec2(100, 0)), MoveBy::create(0.3f, Vec2(0, 300)), nullptr));
     director->setAnimationInterval(0.25);
     step();
     EXPECT_FLOAT_EQ(node->getPositionX(), 100);
@@ -98,8 +113,9 @@ TEST_F(ActionTest, InstantActionsShowHideCallAndRemove)
     scene->addChild(toast);
     toast->retain();
     bool called = false;
-    toast->runAction(Sequence::create(Hide::create(), CallFuncN::create([&](Node* n) { called = n == toast; }),
-                                      DelayTime::create(0.5f), Show::create(), RemoveSelf::create(), nullptr));
+    toast->runAction(
+        Sequence::create(Hide::create(), CallFuncN::create([&](Node* n) { called = n == toast; }),
+            DelayTime::create(0.5f), Show::create(), RemoveSelf::create(), nullptr));
     step();
     EXPECT_FALSE(toast->isVisible());
     EXPECT_TRUE(called);
@@ -115,7 +131,8 @@ TEST_F(ActionTest, StopAllCancelsPendingCallsAndTagsFindAndStop)
     int calls = 0;
     Action* spinner = node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
     spinner->setTag(99);
-    Action* pending = node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr));
+    Action* pending = node->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }), nullptr));
     pending->setTag(889);
     EXPECT_EQ(node->getActionByTag(99), spinner);
     EXPECT_EQ(node->getActionByTag(5), nullptr);
@@ -172,8 +189,8 @@ TEST_F(ActionTest, AContainerWithNoPartsIsRefusedAndLogged)
 TEST_F(ActionTest, ACallMayStopItsOwnSequence)
 {
     int after = 0;
-    node->runAction(Sequence::create(CallFunc::create([&] { node->stopAllActions(); }),
-                                     CallFunc::create([&] { ++after; }), nullptr));
+    node->runAction(Sequence::create(
+        CallFunc::create([&] { node->stopAllActions(); }), CallFunc::create([&] { ++after; }), nullptr));
     step(3);
     EXPECT_EQ(after, 0);
 }
@@ -182,7 +199,8 @@ TEST_F(ActionTest, RepeatForeverRestartsEachRoundOnTime)
 {
     std::vector<int> frames;
     int frame = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { frames.push_back(frame); }), nullptr)));
+    node->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.5f), CallFunc::create([&] { frames.push_back(frame); }), nullptr)));
     for (frame = 1; frame <= 100; ++frame)
         step();
     EXPECT_EQ(frames, (std::vector<int> { 30, 60, 90 }));
@@ -193,8 +211,8 @@ TEST_F(ActionTest, MovesScalesRotationsFadesAndTintsReachTheirTargets)
     node->setRotation(350);
     node->setOpacity(100);
     node->runAction(Spawn::create(MoveTo::create(0.5f, Vec2(30, 60)), ScaleBy::create(0.5f, 2.0f),
-                                  RotateTo::create(0.5f, 20), // the short way: +30, ending on 20 itself
-                                  FadeIn::create(0.5f), TintTo::create(0.5f, 255, 0, 0), nullptr));
+        RotateTo::create(0.5f, 20), // the short way: +30, ending on 20 itself
+        FadeIn::create(0.5f), TintTo::create(0.5f, 255, 0, 0), nullptr));
     step(15);
     EXPECT_NEAR(node->getPositionX(), 15, 1e-3);
     EXPECT_NEAR(node->getScale(), 1.5, 1e-3);
@@ -221,7 +239,8 @@ TEST_F(ActionTest, EasedMovesFollowTheirCurve)
     EXPECT_EQ(node->getPositionX(), 0);
     // An ease over a whole spawn eases every part: t^2 at half time is a quarter.
     node->setPosition(0, 0);
-    node->runAction(EaseIn::create(Spawn::create(MoveBy::create(0.5f, Vec2(100, 0)), RotateBy::create(0.5f, 40), nullptr), 2));
+    node->runAction(EaseIn::create(
+        Spawn::create(MoveBy::create(0.5f, Vec2(100, 0)), RotateBy::create(0.5f, 40), nullptr), 2));
     step(15);
     EXPECT_NEAR(node->getPositionX(), 25, 1e-3);
     EXPECT_NEAR(node->getRotation(), 10, 1e-3);
@@ -273,8 +292,9 @@ TEST_F(ActionTest, OrbitCameraTurnsTheCardAboutTheVerticalAxis)
     node->setContentSize(Size(100, 140));
     std::vector<float> widths;
     auto* first = OrbitCamera::create(0.25f, 1, 0, 0, -90, 0, 0);
-    node->runAction(Sequence::create(first, CallFunc::create([&] { widths.push_back(node->getBoundingBox().size.width); }),
-                                     OrbitCamera::create(0.25f, 1, 0, -270, -90, 0, 0), nullptr));
+    node->runAction(Sequence::create(first,
+        CallFunc::create([&] { widths.push_back(node->getBoundingBox().size.width); }),
+        OrbitCamera::create(0.25f, 1, 0, -270, -90, 0, 0), nullptr));
     step(15);
     EXPECT_FLOAT_EQ(first->getAngleZ(), -90);
     ASSERT_EQ(widths.size(), 1u);
@@ -296,7 +316,7 @@ public:
 
 TEST_F(ActionTest, AnimateShowsEachFrameAtItsDelayAndTheCacheKeepsAnimations)
 {
-    struct PlainFrame : SpriteFrame {};
+    struct PlainFrame : SpriteFrame { };
     std::vector<SpriteFrame*> frames;
     for (int i = 0; i < 3; ++i) {
         frames.push_back(new PlainFrame());

@@ -59,7 +59,7 @@ TEST_F(DirectorTest, TheFirstSceneRunsAtOnceLaterOnesReplaceItAtTheNextFrame)
     auto* lobby = LoggedScene::create("lobby", &log);
     director->replaceScene(lobby);
     EXPECT_EQ(director->getRunningScene(), login); // until the next frame
-    lobby->addChild(Node::create());               // a caller may fill it before it shows
+    lobby->addChild(Node::create()); // a caller may fill it before it shows
     EXPECT_FALSE(lobby->isRunning());
     step();
     EXPECT_EQ(director->getRunningScene(), lobby);
@@ -75,7 +75,8 @@ TEST_F(DirectorTest, TheLastOfTwoReplacementsInOneFrameWins)
     director->replaceScene(LoggedScene::create("third", &log));
     step();
     // "second" never enters; both go when the pool drains at the frame's end.
-    EXPECT_EQ(log, (std::vector<std::string> { "enter first", "exit first", "enter third", "~first", "~second" }));
+    EXPECT_EQ(
+        log, (std::vector<std::string> { "enter first", "exit first", "enter third", "~first", "~second" }));
 }
 
 TEST_F(DirectorTest, WindowSizesFollowTheDesignResolution)
@@ -123,7 +124,8 @@ TEST_F(DirectorTest, MainThreadCallsRunAtTheStartOfTheNextFrame)
     std::vector<std::string> order;
     int target = 0;
     director->getScheduler()->scheduleUpdate(&target, 0, false, [&](float) { order.push_back("update"); });
-    std::thread worker([&] { director->getScheduler()->runOnMainThread([&] { order.push_back("posted"); }); });
+    std::thread worker(
+        [&] { director->getScheduler()->runOnMainThread([&] { order.push_back("posted"); }); });
     worker.join();
     EXPECT_TRUE(order.empty());
     step();

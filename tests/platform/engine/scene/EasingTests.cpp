@@ -15,14 +15,18 @@ TEST(Easing, CurvesMatchTheirFormulas)
         double (*formula)(double);
     };
     const Case cases[] = {
-        { "ease in 0.2", [](float t) { return easing::easeIn(t, 0.2f); }, [](double t) { return std::pow(t, 0.2); } },
-        { "ease out 0.2", [](float t) { return easing::easeOut(t, 0.2f); }, [](double t) { return std::pow(t, 5.0); } },
-        { "ease in 1.5", [](float t) { return easing::easeIn(t, 1.5f); }, [](double t) { return std::pow(t, 1.5); } },
+        { "ease in 0.2", [](float t) { return easing::easeIn(t, 0.2f); },
+            [](double t) { return std::pow(t, 0.2); } },
+        { "ease out 0.2", [](float t) { return easing::easeOut(t, 0.2f); },
+            [](double t) { return std::pow(t, 5.0); } },
+        { "ease in 1.5", [](float t) { return easing::easeIn(t, 1.5f); },
+            [](double t) { return std::pow(t, 1.5); } },
         { "ease in-out 2", [](float t) { return easing::easeInOut(t, 2); },
-          [](double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); } },
+            [](double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); } },
         { "sine in", easing::sineIn, [](double t) { return 1 - std::cos(t * 3.14159265358979323846 / 2); } },
         { "sine out", easing::sineOut, [](double t) { return std::sin(t * 3.14159265358979323846 / 2); } },
-        { "sine in-out", easing::sineInOut, [](double t) { return (1 - std::cos(3.14159265358979323846 * t)) / 2; } },
+        { "sine in-out", easing::sineInOut,
+            [](double t) { return (1 - std::cos(3.14159265358979323846 * t)) / 2; } },
         { "quadratic out", easing::quadraticOut, [](double t) { return t * (2 - t); } },
     };
     (void)pi;

@@ -217,8 +217,18 @@ TEST_F(NodeTest, ANodeMayRemoveItselfFromItsOwnCallbacks)
     scene->addChild(timed);
     scene->addChild(updated);
     int calls = 0;
-    timed->schedule([&](float) { ++calls; timed->removeFromParent(); }, 0.005f, "self"); // 3 due per frame
-    updated->schedule([&](float) { ++calls; updated->removeFromParent(); }, "every");
+    timed->schedule(
+        [&](float) {
+            ++calls;
+            timed->removeFromParent();
+        },
+        0.005f, "self"); // 3 due per frame
+    updated->schedule(
+        [&](float) {
+            ++calls;
+            updated->removeFromParent();
+        },
+        "every");
     step(3);
     EXPECT_EQ(calls, 2); // each fired once, then its node was gone
     EXPECT_EQ(scene->getChildrenCount(), 0u);

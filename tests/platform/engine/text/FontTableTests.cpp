@@ -7,14 +7,22 @@
 using engine::FontFile;
 using engine::FontTable;
 
-class FontTableTest : public TextFixture {};
+class FontTableTest : public TextFixture { };
 
 TEST_F(FontTableTest, NamesThePagesUseMapToInstalledFonts)
 {
-    struct Case { const char* name; int face; };
+    struct Case {
+        const char* name;
+        int face;
+    };
     const Case cases[] = {
-        { "幼圆", 0 }, { "黑体", 0 }, { "MSYH.TTF", 0 }, { "msyh.ttf", 0 }, { "Arial", 0 },
-        { "Consolas", 1 }, { "digifaw.ttf", 1 },
+        { "幼圆", 0 },
+        { "黑体", 0 },
+        { "MSYH.TTF", 0 },
+        { "msyh.ttf", 0 },
+        { "Arial", 0 },
+        { "Consolas", 1 },
+        { "digifaw.ttf", 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -74,7 +74,8 @@ TEST_F(LabelTest, MaxLineWidthWrapsAndGrowsTheHeight)
     EXPECT_EQ(content->getContentSize(), Size(480, 3 * lineHeight("幼圆", 30)));
 
     Label* chat = Label::createWithSystemFont("hello world again", "Consolas", 20);
-    float spaceAndWord = advance("Consolas", 20, U'h') * 5 + advance("Consolas", 20, U' ') + advance("Consolas", 20, U'w') * 5;
+    float spaceAndWord = advance("Consolas", 20, U'h') * 5 + advance("Consolas", 20, U' ')
+        + advance("Consolas", 20, U'w') * 5;
     chat->setMaxLineWidth(spaceAndWord + 1);
     ASSERT_EQ(chat->getStringNumLines(), 2);
     EXPECT_EQ(chat->getLines()[0].text, "hello world");
@@ -122,10 +123,11 @@ TEST_F(LabelTest, TtfLabelsNeedAKnownFontFile)
 
 TEST_F(LabelTest, BitmapFontAndCharMapLabels)
 {
-    std::ofstream(m_root + "num.fnt") << "info face=\"num\" size=32\n"
-                                         "common lineHeight=40 base=30 scaleW=256 scaleH=256 pages=1\n"
-                                         "char id=48 x=0 y=0 width=20 height=30 xoffset=0 yoffset=0 xadvance=22\n"
-                                         "char id=49 x=20 y=0 width=12 height=30 xoffset=0 yoffset=0 xadvance=14\n";
+    std::ofstream(m_root + "num.fnt")
+        << "info face=\"num\" size=32\n"
+           "common lineHeight=40 base=30 scaleW=256 scaleH=256 pages=1\n"
+           "char id=48 x=0 y=0 width=20 height=30 xoffset=0 yoffset=0 xadvance=22\n"
+           "char id=49 x=20 y=0 width=12 height=30 xoffset=0 yoffset=0 xadvance=14\n";
     Label* digits = Label::createWithBMFont("num.fnt", "1010");
     ASSERT_NE(digits, nullptr);
     EXPECT_EQ(digits->getContentSize(), Size(72, 40));

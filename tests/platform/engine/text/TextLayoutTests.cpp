@@ -64,7 +64,12 @@ TEST_F(TextLayoutTest, OneLineMeasuresItsAdvances)
 
 TEST_F(TextLayoutTest, WrapsCjkAnywhereAndLatinAtSpaces)
 {
-    struct Case { const char* what; std::string text; float maxWidth; std::vector<std::string> lines; };
+    struct Case {
+        const char* what;
+        std::string text;
+        float maxWidth;
+        std::vector<std::string> lines;
+    };
     const float em = 30;
     const Case cases[] = {
         { "CJK three per line", "一二三四五六七", 3 * em, { "一二三", "四五六", "七" } },
@@ -102,7 +107,8 @@ TEST_F(TextLayoutTest, SizeAfterWrappingIsWidestLineByLineCount)
 
 TEST_F(TextLayoutTest, MalformedUtf8IsMeasuredNotDropped)
 {
-    std::u32string decoded = engine::decodeUtf8(std::string("a\xC3") + "\xE4\xB8\xAD" + "\xFF" + "\xED\xA0\x80");
+    std::u32string decoded
+        = engine::decodeUtf8(std::string("a\xC3") + "\xE4\xB8\xAD" + "\xFF" + "\xED\xA0\x80");
     EXPECT_EQ(decoded, (std::u32string { U'a', 0xFFFD, U'中', 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD }));
     EXPECT_EQ(engine::encodeUtf8(U"a中😀"), "a\xE4\xB8\xAD\xF0\x9F\x98\x80");
     engine::TextLayoutResult r = layoutText(*m_face, "\xFF\xFE", {});

@@ -78,7 +78,8 @@ TEST_F(ButtonTest, PressedAndDisabledPicturesShowInTheirStates)
     Button* button = place(Button::create("button_1.png", "titlebg.png", "wu.png"));
     auto shown = [&] {
         std::string names;
-        for (auto* face : { button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled() })
+        for (auto* face :
+            { button->getRendererNormal(), button->getRendererClicked(), button->getRendererDisabled() })
             if (face->isVisible())
                 names += face->getPictureName() + ";";
         return names;

@@ -32,8 +32,9 @@ TEST(CheckBox, ReleaseTogglesAndTellsSetSelectedDoesNot)
     kit.pressAndSlideOff("lang", Vec2(600, 600));
     EXPECT_FALSE(box->isSelected());
     box->setSelected(true);
-    EXPECT_EQ(events, (std::vector<ui::CheckBox::EventType> { ui::CheckBox::EventType::SELECTED,
-                                                               ui::CheckBox::EventType::UNSELECTED }));
+    EXPECT_EQ(events,
+        (std::vector<ui::CheckBox::EventType> {
+            ui::CheckBox::EventType::SELECTED, ui::CheckBox::EventType::UNSELECTED }));
 }
 
 TEST(RadioButtonGroup, IndexIsAddOrderAndSelectionIsExclusive)
@@ -52,7 +53,8 @@ TEST(RadioButtonGroup, IndexIsAddOrderAndSelectionIsExclusive)
         buttons.push_back(button);
     }
     std::vector<int> told;
-    group->addEventListener([&](ui::RadioButton*, int index, ui::RadioButtonGroup::EventType) { told.push_back(index); });
+    group->addEventListener(
+        [&](ui::RadioButton*, int index, ui::RadioButtonGroup::EventType) { told.push_back(index); });
 
     EXPECT_EQ(group->getSelectedButtonIndex(), 0) << "a group that needs a selection starts on the first";
     group->setSelectedButtonWithoutEvent(2);

@@ -20,7 +20,10 @@ class Recorder : public EditBoxDelegate {
 public:
     void editBoxEditingDidBegin(EditBox*) override { calls.push_back("began"); }
     void editBoxEditingDidEnd(EditBox*) override { calls.push_back("ended"); }
-    void editBoxTextChanged(EditBox*, const std::string& text) override { calls.push_back("changed:" + text); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override
+    {
+        calls.push_back("changed:" + text);
+    }
     void editBoxReturn(EditBox*) override { calls.push_back("return"); }
     void editBoxEditingDidEndWithAction(EditBox*, EditBoxEndAction action) override
     {
@@ -60,8 +63,9 @@ TEST_F(EditBoxTest, TapOpensTypingChangesReturnEnds)
     keyboard.pressReturn();
     EXPECT_FALSE(Keyboard::isShown());
     EXPECT_EQ(box->getText(), "a");
-    EXPECT_EQ(recorder.calls, (std::vector<std::string> { "began", "changed:a", "changed:ab", "changed:a",
-                                                          "ended-with-return", "ended", "return" }));
+    EXPECT_EQ(recorder.calls,
+        (std::vector<std::string> {
+            "began", "changed:a", "changed:ab", "changed:a", "ended-with-return", "ended", "return" }));
 }
 
 TEST_F(EditBoxTest, InputModesAndMaximumLengthInCharacters)
@@ -77,7 +81,8 @@ TEST_F(EditBoxTest, InputModesAndMaximumLengthInCharacters)
         { "phone number", EditBox::InputMode::PHONE_NUMBER, -1, "+86 138-0013x", "+86 138-0013" },
         { "single line drops line breaks", EditBox::InputMode::SINGLE_LINE, 0, "ab\ncd", "abcd" },
         { "any keeps line breaks", EditBox::InputMode::ANY, 0, "ab\ncd", "ab\ncd" },
-        { "Chinese counts one per character", EditBox::InputMode::SINGLE_LINE, 6, "一二三四五六七", "一二三四五六" },
+        { "Chinese counts one per character", EditBox::InputMode::SINGLE_LINE, 6, "一二三四五六七",
+            "一二三四五六" },
         { "mixed at the limit", EditBox::InputMode::ANY, 3, "a中bc", "a中b" },
     };
     for (const Case& c : cases) {

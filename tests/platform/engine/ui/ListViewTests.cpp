@@ -42,7 +42,8 @@ TEST_F(ListViewTest, DefaultItemsAreClonesLaidOutTopDownWithMargins)
     list->setItemsMargin(10);
     for (int i = 0; i < 5; ++i) {
         list->pushBackDefaultItem();
-        dynamic_cast<ui::Text*>(list->getItems().back()->getChildByName("caption"))->setString("row " + std::to_string(i));
+        dynamic_cast<ui::Text*>(list->getItems().back()->getChildByName("caption"))
+            ->setString("row " + std::to_string(i));
     }
     ASSERT_EQ(list->getItems().size(), 5u);
     EXPECT_EQ(list->getInnerContainerSize(), Size(400, 540));

@@ -5,9 +5,9 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -140,7 +140,9 @@ TEST(LoadingBar, ShowsThePercentageOfItsPictureClamped)
 {
     TestKit kit;
     ui::LoadingBar* bar = ui::LoadingBar::create("titlebg.png", 25);
-    struct Case { float set, expected, shownWidth; };
+    struct Case {
+        float set, expected, shownWidth;
+    };
     const Case cases[] = { { 25, 25, 180 }, { 0, 0, 0 }, { 100, 100, 720 }, { 140, 100, 720 }, { -5, 0, 0 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);

@@ -26,9 +26,9 @@ TEST(WidgetRegistry, CreatesKindsAndSetsOwnAndInheritedProperties)
 {
     testkit::TestKit kit;
     WidgetRegistry* registry = WidgetRegistry::getInstance();
-    for (const char* kind : { "Node", "Sprite", "Widget", "Button", "Text", "TextBMFont", "TextAtlas", "ImageView",
-                              "TextField", "CheckBox", "RadioButton", "RadioButtonGroup", "Slider", "LoadingBar",
-                              "Layout", "ScrollView", "ListView", "PageView", "WebView", "EditBox" }) {
+    for (const char* kind : { "Node", "Sprite", "Widget", "Button", "Text", "TextBMFont", "TextAtlas",
+             "ImageView", "TextField", "CheckBox", "RadioButton", "RadioButtonGroup", "Slider", "LoadingBar",
+             "Layout", "ScrollView", "ListView", "PageView", "WebView", "EditBox" }) {
         SCOPED_TRACE(kind);
         EXPECT_NE(registry->create(kind), nullptr);
     }
@@ -47,8 +47,10 @@ TEST(WidgetRegistry, CreatesKindsAndSetsOwnAndInheritedProperties)
     EXPECT_FALSE(button->isEnabled());
 
     Node* list = registry->create("ListView");
-    EXPECT_EQ(registry->setProperty(list, "ListView", "clippingEnabled", Value(false)), R::OK) << "from Layout";
-    EXPECT_EQ(registry->setProperty(list, "ListView", "direction", Value("horizontal")), R::OK) << "from ScrollView";
+    EXPECT_EQ(registry->setProperty(list, "ListView", "clippingEnabled", Value(false)), R::OK)
+        << "from Layout";
+    EXPECT_EQ(registry->setProperty(list, "ListView", "direction", Value("horizontal")), R::OK)
+        << "from ScrollView";
     EXPECT_EQ(dynamic_cast<ui::ListView*>(list)->getDirection(), ui::ScrollView::Direction::HORIZONTAL);
 
     Node* box = registry->create("EditBox");
@@ -62,15 +64,28 @@ TEST(WidgetRegistry, UnknownKindsPropertiesAndBadValuesAreNamedErrors)
     testkit::TestKit kit;
     WidgetRegistry* registry = WidgetRegistry::getInstance();
     Node* node = registry->create("Button");
-    struct Case { const char* what; const char* kind; const char* property; Value value; R result; const char* error; };
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* property;
+        Value value;
+        R result;
+        const char* error;
+    };
     const Case cases[] = {
         { "unknown kind", "Buton", "name", Value("x"), R::UNKNOWN_KIND, "unknown widget kind 'Buton'" },
-        { "unknown property", "Button", "titleTxt", Value("x"), R::UNKNOWN_PROPERTY, "Button: unknown property 'titleTxt'" },
-        { "size of one number", "Button", "contentSize", Value(3), R::BAD_VALUE, "Button: bad value for 'contentSize'" },
-        { "colour out of range", "Button", "titleColor", vec({ 300, 0, 0 }), R::BAD_VALUE, "Button: bad value for 'titleColor'" },
-        { "bad colour text", "Button", "titleColor", Value("#12345"), R::BAD_VALUE, "Button: bad value for 'titleColor'" },
-        { "text for a number", "Button", "zoomScale", Value("big"), R::BAD_VALUE, "Button: bad value for 'zoomScale'" },
-        { "enum out of range", "Text", "hAlignment", Value(7), R::BAD_VALUE, "Text: bad value for 'hAlignment'" },
+        { "unknown property", "Button", "titleTxt", Value("x"), R::UNKNOWN_PROPERTY,
+            "Button: unknown property 'titleTxt'" },
+        { "size of one number", "Button", "contentSize", Value(3), R::BAD_VALUE,
+            "Button: bad value for 'contentSize'" },
+        { "colour out of range", "Button", "titleColor", vec({ 300, 0, 0 }), R::BAD_VALUE,
+            "Button: bad value for 'titleColor'" },
+        { "bad colour text", "Button", "titleColor", Value("#12345"), R::BAD_VALUE,
+            "Button: bad value for 'titleColor'" },
+        { "text for a number", "Button", "zoomScale", Value("big"), R::BAD_VALUE,
+            "Button: bad value for 'zoomScale'" },
+        { "enum out of range", "Text", "hAlignment", Value(7), R::BAD_VALUE,
+            "Text: bad value for 'hAlignment'" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,9 +104,17 @@ TEST(WidgetRegistry, NewKindsNeedNoLoaderChangeAndPropertyNamesAreListed)
     WidgetRegistry::destroyInstance();
     WidgetRegistry* registry = WidgetRegistry::getInstance();
     int made = 0;
-    EXPECT_TRUE(registry->registerKind("Badge", [&] { ++made; return ui::Widget::create(); },
-                                       { { "count", [](Node& n, const Value& v) { n.setTag(v.asInt()); return true; } } }));
-    EXPECT_FALSE(registry->registerKind("Orphan", [] { return Node::create(); }, {}, "NoSuchBase"));
+    EXPECT_TRUE(registry->registerKind("Badge",
+        [&] {
+            ++made;
+            return ui::Widget::create();
+        },
+        { { "count", [](Node& n, const Value& v) {
+               n.setTag(v.asInt());
+               return true;
+           } } }));
+    EXPECT_FALSE(registry->registerKind(
+        "Orphan", [] { return Node::create(); }, {}, "NoSuchBase"));
     Node* badge = registry->create("Badge");
     EXPECT_EQ(made, 1);
     EXPECT_EQ(registry->setProperty(badge, "Badge", "count", Value(3)), R::OK);

@@ -59,7 +59,7 @@ TEST_F(WidgetTouch, EndedOnlyWhenReleasedInsideElseCancelled)
         { "move inside", { { 300, 600 }, { 330, 620 }, { 400, 680 } }, { T::BEGAN, T::MOVED, T::ENDED }, 1 },
         { "slide off", { { 360, 640 }, { 360, 800 }, { 360, 800 } }, { T::BEGAN, T::MOVED, T::CANCELED }, 0 },
         { "slide off and back", { { 360, 640 }, { 600, 640 }, { 360, 640 }, { 360, 640 } },
-          { T::BEGAN, T::MOVED, T::MOVED, T::ENDED }, 1 },
+            { T::BEGAN, T::MOVED, T::MOVED, T::ENDED }, 1 },
         { "lifted outside without moving", { { 360, 640 }, { 10, 10 } }, { T::BEGAN, T::CANCELED }, 0 },
         { "down outside", { { 100, 100 }, { 360, 640 } }, {}, 0 },
     };
@@ -94,13 +94,19 @@ TEST_F(WidgetTouch, DisabledHiddenOrUntouchableWidgetsLetTheTouchGoBelow)
 {
     int below = 0;
     auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](Touch*, Event*) { ++below; return true; };
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++below;
+        return true;
+    };
     kit.dispatcher()->addEventListenerWithSceneGraphPriority(listener, kit.scene());
 
     kit.tap(Vec2(360, 640));
     EXPECT_EQ(below, 0) << "an enabled widget swallows its touch";
 
-    struct Case { const char* what; std::function<void()> change, undo; };
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
     const Case cases[] = {
         { "disabled", [&] { widget->setEnabled(false); }, [&] { widget->setEnabled(true); } },
         { "parent hidden", [&] { panel->setVisible(false); }, [&] { panel->setVisible(true); } },

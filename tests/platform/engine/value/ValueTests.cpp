@@ -14,7 +14,10 @@ using engine::ValueVector;
 
 TEST(Value, TypeCodesFollowTheAgreedOrder)
 {
-    struct Case { Value value; int code; };
+    struct Case {
+        Value value;
+        int code;
+    };
     const Case cases[] = {
         { Value(), 0 },
         { Value(static_cast<unsigned char>(7)), 1 },
@@ -35,24 +38,32 @@ TEST(Value, TypeCodesFollowTheAgreedOrder)
 
 TEST(Value, ScalarConversions)
 {
-    struct Case { const char* what; Value value; int i; float f; double d; bool b; const char* s; };
+    struct Case {
+        const char* what;
+        Value value;
+        int i;
+        float f;
+        double d;
+        bool b;
+        const char* s;
+    };
     const Case cases[] = {
-        { "none",           Value(),                                  0, 0.0f, 0.0, false, "" },
-        { "byte",           Value(static_cast<unsigned char>(200)), 200, 200.0f, 200.0, true, "200" },
-        { "int",            Value(-12),                             -12, -12.0f, -12.0, true, "-12" },
-        { "zero int",       Value(0),                                 0, 0.0f, 0.0, false, "0" },
-        { "float",          Value(1.5f),                              1, 1.5f, 1.5, true, "1.5" },
-        { "double",         Value(-2.75),                            -2, -2.75f, -2.75, true, "-2.75" },
-        { "true",           Value(true),                              1, 1.0f, 1.0, true, "true" },
-        { "false",          Value(false),                             0, 0.0f, 0.0, false, "false" },
-        { "numeric string", Value("12"),                             12, 12.0f, 12.0, true, "12" },
-        { "leading digits", Value("42abc"),                          42, 42.0f, 42.0, true, "42abc" },
-        { "fraction text",  Value("3.25"),                            3, 3.25f, 3.25, true, "3.25" },
-        { "no number",      Value("abc"),                             0, 0.0f, 0.0, true, "abc" },
-        { "string zero",    Value("0"),                               0, 0.0f, 0.0, false, "0" },
-        { "string false",   Value("false"),                           0, 0.0f, 0.0, false, "false" },
-        { "empty string",   Value(""),                                0, 0.0f, 0.0, false, "" },
-        { "vector",         Value(ValueVector { Value(5) }),          0, 0.0f, 0.0, false, "" },
+        { "none", Value(), 0, 0.0f, 0.0, false, "" },
+        { "byte", Value(static_cast<unsigned char>(200)), 200, 200.0f, 200.0, true, "200" },
+        { "int", Value(-12), -12, -12.0f, -12.0, true, "-12" },
+        { "zero int", Value(0), 0, 0.0f, 0.0, false, "0" },
+        { "float", Value(1.5f), 1, 1.5f, 1.5, true, "1.5" },
+        { "double", Value(-2.75), -2, -2.75f, -2.75, true, "-2.75" },
+        { "true", Value(true), 1, 1.0f, 1.0, true, "true" },
+        { "false", Value(false), 0, 0.0f, 0.0, false, "false" },
+        { "numeric string", Value("12"), 12, 12.0f, 12.0, true, "12" },
+        { "leading digits", Value("42abc"), 42, 42.0f, 42.0, true, "42abc" },
+        { "fraction text", Value("3.25"), 3, 3.25f, 3.25, true, "3.25" },
+        { "no number", Value("abc"), 0, 0.0f, 0.0, true, "abc" },
+        { "string zero", Value("0"), 0, 0.0f, 0.0, false, "0" },
+        { "string false", Value("false"), 0, 0.0f, 0.0, false, "false" },
+        { "empty string", Value(""), 0, 0.0f, 0.0, false, "" },
+        { "vector", Value(ValueVector { Value(5) }), 0, 0.0f, 0.0, false, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +147,7 @@ TEST(Value, WrongContainerGivesEmptyAndLogsOnMutableAccess)
 
 TEST(Value, DescriptionShowsNestedContent)
 {
-    const Value v(ValueVector { Value(1), Value("a"), Value(), Value(ValueMapIntKey { { 4, Value(true) } }) });
+    const Value v(
+        ValueVector { Value(1), Value("a"), Value(), Value(ValueMapIntKey { { 4, Value(true) } }) });
     EXPECT_EQ(v.getDescription(), "[1, \"a\", null, {4: true}]");
 }

@@ -21,7 +21,10 @@ public:
     int created = 0, asked = 0, scrolls = 0, recycled = 0;
     std::vector<ssize_t> touched;
 
-    Size tableCellSizeForIndex(TableView*, ssize_t idx) override { return Size(720, heights[static_cast<size_t>(idx)]); }
+    Size tableCellSizeForIndex(TableView*, ssize_t idx) override
+    {
+        return Size(720, heights[static_cast<size_t>(idx)]);
+    }
     ssize_t numberOfCellsInTableView(TableView*) override { return static_cast<ssize_t>(heights.size()); }
     TableViewCell* tableCellAtIndex(TableView* table, ssize_t idx) override
     {
@@ -69,7 +72,11 @@ protected:
 
 TEST_F(TableViewTest, ReloadShowsTheTopOfTheContentInBothFillOrders)
 {
-    struct Case { const char* what; TableView::VerticalFillOrder order; ssize_t topRow; };
+    struct Case {
+        const char* what;
+        TableView::VerticalFillOrder order;
+        ssize_t topRow;
+    };
     const Case cases[] = {
         { "top-down: row 0 at the top", TableView::VerticalFillOrder::TOP_DOWN, 0 },
         { "bottom-up (default): the last row at the top", TableView::VerticalFillOrder::BOTTOM_UP, 19 },
