@@ -17,6 +17,7 @@ const engine::Color4B kInk(25, 24, 20, 255);
 } // namespace
 
 // The presets take the position before the anchor; createLabel the other way round.
+// clang-format off: one preset a column reads better than the formatter's reflow.
 #define QV_LABEL_PRESET(Colour, Size)                                                                        \
     engine::Label* createLabel##Colour##Size(                                                                \
         const std::string& text, const engine::Vec2& position, const engine::Vec2& anchor)                   \
@@ -36,3 +37,4 @@ QV_LABEL_PRESET(Grey, 20)
 QV_LABEL_PRESET(Grey, 22) QV_LABEL_PRESET(Grey, 24) QV_LABEL_PRESET(Grey, 26) QV_LABEL_PRESET(Grey, 28)
     QV_LABEL_PRESET(Navy, 22) QV_LABEL_PRESET(Navy, 24) QV_LABEL_PRESET(Navy, 26) QV_LABEL_PRESET(Navy, 28)
         QV_LABEL_PRESET(Ink, 30)
+    // clang-format on

@@ -11,6 +11,7 @@ namespace engine {
 class Label;
 }
 
+// clang-format off: one preset a column reads better than the formatter's reflow.
 #define QV_LABEL_PRESET(Name)                                                                                \
     engine::Label* createLabel##Name(                                                                        \
         const std::string& text, const engine::Vec2& position, const engine::Vec2& anchor);
@@ -31,3 +32,4 @@ QV_LABEL_PRESET(Grey22) QV_LABEL_PRESET(Grey24) // 145, 139, 129
 
 #undef QV_LABEL_PRESETS_20_TO_30
 #undef QV_LABEL_PRESET
+    // clang-format on
