@@ -4,12 +4,13 @@
 // background and back into named events. Lives for the whole run; main thread only.
 #pragma once
 
+#include "common/EventNames.h"
 #include "engine/scene/Application.h"
 
 class AppDelegate : public engine::Application {
 public:
-    static constexpr const char* kEnterBackgroundEvent = "E_ID_APP_ENTER_BACKGROUND";
-    static constexpr const char* kEnterForegroundEvent = "E_ID_APP_ENTER_FOREGROUND";
+    static constexpr const char* kEnterBackgroundEvent = events::kAppEnterBackground;
+    static constexpr const char* kEnterForegroundEvent = events::kAppEnterForeground;
     static constexpr const char* kAnalyticsChannel = "AppStore";
 
     AppDelegate() = default;

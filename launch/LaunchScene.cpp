@@ -1,4 +1,5 @@
 #include "launch/LaunchScene.h"
+#include "common/EventNames.h"
 
 #include "SceneSwitcher.h"
 #include "common/MsgBox.h"
@@ -66,9 +67,9 @@ void LaunchScene::onEnter()
     m_listeners.clear();
     engine::EventDispatcher* events = getEventDispatcher();
     m_listeners.push_back(events->addCustomEventListener(
-        "HttpNetworkError", [this](engine::EventCustom* event) { onNetworkError(event); }));
+        events::kHttpNetworkError, [this](engine::EventCustom* event) { onNetworkError(event); }));
     m_listeners.push_back(events->addCustomEventListener(
-        "RequestVersion", [this](engine::EventCustom* event) { onGetVersionInfo(event); }));
+        events::kRequestVersion, [this](engine::EventCustom* event) { onGetVersionInfo(event); }));
     // The web requests ask for the version by themselves once the port has come.
     WebRequest::ShareWebRequest()->requestWebPort();
 }
@@ -99,8 +100,8 @@ void LaunchScene::onGetVersionInfo(engine::EventCustom* event)
 void LaunchScene::onNetworkError(engine::EventCustom* event)
 {
     const std::string tag = userText(event);
-    if (tag == "RequestWebPort")
+    if (tag == events::kRequestWebPort)
         showRetryBox(&WebRequest::requestWebPort);
-    else if (tag == "RequestVersion")
+    else if (tag == events::kRequestVersion)
         showRetryBox(&WebRequest::RequestVersionInfo);
 }

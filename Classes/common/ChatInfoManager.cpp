@@ -1,5 +1,6 @@
 #include "common/ChatInfoManager.h"
 
+#include "common/EventNames.h"
 #include "common/StringSplitTool.h"
 
 #include "engine/base/Console.h"
@@ -55,12 +56,12 @@ void ChatInfoManager::userReciveChatMsg(const ChatMsgInfo& message)
             m_clubUnread[groupId] = 0;
         else
             ++found->second;
-        raise("ClubRedPointStatusChanged", groupId);
+        raise(events::kClubRedPointStatusChanged, groupId);
     } else if (message.groupKind == ChatMsgInfo::kFriendGroup) {
         auto found = m_friendUnread.find(groupId);
         if (found == m_friendUnread.end()) {
             m_friendUnread[groupId] = 1;
-            raise("ReceivedNewFriendChat", groupId);
+            raise(events::kReceivedNewFriendChat, groupId);
         } else {
             ++found->second;
         }
@@ -171,7 +172,7 @@ void ChatInfoManager::clearChatMsgCount(int groupId)
 {
     m_friendUnread.erase(groupId);
     if (m_clubUnread.erase(groupId))
-        raise("ClubRedPointStatusChanged", groupId);
+        raise(events::kClubRedPointStatusChanged, groupId);
 }
 
 void ChatInfoManager::clearData()

@@ -4,6 +4,7 @@
 // to the one stored. Main thread only.
 #pragma once
 
+#include "common/EventNames.h"
 #include "engine/render/Sprite.h"
 
 #include <string>
@@ -15,7 +16,7 @@ class Texture2D;
 class SpriteBlur : public engine::Sprite {
 public:
     static constexpr const char* kShaderFile = "Shaders/example_Blur.fsh";
-    static constexpr const char* kRendererRecreatedEvent = "event_renderer_recreated";
+    static constexpr const char* kRendererRecreatedEvent = events::kEventRendererRecreated;
     static constexpr float kDefaultSampleNum = 7;
 
     // Null when the picture cannot be loaded.

@@ -10,6 +10,7 @@
 
 #include "base/KeyboardDispatcherDelegate.h"
 
+#include "common/EventNames.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
@@ -28,7 +29,7 @@ public:
     static TitleWithBackLayer* create(const std::string& title);
 
     // Sent, without user data, each time the back button of any such page is released.
-    static constexpr const char* kBackEvent = "EVENT_TITLEWITHBACKLAYER_BACK";
+    static constexpr const char* kBackEvent = events::kEventTitlewithbacklayerBack;
     static constexpr float kSlideSeconds = 0.2f;
     static constexpr int kTitleBarZOrder = 255;
 

@@ -1,4 +1,5 @@
 #include "common/UserData.h"
+#include "common/EventNames.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -51,7 +52,7 @@ void UserData::SetUserName(const std::string& name)
 void UserData::SetPhotoID(long long photoId)
 {
     m_photoId = photoId;
-    raise("E_ID_CHIPS_CHANGE", &m_photoId);
+    raise(events::kChipsChange, &m_photoId);
     char name[32];
     std::snprintf(name, sizeof name, "%lld.jpg", m_photoId);
     m_faceName = name;
@@ -61,26 +62,26 @@ void UserData::SetChipsNum(int chips)
 {
     m_chips = chips;
     int value = chips;
-    raise("E_ID_CHIPS_CHANGE", &value);
+    raise(events::kChipsChange, &value);
 }
 
 void UserData::SetDiamonNum(int diamonds)
 {
     m_diamonds = diamonds;
     int value = diamonds;
-    raise("E_ID_DIAMOND_CHANGE", &value);
+    raise(events::kDiamondChange, &value);
 }
 
 void UserData::SetVipLevel(int level)
 {
     m_vipLevel = level;
-    raise("E_ID_VIPINFO_UPDATE", nullptr);
+    raise(events::kVipinfoUpdate, nullptr);
 }
 
 void UserData::SetVipEndTime(long long endTime)
 {
     m_vipEndTime = endTime;
-    raise("E_ID_VIPINFO_UPDATE", nullptr);
+    raise(events::kVipinfoUpdate, nullptr);
 }
 
 void UserData::SetSex(int sex)

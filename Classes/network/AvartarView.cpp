@@ -1,4 +1,5 @@
 #include "network/AvartarView.h"
+#include "common/EventNames.h"
 
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
@@ -76,7 +77,7 @@ void AvartarView::onEnter()
 {
     engine::Sprite::onEnter();
     m_listeners.push_back(dispatcher()->addCustomEventListener(
-        "E_ID_AVARTAR_DONE", [this](engine::EventCustom* event) { onAvartarDownload(event); }));
+        events::kAvartarDone, [this](engine::EventCustom* event) { onAvartarDownload(event); }));
 }
 
 void AvartarView::onExit()

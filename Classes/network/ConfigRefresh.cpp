@@ -1,4 +1,5 @@
 #include "network/ConfigRefresh.h"
+#include "common/EventNames.h"
 
 #include "Net/Net/QMD5.h"
 #include "SceneSwitcher.h"
@@ -41,7 +42,7 @@ std::string writeToConfigFolder(const std::string& name, const std::string& text
 
 void announceFresh()
 {
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("E_ID_CONFIG_FRESH", nullptr);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(events::kConfigFresh, nullptr);
 }
 
 } // namespace

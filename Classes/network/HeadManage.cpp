@@ -1,4 +1,5 @@
 #include "network/HeadManage.h"
+#include "common/EventNames.h"
 
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
@@ -155,7 +156,7 @@ void HeadManage::headImageBack(const std::string& address, long long id, const s
     // The map's entry outlives the dispatch; an id never asked for is announced from a copy.
     auto entry = m_requestedIds.find(id);
     long long announced = id;
-    dispatch("E_ID_AVARTAR_DONE", entry != m_requestedIds.end() ? &entry->second : &announced);
+    dispatch(events::kAvartarDone, entry != m_requestedIds.end() ? &entry->second : &announced);
 }
 
 void HeadManage::MatchImageBack(const std::string& address, long long, const std::vector<char>& data)
@@ -166,7 +167,7 @@ void HeadManage::MatchImageBack(const std::string& address, long long, const std
     const size_t dot = name.rfind('.');
     long long matchId = std::strtoll(name.substr(0, dot).c_str(), nullptr, 10);
     engine::TextureCache::getInstance()->removeTextureForKey(m_matchFolder + name);
-    dispatch("E_ID_MATCHIMG_DONE", &matchId);
+    dispatch(events::kMatchimgDone, &matchId);
 }
 
 std::string HeadManage::GetTakePhotoPath() const
@@ -184,11 +185,11 @@ void HeadManage::ChangePhotoSuccess(const std::string& fileName)
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (webform::isPlainFileName(fileName))
         files->renameFile(GetTakePhotoPath(), files->getWritablePath() + fileName);
-    dispatch("HeadHaveUpdate", nullptr);
+    dispatch(events::kHeadHaveUpdate, nullptr);
 }
 
 void HeadManage::ChangePhotoName(const std::string& newPath, const std::string& oldPath)
 {
     engine::FileUtils::getInstance()->renameFile(oldPath, newPath);
-    dispatch("HeadHaveUpdate", nullptr);
+    dispatch(events::kHeadHaveUpdate, nullptr);
 }

@@ -15,6 +15,7 @@
 // counting the one that heard of the loss. The overlay shows only for the front-end server
 // in the lobby (scene 2) and for the game server at the table (scene 3).
 #include "network/NetConnect.h"
+#include "common/EventNames.h"
 
 #include "Net/Net/QMessage.h"
 #include "Net/Net/QTSocket.h"
@@ -99,7 +100,7 @@ bool NetConnect::init(ServerType type)
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { mainLoop(dt); }, this, 0,
         engine::Scheduler::REPEAT_FOREVER, 0, false, kMainLoopKey);
     m_networkListener = dispatcher()->addCustomEventListener(
-        "NetWorkChanged", [this](engine::EventCustom*) { onNetWorkChanged(); });
+        events::kNetWorkChanged, [this](engine::EventCustom*) { onNetWorkChanged(); });
     return true;
 }
 
@@ -268,9 +269,9 @@ void NetConnect::onConnect(QTSocket*, int code)
     closeConnect();
     if (!m_reconnecting) {
         // A connection that never came up is not retried.
-        raise("E_ID_CONNECT_FAILED");
+        raise(events::kConnectFailed);
     } else if (m_reconnectCount >= kMaxReconnects) {
-        raise("E_ID_CONNECT_CLOSED");
+        raise(events::kConnectClosed);
         onReconnectEnd();
     } else {
         ++m_reconnectCount;
@@ -284,7 +285,7 @@ void NetConnect::onClose(QTSocket*, int reason)
     if (reason != kCloseByClient) {
         closeConnect();
         if (m_reconnectCount >= kMaxReconnects) {
-            raise("E_ID_CONNECT_CLOSED");
+            raise(events::kConnectClosed);
         } else {
             ++m_reconnectCount;
             m_reconnecting = true;

@@ -6,6 +6,7 @@
 #include "base/HeaderFunctions.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
+#include "common/EventNames.h"
 #include "common/MsgBox.h"
 #include "common/TextTable.h"
 #include "engine/event/EventDispatcher.h"
@@ -20,7 +21,6 @@ using QSystem::Net::QMessage;
 
 namespace {
 
-constexpr const char* kGameServerEvent = "E_ID_GAMESVR_MSG";
 // Zero bytes behind the game-server copy, for readers that run past the body.
 constexpr size_t kCopyPadding = 32;
 // The code of a reply whose box, if any, its own handler shows.
@@ -60,13 +60,13 @@ void NetConnect::onMsg(QSystem::Net::QTSocket*, void* frame)
     if (m_serverType == SERVER_TYPE_GAME) {
         // The receiver (the game data model) owns the copy. Without one nobody would free
         // it, so the connection drops it itself.
-        if (!dispatcher()->hasEventListener(kGameServerEvent)) {
+        if (!dispatcher()->hasEventListener(events::kGamesvrMsg)) {
             writeLog("%s no receiver for game-server frame %u; dropped.", m_logName.c_str(),
                 QSystem::Net::readFrameWord(copy));
             delete[] copy;
             return;
         }
-        dispatcher()->dispatchCustomEvent(kGameServerEvent, copy);
+        dispatcher()->dispatchCustomEvent(events::kGamesvrMsg, copy);
         return;
     }
 

@@ -1,6 +1,7 @@
 // The machinery of the web requests: addresses, the port and the deferral, the answer
 // dispatch and the failure handling. The individual requests are in WebRequestCatalogue.cpp.
 #include "network/WebRequest.h"
+#include "common/EventNames.h"
 
 #include "SceneSwitcher.h"
 #include "base/Log.h"
@@ -99,7 +100,7 @@ void WebRequest::Init()
     });
     m_portDispatcher = dispatcher();
     m_portListener
-        = m_portDispatcher->addCustomEventListener("RequestWebPort", [](engine::EventCustom* event) {
+        = m_portDispatcher->addCustomEventListener(events::kRequestWebPort, [](engine::EventCustom* event) {
               if (s_instance)
                   s_instance->onResponseWebPort(event);
           });
@@ -189,7 +190,7 @@ void WebRequest::requestWebPort()
     if (!request)
         return;
     request->setUrl(url);
-    request->setTag("RequestWebPort");
+    request->setTag(events::kRequestWebPort);
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setResponseCallback(&WebRequest::deliverAnswer);
     char version[32];
@@ -232,26 +233,26 @@ void WebRequest::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRespons
     const long code = response->getResponseCode();
     engine::log("%s NotifyStr:: %s ResponseCode::%ld", "onHttpRequestCompleted", tag.c_str(), code);
 
-    const bool isPicture = tag == "E_WEB_GET_HEAD_IMAGE" || tag == "E_WEB_GET_MATCH_IMAGE";
+    const bool isPicture = tag == events::kWebGetHeadImage || tag == events::kWebGetMatchImage;
     if (code != 200) {
         if (!isPicture)
             onRequestError(tag, code);
         return;
     }
     auto* id = static_cast<long long*>(request->getUserData());
-    if (tag == "E_WEB_GET_HEAD_IMAGE") {
+    if (tag == events::kWebGetHeadImage) {
         if (!data.empty() && id)
             HeadManage::ShareManage()->headImageBack(request->getUrl(), *id, data);
-    } else if (tag == "E_WEB_GET_MATCH_IMAGE") {
+    } else if (tag == events::kWebGetMatchImage) {
         if (!data.empty() && id)
             HeadManage::ShareManage()->MatchImageBack(request->getUrl(), *id, data);
-    } else if (tag == "request_broast_img") {
+    } else if (tag == events::kRequestBroastImg) {
         if (!data.empty() && id)
             _saveBroastImg(request->getUrl(), data, *id);
-    } else if (tag == "E_WEB_GET_CONFIG") {
+    } else if (tag == events::kWebGetConfig) {
         if (!body.empty())
             ConfigRefresh::getInstance()->updateConfigFile(request->getUrl(), body);
-    } else if (tag == "E_WEB_GET_CONFIG_LIST") {
+    } else if (tag == events::kWebGetConfigList) {
         if (!body.empty())
             ConfigRefresh::getInstance()->updateConfigList(request->getUrl(), body);
     } else {
@@ -263,11 +264,11 @@ void WebRequest::onRequestError(const std::string& tag, long code)
 {
     writeLog("[%s]ERROR: %s = %ld", "onRequestError", tag.c_str(), code);
     std::string failedTag = tag;
-    dispatcher()->dispatchCustomEvent("HttpNetworkError", &failedTag);
+    dispatcher()->dispatchCustomEvent(events::kHttpNetworkError, &failedTag);
 
-    if (tag == "RequestUserLogin") {
+    if (tag == events::kRequestUserLogin) {
         showErrorBox("client_err_login", [] {});
-    } else if (tag == "RequestVersion") {
+    } else if (tag == events::kRequestVersion) {
         // On the launch scene its own listener of "HttpNetworkError" offers the retry.
         if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN)
             showErrorBox("client_err_connet_server", hideLoading);
@@ -293,5 +294,5 @@ void WebRequest::_saveBroastImg(const std::string& address, const std::vector<ch
     std::fclose(file);
     if (!written)
         return;
-    dispatcher()->dispatchCustomEvent("WRITE_BROAST_IMG_FILE_DONE", &id);
+    dispatcher()->dispatchCustomEvent(events::kWriteBroastImgFileDone, &id);
 }

@@ -2,6 +2,7 @@
 // the web port. NOTE: the login, registration and password bodies carry passwords,
 // verification codes and login tokens, so they are never written to any log.
 #include "common/ConfigManager.h"
+#include "common/EventNames.h"
 #include "engine/base/Console.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -50,7 +51,7 @@ std::string accountBody(const std::string& prefix, const char* userField, const 
 
 void WebRequest::RequestVersionInfo()
 {
-    engine::HttpRequest* request = CreateRequest("RequestVersion.aspx", "RequestVersion");
+    engine::HttpRequest* request = CreateRequest("RequestVersion.aspx", events::kRequestVersion);
     if (!request)
         return;
     char fields[48];
@@ -64,7 +65,7 @@ void WebRequest::RequestVersionInfo()
 void WebRequest::RequestLogin(
     const std::string& userName, const std::string& password, const std::string& imei)
 {
-    sendForm(CreateRequest("login.aspx", "RequestUserLogin"),
+    sendForm(CreateRequest("login.aspx", events::kRequestUserLogin),
         accountBody(m_formPrefix, "username", userName, password, 1, imei));
 }
 
@@ -72,7 +73,7 @@ void WebRequest::RequestLoginWx(const std::string& code)
 {
     if (deferUntilPort([this, code] { RequestLoginWx(code); }))
         return;
-    sendForm(CreateRequest("login.aspx", "RequestUserLogin"),
+    sendForm(CreateRequest("login.aspx", events::kRequestUserLogin),
         accountBody(m_formPrefix, "username", code, code, 2, deviceId()));
 }
 
@@ -80,7 +81,7 @@ void WebRequest::RequestLoginFacebook(const std::string& token)
 {
     if (deferUntilPort([this, token] { RequestLoginFacebook(token); }))
         return;
-    sendForm(CreateRequest("login.aspx", "RequestUserLogin"),
+    sendForm(CreateRequest("login.aspx", events::kRequestUserLogin),
         accountBody(m_formPrefix, "username", token, token, 3, deviceId()));
 }
 
@@ -95,7 +96,7 @@ void WebRequest::RequestRegLogin(
     body += "&platform=1";
     webform::appendField(body, "imei", imei);
     body += "&gameid=" + decimal(m_gameId);
-    sendForm(CreateRequest("login.aspx", "RequestRegUserLogin"), body);
+    sendForm(CreateRequest("login.aspx", events::kRequestRegUserLogin), body);
 }
 
 void WebRequest::requestVerifyCode(const std::string& tel, int meth, const char* tag)
@@ -110,12 +111,12 @@ void WebRequest::requestVerifyCode(const std::string& tel, int meth, const char*
 
 void WebRequest::RequestRegCode(const std::string& tel)
 {
-    requestVerifyCode(tel, 0, "RequestUserCode");
+    requestVerifyCode(tel, 0, events::kRequestUserCode);
 }
 
 void WebRequest::RequestModifyPwdCode(const std::string& tel)
 {
-    requestVerifyCode(tel, 1, "RequestModfyPwdCode");
+    requestVerifyCode(tel, 1, events::kRequestModfyPwdCode);
 }
 
 void WebRequest::requestAccountChange(const char* page, const char* tag, const std::string& userName,
@@ -133,13 +134,13 @@ void WebRequest::requestAccountChange(const char* page, const char* tag, const s
 void WebRequest::RequestModifyPwd(const std::string& userName, const std::string& password,
     const std::string& imei, const std::string& verifyCode)
 {
-    requestAccountChange("ChangePass.aspx", "RequestModfyPwd", userName, password, imei, verifyCode);
+    requestAccountChange("ChangePass.aspx", events::kRequestModfyPwd, userName, password, imei, verifyCode);
 }
 
 void WebRequest::RequestRegUser(const std::string& userName, const std::string& password,
     const std::string& imei, const std::string& verifyCode)
 {
-    requestAccountChange("register.aspx", "RequestUserReg", userName, password, imei, verifyCode);
+    requestAccountChange("register.aspx", events::kRequestUserReg, userName, password, imei, verifyCode);
 }
 
 void WebRequest::RequestSuggestions(int id, const std::string& feedback, const std::string& qq)
@@ -147,7 +148,7 @@ void WebRequest::RequestSuggestions(int id, const std::string& feedback, const s
     std::string body = m_formPrefix + "&id=" + decimal(id);
     webform::appendField(body, "feedback", feedback);
     webform::appendField(body, "qq", qq);
-    sendForm(CreateRequest("PostFeedback.aspx", "E_WEB_GET_SUGGESTION"), body);
+    sendForm(CreateRequest("PostFeedback.aspx", events::kWebGetSuggestion), body);
 }
 
 void WebRequest::sendMultipart(const std::string& page, const std::string& tag, const std::string& body)
@@ -171,7 +172,7 @@ void WebRequest::RequestUpdateUserInfo(const std::string& picturePath, const std
     std::vector<char> picture;
     if (readWholeFile(picturePath, picture) && !body.addPicture(picture))
         engine::log("RequestUpdateUserInfo: %s is too large; sent without the picture", picturePath.c_str());
-    sendMultipart("UpdatePlayerInfo.aspx", "UserUpdateuserInfo", body.finish());
+    sendMultipart("UpdatePlayerInfo.aspx", events::kUserUpdateuserInfo, body.finish());
 }
 
 void WebRequest::RequestUploadBroastImg(const std::string& path)
@@ -184,7 +185,7 @@ void WebRequest::RequestUploadBroastImg(const std::string& path)
         engine::log("RequestUploadBroastImg: %s is too large to upload", path.c_str());
         return;
     }
-    sendMultipart("UploadClubImg.aspx", "UpdateBroastImg", body.finish());
+    sendMultipart("UploadClubImg.aspx", events::kUpdateBroastImg, body.finish());
 }
 
 void WebRequest::RequestUploadPhoto(const std::string& path)
@@ -197,7 +198,7 @@ void WebRequest::RequestUploadPhoto(const std::string& path)
         engine::log("RequestUploadPhoto: %s is too large to upload", path.c_str());
         return;
     }
-    sendMultipart("UploadClubImg.aspx", "UpdatePhoto", body.finish());
+    sendMultipart("UploadClubImg.aspx", events::kUpdatePhoto, body.finish());
 }
 
 void WebRequest::sendDownload(const std::string& page, const std::string& tag, void* userData)
@@ -213,19 +214,19 @@ void WebRequest::sendDownload(const std::string& page, const std::string& tag, v
 
 void WebRequest::RequestHeadImage(long long& id, bool club)
 {
-    sendDownload((club ? "clubimg/" : "headimg/") + decimal(id) + ".jpg", "E_WEB_GET_HEAD_IMAGE", &id);
+    sendDownload((club ? "clubimg/" : "headimg/") + decimal(id) + ".jpg", events::kWebGetHeadImage, &id);
 }
 
 void WebRequest::RequestMatchImage(long long id)
 {
     // The set's nodes never move, so the copy outlives the request.
     long long* copy = const_cast<long long*>(&*m_matchImageIds.insert(id).first);
-    sendDownload("clubimg/" + decimal(id) + ".jpg", "E_WEB_GET_MATCH_IMAGE", copy);
+    sendDownload("clubimg/" + decimal(id) + ".jpg", events::kWebGetMatchImage, copy);
 }
 
 void WebRequest::requestDownloadBroastImg(long long& id)
 {
-    sendDownload("clubimg/" + decimal(id) + ".jpg", "request_broast_img", &id);
+    sendDownload("clubimg/" + decimal(id) + ".jpg", events::kRequestBroastImg, &id);
 }
 
 static void sendConfigDownload(const std::string& url, const char* tag)
@@ -249,12 +250,12 @@ void WebRequest::RequestConfigFile(const std::string& name)
     }
     const std::string url = ConfigRefresh::getInstance()->getVersionInfo()->resouceUrl + name;
     engine::log("%s %s", "RequestConfigFile", url.c_str());
-    sendConfigDownload(url, "E_WEB_GET_CONFIG");
+    sendConfigDownload(url, events::kWebGetConfig);
 }
 
 void WebRequest::RequestConfigList()
 {
     const std::string url = ConfigRefresh::getInstance()->getVersionInfo()->resouceUrl + "configList.txt";
     engine::log("%s  url: %s", "RequestConfigList", url.c_str());
-    sendConfigDownload(url, "E_WEB_GET_CONFIG_LIST");
+    sendConfigDownload(url, events::kWebGetConfigList);
 }

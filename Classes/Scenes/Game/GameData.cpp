@@ -12,6 +12,7 @@
 #include "base/HeaderFunctions.h"
 #include "base/Log.h"
 #include "base/StringFormat.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
 #include "common/TextTable.h"
@@ -94,7 +95,7 @@ void GameData::Init()
     players = GamePlayerManager::getInstance();
     ClearUserData();
     wholeRunListeners.push_back(dispatcher()->addCustomEventListener(
-        "E_ID_GAMESVR_MSG", [this](engine::EventCustom* event) { MsgHandleCenter(event); }));
+        events::kGamesvrMsg, [this](engine::EventCustom* event) { MsgHandleCenter(event); }));
     wholeRunListeners.push_back(subscribe(kLoginReply, &GameData::UserLoginBack));
     wholeRunListeners.push_back(subscribe(kCreateReply, &GameData::ResponseMatchCreate));
     wholeRunListeners.push_back(subscribe(kJoinReply, &GameData::ResponseJoinMatch));

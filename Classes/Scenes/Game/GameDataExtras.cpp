@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "base/Log.h"
 #include "base/StringFormat.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
 #include "common/TextTable.h"
@@ -52,7 +53,8 @@ void GameData::ResponseMatchAdvanceSettingModdfy(QMessage& message)
     if (lobbywire::readFailed(message, "ResponseMatchAdvanceSettingModdfy"))
         result = -1;
     DispatchCustomEvent(
-        result == 0 ? "modiyMatchAdvanceSettingSucess" : "modiyMatchAdvanceSettingFailed", nullptr);
+        result == 0 ? events::kModiyMatchAdvanceSettingSucess : events::kModiyMatchAdvanceSettingFailed,
+        nullptr);
 }
 
 void GameData::NotifySeniorSetting(QMessage& message)
@@ -66,7 +68,7 @@ void GameData::NotifySeniorSetting(QMessage& message)
     matchInfo.approval = approval;
     matchInfo.bringMin = bringMin;
     matchInfo.bringMax = bringMax;
-    DispatchCustomEvent("E_ID_MATCH_SETTING", nullptr);
+    DispatchCustomEvent(events::kMatchSetting, nullptr);
 }
 
 void GameData::ResponseInningReview(QMessage& message)
@@ -112,7 +114,7 @@ void GameData::ResponseInningReview(QMessage& message)
     HandReviewInfo& entry = reviews[handNo];
     entry.collected = collected;
     entry.lines = lines;
-    DispatchCustomEvent("E_ID_REVIEW_RESP", nullptr);
+    DispatchCustomEvent(events::kReviewResp, nullptr);
 }
 
 void GameData::ResponseCollect(QMessage& message)
@@ -129,7 +131,7 @@ void GameData::ResponseCollect(QMessage& message)
             return;
         reviews[handNo].collected = true;
         ++collectStatus.collectedCount;
-        DispatchCustomEvent("E_ID_COLLECT_UPDATE", nullptr);
+        DispatchCustomEvent(events::kCollectUpdate, nullptr);
         return;
     }
     case 100:
@@ -184,7 +186,7 @@ void GameData::ResponseMatchChipsStatus(QMessage& message)
     std::stable_sort(lines.begin(), lines.end(),
         [](const ChipsStatus& a, const ChipsStatus& b) { return a.profit() > b.profit(); });
     scoreboard = lines;
-    DispatchCustomEvent("E_ID_GAMEBILL_OK", nullptr);
+    DispatchCustomEvent(events::kGamebillOk, nullptr);
 }
 
 void GameData::ResponseMatchOwnerChips(QMessage& message)
@@ -221,7 +223,7 @@ void GameData::ResponseMatchOwnerChips(QMessage& message)
         }
     }
     hostCutList = lines;
-    DispatchCustomEvent("E_ID_HOSTCUT_RESP", nullptr);
+    DispatchCustomEvent(events::kHostcutResp, nullptr);
 }
 
 void GameData::ResponseSendEmote(QMessage& message)

@@ -8,6 +8,7 @@
 #include "Scenes/Game/GameDataInternal.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Home/AnalyticsReports.h"
+#include "common/EventNames.h"
 #include "engine/base/Console.h"
 #include "engine/scene/ActionComposites.h"
 #include "engine/scene/ActionInstants.h"
@@ -77,7 +78,7 @@ void GameData::NotifyInningSate(QMessage& message)
         return;
     inningStatus = state;
     bankerSeat = seatOrNone(banker, "NotifyInningSate");
-    DispatchCustomEvent("E_ID_INNING_STATE_UPDATE", nullptr);
+    DispatchCustomEvent(events::kInningStateUpdate, nullptr);
     if (state == 0) {
         willShowCards.clear();
         selfStatus = kStatusOut;

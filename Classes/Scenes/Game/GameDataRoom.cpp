@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Home/HomeData.h"
 #include "base/Log.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/ShellLinks.h"
 #include "common/TextTable.h"
@@ -217,7 +218,7 @@ void GameData::MatchStatusNotify(QMessage& message)
     if (lobbywire::readFailed(message, "MatchStatusNotify"))
         return;
     matchInfo.SetMatchStatus(status);
-    DispatchCustomEvent("E_ID_MATCH_STATUS_UPDATE", &matchInfo.status);
+    DispatchCustomEvent(events::kMatchStatusUpdate, &matchInfo.status);
 }
 
 void GameData::OtherPlayerInRoom(QMessage& message)
@@ -283,7 +284,7 @@ void GameData::NotifyPlayerSitdown(QMessage& message)
     players->sitdown(seat, playerId, 0, kMemberWaitBring);
     if (IsSelf(playerId))
         selfSeat = seat;
-    DispatchCustomEvent("E_ID_PLAYER_SIT", &seat);
+    DispatchCustomEvent(events::kPlayerSit, &seat);
 }
 
 void GameData::ResponseStandup(QMessage& message)
@@ -305,7 +306,7 @@ void GameData::NotifyPlayerStandUp(QMessage& message)
         assertLine("NotifyPlayerStandUp", __LINE__);
     if (!checkServerSeat(seat, "NotifyPlayerStandUp"))
         return;
-    DispatchCustomEvent("E_ID_PLAYER_STANDUP", &seat);
+    DispatchCustomEvent(events::kPlayerStandup, &seat);
     players->standUp(seat, playerId);
     if (IsSelf(playerId)) {
         selfSeat = -1;

@@ -7,6 +7,7 @@
 #include "base/HeaderFunctions.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
 #include "common/ReceivedMessage.h"
@@ -393,7 +394,7 @@ void ClubData::UserClubListBack(engine::EventCustom* event)
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "club list cut short");
     sortClubList();
-    raise("CLUB_LIST_CHANGED");
+    raise(events::kClubListChanged);
     // Copied first: an answer may come back into this model before the walk ends.
     std::vector<int> ids;
     for (const ClubInfo& club : clubList)
@@ -417,7 +418,7 @@ void ClubData::ResponseClubInfo(engine::EventCustom* event)
     }
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "member list cut short");
-    raise("CLUB_MEMBER_RECIEVE");
+    raise(events::kClubMemberRecieve);
 }
 
 void ClubData::UserCreateClubBack(engine::EventCustom* event)
@@ -441,7 +442,7 @@ void ClubData::UserCreateClubBack(engine::EventCustom* event)
     ClubInfo club;
     if (club.unSerialize(in)) {
         clubList.push_back(club);
-        raise("CLUB_LIST_CHANGED");
+        raise(events::kClubListChanged);
     } else {
         logBadMessage(kModel, received.msgId(), "created club cut short");
     }
@@ -462,12 +463,12 @@ void ClubData::UserSearchClubBack(engine::EventCustom* event)
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "search answer cut short");
     if (success) {
-        raise("SearchClubBakc", &found);
+        raise(events::kSearchClubBakc, &found);
         return;
     }
     // The failed half of an id-and-name search pair stays silent.
     if (!searchMarker.flag)
-        raise("SearchClubBakc", nullptr);
+        raise(events::kSearchClubBakc, nullptr);
     searchMarker.flag = false;
 }
 
@@ -484,7 +485,7 @@ void ClubData::ResponseSearchClubByCity(engine::EventCustom* event)
     if (in.failed() || result != 0) {
         if (in.failed())
             logBadMessage(kModel, received.msgId(), "no result or count");
-        raise("SearchClubBakc", nullptr);
+        raise(events::kSearchClubBakc, nullptr);
         return;
     }
     std::vector<ClubInfo> found;
@@ -496,7 +497,7 @@ void ClubData::ResponseSearchClubByCity(engine::EventCustom* event)
         }
         found.push_back(club);
     }
-    raise("SearchClubBakc", &found);
+    raise(events::kSearchClubBakc, &found);
 }
 
 void ClubData::UserClubAskBack(engine::EventCustom* event)
@@ -524,7 +525,7 @@ void ClubData::UserClubAskBack(engine::EventCustom* event)
     appendRecords(in, club->listClubReq);
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "join requests cut short");
-    raise("CLUB_APPLY_LIST_CHANGED");
+    raise(events::kClubApplyListChanged);
 }
 
 void ClubData::NotifyClubJoinAdk(engine::EventCustom* event)
@@ -553,7 +554,7 @@ void ClubData::UserLeaveClubBack(engine::EventCustom* event)
     if (!received.readResult(result) || result != 0)
         return;
     RequestClubList();
-    raise("USER_LEAVE_CLUB_DONE");
+    raise(events::kUserLeaveClubDone);
 }
 
 void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
@@ -580,7 +581,7 @@ void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
     applyRoleChange(accountId, operation);
     change[0] = accountId;
     change[1] = operation;
-    raise("CLUB_USER_ROLE_CHANGED", change);
+    raise(events::kClubUserRoleChanged, change);
 }
 
 void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
@@ -600,11 +601,11 @@ void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
     if (clubId == currentClubId) {
         applyRoleChange(accountId, operation);
         int change[2] = { accountId, operation };
-        raise("CLUB_USER_ROLE_CHANGED", change);
+        raise(events::kClubUserRoleChanged, change);
     }
     if (operation == kRemoveMember && accountId == ownAccountId()) {
         int removedFrom = clubId;
-        raise("CLUB_KICKOUT_USER", &removedFrom);
+        raise(events::kClubKickoutUser, &removedFrom);
     }
 }
 
@@ -630,7 +631,7 @@ void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
     if (ClubInfo* club = getClubInfoById(clubId)) {
         club->level = level;
         club->levelEndTime = endTime;
-        raise("CLUB_INFO_CHANGED");
+        raise(events::kClubInfoChanged);
     }
     for (const ClubShopItem& item : ConfigManager::getInstance()->getClubShopItemCfg()) {
         if (item.level == level) {
@@ -664,7 +665,7 @@ void ClubData::ResponseModifyClubIndo(engine::EventCustom* event)
     club->cityId = cityId;
     club->managerCanCreateMatch = managerCanCreateMatch;
     club->description = description;
-    raise("CLUB_INFO_CHANGED");
+    raise(events::kClubInfoChanged);
 }
 
 void ClubData::ResponseCLubMatchList(engine::EventCustom* event)
@@ -697,5 +698,5 @@ void ClubData::ResponseCLubMatchList(engine::EventCustom* event)
     }
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "match list cut short");
-    raise("CLUB_MATCH_LIST_BACK", &matchList);
+    raise(events::kClubMatchListBack, &matchList);
 }

@@ -11,6 +11,7 @@
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/WireText.h"
 #include "base/StringFormat.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
 #include "common/TextTable.h"
@@ -221,7 +222,7 @@ void HomeData::UserInfoBack(engine::EventCustom* event)
         }
     }
     RequestAccountStatus(static_cast<int>(UserData::getInstance()->getAccountID()));
-    DispatchCustomEvent("E_ID_REMAIN_VIPDAYS");
+    DispatchCustomEvent(events::kRemainVipdays);
 }
 
 void HomeData::ResponseAccountStatus(engine::EventCustom* event)
@@ -265,7 +266,7 @@ void HomeData::ResponseAccountStatus(engine::EventCustom* event)
     }
     --pendingStatusCount;
     if (pendingStatusCount < 1)
-        DispatchCustomEvent("FriendlistEnd");
+        DispatchCustomEvent(events::kFriendlistEnd);
 }
 
 void HomeData::UserScoreChange(engine::EventCustom* event)
@@ -284,7 +285,7 @@ void HomeData::UserScoreChange(engine::EventCustom* event)
     user->SetChipsNum(static_cast<int>(static_cast<uint32_t>(chips)));
     user->SetGoldDiamonds(static_cast<int>(goldDiamonds));
     user->SetTickets(static_cast<int>(tickets));
-    DispatchCustomEvent("UserScoreChange");
+    DispatchCustomEvent(events::kUserScoreChange);
 }
 
 void HomeData::serverWillCloseNotify(engine::EventCustom* event)

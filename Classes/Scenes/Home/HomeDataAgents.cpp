@@ -4,6 +4,7 @@
 #include "Scenes/Home/HomeData.h"
 
 #include "Net/Net/QMessage.h"
+#include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 
 using QSystem::Net::QMessage;
@@ -97,7 +98,7 @@ void HomeData::ResponseAgentInfo(engine::EventCustom* event)
         else
             logBadMessage(kModel, received.msgId(), "agent information cut short");
     }
-    DispatchCustomEvent("E_ID_AGENT_INFO_RESP");
+    DispatchCustomEvent(events::kAgentInfoResp);
 }
 
 void HomeData::ResponseSearchAccount(engine::EventCustom* event)
@@ -118,7 +119,7 @@ void HomeData::ResponseSearchAccount(engine::EventCustom* event)
     }
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "search answer cut short");
-    DispatchCustomEvent("E_ID_AUTH_SEARCH_RESP");
+    DispatchCustomEvent(events::kAuthSearchResp);
 }
 
 void HomeData::ResponseAuthAgent(engine::EventCustom* event)
@@ -142,6 +143,6 @@ void HomeData::ResponseAuthAgent(engine::EventCustom* event)
         if (player.accountId == accountId)
             player.authorised = true;
     }
-    DispatchCustomEvent("E_ID_AHTU_RESP", &accountId);
+    DispatchCustomEvent(events::kAhtuResp, &accountId);
     RequestAgentInfo();
 }

@@ -5,6 +5,7 @@
 #include "Net/Net/QMessage.h"
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void HomeData::MatchApplyListBack(engine::EventCustom* event)
     int result = -1;
     *msg >> result;
     if (result != 0) {
-        DispatchCustomEvent("matchRecoredFailed");
+        DispatchCustomEvent(events::kMatchRecoredFailed);
         return;
     }
     int tables = 0;
@@ -66,7 +67,7 @@ void HomeData::MatchApplyListBack(engine::EventCustom* event)
             applyList.push_back(record);
         }
     }
-    DispatchCustomEvent("matchRecoredSuccess");
+    DispatchCustomEvent(events::kMatchRecoredSuccess);
 }
 
 void HomeData::NewApplyChipInfoNotify(engine::EventCustom* event)
@@ -88,7 +89,7 @@ void HomeData::NewApplyChipInfoNotify(engine::EventCustom* event)
     } else {
         applyList.push_back(record);
     }
-    DispatchCustomEvent("ApplyChipCountChange");
+    DispatchCustomEvent(events::kApplyChipCountChange);
 }
 
 void HomeData::removeApplication(int keyA, int keyB, int applicant)
@@ -103,7 +104,7 @@ void HomeData::removeApplication(int keyA, int keyB, int applicant)
         && next->tableKeyA == found->tableKeyA)
         next->groupHead = true;
     applyList.erase(found);
-    DispatchCustomEvent("ApplyChipCountChange");
+    DispatchCustomEvent(events::kApplyChipCountChange);
 }
 
 void HomeData::MatchApplyDelBack(engine::EventCustom* event)
@@ -115,7 +116,7 @@ void HomeData::MatchApplyDelBack(engine::EventCustom* event)
     int result = -1, keyA = 0, keyB = 0, applicant = 0;
     *msg >> result >> keyA >> keyB >> applicant;
     if (result != 0) {
-        DispatchCustomEvent("ApplyDealFailed");
+        DispatchCustomEvent(events::kApplyDealFailed);
         return;
     }
     // Removing on a guessed key could take another player's application.

@@ -3,6 +3,7 @@
 #include "Scenes/Home/HomeData.h"
 
 #include "Net/Net/QMessage.h"
+#include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 
 using QSystem::Net::QMessage;
@@ -35,5 +36,5 @@ void HomeData::ResponseBaccaratTableSettlement(engine::EventCustom* event)
         return;
     if (!baccaratSettlement.unSerialize(received.in()))
         logBadMessage(kModel, received.msgId(), "settlement cut short");
-    DispatchCustomEvent("E_ID_GET_BACCARAT_SETTLEMENT");
+    DispatchCustomEvent(events::kGetBaccaratSettlement);
 }

@@ -6,6 +6,7 @@
 #include "Net/Net/QMessage.h"
 #include "Scenes/Home/LobbyLinks.h"
 #include "common/ChatInfoManager.h"
+#include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/StringSplitTool.h"
 #include "common/Toast.h"
@@ -202,7 +203,7 @@ void HomeData::ChatMatchGameOverPush(engine::EventCustom* event)
     if (pieces.size() >= 3)
         ChatInfoManager::getInstance()->updateMatchStatus(
             pieces[2], std::strtol(pieces[0].c_str(), nullptr, 10) != 0);
-    DispatchCustomEvent("MatchGamerOverNotify", &message);
+    DispatchCustomEvent(events::kMatchGamerOverNotify, &message);
 }
 
 void HomeData::UserSendClubChatBack(engine::EventCustom* event)

@@ -5,6 +5,7 @@
 #include "Net/Net/QMessage.h"
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
 #include "common/TextTable.h"
@@ -169,7 +170,7 @@ void HomeData::UserFriendListBack(engine::EventCustom* event)
             break;
         friendApplyList.push_back(std::move(apply));
     }
-    DispatchCustomEvent("UserFriendListBack");
+    DispatchCustomEvent(events::kUserFriendListBack);
 }
 
 void HomeData::UserFriendInfoBack(engine::EventCustom* event)
@@ -218,7 +219,7 @@ void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
             friendSearchResults.push_back(account);
         }
     }
-    DispatchCustomEvent("SearchFriendEnd", &result);
+    DispatchCustomEvent(events::kSearchFriendEnd, &result);
 }
 
 void HomeData::UserPhoneUploadBack(engine::EventCustom* event)
@@ -259,7 +260,7 @@ void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
             break;
         contacts.push_back({ account.phoneNumber, static_cast<int>(account.accountId), 0 });
     }
-    DispatchCustomEvent("PhoneFriendList", &contacts);
+    DispatchCustomEvent(events::kPhoneFriendList, &contacts);
 }
 
 void HomeData::UserInviteFriend(engine::EventCustom* event)
@@ -267,12 +268,12 @@ void HomeData::UserInviteFriend(engine::EventCustom* event)
     int result = -1;
     if (QMessage* msg = homewire::messageOf(event, "UserInviteFriend"))
         *msg >> result;
-    DispatchCustomEvent("AddFriendEnd", &result);
+    DispatchCustomEvent(events::kAddFriendEnd, &result);
 }
 
 void HomeData::UserMsgAddFriend(engine::EventCustom*)
 {
-    DispatchCustomEvent("FriendApplyNewMessage");
+    DispatchCustomEvent(events::kFriendApplyNewMessage);
     RequestFriendList();
 }
 
@@ -282,7 +283,7 @@ void HomeData::UserDealAddFriend(engine::EventCustom* event)
     int result = -1;
     if (QMessage* msg = homewire::messageOf(event, "UserDealAddFriend"))
         *msg >> result;
-    DispatchCustomEvent("MsgDealEnd");
+    DispatchCustomEvent(events::kMsgDealEnd);
     RequestFriendList();
     const char* textId = nullptr;
     switch (result) {
@@ -327,7 +328,7 @@ void HomeData::UserDeleteFriendResult(engine::EventCustom* event)
     std::string unused;
     *msg >> unused;
     RequestFriendList();
-    DispatchCustomEvent("deleteFriendEnd");
+    DispatchCustomEvent(events::kDeleteFriendEnd);
 }
 
 void HomeData::RequestSetSpecialFriendBack(engine::EventCustom* event)
@@ -338,7 +339,7 @@ void HomeData::RequestSetSpecialFriendBack(engine::EventCustom* event)
     if (result != 0)
         return;
     RequestFriendList();
-    DispatchCustomEvent("setSpecialEnd");
+    DispatchCustomEvent(events::kSetSpecialEnd);
 }
 
 void HomeData::NewMessagesNotify(engine::EventCustom* event)
@@ -360,5 +361,5 @@ void HomeData::NewMessagesNotify(engine::EventCustom* event)
             break;
         messageList.push_back(notice);
     }
-    DispatchCustomEvent("NewMessagesNotify");
+    DispatchCustomEvent(events::kNewMessagesNotify);
 }

@@ -5,6 +5,7 @@
 
 #include "Net/Net/QMessage.h"
 #include "base/StringFormat.h"
+#include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
 #include "common/UserData.h"
@@ -86,7 +87,7 @@ void HomeData::ResponseCollectedInning(engine::EventCustom* event)
     }
     if (in.failed())
         logBadMessage(kModel, received.msgId(), "collected hands cut short");
-    DispatchCustomEvent("E_ID_COLLECTED_UPDATE");
+    DispatchCustomEvent(events::kCollectedUpdate);
 }
 
 void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
@@ -118,5 +119,5 @@ void HomeData::ResponseMatchTexasVideo(engine::EventCustom* event)
     }
     std::string key = makeReplayKey(matchId, handNo);
     replayCache[key] = video;
-    DispatchCustomEvent("E_ID_REPLAY_DATA", &key);
+    DispatchCustomEvent(events::kReplayData, &key);
 }

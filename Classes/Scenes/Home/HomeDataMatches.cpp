@@ -7,6 +7,7 @@
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/WireText.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "engine/base/Diagnostics.h"
 #include "network/ConnectManager.h"
@@ -165,25 +166,25 @@ void HomeData::ResponseCreatedMatch(engine::EventCustom* event)
 {
     readMatchList(event, createdMatchIds, MatchInfo::kBelongCreated, "ResponseCreatedMatch");
     std::sort(createdMatchIds.begin(), createdMatchIds.end(), std::greater<long long>());
-    DispatchCustomEvent("E_ID_CREATEED_MATCH_LIST_UPDATE");
+    DispatchCustomEvent(events::kCreateedMatchListUpdate);
 }
 
 void HomeData::ResponsePlayedMatch(engine::EventCustom* event)
 {
     readMatchList(event, playedMatchIds, MatchInfo::kBelongPlayed, "ResponsePlayedMatch");
-    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+    DispatchCustomEvent(events::kFoundMatchList);
 }
 
 void HomeData::ResponseJoinedMatch(engine::EventCustom* event)
 {
     readMatchList(event, joinedMatchIds, MatchInfo::kBelongJoined, "ResponseJoinedMatch");
-    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+    DispatchCustomEvent(events::kFoundMatchList);
 }
 
 void HomeData::ResponsePublicMatch(engine::EventCustom* event)
 {
     readMatchList(event, publicMatchIds, MatchInfo::kBelongPublic, "ResponsePublicMatch");
-    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
+    DispatchCustomEvent(events::kFoundMatchList);
 }
 
 void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
@@ -207,7 +208,7 @@ void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
     }
     long long matchId = entry.matchId;
     matchCache[matchId].SetUnionMatchInfo(entry);
-    DispatchCustomEvent("E_ID_CREATEED_MATCH_LIST_UPDATE", &matchId);
+    DispatchCustomEvent(events::kCreateedMatchListUpdate, &matchId);
     LobbyLinks::JoinMatchById(matchId);
 }
 
@@ -246,7 +247,7 @@ void HomeData::ResponseHotMatch(engine::EventCustom* event)
             hotMatchList.push_back(hot);
         }
     }
-    DispatchCustomEvent("E_ID_HOT_MATCH_LIST");
+    DispatchCustomEvent(events::kHotMatchList);
 }
 
 void HomeData::ResponseFollowMatch(engine::EventCustom* event)
@@ -278,7 +279,7 @@ void HomeData::ResponseFollowMatch(engine::EventCustom* event)
                     return a.gameOpen;
                 return a.sortValue > b.sortValue;
             });
-    DispatchCustomEvent("E_ID_FOLLOW_MATCH_LIST");
+    DispatchCustomEvent(events::kFollowMatchList);
 }
 
 void HomeData::ResponseFollowList(engine::EventCustom* event)
@@ -301,7 +302,7 @@ void HomeData::ResponseFollowList(engine::EventCustom* event)
     }
     // The host head block reads the same message after the model.
     msg->SeekBegin(0);
-    DispatchCustomEvent("E_FOLLOW_LIST");
+    DispatchCustomEvent(events::kFollowList);
 }
 
 void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
@@ -319,7 +320,7 @@ void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
     if (lobbywire::readFailed(*msg, "ResponseGameSvrAddrInfo"))
         return;
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
-    DispatchCustomEvent("E_ID_GET_GAMESVRADDR");
+    DispatchCustomEvent(events::kGetGamesvraddr);
 }
 
 void HomeData::NotifyReconnect(engine::EventCustom* event)
@@ -356,8 +357,8 @@ void HomeData::NotifyMatchEnd(engine::EventCustom* event)
                                return hot.kind == HotMatchInfo::kKindMatch && hot.match.matchId == matchId;
                            }),
         hotMatchList.end());
-    DispatchCustomEvent("E_ID_FOUND_MATCH_LIST");
-    DispatchCustomEvent("E_ID_CREATEED_MATCH_LIST_UPDATE");
-    DispatchCustomEvent("E_ID_HOT_MATCH_LIST");
-    DispatchCustomEvent("E_ID_FOLLOW_MATCH_LIST");
+    DispatchCustomEvent(events::kFoundMatchList);
+    DispatchCustomEvent(events::kCreateedMatchListUpdate);
+    DispatchCustomEvent(events::kHotMatchList);
+    DispatchCustomEvent(events::kFollowMatchList);
 }

@@ -5,6 +5,7 @@
 #include "Scenes/Home/AnalyticsReports.h"
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
+#include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "engine/base/Console.h"
 #include "engine/base/Diagnostics.h"
@@ -57,14 +58,14 @@ void HomeData::UserWinLostBack(engine::EventCustom* event)
     int result = -1;
     *msg >> result;
     if (result != 0) {
-        DispatchCustomEvent("WinLostInfo", nullptr);
+        DispatchCustomEvent(events::kWinLostInfo, nullptr);
         return;
     }
     tagAccountStatistic statistic;
     statistic.UnSerialize(*msg);
     // A cut record is still the best the server said: its missing counters stay 0.
     lobbywire::readFailed(*msg, "UserWinLostBack");
-    DispatchCustomEvent("WinLostInfo", &statistic);
+    DispatchCustomEvent(events::kWinLostInfo, &statistic);
 }
 
 void HomeData::ResponseStatisticCost(engine::EventCustom* event)
@@ -88,7 +89,7 @@ void HomeData::ResponseStatisticCost(engine::EventCustom* event)
     // the event carries the cost type asked for; the reply's value without a request.
     const int carried = costType >= 0 ? costType : charged;
     DispatchCustomEvent(
-        "RequestStatisicSucessNotify", reinterpret_cast<void*>(static_cast<intptr_t>(carried)));
+        events::kRequestStatisicSucessNotify, reinterpret_cast<void*>(static_cast<intptr_t>(carried)));
     RequestUserinfo();
     if (charged != 0)
         analytics::onPurchase("查看数据分析", 1, 10);

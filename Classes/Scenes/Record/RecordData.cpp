@@ -3,6 +3,7 @@
 #include "Net/Net/QMessage.h"
 #include "base/DateUtils.h"
 #include "base/HeaderFunctions.h"
+#include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "network/ConnectManager.h"
 
@@ -206,7 +207,7 @@ void RecordData::ResponseOwnerCommissionHistory(engine::EventCustom* event)
                 });
         std::sort(commissionDays.begin(), commissionDays.end());
     }
-    raise("USER_MONTH_RECORD_BACK");
+    raise(events::kUserMonthRecordBack);
 }
 
 void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
@@ -234,7 +235,7 @@ void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
             }
         }
     }
-    raise("MATCH_COMMISSION_BACK");
+    raise(events::kMatchCommissionBack);
 }
 
 void RecordData::ResponseBillInfo(engine::EventCustom* event)
@@ -246,7 +247,7 @@ void RecordData::ResponseBillInfo(engine::EventCustom* event)
     tagMatchBillInfo bill;
     if (!readBill(received, bill))
         return;
-    raise("BILL_INFO_BACK", &bill);
+    raise(events::kBillInfoBack, &bill);
 }
 
 void RecordData::notifyBillBack(engine::EventCustom* event)
@@ -257,7 +258,7 @@ void RecordData::notifyBillBack(engine::EventCustom* event)
     tagMatchBillInfo bill;
     if (!readBill(received, bill))
         return;
-    raise("E_ID_MATCHBILL_OK", &bill);
+    raise(events::kMatchbillOk, &bill);
 }
 
 void RecordData::ResponseBaiJiaLeTongJiData(engine::EventCustom* event)
@@ -291,5 +292,5 @@ void RecordData::ResponseBaiJiaLeTongJiData(engine::EventCustom* event)
             row.firstOfDay = i == 0 || !DateUtils::isSameDay(baccaratTimes[i - 1], baccaratTimes[i]);
         }
     }
-    raise("BAIJILE_TONGJI_DATA_BACK");
+    raise(events::kBaijileTongjiDataBack);
 }
