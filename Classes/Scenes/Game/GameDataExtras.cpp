@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "base/Log.h"
 #include "base/StringFormat.h"
+#include "base/TextFormat.h"
 #include "common/EventNames.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 using QSystem::Net::QMessage;
+using namespace gamemsg;
 using namespace gamewire;
 
 void GameData::ReponseBringChips(QMessage& message)
@@ -145,12 +147,7 @@ void GameData::ResponseCollect(QMessage& message)
         return;
     default: {
         TextTable* texts = TextTable::getInstance();
-        const std::string format = texts->getTextByID("GAME_COLLECT_ERROR_FORMAT");
-        // The text comes from a configuration file: only its first %d is filled.
-        std::string text = format;
-        const size_t at = text.find("%d");
-        if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(result));
+        const std::string text = formatText(texts->getTextByID("GAME_COLLECT_ERROR_FORMAT"), result);
         MsgBox* box = MsgBox::create("", text, texts->getTextByID("MSG_BTN_OK"), [] {});
         if (box)
             box->show();
