@@ -17,7 +17,6 @@
 #include <algorithm>
 
 using QSystem::Net::QMessage;
-using namespace gamemsg;
 using namespace gamewire;
 
 void GameData::ReponseBringChips(QMessage& message)
