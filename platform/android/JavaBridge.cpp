@@ -116,10 +116,15 @@ JNIEnv* JavaBridge::prepare(const JavaMethod& method, jmethodID* id)
 
 bool JavaBridge::clearException(JNIEnv* env, const JavaMethod& method) const
 {
-    if (!env->ExceptionCheck())
+    jthrowable thrown = env->ExceptionOccurred();
+    if (!thrown)
         return false;
     env->ExceptionClear();
-    trace("%s::%s() java exception in %s!", m_bridgeName, method.operation, method.name);
+    // The exception's own words ("java.io.IOException: cannot name the file ..."), so
+    // that a refusal says why.
+    const std::string what = describeThrowable(env, thrown);
+    env->DeleteLocalRef(thrown);
+    trace("%s::%s() java exception in %s! %s", m_bridgeName, method.operation, method.name, what.c_str());
     return true;
 }
 
@@ -139,6 +144,24 @@ jvalue JavaBridge::invoke(JNIEnv* env, jmethodID id, char kind, const jvalue* va
         break;
     }
     return result;
+}
+
+std::string describeThrowable(JNIEnv* env, jthrowable thrown)
+{
+    jclass type = env->GetObjectClass(thrown);
+    jmethodID toString = type ? env->GetMethodID(type, "toString", "()Ljava/lang/String;") : nullptr;
+    if (type)
+        env->DeleteLocalRef(type);
+    const jvalue none[1] = {};
+    jobject text = toString ? env->CallObjectMethodA(thrown, toString, none) : nullptr;
+    // Describing must never leave an exception of its own behind (out of memory, say).
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        if (text)
+            env->DeleteLocalRef(text);
+        return std::string();
+    }
+    return stringResult(env, text);
 }
 
 std::string stringResult(JNIEnv* env, jobject text)

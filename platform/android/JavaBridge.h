@@ -120,6 +120,8 @@ template <class Fill> jvalue JavaBridge::call(const JavaMethod& method, char kin
 }
 
 std::string stringResult(JNIEnv* env, jobject text);
+// The throwable's toString(), "" when it cannot be had; no exception is left pending.
+std::string describeThrowable(JNIEnv* env, jthrowable thrown);
 
 template <class... A> std::string JavaBridge::callString(const JavaMethod& method, const A&... args)
 {

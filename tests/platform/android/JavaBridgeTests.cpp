@@ -33,6 +33,7 @@ FakeJvm* g_fake = nullptr;
 char g_classToken;
 char g_objectToken;
 char g_answerToken;
+char g_thrownToken;
 
 jclass JNICALL getObjectClass(JNIEnv*, jobject)
 {
@@ -63,6 +64,10 @@ jmethodID JNICALL getMethodID(JNIEnv*, jclass, const char* name, const char*)
 jboolean JNICALL exceptionCheck(JNIEnv*)
 {
     return g_fake->pending ? JNI_TRUE : JNI_FALSE;
+}
+jthrowable JNICALL exceptionOccurred(JNIEnv*)
+{
+    return g_fake->pending ? reinterpret_cast<jthrowable>(&g_thrownToken) : nullptr;
 }
 void JNICALL exceptionClear(JNIEnv*)
 {
@@ -128,6 +133,7 @@ JNINativeInterface_ makeTable()
     table.DeleteLocalRef = deleteLocalRef;
     table.GetMethodID = getMethodID;
     table.ExceptionCheck = exceptionCheck;
+    table.ExceptionOccurred = exceptionOccurred;
     table.ExceptionClear = exceptionClear;
     table.NewString = newString;
     table.CallVoidMethodA = callVoidMethodA;
@@ -235,9 +241,12 @@ TEST_F(JavaBridgeTest, ExceptionsAreClearedAndMissingMethodsTracedEachCall)
     android::JavaBridge bridge("TestBridge");
     ready(bridge);
     fake.throwNext = true;
+    // What the exception's toString() answers goes into the trace.
+    fake.stringAnswer = u"java.io.IOException: 头像.jpg";
     EXPECT_FALSE(bridge.callBool(kAsk, 1));
     EXPECT_FALSE(fake.pending);
-    EXPECT_TRUE(traced("TestBridge::ask() java exception in isThere!"));
+    EXPECT_TRUE(traced("TestBridge::ask() java exception in isThere! java.io.IOException: 头像.jpg"));
+    EXPECT_TRUE(fake.liveLocals.empty());
     fake.throwNext = true;
     fake.stringAnswer = u"x";
     EXPECT_EQ(bridge.callString(kName), "");

@@ -3,8 +3,11 @@
 #include "android/EngineJavaVM.h"
 #include "android/JavaString.h"
 
+#include <clocale>
 #include <cstdarg>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 
 // The library counts as built into the executable: System.loadLibrary("quorvane") finds
 // this, and the exports are looked up in the executable's own symbols.
@@ -55,8 +58,21 @@ JavaVM* startJvm()
         args.options = options;
         args.ignoreUnrecognized = JNI_FALSE;
         JNIEnv* env = nullptr;
+        // The JVM takes its file-name encoding from the locale once, as it starts, and no
+        // option changes it; the phone's names are UTF-8 whatever the locale, so the JVM
+        // starts in a UTF-8 one. The process's own locale and environment are put back.
+        const std::string processLocale = std::setlocale(LC_ALL, nullptr);
+        const char* givenLocale = std::getenv("LC_ALL");
+        const std::optional<std::string> savedLocale
+            = givenLocale ? std::optional<std::string>(givenLocale) : std::nullopt;
+        setenv("LC_ALL", "C.UTF-8", 1);
         if (JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK)
             g_vm = nullptr;
+        if (savedLocale)
+            setenv("LC_ALL", savedLocale->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+        std::setlocale(LC_ALL, processLocale.c_str());
     });
     if (!g_vm)
         ADD_FAILURE() << "the Java virtual machine did not start";

@@ -1,5 +1,6 @@
 #include "BridgeFixture.h"
 
+#include "android/JavaString.h"
 #include "android/NativeExports.h"
 #include "android/PlatformAndroid.h"
 #include "network/ConfigRefresh.h"
@@ -7,6 +8,8 @@
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 
+#include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -157,6 +160,76 @@ TEST_F(PlatformAndroidTest, PhotoAndPictureResultsAreRaisedAtOnce)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), std::string("\x01\x02\x03"));
 }
 
+// The phone's file names are UTF-8 whatever the locale the tests were started in.
+TEST_F(PlatformAndroidTest, TheJavaSideNamesFilesInUtf8AndLeavesTheProcessLocaleAlone)
+{
+    QV_START_JAVA_SIDE();
+    jclass names = env->FindClass("com/zemrafi/common/FileNames");
+    ASSERT_NE(names, nullptr);
+    auto encoding = static_cast<jstring>(env->CallStaticObjectMethod(
+        names, env->GetStaticMethodID(names, "encoding", "()Ljava/lang/String;")));
+    EXPECT_EQ(android::fromJava(env, encoding), "UTF-8");
+    env->DeleteLocalRef(encoding);
+    env->DeleteLocalRef(names);
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
+
+namespace {
+
+// While alive, the Java side names files as a JVM started in the POSIX locale would.
+class AsciiFileNames {
+public:
+    explicit AsciiFileNames(JNIEnv* env)
+        : m_env(env)
+    {
+        use("US-ASCII");
+    }
+    ~AsciiFileNames() { use(nullptr); }
+
+private:
+    void use(const char* encoding)
+    {
+        jclass names = m_env->FindClass("com/zemrafi/common/FileNames");
+        jstring name = encoding ? m_env->NewStringUTF(encoding) : nullptr;
+        m_env->CallStaticVoidMethod(
+            names, m_env->GetStaticMethodID(names, "useEncoding", "(Ljava/lang/String;)V"), name);
+        if (name)
+            m_env->DeleteLocalRef(name);
+        m_env->DeleteLocalRef(names);
+    }
+    JNIEnv* m_env;
+};
+
+} // namespace
+
+TEST_F(PlatformAndroidTest, APathTheJavaSideCannotNameIsRefusedAloudAndNothingIsWritten)
+{
+    QV_START_JAVA_SIDE();
+    engine::testkit::TempFolder folder;
+    AsciiFileNames ascii(env);
+    int photos = 0;
+    kit.dispatcher()->addCustomEventListener(
+        PlatformAndroid::kTakePhotoEvent, [&photos](engine::EventCustom*) { ++photos; });
+
+    // An earlier request that can be named does not take the refused one's photo.
+    platform->ToTakePhoto(folder.file("TakePhoto.jpg"));
+    platform->ToTakePhoto(folder.file("头像.jpg"));
+    EXPECT_TRUE(traced("PlatformAndroid::ToTakePhoto() java exception in toTakePhoto! java.io.IOException: "
+                       "cannot name the file \""
+        + folder.file("头像.jpg") + "\""));
+    jbyteArray picture = env->NewByteArray(1);
+    qvtest::callJava(env, platformObject, "finishPhoto", "([B)V", picture);
+    env->DeleteLocalRef(picture);
+
+    platform->StartRecordVoide(folder.file("语音.3gp"));
+    platform->EndRecordVoide();
+    EXPECT_TRUE(traced("PlatformAndroid::StartRecordVoide() java exception in startRecordVoide! "
+                       "java.io.IOException: cannot name the file"));
+
+    EXPECT_EQ(photos, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 TEST_F(PlatformAndroidTest, RecordingIsCompleteWhenEndReturns)
 {
     QV_START_JAVA_SIDE();
@@ -186,7 +259,8 @@ TEST_F(PlatformAndroidTest, MissingJavaMethodsAndJavaExceptionsGiveTheFallback)
     // A Java exception is cleared: the next call works.
     qvtest::failJavaCall(env, "PlatformAndroid.getDeviceID");
     EXPECT_EQ(platform->GetDeviceID(), "");
-    EXPECT_TRUE(traced("PlatformAndroid::GetDeviceID() java exception in getDeviceID!"));
+    EXPECT_TRUE(traced("PlatformAndroid::GetDeviceID() java exception in getDeviceID! "
+                       "java.lang.IllegalStateException: PlatformAndroid.getDeviceID failed on purpose"));
     qvtest::failJavaCall(env, "PlatformAndroid.isFbInstall");
     EXPECT_FALSE(platform->isFbInstall(FB_SHARE_FACEBOOK));
     qvtest::failJavaCall(env, nullptr);

@@ -61,8 +61,11 @@ public class PlatformAndroid {
         return installed(target);
     }
 
-    public synchronized void toTakePhoto(String path) {
+    /** Refuses a path this JVM cannot name (see FileNames): the photo would land elsewhere. */
+    public synchronized void toTakePhoto(String path) throws IOException {
         CallLog.add("PlatformAndroid", "toTakePhoto", path);
+        photoPath = null;
+        FileNames.check(path);
         photoPath = path;
     }
 
@@ -114,8 +117,11 @@ public class PlatformAndroid {
         return installed(target);
     }
 
-    public synchronized void startRecordVoide(String path) {
+    /** Refuses a path this JVM cannot name, as toTakePhoto does. */
+    public synchronized void startRecordVoide(String path) throws IOException {
         CallLog.add("PlatformAndroid", "startRecordVoide", path);
+        recordingPath = null;
+        FileNames.check(path);
         recordingPath = path;
     }
 
