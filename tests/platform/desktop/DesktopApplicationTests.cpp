@@ -1,6 +1,7 @@
 // The built host starts the application itself: the application-init entry, the launch
 // step, the launch scene with its splash and its first web request.
 #include "kit/TempFolder.h"
+#include "peers/LoopbackServer.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,10 +23,15 @@ TEST(DesktopApplicationTest, HeadlessRunShowsTheLaunchSceneAndAsksTheShippedServ
 {
     engine::testkit::TempFolder folder("qv-desktop-app");
     ASSERT_TRUE(folder.isValid());
+    // The request goes through a proxy of the test's own that never answers, so no answer
+    // (nor a failed name look-up, which can be at once) reaches the scene: the picture is
+    // the splash alone, whatever this machine's network does.
+    peers::LoopbackServer proxy;
+    ASSERT_TRUE(proxy.start());
     const std::string shot = folder.file("launch.png");
-    // One frame: the launch scene has entered and sent its request; no answer can be
-    // shown before a later frame, so the picture is the splash alone.
-    const std::string command = "'" QV_DESKTOP_HOST "' --headless --frames 1 --screenshot '" + shot
+    const std::string command
+        = "env -u no_proxy -u NO_PROXY -u all_proxy -u ALL_PROXY https_proxy=http://127.0.0.1:"
+        + std::to_string(proxy.port()) + " '" QV_DESKTOP_HOST "' --headless --frames 1 --screenshot '" + shot
         + "' --writable '" + folder.file("writable") + "' > '" + folder.file("out.txt") + "' 2> '"
         + folder.file("err.txt") + "'";
     const int status = std::system(command.c_str());
@@ -41,6 +47,12 @@ TEST(DesktopApplicationTest, HeadlessRunShowsTheLaunchSceneAndAsksTheShippedServ
         std::string::npos)
         << console;
     EXPECT_NE(readFile(folder.file("writable/Log/quorvane.log")).find("//Launch"), std::string::npos);
+    EXPECT_EQ(console.find("onHttpRequestCompleted"), std::string::npos) << console;
+    // The host may end before its request has left; one that has left went to the shipped host.
+    const peers::LoopbackServer::Bytes asked = proxy.received();
+    if (!asked.empty()) {
+        EXPECT_EQ(std::string(asked.begin(), asked.end()).rfind("CONNECT web.quorvane.example:443 ", 0), 0u);
+    }
 
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
