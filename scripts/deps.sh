@@ -19,9 +19,26 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  sudo=""
-  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo > /dev/null; then
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      echo "Installing them needs root, and sudo is not here: run this command once as root" >&2
+      echo "(or with sudo), or have root run: apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
+  # apt's and dpkg's own chatter goes to a log; its size summary and any failure are shown.
+  log=$(mktemp "${TMPDIR:-/tmp}/quorvane-deps.XXXXXX")
+  if ! { "${as_root[@]}" apt-get update -qq \
+    && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+      -o Dpkg::Use-Pty=0 "${missing[@]}"; } > "$log" 2>&1; then
+    tail -30 "$log" >&2
+    echo "Installing the Debian packages failed (whole log: $log)" >&2
+    exit 1
+  fi
+  grep -E "newly installed|^Need to get|^After this operation" "$log" || true
+  rm -f "$log"
 fi
