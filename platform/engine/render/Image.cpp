@@ -69,7 +69,10 @@ bool Image::initWithImageFile(const std::string& name)
         m_path = path;
         return true;
     }
-    if (const PictureEntry* entry = PictureManifest::getInstance()->find(name)) {
+    PictureManifest* manifest = PictureManifest::getInstance();
+    if (const PictureEntry* entry = manifest->find(name)) {
+        if (initWithDrawnPicture(*entry))
+            return true;
         m_width = entry->width;
         m_height = entry->height;
         for (int k = 0; k < 4; ++k)
@@ -83,6 +86,27 @@ bool Image::initWithImageFile(const std::string& name)
     }
     log("Image: no picture \"%s\"", name.c_str());
     return false;
+}
+
+bool Image::initWithDrawnPicture(const PictureEntry& entry)
+{
+    PictureManifest* manifest = PictureManifest::getInstance();
+    std::string path = manifest->drawnFileFor(entry);
+    if (path.empty())
+        return false;
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes) || !decode(bytes.data(), bytes.size())) {
+        manifest->reportFlatStandIn(entry.name, "an unreadable drawn picture");
+        return false;
+    }
+    if (m_width != entry.width || m_height != entry.height) {
+        // A drawn set older than the manifest: the pages rely on the row's size.
+        manifest->reportFlatStandIn(entry.name, "a drawn picture of another size");
+        return false;
+    }
+    m_source = Source::Drawn;
+    m_path = path;
+    return true;
 }
 
 bool Image::initWithImageData(const uint8_t* data, size_t length)

@@ -1,6 +1,7 @@
 // A picture in memory, always as 8-bit RGBA rows from the top. It comes from a real file
 // (PNG or JPEG, decoded with stb), from encoded bytes, from raw pixels, or from a row of
-// the picture manifest, whose flat-colour pixels are made only when somebody asks for them.
+// the picture manifest: its drawn picture when the build made one, else flat-colour pixels
+// that are made only when somebody asks for them.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -12,15 +13,18 @@
 
 namespace engine {
 
+struct PictureEntry;
+
 class Image : public Ref {
 public:
-    enum class Source { None, File, Data, Raw, Manifest };
+    // Drawn: the build's picture of a manifest row; Manifest: the row's flat stand-in.
+    enum class Source { None, File, Data, Raw, Manifest, Drawn };
     enum class Encoding { Png, Jpeg };
 
     Image() = default;
 
-    // A real file through the search paths first, then the manifest; false (and a log line)
-    // when the name is neither.
+    // A real file through the search paths first, then the manifest (its drawn picture, else
+    // the flat stand-in); false (and a log line) when the name is neither.
     bool initWithImageFile(const std::string& name);
     bool initWithImageData(const uint8_t* data, size_t length);
     // Raw RGBA8 pixels, rows from the top; the length must be width × height × 4.
@@ -41,7 +45,7 @@ public:
     bool hasAlpha() const { return m_hasAlpha; }
     bool isPremultipliedAlpha() const { return m_premultiplied; }
     Source getSource() const { return m_source; }
-    // The resolved file (or the manifest name) the picture came from.
+    // The resolved file (the drawn file, or the manifest name) the picture came from.
     const std::string& getFilePath() const { return m_path; }
     const uint8_t* getManifestColor() const { return m_color; }
 
@@ -51,6 +55,7 @@ public:
         std::vector<uint8_t>& out);
 
 private:
+    bool initWithDrawnPicture(const PictureEntry& entry);
     bool decode(const uint8_t* data, size_t length);
 
     int m_width = 0;

@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,13 @@ std::string normalise(std::string name)
 
 } // namespace
 
+PictureManifest::PictureManifest()
+{
+#ifdef QV_DRAWN_PICTURE_ROOT
+    m_drawnFolder = QV_DRAWN_PICTURE_ROOT;
+#endif
+}
+
 PictureManifest* PictureManifest::getInstance()
 {
     static PictureManifest instance;
@@ -99,6 +107,7 @@ bool PictureManifest::loadString(const std::string& json, const std::string& ori
             log("PictureManifest: bad row \"%s\" in \"%s\"", name, origin.c_str());
             continue;
         }
+        entry.drawable = true;
         addPicture(name, entry);
     }
     m_loaded = true;
@@ -107,7 +116,10 @@ bool PictureManifest::loadString(const std::string& json, const std::string& ori
 
 void PictureManifest::addPicture(const std::string& name, const PictureEntry& entry)
 {
-    m_entries[normalise(name)] = entry;
+    std::string key = normalise(name);
+    PictureEntry& row = m_entries[key];
+    row = entry;
+    row.name = key;
 }
 
 void PictureManifest::removePicture(const std::string& name)
@@ -134,6 +146,31 @@ void PictureManifest::addRoot(const std::string& folder)
         if (known == root)
             return;
     m_roots.push_back(root);
+}
+
+void PictureManifest::setDrawnFolder(const std::string& folder)
+{
+    m_drawnFolder = folder;
+    while (m_drawnFolder.size() > 1 && m_drawnFolder.back() == '/')
+        m_drawnFolder.pop_back();
+}
+
+std::string PictureManifest::drawnFileFor(const PictureEntry& entry)
+{
+    if (!entry.drawable || m_drawnFolder.empty() || entry.name.empty())
+        return {};
+    std::string path = m_drawnFolder + "/" + entry.name;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        return path;
+    reportFlatStandIn(entry.name, "no drawn picture");
+    return {};
+}
+
+void PictureManifest::reportFlatStandIn(const std::string& name, const std::string& why)
+{
+    if (m_reportedFlat.insert(name).second)
+        log("PictureManifest: %s for \"%s\"; drawing its flat stand-in", why.c_str(), name.c_str());
 }
 
 const PictureEntry* PictureManifest::findExact(const std::string& key) const

@@ -1,11 +1,14 @@
 // The pictures the application names but does not ship: each name gets a size and a
 // flat colour, so that sprites built from them have the geometry the pages rely on.
-// A real image file found on disk always wins over a manifest row.
+// A real image file found on disk always wins over a manifest row. The build draws a
+// picture for every row of the shipped manifest (tools/pictures) into the drawn folder;
+// that drawn picture stands in for the row, and the flat colour is the fallback.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -14,6 +17,11 @@ struct PictureEntry {
     int width = 0;
     int height = 0;
     uint8_t rgba[4] = { 255, 255, 255, 255 };
+    // Rows read from a manifest file may be replaced by their drawn picture; rows added in
+    // code keep the colour they were given.
+    bool drawable = false;
+    // The row's key, set when it is added.
+    std::string name;
 };
 
 class PictureManifest {
@@ -41,13 +49,25 @@ public:
 
     void addRoot(const std::string& folder);
 
+    // Where the drawn pictures are (one file per row name, folders kept); empty means flat
+    // stand-ins only. The default is the folder this build draws into.
+    void setDrawnFolder(const std::string& folder);
+    const std::string& getDrawnFolder() const { return m_drawnFolder; }
+    // The drawn file of a drawable row, or empty when the row is drawn flat. A drawable row
+    // without a drawn file is logged once per name.
+    std::string drawnFileFor(const PictureEntry& entry);
+    // Logs, once per name, that a row falls back to its flat colour and why.
+    void reportFlatStandIn(const std::string& name, const std::string& why);
+
 private:
-    PictureManifest() = default;
+    PictureManifest();
     const PictureEntry* findExact(const std::string& key) const;
 
     std::unordered_map<std::string, PictureEntry> m_entries;
     std::vector<std::string> m_roots;
     bool m_loaded = false;
+    std::string m_drawnFolder;
+    std::unordered_set<std::string> m_reportedFlat;
 };
 
 } // namespace engine
