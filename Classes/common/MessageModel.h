@@ -1,23 +1,13 @@
-// What the front-end message models share: the one instance, its table of reply handlers by
-// message id, and one listener per handler for the event named by the id in decimal. The
-// listeners are held, so that the tests' destroyInstance may name them even after an engine
-// reset removed them already. Main thread only.
+// What the front-end message models built as singletons share: the one instance, its
+// handler table (`handlerMap`) and the listeners the table became. Main thread only.
 #pragma once
 
-#include "base/HeaderFunctions.h"
+#include "common/HandlerTable.h"
+#include "common/MessageListeners.h"
 
 #include "engine/base/Ref.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 
-#include <functional>
-#include <map>
 #include <vector>
-
-namespace engine {
-class EventCustom;
-}
 
 template <typename Model> class MessageModel : public engine::Ref {
 public:
@@ -27,27 +17,15 @@ public:
     {
         if (!s_instance)
             return;
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        for (engine::EventListenerCustom* listener : s_instance->m_listeners) {
-            events->removeEventListener(listener);
-            listener->release();
-        }
+        s_instance->m_listeners.removeAll();
         s_instance->release();
         s_instance = nullptr;
     }
 
-    // The message ids this model listens to, ascending.
-    std::vector<unsigned long> getHandledMsgIds() const
-    {
-        std::vector<unsigned long> ids;
-        for (const auto& entry : handlerMap)
-            ids.push_back(static_cast<unsigned long>(entry.first));
-        return ids;
-    }
+    // The message ids this model listens to, in the order their listeners were added.
+    const std::vector<unsigned long>& getHandledMsgIds() const { return m_listeners.msgIds(); }
 
 protected:
-    using Handler = std::function<void(engine::EventCustom*)>;
-
     // The model's getInstance: the first call creates the instance and then calls its
     // registration, which fills handlerMap and calls listenToHandlers.
     static Model* instance(void (Model::*registration)())
@@ -59,23 +37,12 @@ protected:
         return s_instance;
     }
 
-    // One listener per entry of handlerMap, in ascending id order.
-    void listenToHandlers()
-    {
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        for (const auto& [msgId, handler] : handlerMap) {
-            engine::EventListenerCustom* listener = events->addCustomEventListener(
-                MakeCustomEventName(static_cast<unsigned long>(msgId)), handler);
-            if (!listener)
-                continue;
-            listener->retain();
-            m_listeners.push_back(listener);
-        }
-    }
+    // One listener per entry of handlerMap, in its listening order.
+    void listenToHandlers() { m_listeners.listen(static_cast<Model&>(*this), handlerMap); }
 
-    std::map<long, Handler> handlerMap;
+    HandlerTable<Model> handlerMap;
 
 private:
     inline static Model* s_instance = nullptr;
-    std::vector<engine::EventListenerCustom*> m_listeners;
+    MessageListeners m_listeners;
 };

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "Net/Net/QTSocketManager.h"
+#include "Scenes/Game/GameMsgIds.h"
 #include "engine/base/Ref.h"
 #include "network/Forward.h"
+#include "network/FrontMsgIds.h"
 
 #include <atomic>
 #include <cstddef>
@@ -34,9 +36,9 @@ public:
     static constexpr int kStateLoginSent = 33;
     static constexpr int kStateClosed = 64;
 
-    static constexpr unsigned int kHeartbeatId = 0x100001;
-    static constexpr unsigned int kFepLoginId = 0x100201;
-    static constexpr unsigned int kGameLoginId = 0x103201;
+    static constexpr unsigned int kHeartbeatId = frontmsg::kHeartbeat;
+    static constexpr unsigned int kFepLoginId = frontmsg::kLoginRequest;
+    static constexpr unsigned int kGameLoginId = gamemsg::kLoginRequest;
     // A heartbeat goes out when more than this many seconds of time() have passed.
     static constexpr std::time_t kHeartbeatSeconds = 3;
     static constexpr int kMaxReconnects = 2;

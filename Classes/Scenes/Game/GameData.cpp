@@ -29,6 +29,7 @@
 #include <new>
 
 using QSystem::Net::QMessage;
+using namespace gamemsg;
 using namespace gamewire;
 
 namespace {
@@ -79,11 +80,8 @@ void GameData::destroyInstance()
 GameData::~GameData()
 {
     UnRegCallBackFun();
-    engine::Director* director = engine::Director::getInstance();
-    for (engine::EventListenerCustom* listener : wholeRunListeners)
-        director->getEventDispatcher()->removeEventListener(listener);
-    wholeRunListeners.clear();
-    director->getScheduler()->unschedule(kStepKey, this);
+    wholeRunListeners.removeAll();
+    engine::Director::getInstance()->getScheduler()->unschedule(kStepKey, this);
     for (char* frame : frameQueue)
         delete[] frame;
     frameQueue.clear();
@@ -94,32 +92,27 @@ void GameData::Init()
 {
     players = GamePlayerManager::getInstance();
     ClearUserData();
-    wholeRunListeners.push_back(dispatcher()->addCustomEventListener(
-        events::kGamesvrMsg, [this](engine::EventCustom* event) { MsgHandleCenter(event); }));
-    wholeRunListeners.push_back(subscribe(kLoginReply, &GameData::UserLoginBack));
-    wholeRunListeners.push_back(subscribe(kCreateReply, &GameData::ResponseMatchCreate));
-    wholeRunListeners.push_back(subscribe(kJoinReply, &GameData::ResponseJoinMatch));
+    wholeRunListeners.add(
+        events::kGamesvrMsg, [this](engine::EventCustom* event) { MsgHandleCenter(event); });
+    HandlerTable<GameData> wholeRun;
+    wholeRun.add(kLoginReply, &GameData::UserLoginBack);
+    wholeRun.add(kCreateReply, &GameData::ResponseMatchCreate);
+    wholeRun.add(kJoinReply, &GameData::ResponseJoinMatch);
+    wholeRunListeners.listen(*this, wholeRun);
     engine::Director::getInstance()->getScheduler()->schedule(
         [this](float dt) { CanHandleMessage(dt); }, this, 0, false, kStepKey);
     // The lobby joins cached matches through the table model.
     LobbyLinks::joinMatchById = [](long long matchId) { GameData::getInstance()->RequestJoinMatch(matchId); };
 }
 
-engine::EventListenerCustom* GameData::subscribe(unsigned int msgId, Handler handler, bool needsScene)
+bool GameData::hasTableScene(unsigned long msgId) const
 {
-    return dispatcher()->addCustomEventListener(MakeCustomEventName(static_cast<unsigned long>(msgId)),
-        [this, handler, needsScene, msgId](engine::EventCustom* event) {
-            QMessage* message = static_cast<QMessage*>(event->getUserData());
-            if (!message)
-                return;
-            // In-table handlers are subscribed by the scene's entry; without a scene
-            // (subscribed by hand) they would have nobody to call.
-            if (needsScene && !scene) {
-                assertLine("startGameEventListener", static_cast<int>(msgId & 0xffff));
-                return;
-            }
-            (this->*handler)(*message);
-        });
+    // In-table handlers are subscribed by the scene's entry; without a scene (subscribed
+    // by hand) they would have nobody to call.
+    if (scene)
+        return true;
+    assertLine("startGameEventListener", static_cast<int>(msgId & 0xffff));
+    return false;
 }
 
 void GameData::RegCallBackFun()
@@ -130,54 +123,50 @@ void GameData::RegCallBackFun()
 
 void GameData::startGameEventListener()
 {
-    static const std::pair<unsigned int, Handler> kInTable[] = {
-        { kMatchStatusNotice, &GameData::MatchStatusNotify },
-        { kMemberInRoom, &GameData::OtherPlayerInRoom },
-        { kLeaveRoomReply, &GameData::UserLeaveRoomBack },
-        { kMemberLeft, &GameData::NotifyPlayerLeaveMatch },
-        { kStartReply, &GameData::ReponseMatchStart },
-        { kBringReply, &GameData::ReponseBringChips },
-        { kChatNotice, &GameData::PlayerChatBack },
-        { kScoreboardReply, &GameData::ResponseMatchChipsStatus },
-        { kOwnerChipsReply, &GameData::ResponseMatchOwnerChips },
-        { kSitReply, &GameData::ResponseInningSitdown },
-        { kSitNotice, &GameData::NotifyPlayerSitdown },
-        { kStandReply, &GameData::ResponseStandup },
-        { kStandNotice, &GameData::NotifyPlayerStandUp },
-        { kPlayerStateNotice, &GameData::NotifyPlayerState },
-        { kInningStateNotice, &GameData::NotifyInningSate },
-        { kFinalChipsNotice, &GameData::NotifyInningFinalChips },
-        { kActionReply, &GameData::ResponseOperationResult },
-        { kActionNotice, &GameData::NotifyPlayerOperation },
-        { kRoundEndNotice, &GameData::NotifyInningRound },
-        { kStreetNotice, &GameData::NotifyCurRound },
-        { kDealNotice, &GameData::NotfiyFapaiStatus },
-        { kHoleCardsNotice, &GameData::NotifyHandCards },
-        { kPublicCardsNotice, &GameData::NotifyPubCards },
-        { kTurnNotice, &GameData::NotifyCurOpertaionIndex },
-        { kSeeCardReply, &GameData::ResponsePublicCard },
-        { kReviewReply, &GameData::ResponseInningReview },
-        { kCollectReply, &GameData::ResponseCollect },
-        { kSettingReply, &GameData::ResponseMatchAdvanceSettingModdfy },
-        { kSettingNotice, &GameData::NotifySeniorSetting },
-        { kBringAuthNotice, &GameData::NotifyBringAuthResult },
-        { kAddTimeNotice, &GameData::NotifyAddThinkTime },
-        { kOpenCardsReply, &GameData::ResponseOpenHandCard },
-        { kOpenCardsNotice, &GameData::NotifyOpenHandCard },
-        { kAutoCancelNotice, &GameData::NotifyCancelAutoOperator },
-        { kShowdownNotice, &GameData::NotifyHandCard },
-        { kEmoteReply, &GameData::ResponseSendEmote },
-        { kEmoteNotice, &GameData::NotifyEmoteSend },
-    };
-    for (const auto& entry : kInTable)
-        listeners.push_back(subscribe(entry.first, entry.second, true));
+    HandlerTable<GameData> inTable;
+    inTable.add(kMatchStatusNotice, &GameData::MatchStatusNotify, TableScene::Needed);
+    inTable.add(kMemberInRoom, &GameData::OtherPlayerInRoom, TableScene::Needed);
+    inTable.add(kLeaveRoomReply, &GameData::UserLeaveRoomBack, TableScene::Needed);
+    inTable.add(kMemberLeft, &GameData::NotifyPlayerLeaveMatch, TableScene::Needed);
+    inTable.add(kStartReply, &GameData::ReponseMatchStart, TableScene::Needed);
+    inTable.add(kBringReply, &GameData::ReponseBringChips, TableScene::Needed);
+    inTable.add(kChatNotice, &GameData::PlayerChatBack, TableScene::Needed);
+    inTable.add(kScoreboardReply, &GameData::ResponseMatchChipsStatus, TableScene::Needed);
+    inTable.add(kOwnerChipsReply, &GameData::ResponseMatchOwnerChips, TableScene::Needed);
+    inTable.add(kSitReply, &GameData::ResponseInningSitdown, TableScene::Needed);
+    inTable.add(kSitNotice, &GameData::NotifyPlayerSitdown, TableScene::Needed);
+    inTable.add(kStandReply, &GameData::ResponseStandup, TableScene::Needed);
+    inTable.add(kStandNotice, &GameData::NotifyPlayerStandUp, TableScene::Needed);
+    inTable.add(kPlayerStateNotice, &GameData::NotifyPlayerState, TableScene::Needed);
+    inTable.add(kInningStateNotice, &GameData::NotifyInningSate, TableScene::Needed);
+    inTable.add(kFinalChipsNotice, &GameData::NotifyInningFinalChips, TableScene::Needed);
+    inTable.add(kActionReply, &GameData::ResponseOperationResult, TableScene::Needed);
+    inTable.add(kActionNotice, &GameData::NotifyPlayerOperation, TableScene::Needed);
+    inTable.add(kRoundEndNotice, &GameData::NotifyInningRound, TableScene::Needed);
+    inTable.add(kStreetNotice, &GameData::NotifyCurRound, TableScene::Needed);
+    inTable.add(kDealNotice, &GameData::NotfiyFapaiStatus, TableScene::Needed);
+    inTable.add(kHoleCardsNotice, &GameData::NotifyHandCards, TableScene::Needed);
+    inTable.add(kPublicCardsNotice, &GameData::NotifyPubCards, TableScene::Needed);
+    inTable.add(kTurnNotice, &GameData::NotifyCurOpertaionIndex, TableScene::Needed);
+    inTable.add(kSeeCardReply, &GameData::ResponsePublicCard, TableScene::Needed);
+    inTable.add(kReviewReply, &GameData::ResponseInningReview, TableScene::Needed);
+    inTable.add(kCollectReply, &GameData::ResponseCollect, TableScene::Needed);
+    inTable.add(kSettingReply, &GameData::ResponseMatchAdvanceSettingModdfy, TableScene::Needed);
+    inTable.add(kSettingNotice, &GameData::NotifySeniorSetting, TableScene::Needed);
+    inTable.add(kBringAuthNotice, &GameData::NotifyBringAuthResult, TableScene::Needed);
+    inTable.add(kAddTimeNotice, &GameData::NotifyAddThinkTime, TableScene::Needed);
+    inTable.add(kOpenCardsReply, &GameData::ResponseOpenHandCard, TableScene::Needed);
+    inTable.add(kOpenCardsNotice, &GameData::NotifyOpenHandCard, TableScene::Needed);
+    inTable.add(kAutoCancelNotice, &GameData::NotifyCancelAutoOperator, TableScene::Needed);
+    inTable.add(kShowdownNotice, &GameData::NotifyHandCard, TableScene::Needed);
+    inTable.add(kEmoteReply, &GameData::ResponseSendEmote, TableScene::Needed);
+    inTable.add(kEmoteNotice, &GameData::NotifyEmoteSend, TableScene::Needed);
+    listeners.listen(*this, inTable, [this](unsigned long msgId) { return hasTableScene(msgId); });
 }
 
 void GameData::UnRegCallBackFun()
 {
-    for (engine::EventListenerCustom* listener : listeners)
-        dispatcher()->removeEventListener(listener);
-    listeners.clear();
+    listeners.removeAll();
 }
 
 void GameData::sendMsgToGame(QMessage* message)

@@ -14,6 +14,7 @@
 #include "Scenes/Game/GamePlayerManager.h"
 #include "Scenes/Game/GameRecords.h"
 #include "Scenes/Home/MatchInfo.h"
+#include "common/MessageListeners.h"
 #include "engine/base/Ref.h"
 
 #include <list>
@@ -161,11 +162,10 @@ protected:
     ~GameData() override;
 
 private:
-    using Handler = void (GameData::*)(QSystem::Net::QMessage& message);
-
     void Init();
     void startGameEventListener();
-    engine::EventListenerCustom* subscribe(unsigned int msgId, Handler handler, bool needsScene = false);
+    // The gate of the in-table handlers: false, with an assertion line, without a scene.
+    bool hasTableScene(unsigned long msgId) const;
     // Raises one frame under its decimal id and frees it.
     void dispatchFrame(char* frame);
 
@@ -231,8 +231,8 @@ private:
     void sendAction(int code, int amount, bool withAmount);
 
     std::list<char*> frameQueue;
-    std::vector<engine::EventListenerCustom*> listeners;
-    std::vector<engine::EventListenerCustom*> wholeRunListeners;
+    MessageListeners listeners; // in-table, while the table scene is on the stage
+    MessageListeners wholeRunListeners;
     int poolTotalChips = 0;
     GameScene* scene = nullptr;
     std::vector<ChipsStatus> scoreboard;

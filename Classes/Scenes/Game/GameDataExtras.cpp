@@ -17,6 +17,7 @@
 #include <algorithm>
 
 using QSystem::Net::QMessage;
+using namespace gamemsg;
 using namespace gamewire;
 
 void GameData::ReponseBringChips(QMessage& message)

@@ -16,6 +16,7 @@
 #include "network/ConnectManager.h"
 
 using QSystem::Net::QMessage;
+using namespace gamemsg;
 using namespace gamewire;
 
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "network/FrontMsgIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,33 +29,6 @@ using QSystem::Net::QMessage;
 namespace {
 
 constexpr const char* kModel = "ClubData";
-
-constexpr unsigned int kSearchRequest = 0x100401;
-constexpr unsigned int kSearchReply = 0x100402;
-constexpr unsigned int kSearchByCityRequest = 0x100403;
-constexpr unsigned int kSearchByCityReply = 0x100404;
-constexpr unsigned int kClubListRequest = 0x100405;
-constexpr unsigned int kClubListReply = 0x100406;
-constexpr unsigned int kClubInfoRequest = 0x100407;
-constexpr unsigned int kClubInfoReply = 0x100408;
-constexpr unsigned int kCreateRequest = 0x100409;
-constexpr unsigned int kCreateReply = 0x10040a;
-constexpr unsigned int kJoinRequestPush = 0x10040f;
-constexpr unsigned int kJoinDecisionRequest = 0x100411;
-constexpr unsigned int kClubAskRequest = 0x100413;
-constexpr unsigned int kClubAskReply = 0x100414;
-constexpr unsigned int kQuitRequest = 0x100415;
-constexpr unsigned int kQuitReply = 0x100416;
-constexpr unsigned int kRoleRequest = 0x100417;
-constexpr unsigned int kRoleReply = 0x100418;
-constexpr unsigned int kDismissRequest = 0x100419;
-constexpr unsigned int kRolePush = 0x10041c;
-constexpr unsigned int kLevelRequest = 0x10041f;
-constexpr unsigned int kLevelReply = 0x100420;
-constexpr unsigned int kModifyRequest = 0x100421;
-constexpr unsigned int kModifyReply = 0x100422;
-constexpr unsigned int kMatchListRequest = 0x100423;
-constexpr unsigned int kMatchListReply = 0x100424;
 
 constexpr int kSearchById = 2;
 constexpr int kSearchByName = 1;
@@ -145,24 +119,19 @@ ClubData* ClubData::getInstance()
 
 void ClubData::_registCallFunc()
 {
-    auto bind = [this](void (ClubData::*handler)(engine::EventCustom*)) {
-        return [this, handler](engine::EventCustom* event) { (this->*handler)(event); };
-    };
-    handlerMap = {
-        { kSearchReply, bind(&ClubData::UserSearchClubBack) },
-        { kSearchByCityReply, bind(&ClubData::ResponseSearchClubByCity) },
-        { kClubListReply, bind(&ClubData::UserClubListBack) },
-        { kClubInfoReply, bind(&ClubData::ResponseClubInfo) },
-        { kCreateReply, bind(&ClubData::UserCreateClubBack) },
-        { kJoinRequestPush, bind(&ClubData::NotifyClubJoinAdk) },
-        { kClubAskReply, bind(&ClubData::UserClubAskBack) },
-        { kQuitReply, bind(&ClubData::UserLeaveClubBack) },
-        { kRoleReply, bind(&ClubData::ResponseMngClubMemberRole) },
-        { kRolePush, bind(&ClubData::NotifyClubRoleChanged) },
-        { kLevelReply, bind(&ClubData::ResponseUpdateClubLevel) },
-        { kModifyReply, bind(&ClubData::ResponseModifyClubIndo) },
-        { kMatchListReply, bind(&ClubData::ResponseCLubMatchList) },
-    };
+    handlerMap.add(frontmsg::kClubSearchReply, &ClubData::UserSearchClubBack);
+    handlerMap.add(frontmsg::kClubSearchByCityReply, &ClubData::ResponseSearchClubByCity);
+    handlerMap.add(frontmsg::kClubListReply, &ClubData::UserClubListBack);
+    handlerMap.add(frontmsg::kClubInfoReply, &ClubData::ResponseClubInfo);
+    handlerMap.add(frontmsg::kClubCreateReply, &ClubData::UserCreateClubBack);
+    handlerMap.add(frontmsg::kClubJoinRequestPush, &ClubData::NotifyClubJoinAdk);
+    handlerMap.add(frontmsg::kClubAskReply, &ClubData::UserClubAskBack);
+    handlerMap.add(frontmsg::kClubQuitReply, &ClubData::UserLeaveClubBack);
+    handlerMap.add(frontmsg::kClubRoleReply, &ClubData::ResponseMngClubMemberRole);
+    handlerMap.add(frontmsg::kClubRolePush, &ClubData::NotifyClubRoleChanged);
+    handlerMap.add(frontmsg::kClubLevelReply, &ClubData::ResponseUpdateClubLevel);
+    handlerMap.add(frontmsg::kClubModifyReply, &ClubData::ResponseModifyClubIndo);
+    handlerMap.add(frontmsg::kClubMatchListReply, &ClubData::ResponseCLubMatchList);
     listenToHandlers();
 }
 
@@ -176,31 +145,31 @@ void ClubData::sendMsgToFEP(QMessage* message)
 void ClubData::RequestSearchClub(unsigned int clubId)
 {
     send(
-        kSearchRequest, [&](QMessage& m) { m << kSearchById << clubId; }, true);
+        frontmsg::kClubSearchRequest, [&](QMessage& m) { m << kSearchById << clubId; }, true);
 }
 
 void ClubData::RequestSearchClub(const std::string& name)
 {
     send(
-        kSearchRequest, [&](QMessage& m) { m << kSearchByName << name; }, true);
+        frontmsg::kClubSearchRequest, [&](QMessage& m) { m << kSearchByName << name; }, true);
 }
 
 void ClubData::RequestSearchClubByCity(int cityId)
 {
     send(
-        kSearchByCityRequest, [&](QMessage& m) { m << cityId; }, true);
+        frontmsg::kClubSearchByCityRequest, [&](QMessage& m) { m << cityId; }, true);
 }
 
 void ClubData::RequestClubList()
 {
-    send(kClubListRequest, nullptr, SceneSwitcher::getRunningSceneId() == SCENE_HOME);
+    send(frontmsg::kClubListRequest, nullptr, SceneSwitcher::getRunningSceneId() == SCENE_HOME);
 }
 
 void ClubData::RequestClubInfo(int clubId)
 {
     currentClubId = clubId;
     send(
-        kClubInfoRequest, [&](QMessage& m) { m << clubId; }, false);
+        frontmsg::kClubInfoRequest, [&](QMessage& m) { m << clubId; }, false);
 }
 
 void ClubData::RequestCreateClub(const std::string& name, int cityId, long long pictureId)
@@ -210,49 +179,49 @@ void ClubData::RequestCreateClub(const std::string& name, int cityId, long long 
             "picture id %lld does not fit the create request's 32 bits", pictureId);
     const unsigned int wirePicture = static_cast<unsigned int>(static_cast<unsigned long long>(pictureId));
     send(
-        kCreateRequest, [&](QMessage& m) { m << name << wirePicture << cityId; }, true);
+        frontmsg::kClubCreateRequest, [&](QMessage& m) { m << name << wirePicture << cityId; }, true);
 }
 
 void ClubData::RequestAgreeJoinCLub(int clubId, int accountId)
 {
     send(
-        kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kAgree << accountId; }, true);
+        frontmsg::kClubJoinDecisionRequest, [&](QMessage& m) { m << clubId << kAgree << accountId; }, true);
 }
 
 void ClubData::RequestRefuseJoinClub(int clubId, int accountId)
 {
     send(
-        kJoinDecisionRequest, [&](QMessage& m) { m << clubId << kRefuse << accountId; }, true);
+        frontmsg::kClubJoinDecisionRequest, [&](QMessage& m) { m << clubId << kRefuse << accountId; }, true);
 }
 
 void ClubData::RequestClubAsk(unsigned int clubId)
 {
     send(
-        kClubAskRequest, [&](QMessage& m) { m << clubId; }, false);
+        frontmsg::kClubAskRequest, [&](QMessage& m) { m << clubId; }, false);
 }
 
 void ClubData::RequestQuitClub(int clubId)
 {
     send(
-        kQuitRequest, [&](QMessage& m) { m << clubId; }, true);
+        frontmsg::kClubQuitRequest, [&](QMessage& m) { m << clubId; }, true);
 }
 
 void ClubData::RequestMngClubMemberRole(int clubId, int accountId, int operation)
 {
     send(
-        kRoleRequest, [&](QMessage& m) { m << clubId << accountId << operation; }, true);
+        frontmsg::kClubRoleRequest, [&](QMessage& m) { m << clubId << accountId << operation; }, true);
 }
 
 void ClubData::RequestDismissClub(int clubId)
 {
     send(
-        kDismissRequest, [&](QMessage& m) { m << clubId; }, true);
+        frontmsg::kClubDismissRequest, [&](QMessage& m) { m << clubId; }, true);
 }
 
 void ClubData::RequestUpdateClubLevel(int clubId, int level)
 {
     send(
-        kLevelRequest, [&](QMessage& m) { m << clubId << level; }, true);
+        frontmsg::kClubLevelRequest, [&](QMessage& m) { m << clubId << level; }, true);
 }
 
 void ClubData::RequestModifyClubInfo(
@@ -260,7 +229,7 @@ void ClubData::RequestModifyClubInfo(
 {
     engine::log("修改为城市 %d", cityId);
     send(
-        kModifyRequest,
+        frontmsg::kClubModifyRequest,
         [&](QMessage& m) { m << clubId << pictureId << cityId << managerCanCreateMatch << description; },
         false);
 }
@@ -269,7 +238,7 @@ void ClubData::RequestClubMatchList(int clubId)
 {
     matchList.clear();
     send(
-        kMatchListRequest, [&](QMessage& m) { m << clubId; }, true);
+        frontmsg::kClubMatchListRequest, [&](QMessage& m) { m << clubId; }, true);
 }
 
 // --- getters ------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "network/ConnectManager.h"
+#include "network/FrontMsgIds.h"
 #include "network/HeadManage.h"
 
 #include <cstdint>
@@ -41,8 +42,7 @@ HomeData* HomeData::getInstance()
 
 void HomeData::destroyInstance()
 {
-    // NOTE: the engine's reset has removed the listeners already; removing them again
-    // would touch dead handles, so the instance goes without UnRegCallBackFun.
+    // The listeners go with the instance (MessageListeners).
     delete s_instance;
     s_instance = nullptr;
 }
@@ -61,7 +61,7 @@ void HomeData::setCreateAdvanceMatchCost(int cost)
 
 void HomeData::RegCallBackFun()
 {
-    HandlerTable table;
+    Handlers table;
     addAccountHandlers(table);
     addStatisticHandlers(table);
     addFriendHandlers(table);
@@ -73,24 +73,12 @@ void HomeData::RegCallBackFun()
     addStoreHandlers(table);
     addAgentHandlers(table);
     addBaccaratHandlers(table);
-
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    auto subscribe = [this, events](unsigned long id, Handler handler) {
-        listenerList.push_back(events->addCustomEventListener(
-            HomeMakeNotifyID(id), [this, handler](engine::EventCustom* event) { (this->*handler)(event); }));
-        registeredIds.push_back(id);
-    };
-    for (const auto& [id, handler] : table.byId)
-        subscribe(id, handler);
-    for (const auto& [id, handler] : table.after)
-        subscribe(id, handler);
+    listenerList.listen(*this, table);
 }
 
 void HomeData::UnRegCallBackFun()
 {
-    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::EventListenerCustom* listener : listenerList)
-        events->removeEventListener(listener);
+    listenerList.removeAll();
 }
 
 std::string HomeData::HomeMakeNotifyID(unsigned long id)
@@ -108,16 +96,16 @@ void HomeData::DispatchCustomEvent(const std::string& name, void* userData)
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
 }
 
-void HomeData::addAccountHandlers(HandlerTable& table)
+void HomeData::addAccountHandlers(Handlers& table)
 {
-    table.byId[0x100202] = &HomeData::UserLoginBack;
-    table.byId[0x100204] = &HomeData::UserInfoBack;
-    table.byId[0x10020e] = &HomeData::UserScoreChange;
-    table.byId[0x100213] = &HomeData::serverWillCloseNotify;
-    table.byId[0x100214] = &HomeData::TellChangeNameCostNotify;
-    table.byId[0x100215] = &HomeData::ChangeNameTimesChangeNotify;
-    table.byId[0x10021b] = &HomeData::NotifyDisabledAccount;
-    table.byId[0x100306] = &HomeData::ResponseAccountStatus;
+    table.add(frontmsg::kLoginReply, &HomeData::UserLoginBack);
+    table.add(frontmsg::kUserInfoReply, &HomeData::UserInfoBack);
+    table.add(frontmsg::kScorePush, &HomeData::UserScoreChange);
+    table.add(frontmsg::kMaintenancePush, &HomeData::serverWillCloseNotify);
+    table.add(frontmsg::kNameChangeCostPush, &HomeData::TellChangeNameCostNotify);
+    table.add(frontmsg::kNameChangeCountPush, &HomeData::ChangeNameTimesChangeNotify);
+    table.add(frontmsg::kAccountDisabledPush, &HomeData::NotifyDisabledAccount);
+    table.add(frontmsg::kAccountStatusReply, &HomeData::ResponseAccountStatus);
 }
 
 void HomeData::RequestLoginUnionServer(const std::string&)
@@ -127,7 +115,7 @@ void HomeData::RequestLoginUnionServer(const std::string&)
 
 void HomeData::RequestUserinfo()
 {
-    sendMsgToFEP(new QMessage(0x100203, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kUserInfoRequest, 0));
 }
 
 void HomeData::LogOut()

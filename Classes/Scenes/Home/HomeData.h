@@ -8,13 +8,13 @@
 // they run before any page's. Each topic lives in a file of its own (HomeData<Topic>.cpp)
 // and puts its handlers into the one handler table through its add...Handlers function:
 //
-//   void HomeData::addClubHandlers(HandlerTable& table)
+//   void HomeData::addClubHandlers(Handlers& table)
 //   {
-//       table.byId[0x10040e] = &HomeData::UserJoinClubBack;
-//       table.after.push_back({ 0x10041a, &HomeData::UserDismissClubBack });
+//       table.add(frontmsg::kClubJoinReply, &HomeData::UserJoinClubBack);
+//       table.addAfterSorted(frontmsg::kClubDismissReply, &HomeData::UserDismissClubBack);
 //   }
 //
-// Listeners are added for `byId` in ascending id order, then for `after` in its order.
+// Listeners are added in ascending id order, then for the addAfterSorted entries in order.
 #pragma once
 
 #include "Scenes/Home/AccountRecords.h"
@@ -26,6 +26,8 @@
 #include "Scenes/Home/LobbyMatchRecords.h"
 #include "Scenes/Home/MatchInfo.h"
 #include "Scenes/Home/MergeMatchInfo.h"
+#include "common/HandlerTable.h"
+#include "common/MessageListeners.h"
 
 #include <list>
 #include <map>
@@ -50,15 +52,11 @@ struct tagMatchBillInfo;
 
 class HomeData {
 public:
-    using Handler = void (HomeData::*)(engine::EventCustom* event);
-    struct HandlerTable {
-        std::map<unsigned long, Handler> byId;
-        std::vector<std::pair<unsigned long, Handler>> after;
-    };
+    using Handlers = HandlerTable<HomeData>;
 
     static HomeData* getInstance();
-    // Tests: forgets the instance (its listeners go with the engine's reset); the next
-    // getInstance builds and registers a new one.
+    // Tests: removes the listeners and forgets the instance; the next getInstance builds
+    // and registers a new one.
     static void destroyInstance();
 
     virtual ~HomeData();
@@ -73,7 +71,7 @@ public:
     void sendMsgToFEP(QSystem::Net::QMessage* message);
     void DispatchCustomEvent(const std::string& name, void* userData = nullptr);
     // The ids bound, in the order their listeners were added.
-    const std::vector<unsigned long>& getRegisteredIds() const { return registeredIds; }
+    const std::vector<unsigned long>& getRegisteredIds() const { return listenerList.msgIds(); }
 
     // --- login and account (HomeData.cpp) ----------------------------------------------
     void RequestLoginUnionServer(const std::string& unused);
@@ -217,17 +215,17 @@ protected:
 
 private:
     // Topic tables, one per file.
-    void addAccountHandlers(HandlerTable& table);
-    void addStatisticHandlers(HandlerTable& table);
-    void addFriendHandlers(HandlerTable& table);
-    void addMatchHandlers(HandlerTable& table);
-    void addApplyHandlers(HandlerTable& table);
-    void addClubHandlers(HandlerTable& table); // HomeDataClubs.cpp
-    void addChatHandlers(HandlerTable& table); // HomeDataChat.cpp
-    void addHandHandlers(HandlerTable& table); // HomeDataHands.cpp
-    void addStoreHandlers(HandlerTable& table); // HomeDataStore.cpp
-    void addAgentHandlers(HandlerTable& table); // HomeDataAgents.cpp
-    void addBaccaratHandlers(HandlerTable& table); // HomeDataBaccarat.cpp
+    void addAccountHandlers(Handlers& table);
+    void addStatisticHandlers(Handlers& table);
+    void addFriendHandlers(Handlers& table);
+    void addMatchHandlers(Handlers& table);
+    void addApplyHandlers(Handlers& table);
+    void addClubHandlers(Handlers& table); // HomeDataClubs.cpp
+    void addChatHandlers(Handlers& table); // HomeDataChat.cpp
+    void addHandHandlers(Handlers& table); // HomeDataHands.cpp
+    void addStoreHandlers(Handlers& table); // HomeDataStore.cpp
+    void addAgentHandlers(Handlers& table); // HomeDataAgents.cpp
+    void addBaccaratHandlers(Handlers& table); // HomeDataBaccarat.cpp
 
     // Login and account.
     void UserLoginBack(engine::EventCustom* event);
@@ -324,8 +322,7 @@ private:
     // Counts the store purchases of the run; the request carries it after its increase.
     int purchaseCounter = 0;
 
-    std::vector<engine::EventListenerCustom*> listenerList;
-    std::vector<unsigned long> registeredIds;
+    MessageListeners listenerList;
     std::vector<unsigned int> friendIdList;
     std::vector<tagUnionAccountInfo> friendSearchResults;
     int createAdvanceMatchCost = 0;

@@ -6,6 +6,7 @@
 #include "Net/Net/QMessage.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
+#include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
 
@@ -13,51 +14,42 @@ namespace {
 
 constexpr const char* kModel = "HomeData";
 
-constexpr unsigned int kAgentInfoRequest = 0x102101;
-constexpr unsigned int kAgentInfoReply = 0x102102;
-constexpr unsigned int kSearchRequest = 0x102103;
-constexpr unsigned int kSearchReply = 0x102104;
-constexpr unsigned int kAuthRequest = 0x102105;
-constexpr unsigned int kAuthReply = 0x102106;
-constexpr unsigned int kMonthRequest = 0x102201;
-constexpr unsigned int kDayRequest = 0x102203;
-
 } // namespace
 
-void HomeData::addAgentHandlers(HandlerTable& table)
+void HomeData::addAgentHandlers(Handlers& table)
 {
-    table.byId[kAgentInfoReply] = &HomeData::ResponseAgentInfo;
-    table.byId[kSearchReply] = &HomeData::ResponseSearchAccount;
-    table.byId[kAuthReply] = &HomeData::ResponseAuthAgent;
+    table.add(frontmsg::kAgentInfoReply, &HomeData::ResponseAgentInfo);
+    table.add(frontmsg::kAgentSearchReply, &HomeData::ResponseSearchAccount);
+    table.add(frontmsg::kAgentAuthReply, &HomeData::ResponseAuthAgent);
 }
 
 void HomeData::RequestAgentInfo()
 {
-    sendMsgToFEP(new QMessage(kAgentInfoRequest, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kAgentInfoRequest, 0));
 }
 
 void HomeData::RequestAgentMonthInfo()
 {
-    sendMsgToFEP(new QMessage(kMonthRequest, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kAgentMonthRequest, 0));
 }
 
 void HomeData::RequestSearchAccount(const std::string& key)
 {
-    QMessage* message = new QMessage(kSearchRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kAgentSearchRequest, 0);
     *message << key;
     sendMsgToFEP(message);
 }
 
 void HomeData::RequestAuthAgent(int accountId)
 {
-    QMessage* message = new QMessage(kAuthRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kAgentAuthRequest, 0);
     *message << accountId;
     sendMsgToFEP(message);
 }
 
 void HomeData::RequestAgentDayInfo(int first, int second)
 {
-    QMessage* message = new QMessage(kDayRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kAgentDayRequest, 0);
     *message << first << second;
     sendMsgToFEP(message);
 }

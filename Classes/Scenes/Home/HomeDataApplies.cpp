@@ -7,28 +7,29 @@
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
 #include "common/LoadingView.h"
+#include "network/FrontMsgIds.h"
 
 #include <algorithm>
 
 using QSystem::Net::QMessage;
 
-void HomeData::addApplyHandlers(HandlerTable& table)
+void HomeData::addApplyHandlers(Handlers& table)
 {
-    table.byId[0x100a0e] = &HomeData::MatchApplyListBack;
-    table.byId[0x100a10] = &HomeData::MatchApplyDelBack;
-    table.byId[0x100a11] = &HomeData::NewApplyChipInfoNotify;
-    table.byId[0x100a12] = &HomeData::DeleteApplyChipInfoNotify;
+    table.add(frontmsg::kApplyListReply, &HomeData::MatchApplyListBack);
+    table.add(frontmsg::kApplyDecisionReply, &HomeData::MatchApplyDelBack);
+    table.add(frontmsg::kApplyNewPush, &HomeData::NewApplyChipInfoNotify);
+    table.add(frontmsg::kApplyRemovedPush, &HomeData::DeleteApplyChipInfoNotify);
 }
 
 void HomeData::RequestMatchApplyList()
 {
     applyList.clear();
-    sendMsgToFEP(new QMessage(0x100a0d, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kApplyListRequest, 0));
 }
 
 void HomeData::RequestMatchApplyDel(int keyA, int keyB, int applicant, int chips, int decision)
 {
-    QMessage* msg = new QMessage(0x100a0f, 0);
+    QMessage* msg = new QMessage(frontmsg::kApplyDecisionRequest, 0);
     *msg << keyA << keyB << applicant << chips << decision;
     sendMsgToFEP(msg);
 }

@@ -5,6 +5,7 @@
 #include "Net/Net/QMessage.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
+#include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
 
@@ -12,19 +13,16 @@ namespace {
 
 constexpr const char* kModel = "HomeData";
 
-constexpr unsigned int kSettlementRequest = 0x102214;
-constexpr unsigned int kSettlementReply = 0x102215;
-
 } // namespace
 
-void HomeData::addBaccaratHandlers(HandlerTable& table)
+void HomeData::addBaccaratHandlers(Handlers& table)
 {
-    table.byId[kSettlementReply] = &HomeData::ResponseBaccaratTableSettlement;
+    table.add(frontmsg::kBaccaratSettlementReply, &HomeData::ResponseBaccaratTableSettlement);
 }
 
 void HomeData::RequestBaccaratTableSettlement(int kind, const std::string& date)
 {
-    QMessage* message = new QMessage(kSettlementRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kBaccaratSettlementRequest, 0);
     *message << static_cast<unsigned char>(kind & 0xff) << date;
     sendMsgToFEP(message);
 }

@@ -13,6 +13,7 @@
 #include "common/UserData.h"
 
 #include "engine/base/Clock.h"
+#include "network/FrontMsgIds.h"
 
 #include <cstdlib>
 
@@ -21,17 +22,6 @@ using QSystem::Net::QMessage;
 namespace {
 
 constexpr const char* kModel = "HomeData";
-
-constexpr unsigned int kHistoryRequest = 0x102001;
-constexpr unsigned int kHistoryReply = 0x102002;
-constexpr unsigned int kChatPush = 0x102003;
-constexpr unsigned int kMatchOverPush = 0x102004;
-constexpr unsigned int kMoreRequest = 0x102005;
-constexpr unsigned int kMoreReply = 0x102006;
-constexpr unsigned int kClubChatRequest = 0x102007;
-constexpr unsigned int kClubChatReply = 0x102008;
-constexpr unsigned int kFriendChatRequest = 0x10200b;
-constexpr unsigned int kFriendChatReply = 0x10200c;
 
 constexpr int kNotFriends = 100;
 constexpr float kToastSeconds = 2;
@@ -74,38 +64,38 @@ bool readGroups(WireReader& in, std::vector<ChatMsgInfo>& batch)
 
 } // namespace
 
-void HomeData::addChatHandlers(HandlerTable& table)
+void HomeData::addChatHandlers(Handlers& table)
 {
-    table.byId[kHistoryReply] = &HomeData::UserHistoryChatMsgBack;
-    table.byId[kChatPush] = &HomeData::UserChatMsgBack;
-    table.byId[kMatchOverPush] = &HomeData::ChatMatchGameOverPush;
-    table.byId[kMoreReply] = &HomeData::UserMoreChatMsgBack;
-    table.byId[kClubChatReply] = &HomeData::UserSendClubChatBack;
-    table.byId[kFriendChatReply] = &HomeData::UserSendFriendChatBack;
+    table.add(frontmsg::kChatHistoryReply, &HomeData::UserHistoryChatMsgBack);
+    table.add(frontmsg::kChatPush, &HomeData::UserChatMsgBack);
+    table.add(frontmsg::kChatMatchOverPush, &HomeData::ChatMatchGameOverPush);
+    table.add(frontmsg::kChatMoreReply, &HomeData::UserMoreChatMsgBack);
+    table.add(frontmsg::kClubChatReply, &HomeData::UserSendClubChatBack);
+    table.add(frontmsg::kFriendChatReply, &HomeData::UserSendFriendChatBack);
     // The login reply empties the store through the lobby's link; the store is here.
     LobbyLinks::clearChatStore = [] { ChatInfoManager::getInstance()->clearData(); };
 }
 
 void HomeData::RequestChatMessage()
 {
-    sendMsgToFEP(new QMessage(kHistoryRequest, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kChatHistoryRequest, 0));
 }
 
 void HomeData::RequestChatMessageFrom(const ChatMsgInfo& oldest)
 {
-    QMessage* message = new QMessage(kMoreRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kChatMoreRequest, 0);
     *message << oldest.groupKind << oldest.groupId << oldest.dwTime << oldest.senderName;
     sendMsgToFEP(message);
 }
 
 void HomeData::sendClubChatMsg(ChatMsgInfo& message)
 {
-    sendChatMsg(kClubChatRequest, message);
+    sendChatMsg(frontmsg::kClubChatRequest, message);
 }
 
 void HomeData::sendFriendChatMsg(ChatMsgInfo& message)
 {
-    sendChatMsg(kFriendChatRequest, message);
+    sendChatMsg(frontmsg::kFriendChatRequest, message);
 }
 
 void HomeData::sendChatMsg(unsigned int msgId, ChatMsgInfo& message)

@@ -13,21 +13,13 @@
 #include "common/TextTable.h"
 
 #include "engine/base/Diagnostics.h"
+#include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
 
 namespace {
 
 constexpr const char* kModel = "HomeData";
-
-constexpr unsigned int kJoinRequest = 0x10040d;
-constexpr unsigned int kJoinReply = 0x10040e;
-constexpr unsigned int kClubNotice = 0x100410;
-constexpr unsigned int kJoinDecisionReply = 0x100412;
-constexpr unsigned int kDismissReply = 0x10041a;
-constexpr unsigned int kClubRemoved = 0x10041b;
-constexpr unsigned int kInviteRequest = 0x10041d;
-constexpr unsigned int kInviteReply = 0x10041e;
 
 // A one-button box without title whose button only closes it.
 void showBox(const char* textId, const char* buttonId)
@@ -44,27 +36,27 @@ void askForClubList()
 
 } // namespace
 
-void HomeData::addClubHandlers(HandlerTable& table)
+void HomeData::addClubHandlers(Handlers& table)
 {
-    table.byId[kJoinReply] = &HomeData::UserJoinClubBack;
-    table.byId[kJoinDecisionReply] = &HomeData::joinClubDealAck;
-    table.byId[kClubRemoved] = &HomeData::UserDeleteClubNotify;
-    table.byId[kInviteReply] = &HomeData::RequestAddClubMemberBack;
-    table.after.push_back({ kDismissReply, &HomeData::UserDismissClubBack });
-    table.after.push_back({ kClubNotice, &HomeData::ClubNoticePush });
+    table.add(frontmsg::kClubJoinReply, &HomeData::UserJoinClubBack);
+    table.add(frontmsg::kClubJoinDecisionReply, &HomeData::joinClubDealAck);
+    table.add(frontmsg::kClubRemovedPush, &HomeData::UserDeleteClubNotify);
+    table.add(frontmsg::kClubInviteReply, &HomeData::RequestAddClubMemberBack);
+    table.addAfterSorted(frontmsg::kClubDismissReply, &HomeData::UserDismissClubBack);
+    table.addAfterSorted(frontmsg::kClubNoticePush, &HomeData::ClubNoticePush);
 }
 
 void HomeData::RequestJoinClub(int clubId, const std::string&)
 {
     LoadingView::getInstance()->show();
-    QMessage* message = new QMessage(kJoinRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kClubJoinRequest, 0);
     *message << clubId;
     sendMsgToFEP(message);
 }
 
 void HomeData::RequestAddClubMember(int clubId, unsigned int accountId)
 {
-    QMessage* message = new QMessage(kInviteRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kClubInviteRequest, 0);
     *message << clubId << accountId;
     sendMsgToFEP(message);
 }

@@ -10,6 +10,7 @@
 #include "common/MsgBox.h"
 #include "common/TextTable.h"
 #include "engine/base/Console.h"
+#include "network/FrontMsgIds.h"
 
 #include <algorithm>
 
@@ -21,31 +22,31 @@ constexpr size_t kPhoneSlice = 50;
 
 } // namespace
 
-void HomeData::addFriendHandlers(HandlerTable& table)
+void HomeData::addFriendHandlers(Handlers& table)
 {
-    table.byId[0x100217] = &HomeData::NewMessagesNotify;
-    table.byId[0x100302] = &HomeData::UserFriendListBack;
-    table.byId[0x100304] = &HomeData::UserFriendInfoBack;
-    table.byId[0x100309] = &HomeData::UserSearchFriendResponse;
-    table.byId[0x10030b] = &HomeData::UserPhoneUploadBack;
-    table.byId[0x10030d] = &HomeData::UserPhoneFriendInGameBack;
-    table.byId[0x10030f] = &HomeData::UserInviteFriend;
-    table.byId[0x100310] = &HomeData::UserMsgAddFriend;
-    table.byId[0x100312] = &HomeData::UserDealAddFriend;
-    table.byId[0x100313] = &HomeData::UserNewFriendNotify;
-    table.byId[0x100315] = &HomeData::UserDeleteFriendResult;
-    table.byId[0x100317] = &HomeData::RequestSetSpecialFriendBack;
+    table.add(frontmsg::kNewMessagesPush, &HomeData::NewMessagesNotify);
+    table.add(frontmsg::kFriendListReply, &HomeData::UserFriendListBack);
+    table.add(frontmsg::kFriendInfoReply, &HomeData::UserFriendInfoBack);
+    table.add(frontmsg::kFriendSearchReply, &HomeData::UserSearchFriendResponse);
+    table.add(frontmsg::kPhoneUploadReply, &HomeData::UserPhoneUploadBack);
+    table.add(frontmsg::kPhoneFriendsReply, &HomeData::UserPhoneFriendInGameBack);
+    table.add(frontmsg::kAddFriendReply, &HomeData::UserInviteFriend);
+    table.add(frontmsg::kFriendRequestPush, &HomeData::UserMsgAddFriend);
+    table.add(frontmsg::kFriendDecisionReply, &HomeData::UserDealAddFriend);
+    table.add(frontmsg::kNewFriendPush, &HomeData::UserNewFriendNotify);
+    table.add(frontmsg::kDeleteFriendReply, &HomeData::UserDeleteFriendResult);
+    table.add(frontmsg::kSpecialFriendReply, &HomeData::RequestSetSpecialFriendBack);
 }
 
 void HomeData::RequestFriendList()
 {
-    sendMsgToFEP(new QMessage(0x100301, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kFriendListRequest, 0));
 }
 
 void HomeData::RequestSearchFriend(const std::string& text)
 {
     LoadingView::getInstance()->show();
-    QMessage* msg = new QMessage(0x100308, 0);
+    QMessage* msg = new QMessage(frontmsg::kFriendSearchRequest, 0);
     *msg << text;
     sendMsgToFEP(msg);
 }
@@ -56,7 +57,7 @@ void HomeData::RequestUpLoadPhone(const std::vector<long long>& numbers)
     pendingPhoneUploads = 0;
     for (size_t first = 0; first < numbers.size(); first += kPhoneSlice) {
         const size_t count = std::min(kPhoneSlice, numbers.size() - first);
-        QMessage* msg = new QMessage(0x10030a, 0);
+        QMessage* msg = new QMessage(frontmsg::kPhoneUploadRequest, 0);
         *msg << static_cast<int>(count);
         for (size_t i = first; i < first + count; ++i) {
             tagPhoneNumInfo number;
@@ -71,12 +72,12 @@ void HomeData::RequestUpLoadPhone(const std::vector<long long>& numbers)
 void HomeData::RequestPhoneInGame()
 {
     LoadingView::getInstance()->show();
-    sendMsgToFEP(new QMessage(0x10030c, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kPhoneFriendsRequest, 0));
 }
 
 void HomeData::RequestAddFriend(int accountId, const std::string&)
 {
-    QMessage* msg = new QMessage(0x10030e, 0);
+    QMessage* msg = new QMessage(frontmsg::kAddFriendRequest, 0);
     *msg << accountId;
     sendMsgToFEP(msg);
 }
@@ -92,7 +93,7 @@ void HomeData::RequestAddFriend(int index)
 void HomeData::RequestDealAddFriend(int accountId, int decision)
 {
     LoadingView::getInstance()->show();
-    QMessage* msg = new QMessage(0x100311, 0);
+    QMessage* msg = new QMessage(frontmsg::kFriendDecisionRequest, 0);
     *msg << accountId << decision;
     sendMsgToFEP(msg);
 }
@@ -100,14 +101,14 @@ void HomeData::RequestDealAddFriend(int accountId, int decision)
 void HomeData::RequestDeleteFriend(int accountId)
 {
     LoadingView::getInstance()->show();
-    QMessage* msg = new QMessage(0x100314, 0);
+    QMessage* msg = new QMessage(frontmsg::kDeleteFriendRequest, 0);
     *msg << accountId;
     sendMsgToFEP(msg);
 }
 
 void HomeData::RequestSetSpecialFriend(int accountId, int flag)
 {
-    QMessage* msg = new QMessage(0x100316, 0);
+    QMessage* msg = new QMessage(frontmsg::kSpecialFriendRequest, 0);
     *msg << accountId << flag;
     sendMsgToFEP(msg);
 }

@@ -11,6 +11,7 @@
 #include "common/UserData.h"
 
 #include "engine/base/Diagnostics.h"
+#include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
 
@@ -18,20 +19,13 @@ namespace {
 
 constexpr const char* kModel = "HomeData";
 
-constexpr unsigned int kCollectedRequest = 0x101501;
-constexpr unsigned int kCollectedReply = 0x101502;
-constexpr unsigned int kDeleteRequest = 0x101503;
-constexpr unsigned int kDeleteReply = 0x101504;
-constexpr unsigned int kVideoRequest = 0x101505;
-constexpr unsigned int kVideoReply = 0x101506;
-
 } // namespace
 
-void HomeData::addHandHandlers(HandlerTable& table)
+void HomeData::addHandHandlers(Handlers& table)
 {
-    table.byId[kCollectedReply] = &HomeData::ResponseCollectedInning;
-    table.byId[kDeleteReply] = &HomeData::RequestDeleteHandBack;
-    table.byId[kVideoReply] = &HomeData::ResponseMatchTexasVideo;
+    table.add(frontmsg::kCollectedHandsReply, &HomeData::ResponseCollectedInning);
+    table.add(frontmsg::kDeleteHandReply, &HomeData::RequestDeleteHandBack);
+    table.add(frontmsg::kHandVideoReply, &HomeData::ResponseMatchTexasVideo);
 }
 
 std::string HomeData::makeReplayKey(long long matchId, int handNo)
@@ -41,21 +35,21 @@ std::string HomeData::makeReplayKey(long long matchId, int handNo)
 
 void HomeData::RequestCollectedInning()
 {
-    QMessage* message = new QMessage(kCollectedRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kCollectedHandsRequest, 0);
     *message << UserData::getInstance()->getAccountID();
     sendMsgToFEP(message);
 }
 
 void HomeData::RequestDeleteHand(long long matchId, int handNo)
 {
-    QMessage* message = new QMessage(kDeleteRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kDeleteHandRequest, 0);
     *message << matchId << handNo;
     sendMsgToFEP(message);
 }
 
 void HomeData::RequestMatchTexasVideo(long long matchId, int handNo)
 {
-    QMessage* message = new QMessage(kVideoRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kHandVideoRequest, 0);
     *message << matchId << handNo;
     sendMsgToFEP(message);
 }

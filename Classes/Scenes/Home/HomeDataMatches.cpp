@@ -11,60 +11,61 @@
 #include "common/LoadingView.h"
 #include "engine/base/Diagnostics.h"
 #include "network/ConnectManager.h"
+#include "network/FrontMsgIds.h"
 
 #include <algorithm>
 
 using QSystem::Net::QMessage;
 
-void HomeData::addMatchHandlers(HandlerTable& table)
+void HomeData::addMatchHandlers(Handlers& table)
 {
-    table.byId[0x100205] = &HomeData::ResponseFollowList;
-    table.byId[0x100219] = &HomeData::ResponseGameSvrAddrInfo;
-    table.byId[0x10021a] = &HomeData::NotifyReconnect;
-    table.byId[0x100a02] = &HomeData::ResponseCreatedMatch;
-    table.byId[0x100a04] = &HomeData::ResponsePlayedMatch;
-    table.byId[0x100a06] = &HomeData::ResponseJoinedMatch;
-    table.byId[0x100a0a] = &HomeData::ResponsePublicMatch;
-    table.byId[0x100a0c] = &HomeData::ResponsePrivateMatchInfo;
-    table.byId[0x10220f] = &HomeData::ResponseHotMatch;
-    table.byId[0x102211] = &HomeData::ResponseFollowMatch;
-    table.byId[0x102216] = &HomeData::NotifyMatchEnd;
+    table.add(frontmsg::kFollowListReply, &HomeData::ResponseFollowList);
+    table.add(frontmsg::kGameServerAddrReply, &HomeData::ResponseGameSvrAddrInfo);
+    table.add(frontmsg::kReconnectPush, &HomeData::NotifyReconnect);
+    table.add(frontmsg::kCreatedMatchesReply, &HomeData::ResponseCreatedMatch);
+    table.add(frontmsg::kPlayedMatchesReply, &HomeData::ResponsePlayedMatch);
+    table.add(frontmsg::kJoinedMatchesReply, &HomeData::ResponseJoinedMatch);
+    table.add(frontmsg::kPublicMatchesReply, &HomeData::ResponsePublicMatch);
+    table.add(frontmsg::kPrivateMatchReply, &HomeData::ResponsePrivateMatchInfo);
+    table.add(frontmsg::kHotMatchesReply, &HomeData::ResponseHotMatch);
+    table.add(frontmsg::kFollowMatchesReply, &HomeData::ResponseFollowMatch);
+    table.add(frontmsg::kMatchEndPush, &HomeData::NotifyMatchEnd);
 }
 
 // --- requests ------------------------------------------------------------------------
 
 void HomeData::RequestGameSvrAddrInfo()
 {
-    sendMsgToFEP(new QMessage(0x100218, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kGameServerAddrRequest, 0));
 }
 void HomeData::RequestCreatedMatch()
 {
-    sendMsgToFEP(new QMessage(0x100a01, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kCreatedMatchesRequest, 0));
 }
 void HomeData::RequestPlayedMatch()
 {
-    sendMsgToFEP(new QMessage(0x100a03, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kPlayedMatchesRequest, 0));
 }
 void HomeData::RequestJoinedMatch()
 {
-    sendMsgToFEP(new QMessage(0x100a05, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kJoinedMatchesRequest, 0));
 }
 void HomeData::RequestPublicMatch()
 {
-    sendMsgToFEP(new QMessage(0x100a09, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kPublicMatchesRequest, 0));
 }
 void HomeData::RequestHotMatch()
 {
-    sendMsgToFEP(new QMessage(0x10220e, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kHotMatchesRequest, 0));
 }
 void HomeData::RequestFollowMatch()
 {
-    sendMsgToFEP(new QMessage(0x102210, 0));
+    sendMsgToFEP(new QMessage(frontmsg::kFollowMatchesRequest, 0));
 }
 
 void HomeData::RequestPrivateMatchInfo(int code)
 {
-    QMessage* msg = new QMessage(0x100a0b, 0);
+    QMessage* msg = new QMessage(frontmsg::kPrivateMatchRequest, 0);
     *msg << code;
     sendMsgToFEP(msg);
 }

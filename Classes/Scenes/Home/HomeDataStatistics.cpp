@@ -9,34 +9,35 @@
 #include "common/LoadingView.h"
 #include "engine/base/Console.h"
 #include "engine/base/Diagnostics.h"
+#include "network/FrontMsgIds.h"
 
 #include <cstdint>
 
 using QSystem::Net::QMessage;
 
-void HomeData::addStatisticHandlers(HandlerTable& table)
+void HomeData::addStatisticHandlers(Handlers& table)
 {
-    table.byId[0x100210] = &HomeData::UserWinLostBack;
-    table.byId[0x100212] = &HomeData::ResponseStatisticCost;
+    table.add(frontmsg::kWinLostReply, &HomeData::UserWinLostBack);
+    table.add(frontmsg::kStatisticCostReply, &HomeData::ResponseStatisticCost);
 }
 
 void HomeData::RequestInfoByID(int accountId)
 {
-    QMessage* msg = new QMessage(0x100303, 0);
+    QMessage* msg = new QMessage(frontmsg::kFriendInfoRequest, 0);
     *msg << accountId;
     sendMsgToFEP(msg);
 }
 
 void HomeData::RequestAccountStatus(int accountId)
 {
-    QMessage* msg = new QMessage(0x100305, 0);
+    QMessage* msg = new QMessage(frontmsg::kAccountStatusRequest, 0);
     *msg << accountId;
     sendMsgToFEP(msg);
 }
 
 void HomeData::RequestGameWinAndLost(int accountId)
 {
-    QMessage* msg = new QMessage(0x10020f, 0);
+    QMessage* msg = new QMessage(frontmsg::kWinLostRequest, 0);
     *msg << accountId << 0;
     sendMsgToFEP(msg);
 }
@@ -45,7 +46,7 @@ void HomeData::RequestStaticCostReQ(RequestStatisicCostType costType, int accoun
 {
     LoadingView::getInstance()->show();
     pendingStatisticCostType = costType;
-    QMessage* msg = new QMessage(0x100211, 0);
+    QMessage* msg = new QMessage(frontmsg::kStatisticCostRequest, 0);
     *msg << accountId << 0 << static_cast<int>(costType);
     sendMsgToFEP(msg);
 }

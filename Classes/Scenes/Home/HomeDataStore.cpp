@@ -13,17 +13,13 @@
 #include "common/UserData.h"
 
 #include "engine/base/Console.h"
+#include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
 
 namespace {
 
 constexpr const char* kModel = "HomeData";
-
-constexpr unsigned int kBuyProductRequest = 0x100702;
-constexpr unsigned int kBuyProductReply = 0x100703;
-constexpr unsigned int kBuyVipRequest = 0x100706;
-constexpr unsigned int kBuyVipReply = 0x100707;
 
 constexpr int kVipLevelTooLow = 1; // the card is below the level the player holds
 
@@ -36,23 +32,23 @@ void showOkBox(const char* textId)
 
 } // namespace
 
-void HomeData::addStoreHandlers(HandlerTable& table)
+void HomeData::addStoreHandlers(Handlers& table)
 {
-    table.byId[kBuyProductReply] = &HomeData::UserDiamondBuyEndBack;
-    table.byId[kBuyVipReply] = &HomeData::ResponseBuyVIP;
+    table.add(frontmsg::kBuyProductReply, &HomeData::UserDiamondBuyEndBack);
+    table.add(frontmsg::kBuyVipReply, &HomeData::ResponseBuyVIP);
 }
 
 void HomeData::RequestBuyDiamoond(int productId, int price)
 {
     ++purchaseCounter;
-    QMessage* message = new QMessage(kBuyProductRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kBuyProductRequest, 0);
     *message << productId << price << purchaseCounter;
     sendMsgToFEP(message);
 }
 
 void HomeData::RequestBuyVip(int vipId)
 {
-    QMessage* message = new QMessage(kBuyVipRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kBuyVipRequest, 0);
     *message << vipId;
     sendMsgToFEP(message);
 }

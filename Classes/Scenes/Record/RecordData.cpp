@@ -9,6 +9,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "network/FrontMsgIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,18 +19,6 @@ using QSystem::Net::QMessage;
 namespace {
 
 constexpr const char* kModel = "RecordData";
-
-constexpr unsigned int kBillListRequest = 0x101401;
-constexpr unsigned int kBillListReply = 0x101402;
-constexpr unsigned int kBillInfoRequest = 0x101403;
-constexpr unsigned int kBillInfoReply = 0x101404;
-constexpr unsigned int kBillPush = 0x101405;
-constexpr unsigned int kCommissionDetailRequest = 0x101406;
-constexpr unsigned int kCommissionDetailReply = 0x101407;
-constexpr unsigned int kCommissionHistoryRequest = 0x101408;
-constexpr unsigned int kCommissionHistoryReply = 0x101409;
-constexpr unsigned int kBaccaratStatsRequest = 0x102212;
-constexpr unsigned int kBaccaratStatsReply = 0x102213;
 
 void raise(const char* name, void* userData = nullptr)
 {
@@ -69,14 +58,12 @@ RecordData* RecordData::getInstance()
 
 void RecordData::initCallFunc()
 {
-    handlerMap = {
-        { kBillListReply, [this](engine::EventCustom* e) { ResponseMothBillList(e); } },
-        { kBillInfoReply, [this](engine::EventCustom* e) { ResponseBillInfo(e); } },
-        { kBillPush, [this](engine::EventCustom* e) { notifyBillBack(e); } },
-        { kCommissionDetailReply, [this](engine::EventCustom* e) { ResponseMatchCommissionDetial(e); } },
-        { kCommissionHistoryReply, [this](engine::EventCustom* e) { ResponseOwnerCommissionHistory(e); } },
-        { kBaccaratStatsReply, [this](engine::EventCustom* e) { ResponseBaiJiaLeTongJiData(e); } },
-    };
+    handlerMap.add(frontmsg::kBillListReply, &RecordData::ResponseMothBillList);
+    handlerMap.add(frontmsg::kBillInfoReply, &RecordData::ResponseBillInfo);
+    handlerMap.add(frontmsg::kBillPush, &RecordData::notifyBillBack);
+    handlerMap.add(frontmsg::kCommissionDetailReply, &RecordData::ResponseMatchCommissionDetial);
+    handlerMap.add(frontmsg::kCommissionHistoryReply, &RecordData::ResponseOwnerCommissionHistory);
+    handlerMap.add(frontmsg::kBaccaratStatsReply, &RecordData::ResponseBaiJiaLeTongJiData);
     listenToHandlers();
 }
 
@@ -89,28 +76,28 @@ void RecordData::sendMsgToFEP(QMessage* message)
 
 void RecordData::RequestBillListByMonth(int year, int month)
 {
-    QMessage* message = new QMessage(kBillListRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kBillListRequest, 0);
     *message << year << month;
     sendMsgToFEP(message);
 }
 
 void RecordData::RequestBillInfo(long long billId)
 {
-    QMessage* message = new QMessage(kBillInfoRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kBillInfoRequest, 0);
     *message << billIdOnWire(billId);
     sendMsgToFEP(message);
 }
 
 void RecordData::RequestMatchCommissionDetial(long long billId)
 {
-    QMessage* message = new QMessage(kCommissionDetailRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kCommissionDetailRequest, 0);
     *message << billIdOnWire(billId);
     sendMsgToFEP(message);
 }
 
 void RecordData::RequestOwnerCommissionHistory(int year, int month)
 {
-    QMessage* message = new QMessage(kCommissionHistoryRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kCommissionHistoryRequest, 0);
     *message << year << month;
     sendMsgToFEP(message);
     commissionByDay.clear();
@@ -119,7 +106,7 @@ void RecordData::RequestOwnerCommissionHistory(int year, int month)
 
 void RecordData::RequestBaiJIaleTongji(int startTime, int endTime, int offset)
 {
-    QMessage* message = new QMessage(kBaccaratStatsRequest, 0);
+    QMessage* message = new QMessage(frontmsg::kBaccaratStatsRequest, 0);
     *message << startTime << endTime << offset;
     sendMsgToFEP(message);
 }
