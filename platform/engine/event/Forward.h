@@ -11,5 +11,7 @@ class EventListenerCustom;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class EventTouch;
+class NodeTouchListener;
 class Touch;
+class TouchTarget;
 } // namespace engine

@@ -1,8 +1,6 @@
 // The widget base: states, the touch state machine of the header's table, and clones.
 #include "engine/ui/Widget.h"
 
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/extension/ScrollView.h"
@@ -11,14 +9,7 @@
 
 namespace engine::ui {
 
-Widget::~Widget()
-{
-    if (m_touchListener) {
-        if (m_touchListener->isRegistered() && getEventDispatcher())
-            getEventDispatcher()->removeEventListener(m_touchListener);
-        m_touchListener->release();
-    }
-}
+Widget::~Widget() = default;
 
 bool Widget::init()
 {
@@ -86,21 +77,9 @@ void Widget::setTouchEnabled(bool enabled)
     if (enabled == m_touchEnabled)
         return;
     m_touchEnabled = enabled;
-    EventDispatcher* dispatcher = getEventDispatcher();
     if (enabled) {
-        if (!m_touchListener) {
-            m_touchListener = EventListenerTouchOneByOne::create();
-            m_touchListener->retain();
-            m_touchListener->setSwallowTouches(m_swallowTouches);
-            m_touchListener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-            m_touchListener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-            m_touchListener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-            m_touchListener->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
-        }
-        if (dispatcher && !m_touchListener->isRegistered())
-            dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
-    } else if (m_touchListener && m_touchListener->isRegistered() && dispatcher) {
-        dispatcher->removeEventListener(m_touchListener);
+        m_touchListener.enable();
+    } else if (m_touchListener.disable()) {
         m_touchClaimed = false;
         m_highlighted = false;
         updateLook();
@@ -109,14 +88,12 @@ void Widget::setTouchEnabled(bool enabled)
 
 void Widget::setSwallowTouches(bool swallow)
 {
-    m_swallowTouches = swallow;
-    if (m_touchListener)
-        m_touchListener->setSwallowTouches(swallow);
+    m_touchListener.setSwallowTouches(swallow);
 }
 
 bool Widget::isSwallowTouches() const
 {
-    return m_swallowTouches;
+    return m_touchListener.isSwallowTouches();
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const
@@ -323,7 +300,7 @@ void Widget::copyProperties(const Widget* model)
     setCascadeColorEnabled(model->isCascadeColorEnabled());
     setCascadeOpacityEnabled(model->isCascadeOpacityEnabled());
     m_propagateTouchEvents = model->m_propagateTouchEvents;
-    setSwallowTouches(model->m_swallowTouches);
+    setSwallowTouches(model->isSwallowTouches());
     setTouchEnabled(model->m_touchEnabled);
     m_touchCallback = model->m_touchCallback;
     m_clickCallback = model->m_clickCallback;

@@ -17,20 +17,17 @@
 // by the pages; they are unnamed, and clone() makes its own instead of copying them.
 #pragma once
 
+#include "engine/event/NodeTouchListener.h"
+#include "engine/event/TouchTarget.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace engine {
-class EventListenerTouchOneByOne;
-class Touch;
-} // namespace engine
-
 namespace engine::ui {
 
-class Widget : public Node {
+class Widget : public Node, public TouchTarget {
 public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     enum class TextureResType { LOCAL, PLIST };
@@ -136,10 +133,10 @@ protected:
     void updateContentSizeWithRenderer();
 
     // Touch phases, for kinds that react themselves (check box, slider, edit box).
-    virtual bool onTouchBegan(Touch* touch);
-    virtual void onTouchMoved(Touch* touch);
-    virtual void onTouchEnded(Touch* touch);
-    virtual void onTouchCancelled(Touch* touch);
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
     // A release on the widget (after ENDED's callback, before the click callback).
     virtual void releaseUpEvent();
     virtual void cancelUpEvent();
@@ -160,10 +157,9 @@ private:
     bool m_highlighted = false;
     BrightStyle m_brightStyle = BrightStyle::NONE;
     bool m_touchEnabled = false;
-    bool m_swallowTouches = true;
     bool m_propagateTouchEvents = true;
     bool m_touchClaimed = false;
-    EventListenerTouchOneByOne* m_touchListener = nullptr;
+    NodeTouchListener m_touchListener { this, this, true };
     ccWidgetTouchCallback m_touchCallback;
     ccWidgetClickCallback m_clickCallback;
     Vec2 m_touchBeganPosition, m_touchMovePosition, m_touchEndPosition;

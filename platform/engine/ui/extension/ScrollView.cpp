@@ -1,8 +1,6 @@
 // The extension scroll view: dragging, release motion, offsets and clipping.
 #include "engine/ui/extension/ScrollView.h"
 
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/extension/ScrollViewDelegate.h"
@@ -23,11 +21,6 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container)
 
 ScrollView::~ScrollView()
 {
-    if (m_touchListener) {
-        if (m_touchListener->isRegistered() && getEventDispatcher())
-            getEventDispatcher()->removeEventListener(m_touchListener);
-        m_touchListener->release();
-    }
     if (m_touch)
         m_touch->release();
 }
@@ -79,35 +72,22 @@ void ScrollView::setTouchEnabled(bool enabled)
     if (enabled == m_touchEnabled)
         return;
     m_touchEnabled = enabled;
-    EventDispatcher* dispatcher = getEventDispatcher();
     if (enabled) {
-        if (!m_touchListener) {
-            m_touchListener = EventListenerTouchOneByOne::create();
-            m_touchListener->retain();
-            m_touchListener->setSwallowTouches(true);
-            m_touchListener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-            m_touchListener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-            m_touchListener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-            m_touchListener->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
-        }
-        if (dispatcher && !m_touchListener->isRegistered())
-            dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
-    } else {
-        if (m_touchListener && m_touchListener->isRegistered() && dispatcher)
-            dispatcher->removeEventListener(m_touchListener);
-        m_dragging = false;
-        m_touchMoved = false;
-        if (m_touch) {
-            m_touch->release();
-            m_touch = nullptr;
-        }
+        m_touchListener.enable();
+        return;
+    }
+    m_touchListener.disable();
+    m_dragging = false;
+    m_touchMoved = false;
+    if (m_touch) {
+        m_touch->release();
+        m_touch = nullptr;
     }
 }
 
 void ScrollView::setSwallowTouches(bool swallow)
 {
-    if (m_touchListener)
-        m_touchListener->setSwallowTouches(swallow);
+    m_touchListener.setSwallowTouches(swallow);
 }
 
 Vec2 ScrollView::getContentOffset() const

@@ -13,19 +13,16 @@
 // container (and the node's own content size mirrors it, as getContentSize answers).
 #pragma once
 
+#include "engine/event/NodeTouchListener.h"
+#include "engine/event/TouchTarget.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollMotion.h"
-
-namespace engine {
-class EventListenerTouchOneByOne;
-class Touch;
-} // namespace engine
 
 namespace engine::extension {
 
 class ScrollViewDelegate;
 
-class ScrollView : public Node {
+class ScrollView : public Node, public TouchTarget {
 public:
     enum class Direction { NONE = -1, HORIZONTAL = 0, VERTICAL, BOTH };
 
@@ -76,16 +73,18 @@ public:
 protected:
     ScrollView() = default;
 
-    virtual bool onTouchBegan(Touch* touch);
-    virtual void onTouchMoved(Touch* touch);
-    virtual void onTouchEnded(Touch* touch);
-    virtual void onTouchCancelled(Touch* touch);
     // The offset changed: table views place their cells here; the base tells the delegate.
     virtual void onScrolled();
     // A release without movement (a tap) at the world point.
     virtual void onTapped(const Vec2& worldPoint) { (void)worldPoint; }
 
     void moveContainerTo(const Vec2& offset);
+
+    // The phases of a touch, from the view's own listener: drag, release motion, tap.
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
 
 private:
     void step(float dt);
@@ -104,7 +103,7 @@ private:
     Vec2 m_lastDelta;
     Touch* m_touch = nullptr;
     ScrollViewDelegate* m_delegate = nullptr;
-    EventListenerTouchOneByOne* m_touchListener = nullptr;
+    NodeTouchListener m_touchListener { this, this, true };
     ui::ScrollMotion m_motion;
 };
 

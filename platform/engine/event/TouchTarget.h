@@ -1,0 +1,20 @@
+// The four phases of one touch, as a node's own touch listener (NodeTouchListener) hands
+// them on: began answers whether the target claims the touch.
+#pragma once
+
+namespace engine {
+
+class Touch;
+
+class TouchTarget {
+public:
+    virtual bool onTouchBegan(Touch* touch) = 0;
+    virtual void onTouchMoved(Touch* touch) = 0;
+    virtual void onTouchEnded(Touch* touch) = 0;
+    virtual void onTouchCancelled(Touch* touch) = 0;
+
+protected:
+    ~TouchTarget() = default; // never owned through this interface
+};
+
+} // namespace engine
