@@ -154,9 +154,13 @@ public:
     int getLocalZOrder() const { return m_localZOrder; }
 
     // --- stage -------------------------------------------------------------------
-    // onEnter: children enter first, then this node's actions, schedules and listeners
-    // resume and it counts as running. onExit: children exit, then it pauses. Overrides
-    // call the base.
+    // onEnter: this node counts as running and its actions, schedules and listeners resume
+    // first, then its children enter (each child's onEnter, then its
+    // onEnterTransitionDidFinish): a child added to it while its children enter enters too.
+    // onExit: this node pauses and stops counting as running first, then its children exit
+    // (onExitTransitionDidStart, then onExit): a child added to it while they exit does not
+    // enter. Overrides call the base; code after the base's onEnter finds the children
+    // entered, code before the base's onExit finds them still running.
     virtual void onEnter();
     virtual void onExit();
     virtual void onEnterTransitionDidFinish() { }

@@ -130,6 +130,18 @@ void TableView::recycle(TableViewCell* cell)
         cell->removeFromParentAndCleanup(true);
 }
 
+void TableView::trimQueue()
+{
+    // Inside a pass the cells just queued are about to be dequeued again.
+    if (m_updating || m_cellsFreed.size() <= m_cellsUsed.size())
+        return;
+    const auto excess = static_cast<std::ptrdiff_t>(m_cellsFreed.size() - m_cellsUsed.size());
+    std::vector<TableViewCell*> dropped(m_cellsFreed.begin(), m_cellsFreed.begin() + excess);
+    m_cellsFreed.erase(m_cellsFreed.begin(), m_cellsFreed.begin() + excess);
+    for (TableViewCell* cell : dropped)
+        cell->release();
+}
+
 void TableView::placeCell(TableViewCell* cell, ssize_t idx)
 {
     auto freed = std::find(m_cellsFreed.begin(), m_cellsFreed.end(), cell);
@@ -192,6 +204,7 @@ void TableView::updateVisibleCells()
             placeCell(cell, idx);
     }
     m_updating = false;
+    trimQueue();
     release();
 }
 
@@ -205,6 +218,7 @@ void TableView::reloadData()
     Vec2 top = isVertical() ? Vec2(0, minContainerOffset().y) : Vec2::ZERO;
     setContentOffset(top);
     updateVisibleCells();
+    trimQueue(); // the pass above trims too, unless it could not run
     release();
 }
 
@@ -217,6 +231,7 @@ void TableView::updateCellAtIndex(ssize_t idx)
     TableViewCell* cell = m_dataSource->tableCellAtIndex(this, idx);
     if (cell && !cellAtIndex(idx))
         placeCell(cell, idx);
+    trimQueue();
 }
 
 void TableView::onScrolled()

@@ -10,6 +10,12 @@
 // minContainerOffset(), whatever the fill order; horizontal: (0, 0), its left end);
 // callers that want another place set the offset after the reload.
 //
+// The reuse queue keeps no more cells than the view shows: after each pass that fills the
+// view, the oldest queued cells beyond that are released, so a data source that makes a
+// new cell for every row, or a view reloaded again and again, does not pile cells up.
+// NOTE: a data source that hands back cells of its own without dequeueing them retains
+// them itself; the queue's reference may go at the end of any pass.
+//
 // A touch that ends without having scrolled (ScrollMotion::kTapSlop) touches the cell
 // under it: tableCellTouched.
 #pragma once
@@ -67,6 +73,7 @@ private:
     void updateContentSize();
     void updateVisibleCells();
     void recycle(TableViewCell* cell);
+    void trimQueue();
     void placeCell(TableViewCell* cell, ssize_t idx);
     Size cellSize(ssize_t idx);
     bool isVertical() const { return getDirection() != Direction::HORIZONTAL; }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 using namespace engine::extension;
 using engine::testkit::TestKit;
@@ -184,6 +186,81 @@ TEST_F(TableViewTest, HorizontalRowsLieLeftToRight)
     EXPECT_EQ(table->cellAtIndex(4), nullptr);
     kit.tap(Vec2(450, 250));
     EXPECT_EQ(wide.touched, (std::vector<ssize_t> { 2 }));
+}
+
+// A data source that never dequeues: every row asked for is a new cell, counted while alive.
+class FreshRows : public Rows {
+public:
+    struct CountedCell : TableViewCell {
+        explicit CountedCell(int* alive)
+            : m_alive(alive)
+        {
+            ++*m_alive;
+        }
+        ~CountedCell() override { --*m_alive; }
+        int* m_alive;
+    };
+    int alive = 0;
+
+    TableViewCell* tableCellAtIndex(TableView*, ssize_t) override
+    {
+        ++created;
+        auto* cell = new CountedCell(&alive);
+        cell->autorelease();
+        return cell;
+    }
+};
+
+TEST_F(TableViewTest, ReuseQueueKeepsNoMoreCellsThanTheViewShows)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestKit&, TableView*)> use;
+    };
+    const Case cases[] = {
+        { "reloaded 100 times",
+            [](TestKit& kit, TableView* table) {
+                for (int i = 0; i < 100; ++i) {
+                    table->reloadData();
+                    kit.step();
+                }
+            } },
+        { "dragged through its rows",
+            [](TestKit& kit, TableView*) {
+                for (int i = 0; i < 10; ++i)
+                    kit.drag(Vec2(360, 150), Vec2(360, 550), 8);
+                kit.stepSeconds(3);
+            } },
+        { "one row asked for again 100 times",
+            [](TestKit& kit, TableView* table) {
+                for (int i = 0; i < 100; ++i) {
+                    table->updateCellAtIndex(2);
+                    kit.step();
+                }
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshRows fresh;
+        fresh.heights.assign(500, 100);
+        auto* view = TableView::create(&fresh, Size(720, 500));
+        view->setPosition(Vec2(0, 100));
+        view->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+        view->reloadData();
+        kit.scene()->addChild(view);
+        kit.step();
+        const size_t shown = view->getShownCellCount();
+        ASSERT_GT(shown, 0u);
+
+        c.use(kit, view);
+        EXPECT_GT(fresh.created, static_cast<int>(4 * shown)) << "the view kept asking for cells";
+        EXPECT_LE(view->getQueuedCellCount(), view->getShownCellCount());
+        EXPECT_EQ(static_cast<size_t>(fresh.alive), view->getShownCellCount() + view->getQueuedCellCount())
+            << "nothing else holds a cell";
+        view->removeFromParent();
+        kit.step();
+        EXPECT_EQ(fresh.alive, 0);
+    }
 }
 
 TEST_F(TableViewTest, TouchDisabledTableDoesNotScroll)
