@@ -3,19 +3,16 @@
 // or resets on the test's word. Every wait has a time-out.
 #pragma once
 
+#include "peers/LoopbackPeer.h"
+
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
 #include <vector>
 
 namespace peers {
 
-class LoopbackServer {
+class LoopbackServer : public LoopbackPeer {
 public:
     enum class Family { IPv4, IPv6 };
     using Bytes = std::vector<uint8_t>;
@@ -23,18 +20,11 @@ public:
     LoopbackServer() = default;
     ~LoopbackServer();
 
-    LoopbackServer(const LoopbackServer&) = delete;
-    LoopbackServer& operator=(const LoopbackServer&) = delete;
-
     bool start(Family family = Family::IPv4);
     void stop();
 
-    int port() const { return m_port; }
     // "127.0.0.1" or "::1".
     const char* host() const;
-
-    size_t connectionCount() const;
-    bool waitForConnections(size_t count, std::chrono::milliseconds timeout);
 
     // On the newest connection.
     bool send(const void* data, size_t size);
@@ -53,24 +43,11 @@ public:
     static int unusedPort(Family family);
 
 private:
-    struct Connection {
-        int fd = -1;
-        std::thread reader;
-        Bytes bytes;
-        bool ended = false;
-    };
-
-    void acceptLoop();
-    void readLoop(Connection* connection);
+    void onConnected(size_t index) override;
+    void onReceived(size_t index, const uint8_t* data, size_t size) override;
 
     Family m_family = Family::IPv4;
-    int m_listenFd = -1;
-    int m_port = 0;
-    bool m_stopping = false;
-    std::thread m_acceptor;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::unique_ptr<Connection>> m_connections;
+    std::vector<Bytes> m_received; // by connection
 };
 
 } // namespace peers

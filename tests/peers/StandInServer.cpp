@@ -1,181 +1,98 @@
-// One accept thread, one reader thread per connection; scripts run on the reader thread,
-// outside the lock, so that they may send.
+// The stand-in server: each connection's bytes cut into frames on its reader thread; the
+// scripts run there too, outside the lock, so that they may send.
 #include "peers/StandInServer.h"
 
-#include "peers/LoopbackSocket.h"
-
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace peers {
+
 StandInServer::~StandInServer()
 {
     stop();
 }
 
-bool StandInServer::listenOn(int port)
-{
-    const int fd = listenOnLoopback(false, port, 16, &m_port);
-    if (fd < 0)
-        return false;
-    m_listenFd = fd;
-    m_acceptor = std::thread([this, fd] { acceptLoop(fd); });
-    return true;
-}
-
 bool StandInServer::start()
 {
-    return listenOn(0);
+    return listenOn(false, 0);
 }
 
 void StandInServer::stopListening()
 {
-    int fd = -1;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        fd = m_listenFd;
-        m_listenFd = -1;
-        if (fd >= 0)
-            ::shutdown(fd, SHUT_RDWR);
-    }
-    if (m_acceptor.joinable())
-        m_acceptor.join();
-    if (fd >= 0)
-        ::close(fd);
+    LoopbackPeer::stopListening();
 }
 
 bool StandInServer::resumeListening()
 {
-    if (m_listenFd >= 0)
-        return true;
-    return listenOn(m_port);
+    return isListening() || listenOn(false, port());
 }
 
 void StandInServer::stop()
 {
+    stopAll();
+}
+
+void StandInServer::onConnected(size_t index)
+{
+    m_cutters.resize(index + 1);
+    m_cutters[index] = std::make_unique<QSystem::Net::FrameCutter>();
+}
+
+void StandInServer::onReceived(size_t index, const uint8_t* data, size_t size)
+{
+    std::vector<ReceivedFrame> arrived;
+    std::vector<Script> scripts;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
-        m_stopping = true;
-        for (auto& connection : m_connections)
-            ::shutdown(connection->fd, SHUT_RDWR);
-    }
-    stopListening();
-    for (auto& connection : m_connections) {
-        if (connection->reader.joinable())
-            connection->reader.join();
-        if (connection->fd >= 0)
-            ::close(connection->fd);
-        connection->fd = -1;
-    }
-}
-
-void StandInServer::acceptLoop(int listenFd)
-{
-    for (;;) {
-        const int fd = ::accept(listenFd, nullptr, nullptr);
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (fd < 0 || m_stopping || m_listenFd != listenFd) {
-            if (fd >= 0)
-                ::close(fd);
-            if (m_stopping || m_listenFd != listenFd)
-                return;
-            continue;
+        using namespace QSystem::Net;
+        FrameCutter& cutter = *m_cutters[index];
+        size_t offset = 0;
+        while (offset < size) {
+            const size_t taken = cutter.feed(data + offset, size - offset);
+            offset += taken;
+            size_t frameSize = 0;
+            while (const uint8_t* at = cutter.frontFrame(&frameSize)) {
+                ReceivedFrame frame;
+                frame.connection = index;
+                frame.msgId = readFrameWord(at + kFrameIdOffset);
+                frame.thirdWord
+                    = frameSize >= kFrameHeaderSize ? readFrameWord(at + kFrameThirdWordOffset) : 0;
+                frame.bytes.assign(at, at + frameSize);
+                cutter.popFrame();
+                m_frames.push_back(frame);
+                auto script = m_scripts.find(frame.msgId);
+                if (script != m_scripts.end()) {
+                    arrived.push_back(frame);
+                    scripts.push_back(script->second);
+                }
+            }
+            // A length word over the frame limit: nothing after it can be cut.
+            if (cutter.refused()) {
+                m_badStream = true;
+                break;
+            }
+            if (taken == 0) // no room: cannot happen once whole frames are taken
+                break;
         }
-        const int on = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        m_connections.push_back(std::make_unique<Connection>());
-        Connection* connection = m_connections.back().get();
-        connection->fd = fd;
-        const size_t index = m_connections.size() - 1;
-        connection->reader = std::thread([this, index, connection] { readLoop(index, connection); });
         m_changed.notify_all();
     }
-}
-
-void StandInServer::readLoop(size_t index, Connection* connection)
-{
-    uint8_t chunk[4096];
-    for (;;) {
-        const ssize_t n = ::recv(connection->fd, chunk, sizeof(chunk), 0);
-        std::vector<ReceivedFrame> arrived;
-        std::vector<Script> scripts;
-        {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            if (n <= 0) {
-                connection->ended = true;
-                m_changed.notify_all();
-                return;
-            }
-            using namespace QSystem::Net;
-            FrameCutter& cutter = connection->cutter;
-            size_t offset = 0;
-            while (offset < static_cast<size_t>(n)) {
-                const size_t taken = cutter.feed(chunk + offset, static_cast<size_t>(n) - offset);
-                offset += taken;
-                size_t size = 0;
-                while (const uint8_t* at = cutter.frontFrame(&size)) {
-                    ReceivedFrame frame;
-                    frame.connection = index;
-                    frame.msgId = readFrameWord(at + kFrameIdOffset);
-                    frame.thirdWord
-                        = size >= kFrameHeaderSize ? readFrameWord(at + kFrameThirdWordOffset) : 0;
-                    frame.bytes.assign(at, at + size);
-                    cutter.popFrame();
-                    m_frames.push_back(frame);
-                    auto script = m_scripts.find(frame.msgId);
-                    if (script != m_scripts.end()) {
-                        arrived.push_back(frame);
-                        scripts.push_back(script->second);
-                    }
-                }
-                // A length word over the frame limit: nothing after it can be cut.
-                if (cutter.refused()) {
-                    m_badStream = true;
-                    break;
-                }
-                if (taken == 0) // no room: cannot happen once whole frames are taken
-                    break;
-            }
-            m_changed.notify_all();
-        }
-        for (size_t i = 0; i < arrived.size(); ++i)
-            scripts[i](arrived[i], *this);
-    }
-}
-
-size_t StandInServer::connectionCount() const
-{
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_connections.size();
-}
-
-bool StandInServer::waitForConnections(size_t count, std::chrono::milliseconds timeout)
-{
-    std::unique_lock<std::mutex> guard(m_mutex);
-    return m_changed.wait_for(guard, timeout, [&] { return m_connections.size() >= count; });
+    // Outside the lock, so that a script may send.
+    for (size_t i = 0; i < arrived.size(); ++i)
+        scripts[i](arrived[i], *this);
 }
 
 void StandInServer::dropConnection(size_t index)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (index < m_connections.size())
-        ::shutdown(m_connections[index]->fd, SHUT_RDWR);
+    shutdownOn(index, SHUT_RDWR);
 }
 
 void StandInServer::dropNewest()
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    if (!m_connections.empty())
-        ::shutdown(m_connections.back()->fd, SHUT_RDWR);
+    shutdownOn(kNewest, SHUT_RDWR);
 }
 
 bool StandInServer::waitForClientEnd(size_t index, std::chrono::milliseconds timeout)
 {
-    std::unique_lock<std::mutex> guard(m_mutex);
-    return m_changed.wait_for(
-        guard, timeout, [&] { return index < m_connections.size() && m_connections[index]->ended; });
+    return LoopbackPeer::waitForClientEnd(index, timeout);
 }
 
 std::vector<ReceivedFrame> StandInServer::frames() const
@@ -252,26 +169,12 @@ Bytes StandInServer::frame(unsigned int msgId, const std::function<void(QSystem:
 
 bool StandInServer::send(const Bytes& bytes)
 {
-    int fd = -1;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (m_connections.empty())
-            return false;
-        fd = m_connections.back()->fd;
-    }
-    return sendAll(fd, bytes.data(), bytes.size());
+    return LoopbackPeer::sendOn(kNewest, bytes.data(), bytes.size());
 }
 
 bool StandInServer::sendOn(size_t connection, const Bytes& bytes)
 {
-    int fd = -1;
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (connection >= m_connections.size())
-            return false;
-        fd = m_connections[connection]->fd;
-    }
-    return sendAll(fd, bytes.data(), bytes.size());
+    return LoopbackPeer::sendOn(connection, bytes.data(), bytes.size());
 }
 
 void StandInServer::onFrame(unsigned int msgId, Script script)

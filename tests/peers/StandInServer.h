@@ -16,17 +16,15 @@
 
 #include "Net/Net/FrameCutter.h"
 #include "Net/Net/QMessage.h"
+#include "peers/LoopbackPeer.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace peers {
@@ -46,24 +44,19 @@ struct ReceivedFrame {
     QSystem::Net::QMessage message() const { return QSystem::Net::QMessage(bytes.data()); }
 };
 
-class StandInServer {
+class StandInServer : public LoopbackPeer {
 public:
     // Runs on the connection's reader thread when a frame arrives, after it is recorded.
     using Script = std::function<void(const ReceivedFrame& frame, StandInServer& server)>;
 
     StandInServer() = default;
     ~StandInServer();
-    StandInServer(const StandInServer&) = delete;
-    StandInServer& operator=(const StandInServer&) = delete;
 
     bool start();
     void stop();
     const char* host() const { return "127.0.0.1"; }
-    int port() const { return m_port; }
 
-    // --- connections ----------------------------------------------------------------
-    size_t connectionCount() const;
-    bool waitForConnections(size_t count, std::chrono::milliseconds timeout);
+    // --- connections (count and wait: LoopbackPeer) ------------------------------------
     // Drops a connection (both directions shut): the client reads the end of the stream.
     void dropConnection(size_t index);
     void dropNewest();
@@ -97,25 +90,12 @@ public:
     void answer(unsigned int msgId, Bytes reply);
 
 private:
-    struct Connection {
-        int fd = -1;
-        std::thread reader;
-        QSystem::Net::FrameCutter cutter; // received, not yet a whole frame
-        bool ended = false;
-    };
+    void onConnected(size_t index) override;
+    void onReceived(size_t index, const uint8_t* data, size_t size) override;
 
-    bool listenOn(int port);
-    void acceptLoop(int listenFd);
-    void readLoop(size_t index, Connection* connection);
-
-    int m_listenFd = -1;
-    int m_port = 0;
-    bool m_stopping = false;
     bool m_badStream = false;
-    std::thread m_acceptor;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::unique_ptr<Connection>> m_connections;
+    // By connection: what arrived and is not yet a whole frame.
+    std::vector<std::unique_ptr<QSystem::Net::FrameCutter>> m_cutters;
     std::vector<ReceivedFrame> m_frames;
     std::map<unsigned int, Script> m_scripts;
 };

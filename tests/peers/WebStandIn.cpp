@@ -1,32 +1,34 @@
 #include "peers/WebStandIn.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
+#include <system_error>
 
 namespace peers {
 
 namespace {
 
-int hexValue(char c)
+// "%41" and the like: the byte of the two hex digits after i, or -1 when there are not two.
+int escapedByte(const std::string& text, size_t i)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    if (i + 2 >= text.size())
+        return -1;
+    const char* first = text.data() + i + 1;
+    const char* last = first + 2;
+    unsigned int value = 0; // unsigned: from_chars takes no sign
+    const std::from_chars_result result = std::from_chars(first, last, value, 16);
+    return result.ec == std::errc() && result.ptr == last ? static_cast<int>(value) : -1;
 }
 
 std::string decode(const std::string& text)
 {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
+        const int escaped = text[i] == '%' ? escapedByte(text, i) : -1;
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0
-            && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        } else if (escaped >= 0) {
+            out += static_cast<char>(escaped);
             i += 2;
         } else {
             out += text[i];

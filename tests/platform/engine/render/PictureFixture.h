@@ -1,5 +1,6 @@
 // A scratch resource folder and writable folder per test, the shipped picture manifest
-// loaded, and the caches emptied before and after, so tests do not see each other.
+// loaded, and the caches emptied before and after, so tests do not see each other; the
+// scene variant also resets the director (the manual clock) around each test.
 #pragma once
 
 #include "engine/base/AutoreleasePool.h"
@@ -8,6 +9,7 @@
 #include "engine/render/PictureManifest.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,19 @@ protected:
 
     std::string m_root;
     std::vector<std::string> m_log;
+};
+
+class PictureSceneFixture : public PictureFixture {
+protected:
+    void SetUp() override
+    {
+        engine::Director::getInstance()->reset();
+        PictureFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        engine::Director::getInstance()->reset();
+        PictureFixture::TearDown();
+    }
 };

@@ -17,20 +17,7 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-class RenderNodesTest : public PictureFixture {
-protected:
-    void SetUp() override
-    {
-        engine::Director::getInstance()->reset(); // the manual clock
-        PictureFixture::SetUp();
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->reset();
-        PictureFixture::TearDown();
-    }
-};
+class RenderNodesTest : public PictureSceneFixture { };
 
 TEST_F(RenderNodesTest, BarProgressGrowsFromTheMidpointAlongTheRate)
 {

@@ -16,20 +16,7 @@ using engine::Size;
 using engine::Sprite;
 using engine::Vec2;
 
-class SpriteTest : public PictureFixture {
-protected:
-    void SetUp() override
-    {
-        engine::Director::getInstance()->reset(); // the manual clock
-        PictureFixture::SetUp();
-    }
-
-    void TearDown() override
-    {
-        engine::Director::getInstance()->reset();
-        PictureFixture::TearDown();
-    }
-};
+class SpriteTest : public PictureSceneFixture { };
 
 TEST_F(SpriteTest, SizeAndBoundsComeFromThePicture)
 {
