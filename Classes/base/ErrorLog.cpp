@@ -1,5 +1,6 @@
 #include "base/ErrorLog.h"
 
+#include "base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <cstdio>
@@ -29,6 +30,7 @@ void log_stringV(const char* file, const char* tag, const char* suffix, const ch
     if (!file)
         return;
     std::string path = engine::FileUtils::getInstance()->getWritablePath() + file;
+    logformat::rotateWhenFull(path, kMaxErrorLogBytes);
     std::FILE* out = std::fopen(path.c_str(), "a+");
     if (!out)
         return;

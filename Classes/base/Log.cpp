@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +37,19 @@ size_t formatLogLine(char* buffer, size_t size, const std::tm& when, const char*
         std::vsnprintf(buffer + used, size - used, format, args);
     buffer[size - 1] = '\0';
     return std::char_traits<char>::length(buffer);
+}
+
+bool rotateWhenFull(const std::string& path, long limit)
+{
+    struct stat status { };
+    if (::stat(path.c_str(), &status) != 0 || status.st_size < limit)
+        return false;
+    const std::string kept = path + ".1";
+    if (std::rename(path.c_str(), kept.c_str()) != 0)
+        return false; // the line is appended as before; the next one tries again
+    engine::log("log %s reached %ld bytes; kept as %s, a new file begins", path.c_str(),
+        static_cast<long>(status.st_size), kept.c_str());
+    return true;
 }
 
 std::string formatDate(const std::tm& when)
@@ -86,6 +100,7 @@ void writeLogToFile(std::string line)
         files->createDirectory(folder);
 
     std::string path = folder + "quorvane.log";
+    logformat::rotateWhenFull(path, logformat::kMaxTextLogBytes);
     if (!files->isFileExist(path)) {
         if (std::FILE* created = std::fopen(path.c_str(), "wb"))
             std::fclose(created);

@@ -7,7 +7,8 @@
 #include <ctime>
 #include <string>
 
-// Main thread. One line, prefixed with the local time; cut to the line limit.
+// Main thread. One line, prefixed with the local time; cut to the line limit. The file is
+// bounded (logformat::kMaxTextLogBytes).
 void writeLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends the line and a line feed; opens and closes the file on every call.
 void writeLogToFile(std::string line);
@@ -19,6 +20,15 @@ std::string GetTime();
 
 // The line shapes, apart from the clock so that a fixed time can be checked.
 namespace logformat {
+
+// The text log's size bound: a line that finds the file at or over it first moves the file
+// to "quorvane.log.1" (replacing the one kept before) and starts a new one, so the log
+// holds at most about twice this much.
+constexpr long kMaxTextLogBytes = 2L << 20;
+
+// Moves the file at path to path + ".1" when it holds limit bytes or more, with a console
+// line naming both; the next write then starts a new file. True when it moved the file.
+bool rotateWhenFull(const std::string& path, long limit);
 
 // A log line's working buffer, terminating zero included.
 constexpr size_t kLogLineBuffer = 102400;

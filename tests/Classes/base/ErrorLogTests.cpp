@@ -2,8 +2,13 @@
 
 #include "TextShape.h"
 #include "WritableFolder.h"
+#include "engine/base/Console.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,4 +62,45 @@ TEST_F(ErrorLog, UnopenableFileLosesTheLineQuietly)
     log_string("missing/folder/log_error.txt", "T:1", nullptr, "lost");
     EXPECT_FALSE(std::filesystem::exists(path("missing")));
     log_string(nullptr, "T:1", nullptr, "lost");
+}
+
+TEST_F(ErrorLog, FullFileIsKeptAsTheLastOneAndANewFileBegins)
+{
+    struct Case {
+        const char* what;
+        long before; // bytes in the file before the line
+        bool rotates;
+    };
+    const Case cases[] = {
+        { "empty", 0, false },
+        { "one byte under the bound", kMaxErrorLogBytes - 1, false },
+        { "at the bound", kMaxErrorLogBytes, true },
+        { "over the bound", kMaxErrorLogBytes + 100, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path("log_error.txt.1"));
+        const std::string old(static_cast<size_t>(c.before), 'o');
+        {
+            std::ofstream file(path("log_error.txt"), std::ios::binary | std::ios::trunc);
+            file << old;
+        }
+        std::vector<std::string> console;
+        engine::setConsoleSink([&](const std::string& line) { console.push_back(line); });
+        log_string("log_error.txt", "T:1", nullptr, "m");
+        engine::setConsoleSink(nullptr);
+
+        const std::string text = readFile("log_error.txt");
+        if (c.rotates) {
+            EXPECT_EQ(readFile("log_error.txt.1"), old);
+            EXPECT_TRUE(matchesShape(text, "[####-##-## ##:##:## T:1]m\n")) << text;
+            ASSERT_EQ(console.size(), 1u);
+            EXPECT_NE(console[0].find("log_error.txt reached"), std::string::npos) << console[0];
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path("log_error.txt.1")));
+            EXPECT_EQ(text.substr(0, old.size()), old);
+            EXPECT_TRUE(matchesShape(text.substr(old.size()), "[####-##-## ##:##:## T:1]m\n"));
+            EXPECT_TRUE(console.empty());
+        }
+    }
 }

@@ -167,3 +167,39 @@ TEST(ConsoleLine, LongMessageIsCutWithinTheLineBuffer)
     EXPECT_TRUE(matchesShape(out.substr(0, 26), "[@@@. ##, #### ##:## @M] y")) << out.substr(0, 40);
     EXPECT_EQ(out.back(), 'y');
 }
+
+TEST_F(TextLog, FullFileIsKeptAsTheLastOneAndANewFileBegins)
+{
+    std::filesystem::create_directories(path("Log"));
+    {
+        std::ofstream full(path("Log/quorvane.log"), std::ios::binary);
+        full << std::string(logformat::kMaxTextLogBytes - 1, 'o');
+    }
+    ConsoleLines console;
+
+    // One byte under the bound: the line is appended to the old file.
+    writeLog("under");
+    EXPECT_FALSE(std::filesystem::exists(path("Log/quorvane.log.1")));
+    const std::string grown = readFile("Log/quorvane.log");
+    EXPECT_GT(static_cast<long>(grown.size()), logformat::kMaxTextLogBytes);
+    EXPECT_NE(grown.find("\t\tunder\n"), std::string::npos);
+
+    // At or over it: the file moves aside whole and the line starts a new one.
+    writeLog("over");
+    EXPECT_EQ(readFile("Log/quorvane.log.1"), grown);
+    EXPECT_TRUE(matchesShape(readFile("Log/quorvane.log"), "[%/% ##:##:##]\t\tover\n"))
+        << readFile("Log/quorvane.log");
+    ASSERT_GE(console.lines.size(), 2u);
+    EXPECT_NE(console.lines[1].find("quorvane.log reached"), std::string::npos) << console.lines[1];
+
+    // Only the last full file is kept: a second rotation replaces it.
+    {
+        std::ofstream full(path("Log/quorvane.log"), std::ios::binary | std::ios::app);
+        full << std::string(logformat::kMaxTextLogBytes, 'n');
+    }
+    writeLog("again");
+    EXPECT_EQ(readFile("Log/quorvane.log.1").find("\t\tunder\n"), std::string::npos);
+    EXPECT_NE(readFile("Log/quorvane.log.1").find("\t\tover\n"), std::string::npos);
+    EXPECT_TRUE(matchesShape(readFile("Log/quorvane.log"), "[%/% ##:##:##]\t\tagain\n"));
+    EXPECT_FALSE(std::filesystem::exists(path("Log/quorvane.log.2")));
+}
