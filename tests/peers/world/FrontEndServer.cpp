@@ -1,0 +1,219 @@
+#include "world/FrontEndServer.h"
+
+#include "world/GameServer.h"
+#include "world/PasswordHash.h"
+#include "world/Records.h"
+#include "world/Wire.h"
+#include "world/World.h"
+
+#include <cstdio>
+
+namespace world {
+
+namespace {
+
+constexpr unsigned int kHeartbeat = 0x100001;
+constexpr unsigned int kLogin = 0x100201;
+// Account results of the login reply: 99 marks a first sign-in.
+constexpr long long kLoginNewAccount = 99;
+constexpr long long kLoginRefused = 1012;
+
+} // namespace
+
+FrontEndServer::FrontEndServer(World& world)
+    : m_world(world)
+    , m_server("front-end", world.clock())
+{
+    registerHandlers();
+    m_server.setFrameHandler([this](int connection, unsigned int msgId, QSystem::Net::QMessage& message) {
+        onFrame(connection, msgId, message);
+    });
+    m_server.setCloseHandler([this](int connection) { onClose(connection); });
+}
+
+void FrontEndServer::registerHandlers()
+{
+    using QSystem::Net::QMessage;
+    m_handlers[0x100203] = [this](int c, int a, QMessage&) { userInfo(c, a); };
+    m_handlers[0x100305] = [this](int c, int a, QMessage& m) { accountStatus(c, a, m); };
+    m_handlers[0x100218] = [this](int c, int, QMessage&) { gameServerAddress(c); };
+    m_handlers[0x100a01] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a02, 8); };
+    m_handlers[0x100a03] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a04, 4); };
+    m_handlers[0x100a05] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a06, 2); };
+    m_handlers[0x100a09] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a0a, 1); };
+    m_handlers[0x100a0b] = [this](int c, int, QMessage& m) { privateMatch(c, m); };
+    m_handlers[0x10220e] = [this](int c, int, QMessage&) { hotMatches(c); };
+    m_handlers[0x102210] = [this](int c, int, QMessage&) {
+        m_server.send(c, frame(0x102211, [](QSystem::Net::QMessage& m) { m << 0; }));
+    };
+}
+
+bool FrontEndServer::start(int port)
+{
+    return m_server.start(port);
+}
+
+void FrontEndServer::stop()
+{
+    m_server.stop();
+}
+
+bool FrontEndServer::isOnline(int account) const
+{
+    for (const auto& entry : m_accounts) {
+        if (entry.second == account)
+            return true;
+    }
+    return false;
+}
+
+void FrontEndServer::pushToAccount(int account, const Bytes& bytes)
+{
+    for (const auto& entry : m_accounts) {
+        if (entry.second == account)
+            m_server.send(entry.first, bytes);
+    }
+}
+
+void FrontEndServer::pushBalance(int account)
+{
+    const std::optional<Account> a = m_world.store().account(account);
+    if (!a)
+        return;
+    pushToAccount(account, frame(0x10020e, [&](QSystem::Net::QMessage& m) {
+        m << static_cast<unsigned int>(a->diamonds) << a->chips << 0LL << 0u << 0u;
+    }));
+}
+
+void FrontEndServer::onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message)
+{
+    std::lock_guard<std::mutex> guard(m_world.lock());
+    if (msgId == kHeartbeat)
+        return;
+    if (msgId == kLogin) {
+        login(connection, message);
+        return;
+    }
+    const auto account = m_accounts.find(connection);
+    if (account == m_accounts.end()) {
+        // Nothing but the login before the login.
+        m_server.close(connection);
+        return;
+    }
+    const auto handler = m_handlers.find(msgId);
+    if (handler == m_handlers.end()) {
+        if (m_unknownLogged.insert(msgId).second)
+            std::printf("[world] front-end: no handler for 0x%x yet\n", msgId);
+        return;
+    }
+    handler->second(connection, account->second, message);
+}
+
+void FrontEndServer::onClose(int connection)
+{
+    std::lock_guard<std::mutex> guard(m_world.lock());
+    m_accounts.erase(connection);
+}
+
+void FrontEndServer::login(int connection, QSystem::Net::QMessage& message)
+{
+    std::string token;
+    message >> token;
+    const int account = message.HasError()
+        ? 0
+        : m_world.store().accountForToken(tokenDigest(token), m_world.clock().wallSeconds());
+    const std::optional<Account> a = account ? m_world.store().account(account) : std::nullopt;
+    if (!a) {
+        m_server.send(connection, frame(0x100202, [](QSystem::Net::QMessage& m) { m << kLoginRefused; }));
+        m_server.close(connection);
+        return;
+    }
+    m_accounts[connection] = account;
+    m_server.send(connection, frame(0x100202, [&](QSystem::Net::QMessage& m) {
+        m << (a->fresh ? kLoginNewAccount : 0LL) << 0 << true;
+    }));
+    m_world.store().markSignedIn(account);
+}
+
+void FrontEndServer::userInfo(int connection, int account)
+{
+    const std::optional<Account> a = m_world.store().account(account);
+    if (!a)
+        return;
+    m_server.send(connection, frame(0x100204, [&](QSystem::Net::QMessage& m) {
+        m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId << 0
+          << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u << 0LL << 0 << 0LL
+          << false;
+    }));
+}
+
+void FrontEndServer::accountStatus(int connection, int, QSystem::Net::QMessage& message)
+{
+    int asked = 0;
+    message >> asked;
+    if (message.HasError())
+        return;
+    const long long match = m_world.game().matchOfAccount(asked);
+    const bool online = isOnline(asked);
+    m_server.send(connection, frame(0x100306, [&](QSystem::Net::QMessage& m) {
+        // In a running match: the server kind 1 (hold'em) with the game server's address.
+        m << 0 << asked << online << static_cast<long long>(m_world.clock().wallSeconds()) << (match ? 1 : 0)
+          << static_cast<int>(match) << (match ? 1 : 0) << std::string("127.0.0.1") << m_world.gamePort();
+    }));
+}
+
+void FrontEndServer::gameServerAddress(int connection)
+{
+    m_server.send(connection, frame(0x100219, [&](QSystem::Net::QMessage& m) {
+        m << 0 << std::string("127.0.0.1") << m_world.gamePort();
+    }));
+}
+
+void FrontEndServer::matchList(int connection, int account, unsigned int replyId, int which)
+{
+    std::vector<StoredMatch> matches;
+    if (which == 8)
+        matches = m_world.store().matchesOwnedBy(account);
+    else if (which == 4 || which == 2)
+        matches = m_world.store().matchesPlayedBy(account);
+    else
+        matches = m_world.store().openMatches(30);
+    m_server.send(connection, frame(replyId, [&](QSystem::Net::QMessage& m) {
+        m << 0 << static_cast<int>(matches.size());
+        for (const StoredMatch& match : matches)
+            writeUnionMatchInfo(
+                m, match, "127.0.0.1", m_world.gamePort(), m_world.game().playersAt(match.id));
+    }));
+}
+
+void FrontEndServer::privateMatch(int connection, QSystem::Net::QMessage& message)
+{
+    int code = 0;
+    message >> code;
+    const std::optional<StoredMatch> match
+        = message.HasError() ? std::nullopt : m_world.store().matchByInvite(code);
+    if (!match || match->status >= 3) {
+        m_server.send(connection, frame(0x100a0c, [](QSystem::Net::QMessage& m) { m << 1; }));
+        return;
+    }
+    m_server.send(connection, frame(0x100a0c, [&](QSystem::Net::QMessage& m) {
+        m << 0;
+        writeUnionMatchInfo(m, *match, "127.0.0.1", m_world.gamePort(), m_world.game().playersAt(match->id));
+    }));
+}
+
+void FrontEndServer::hotMatches(int connection)
+{
+    const std::vector<StoredMatch> matches = m_world.store().openMatches(20);
+    m_server.send(connection, frame(0x10220f, [&](QSystem::Net::QMessage& m) {
+        m << static_cast<int>(matches.size());
+        for (const StoredMatch& match : matches) {
+            writeUnionMatchInfo(
+                m, match, "127.0.0.1", m_world.gamePort(), m_world.game().playersAt(match.id));
+            m << 0;
+        }
+        m << 0; // no baccarat rooms yet
+    }));
+}
+
+} // namespace world

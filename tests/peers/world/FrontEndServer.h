@@ -1,0 +1,54 @@
+// The world's front-end server: login with the token of the web login, heartbeats, the
+// account, its status and balances, the game server's address, the match lists. Every
+// message id has one handler in the table that registerHandlers builds; the topics of
+// later pages (clubs, friends, chat, store, records) add theirs there.
+#pragma once
+
+#include "world/FrameServer.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace world {
+
+class World;
+
+class FrontEndServer {
+public:
+    using Handler = std::function<void(int connection, int account, QSystem::Net::QMessage& message)>;
+
+    explicit FrontEndServer(World& world);
+
+    bool start(int port);
+    void stop();
+    int port() const { return m_server.port(); }
+    FrameServer& server() { return m_server; }
+
+    // Pushes to every front-end connection of the account (with the world's lock held).
+    void pushToAccount(int account, const Bytes& frame);
+    // The balance push after the game server moved chips.
+    void pushBalance(int account);
+    bool isOnline(int account) const;
+
+private:
+    void registerHandlers();
+    void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
+    void onClose(int connection);
+
+    void login(int connection, QSystem::Net::QMessage& message);
+    void userInfo(int connection, int account);
+    void accountStatus(int connection, int account, QSystem::Net::QMessage& message);
+    void gameServerAddress(int connection);
+    void matchList(int connection, int account, unsigned int replyId, int which);
+    void privateMatch(int connection, QSystem::Net::QMessage& message);
+    void hotMatches(int connection);
+
+    World& m_world;
+    FrameServer m_server;
+    std::map<unsigned int, Handler> m_handlers;
+    std::map<int, int> m_accounts; // connection -> account, once signed in
+    std::set<unsigned int> m_unknownLogged;
+};
+
+} // namespace world

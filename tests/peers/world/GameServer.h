@@ -1,0 +1,61 @@
+// The world's game server: login with the token, create and join matches, and the tables
+// with their dealers. Every message id has one handler in the table that registerHandlers
+// builds; the baccarat room and the table extras of later pages add theirs there.
+#pragma once
+
+#include "world/FrameServer.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace world {
+
+class World;
+class WorldTable;
+
+class GameServer {
+public:
+    using Handler = std::function<void(int connection, int account, QSystem::Net::QMessage& message)>;
+
+    explicit GameServer(World& world);
+    ~GameServer();
+
+    bool start(int port);
+    void stop();
+    int port() const { return m_server.port(); }
+    FrameServer& server() { return m_server; }
+    World& world() { return m_world; }
+
+    // With the world's lock held:
+    // the match the account is seated at, 0 when none.
+    long long matchOfAccount(int account) const;
+    int playersAt(long long matchId) const;
+    void send(int connection, const Bytes& bytes) { m_server.send(connection, bytes); }
+    // A table that has ended.
+    void tableEnded(long long matchId);
+
+private:
+    void registerHandlers();
+    void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
+    void onClose(int connection);
+    void onTick();
+
+    void login(int connection, QSystem::Net::QMessage& message);
+    void create(int connection, int account, QSystem::Net::QMessage& message);
+    void join(int connection, int account, QSystem::Net::QMessage& message);
+    // The table of the room the account is in, or null.
+    WorldTable* tableOf(int account);
+
+    World& m_world;
+    FrameServer m_server;
+    std::map<unsigned int, Handler> m_handlers;
+    std::map<int, int> m_accounts; // connection -> account, once signed in
+    std::map<long long, std::unique_ptr<WorldTable>> m_tables;
+    std::map<int, long long> m_rooms; // account -> match of the room it is in
+    std::vector<long long> m_ended;
+    std::set<unsigned int> m_unknownLogged;
+};
+
+} // namespace world

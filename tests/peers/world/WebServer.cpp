@@ -1,0 +1,254 @@
+// Every page runs under the world's lock. Passwords and tokens are never printed.
+#include "world/WebServer.h"
+
+#include "world/FrontEndServer.h"
+#include "world/PasswordHash.h"
+#include "world/World.h"
+
+#include "Net/Net/QBase64.h"
+#include "Net/Net/QMD5.h"
+#include "peers/WebStandIn.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace world {
+
+namespace {
+
+// The configuration files the client reloads, served from the shipped resources.
+const char* const kConfigFiles[]
+    = { "ErrorInfo.json", "MatchCfg.json", "PresetMsg.json", "StoreCfg.json", "EmoteCfg.json", "VipCfg.json",
+          "GiftCfg.json", "BLJBetCfg.json", "clubshop.json", "city.json", "TextCfg.json" };
+
+std::string field(const WebServer::Fields& fields, const char* name)
+{
+    for (const auto& f : fields) {
+        if (f.first == name)
+            return f.second;
+    }
+    return std::string();
+}
+
+std::string jsonText(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20)
+            continue;
+        out += c;
+    }
+    return out + "\"";
+}
+
+peers::HttpTestReply code(int value)
+{
+    return peers::HttpTestReply::text("{\"code\":" + std::to_string(value) + "}");
+}
+
+// Dialling digits and phone: digits only, of a sensible length.
+bool plausibleUserName(const std::string& name)
+{
+    if (name.size() < 5 || name.size() > 20)
+        return false;
+    for (char c : name) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+bool plausiblePassword(const std::string& password)
+{
+    return password.size() >= 6 && password.size() <= 64;
+}
+
+} // namespace
+
+WebServer::WebServer(World& world)
+    : m_world(world)
+{
+    registerPages();
+    loadConfigFiles();
+    m_http.setFallback([this](const peers::HttpTestRequest& request) { return answer(request); });
+}
+
+void WebServer::registerPages()
+{
+    m_pages["RequestWebPort.aspx"] = [this](const Fields& f) { return webPort(f); };
+    m_pages["RequestVersion.aspx"] = [this](const Fields& f) { return version(f); };
+    m_pages["login.aspx"] = [this](const Fields& f) { return login(f); };
+    m_pages["RequestVerifyCode.aspx"] = [this](const Fields& f) { return verifyCode(f); };
+    m_pages["register.aspx"] = [this](const Fields& f) { return registerUser(f); };
+    m_pages["ChangePass.aspx"] = [this](const Fields& f) { return changePassword(f); };
+}
+
+void WebServer::loadConfigFiles()
+{
+    const std::filesystem::path folder
+        = std::filesystem::path(m_world.options().resources) / "res" / "config";
+    for (const char* name : kConfigFiles) {
+        std::ifstream in(folder / name, std::ios::binary);
+        if (!in)
+            continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        m_configFiles[name] = text.str();
+    }
+}
+
+bool WebServer::start(int port)
+{
+    (void)port; // the loopback server takes a port the system picks
+    return m_http.start();
+}
+
+void WebServer::stop()
+{
+    m_http.stop();
+}
+
+peers::HttpTestReply WebServer::answer(const peers::HttpTestRequest& request)
+{
+    const std::string page = request.path.empty() ? std::string() : request.path.substr(1);
+    std::lock_guard<std::mutex> guard(m_world.lock());
+    const auto it = m_pages.find(page);
+    if (it != m_pages.end())
+        return it->second(peers::WebStandIn::parseForm(request.body));
+
+    // Configuration: the list with the MD5 of each file, then the files by plain name.
+    if (page == "config/configList.txt") {
+        std::string list = "{\"configfilelist\":[";
+        bool first = true;
+        for (const auto& file : m_configFiles) {
+            QSystem::Text::QMD5 md5(file.second);
+            list += std::string(first ? "" : ",") + "{\"FileName\":" + jsonText(file.first)
+                + ",\"Md5\":" + jsonText(md5.toString()) + "}";
+            first = false;
+        }
+        return peers::HttpTestReply::text(list + "]}");
+    }
+    if (page.rfind("config/", 0) == 0) {
+        const auto file = m_configFiles.find(page.substr(7));
+        if (file != m_configFiles.end())
+            return peers::HttpTestReply::text(file->second);
+    }
+    return peers::HttpTestReply::text("not found", 404);
+}
+
+peers::HttpTestReply WebServer::webPort(const Fields&)
+{
+    return peers::HttpTestReply::text(std::to_string(m_http.port()));
+}
+
+peers::HttpTestReply WebServer::version(const Fields&)
+{
+    const std::string base = "http://127.0.0.1:" + std::to_string(m_http.port()) + "/";
+    std::string body = "{\"version\":" + jsonText(std::to_string(m_world.options().localVersion));
+    body += ",\"resouceUrl\":" + jsonText(base + "config/");
+    body += ",\"downloadApp\":" + jsonText(base + "app/quorvane.apk");
+    body += ",\"showVip\":false";
+    body += ",\"sms_content\":" + jsonText("Play with me on Quorvane");
+    body += ",\"wechat_share_title\":" + jsonText("Quorvane");
+    body += ",\"wechat_share_content\":" + jsonText("A table is waiting");
+    body += ",\"wechat_share_url\":" + jsonText(base) + "}";
+    return peers::HttpTestReply::text(body);
+}
+
+peers::HttpTestReply WebServer::login(const Fields& fields)
+{
+    const std::string where
+        = ",\"unionIP\":\"127.0.0.1\",\"unionPort\":" + std::to_string(m_world.frontEndPort());
+    const std::string platform = field(fields, "platform");
+    if (platform != "1") // WeChat and Facebook have no accounts here
+        return peers::HttpTestReply::text("{\"code\":-1" + where + "}");
+    int id = 0;
+    switch (m_world.store().checkPassword(field(fields, "username"), field(fields, "password"), id)) {
+    case WorldStore::Login::NoAccount:
+        return peers::HttpTestReply::text("{\"code\":-1" + where + "}");
+    case WorldStore::Login::WrongPassword:
+        return peers::HttpTestReply::text("{\"code\":-8" + where + "}");
+    case WorldStore::Login::Ok:
+        break;
+    }
+    const std::string token = randomBytes(32);
+    unsigned char text[64];
+    unsigned int length = sizeof text;
+    if (token.empty()
+        || !QSystem::Text::QBase64::Encode(reinterpret_cast<const unsigned char*>(token.data()),
+            static_cast<unsigned int>(token.size()), text, &length))
+        return peers::HttpTestReply::text("{\"code\":-4" + where + "}");
+    // A day's sign-in; only its digest is kept.
+    m_world.store().putToken(tokenDigest(token), id, m_world.clock().wallSeconds() + 86400);
+    std::printf("[world] web: account %d signed in\n", id);
+    std::fflush(stdout);
+    return peers::HttpTestReply::text(
+        "{\"code\":0,\"userToken\":" + jsonText(std::string(reinterpret_cast<char*>(text), length))
+        + ",\"id\":" + std::to_string(id) + where + "}");
+}
+
+peers::HttpTestReply WebServer::verifyCode(const Fields& fields)
+{
+    const std::string tel = field(fields, "tel");
+    const std::string meth = field(fields, "meth");
+    if (!plausibleUserName(tel) || (meth != "0" && meth != "1"))
+        return code(1);
+    const bool known = m_world.store().accountByName(tel).has_value();
+    // A code to register a known number, or to reset an unknown one, is refused.
+    if ((meth == "0") == known)
+        return code(1);
+    const std::string bytes = randomBytes(4);
+    if (bytes.size() != 4)
+        return code(1);
+    uint32_t random = 0;
+    for (char b : bytes)
+        random = random << 8 | static_cast<unsigned char>(b);
+    const std::string digits = std::to_string(random % 900000 + 100000);
+    m_world.store().putCode(
+        tel, meth == "0" ? 0 : 1, digits, m_world.clock().wallSeconds() + m_world.options().codeSeconds);
+    m_world.sendCode(tel, digits);
+    return code(0);
+}
+
+peers::HttpTestReply WebServer::registerUser(const Fields& fields)
+{
+    const std::string name = field(fields, "userName");
+    const std::string password = field(fields, "password");
+    if (!plausibleUserName(name) || !plausiblePassword(password))
+        return code(-1);
+    if (m_world.store().accountByName(name))
+        return code(-3);
+    if (m_world.store().takeCode(name, 0, field(fields, "verifyCode"), m_world.clock().wallSeconds())
+        != WorldStore::Code::Ok)
+        return code(-2);
+    const int id = m_world.store().createAccount(name, password, m_world.options().startChips);
+    if (id == 0)
+        return code(-1);
+    std::printf("[world] web: account %d registered\n", id);
+    std::fflush(stdout);
+    return code(0);
+}
+
+peers::HttpTestReply WebServer::changePassword(const Fields& fields)
+{
+    const std::string name = field(fields, "userName");
+    const std::string password = field(fields, "password");
+    if (!plausiblePassword(password))
+        return code(-3);
+    switch (m_world.store().takeCode(name, 1, field(fields, "verifyCode"), m_world.clock().wallSeconds())) {
+    case WorldStore::Code::Wrong:
+        return code(-1);
+    case WorldStore::Code::Expired:
+        return code(-5);
+    case WorldStore::Code::Ok:
+        break;
+    }
+    return code(m_world.store().setPassword(name, password) ? 0 : -1);
+}
+
+} // namespace world

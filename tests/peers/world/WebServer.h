@@ -1,0 +1,46 @@
+// The world's web server: the pages of launch and login (port, version, configuration list
+// and files, verification code, registration, login, password change), answered in the
+// JSON the client reads. A page is one handler in the table built by registerPages.
+#pragma once
+
+#include "peers/HttpTestServer.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace world {
+
+class World;
+
+class WebServer {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    using Page = std::function<peers::HttpTestReply(const Fields& fields)>;
+
+    explicit WebServer(World& world);
+
+    bool start(int port);
+    void stop();
+    int port() const { return m_http.port(); }
+
+private:
+    void registerPages();
+    void loadConfigFiles();
+    peers::HttpTestReply answer(const peers::HttpTestRequest& request);
+
+    peers::HttpTestReply webPort(const Fields& fields);
+    peers::HttpTestReply version(const Fields& fields);
+    peers::HttpTestReply login(const Fields& fields);
+    peers::HttpTestReply verifyCode(const Fields& fields);
+    peers::HttpTestReply registerUser(const Fields& fields);
+    peers::HttpTestReply changePassword(const Fields& fields);
+
+    World& m_world;
+    peers::HttpTestServer m_http;
+    std::map<std::string, Page> m_pages; // by page name, without the leading "/"
+    std::map<std::string, std::string> m_configFiles; // name -> contents
+};
+
+} // namespace world

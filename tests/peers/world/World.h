@@ -1,0 +1,86 @@
+// The local world: a stand-in web server (HTTP), front-end server and game server (framed
+// MessagePack over TCP) in one process on 127.0.0.1, with accounts and hands in SQLite, a
+// real hold'em dealer and simple opponents. A development and test tool: nothing in the
+// application depends on it. The three servers share one lock, taken by every handler.
+//
+//   world::WorldOptions options;
+//   options.dataFolder = "build/world-data";
+//   world::World world(options, clock);
+//   world.start(error);        // ports: world.webPort(), frontEndPort(), gamePort()
+#pragma once
+
+#include "world/WorldClock.h"
+#include "world/WorldStore.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+
+namespace world {
+
+class FrontEndServer;
+class GameServer;
+class WebServer;
+
+struct WorldOptions {
+    std::string dataFolder = "world-data"; // the SQLite store
+    std::string resources; // the shipped resources: configuration files and pictures are served from there
+    int webPort = 0; // 0: the system picks
+    int frontEndPort = 0;
+    int gamePort = 0;
+    uint64_t seed = 0; // 0: a seed from the system
+    int opponents = 3; // seats the world fills at a table
+    int opponentThinkMs = 1200;
+    int handPauseMs = 3000; // between the settlement and the next deal
+    int thinkTimeMs = 20000; // a person's time to act
+    long long startChips = 100000; // a new account's balance
+    int hashIterations = 120000;
+    int codeSeconds = 300; // a verification code's life
+    int localVersion = 100; // the version the web server answers
+};
+
+class World {
+public:
+    World(WorldOptions options, const WorldClock& clock);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    bool start(std::string& error);
+    void stop();
+
+    int webPort() const;
+    int frontEndPort() const;
+    int gamePort() const;
+
+    // The client configuration that points the application here (client.json).
+    std::string clientConfig() const;
+
+    // --- shared by the servers (with the lock held) ---------------------------------------
+    std::mutex& lock() { return m_lock; }
+    const WorldOptions& options() const { return m_options; }
+    const WorldClock& clock() const { return m_clock; }
+    WorldStore& store() { return m_store; }
+    std::mt19937_64& random() { return m_random; }
+    FrontEndServer& frontEnd() { return *m_frontEnd; }
+    GameServer& game() { return *m_game; }
+    // Printed on the console instead of a text message; tests read it back.
+    void sendCode(const std::string& userName, const std::string& code);
+    std::string lastCode(const std::string& userName);
+
+private:
+    WorldOptions m_options;
+    const WorldClock& m_clock;
+    std::mutex m_lock;
+    WorldStore m_store;
+    std::mt19937_64 m_random;
+    std::map<std::string, std::string> m_codes;
+    std::unique_ptr<FrontEndServer> m_frontEnd;
+    std::unique_ptr<GameServer> m_game;
+    std::unique_ptr<WebServer> m_web;
+};
+
+} // namespace world

@@ -1,0 +1,459 @@
+// Statements are prepared per call with their values bound; the store is small and a
+// world serves one developer, so there is no statement cache.
+#include "world/WorldStore.h"
+
+#include "world/PasswordHash.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+namespace world {
+
+namespace {
+
+// The tables, created in this order when missing; a later topic appends its own.
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, user_name TEXT UNIQUE NOT "
+    "NULL,"
+    " salt BLOB NOT NULL, hash BLOB NOT NULL, nickname TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 2,"
+    " photo_id INTEGER NOT NULL DEFAULT 0, chips INTEGER NOT NULL, diamonds INTEGER NOT NULL DEFAULT 0,"
+    " fresh INTEGER NOT NULL DEFAULT 1)",
+    "CREATE TABLE IF NOT EXISTS codes (user_name TEXT NOT NULL, purpose INTEGER NOT NULL, code TEXT NOT NULL,"
+    " expires INTEGER NOT NULL, PRIMARY KEY (user_name, purpose))",
+    "CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER "
+    "NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS matches (id INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER NOT NULL,"
+    " owner_name TEXT NOT NULL, name TEXT NOT NULL, kind INTEGER, mode INTEGER, length INTEGER, seats "
+    "INTEGER,"
+    " small_blind INTEGER, big_blind INTEGER, bring_unit INTEGER, bring_min INTEGER, bring_max INTEGER,"
+    " approval INTEGER, invite_code INTEGER UNIQUE, status INTEGER, hands INTEGER, created INTEGER, started "
+    "INTEGER)",
+    "CREATE TABLE IF NOT EXISTS match_players (match INTEGER NOT NULL, account INTEGER NOT NULL, nickname "
+    "TEXT,"
+    " buy_in INTEGER NOT NULL DEFAULT 0, chips INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (match, account))",
+    "CREATE TABLE IF NOT EXISTS hand_lines (match INTEGER NOT NULL, hand INTEGER NOT NULL, account INTEGER "
+    "NOT NULL,"
+    " nickname TEXT, photo_id INTEGER, seat INTEGER, folded INTEGER, cards TEXT, board TEXT, category "
+    "INTEGER,"
+    " best TEXT, net INTEGER, PRIMARY KEY (match, hand, seat))",
+};
+
+// A prepared statement that finalises itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "[world] store: %s\n", sqlite3_errmsg(db));
+            m_stmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, long long value)
+    {
+        sqlite3_bind_int64(m_stmt, index, value);
+        return *this;
+    }
+    Statement& bind(int index, const std::string& text)
+    {
+        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& blob(int index, const std::string& bytes)
+    {
+        sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // True while there is a row.
+    bool row() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
+    bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
+    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    std::string text(int column) const
+    {
+        const auto* bytes = sqlite3_column_blob(m_stmt, column);
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
+                     : std::string();
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+std::string joinInts(const int* values, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += (i ? "," : "") + std::to_string(values[i]);
+    return out;
+}
+
+void splitInts(const std::string& text, int* values, int count)
+{
+    std::istringstream in(text);
+    std::string part;
+    for (int i = 0; i < count && std::getline(in, part, ','); ++i)
+        values[i] = std::atoi(part.c_str());
+}
+
+const char* const kMatchColumns
+    = "id, owner, owner_name, name, kind, mode, length, seats, small_blind, big_blind,"
+      " bring_unit, bring_min, bring_max, approval, invite_code, status, hands, created,"
+      " started";
+
+StoredMatch readMatch(const Statement& s)
+{
+    StoredMatch m;
+    m.id = s.integer(0);
+    m.owner = static_cast<int>(s.integer(1));
+    m.ownerName = s.text(2);
+    m.name = s.text(3);
+    m.kind = static_cast<int>(s.integer(4));
+    m.mode = static_cast<int>(s.integer(5));
+    m.length = static_cast<int>(s.integer(6));
+    m.seats = static_cast<int>(s.integer(7));
+    m.smallBlind = static_cast<int>(s.integer(8));
+    m.bigBlind = static_cast<int>(s.integer(9));
+    m.bringUnit = static_cast<int>(s.integer(10));
+    m.bringMin = static_cast<int>(s.integer(11));
+    m.bringMax = static_cast<int>(s.integer(12));
+    m.approval = s.integer(13) != 0;
+    m.inviteCode = static_cast<int>(s.integer(14));
+    m.status = static_cast<int>(s.integer(15));
+    m.handsPlayed = static_cast<int>(s.integer(16));
+    m.created = s.integer(17);
+    m.started = s.integer(18);
+    return m;
+}
+
+} // namespace
+
+WorldStore::~WorldStore()
+{
+    if (m_db)
+        sqlite3_close(m_db);
+}
+
+bool WorldStore::exec(const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "[world] store: %s\n", message ? message : "?");
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool WorldStore::open(const std::string& folder, std::string& error)
+{
+    std::error_code fsError;
+    std::filesystem::create_directories(folder, fsError);
+    if (fsError) {
+        error = "cannot create " + folder + ": " + fsError.message();
+        return false;
+    }
+    const std::string path = (std::filesystem::path(folder) / "world.sqlite").string();
+    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK) {
+        error = "cannot open " + path + ": " + (m_db ? sqlite3_errmsg(m_db) : "out of memory");
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, 2000);
+    exec("PRAGMA journal_mode=WAL");
+    for (const char* sql : kSchema) {
+        if (!exec(sql)) {
+            error = "cannot create the tables of " + path;
+            return false;
+        }
+    }
+    return true;
+}
+
+int WorldStore::createAccount(const std::string& userName, const std::string& password, long long startChips)
+{
+    const std::string salt = randomBytes(16);
+    const std::string hash = hashPassword(password, salt, m_iterations);
+    if (salt.empty() || hash.empty())
+        return 0;
+    Statement s(m_db, "INSERT INTO accounts (user_name, salt, hash, nickname, chips) VALUES (?, ?, ?, ?, ?)");
+    s.bind(1, userName).blob(2, salt).blob(3, hash).bind(4, std::string()).bind(5, startChips);
+    if (!s.run())
+        return 0;
+    const int id = static_cast<int>(sqlite3_last_insert_rowid(m_db));
+    Statement name(m_db, "UPDATE accounts SET nickname = ? WHERE id = ?");
+    name.bind(1, "Player" + std::to_string(id)).bind(2, id).run();
+    return id;
+}
+
+WorldStore::Login WorldStore::checkPassword(const std::string& userName, const std::string& password, int& id)
+{
+    Statement s(m_db, "SELECT id, salt, hash FROM accounts WHERE user_name = ?");
+    s.bind(1, userName);
+    if (!s.row())
+        return Login::NoAccount;
+    id = static_cast<int>(s.integer(0));
+    return samePasswordHash(hashPassword(password, s.text(1), m_iterations), s.text(2))
+        ? Login::Ok
+        : Login::WrongPassword;
+}
+
+bool WorldStore::setPassword(const std::string& userName, const std::string& password)
+{
+    const std::string salt = randomBytes(16);
+    const std::string hash = hashPassword(password, salt, m_iterations);
+    if (salt.empty() || hash.empty())
+        return false;
+    Statement s(m_db, "UPDATE accounts SET salt = ?, hash = ? WHERE user_name = ?");
+    s.blob(1, salt).blob(2, hash).bind(3, userName);
+    return s.run() && sqlite3_changes(m_db) == 1;
+}
+
+std::optional<Account> WorldStore::account(int id)
+{
+    Statement s(m_db,
+        "SELECT id, user_name, nickname, sex, photo_id, chips, diamonds, fresh FROM accounts WHERE id = ?");
+    s.bind(1, id);
+    if (!s.row())
+        return std::nullopt;
+    Account a;
+    a.id = static_cast<int>(s.integer(0));
+    a.userName = s.text(1);
+    a.nickname = s.text(2);
+    a.sex = static_cast<int>(s.integer(3));
+    a.photoId = s.integer(4);
+    a.chips = s.integer(5);
+    a.diamonds = static_cast<int>(s.integer(6));
+    a.fresh = s.integer(7) != 0;
+    return a;
+}
+
+std::optional<Account> WorldStore::accountByName(const std::string& userName)
+{
+    Statement s(m_db, "SELECT id FROM accounts WHERE user_name = ?");
+    s.bind(1, userName);
+    if (!s.row())
+        return std::nullopt;
+    return account(static_cast<int>(s.integer(0)));
+}
+
+void WorldStore::markSignedIn(int id)
+{
+    Statement(m_db, "UPDATE accounts SET fresh = 0 WHERE id = ?").bind(1, id).run();
+}
+
+bool WorldStore::addChips(int id, long long delta)
+{
+    Statement s(m_db, "UPDATE accounts SET chips = chips + ? WHERE id = ? AND chips + ? >= 0");
+    s.bind(1, delta).bind(2, id).bind(3, delta);
+    return s.run() && sqlite3_changes(m_db) == 1;
+}
+
+void WorldStore::putCode(const std::string& userName, int purpose, const std::string& code, long long expires)
+{
+    Statement s(m_db, "INSERT OR REPLACE INTO codes (user_name, purpose, code, expires) VALUES (?, ?, ?, ?)");
+    s.bind(1, userName).bind(2, purpose).bind(3, code).bind(4, expires).run();
+}
+
+WorldStore::Code WorldStore::takeCode(
+    const std::string& userName, int purpose, const std::string& code, long long now)
+{
+    Statement s(m_db, "SELECT code, expires FROM codes WHERE user_name = ? AND purpose = ?");
+    s.bind(1, userName).bind(2, purpose);
+    if (!s.row() || s.text(0) != code)
+        return Code::Wrong;
+    if (s.integer(1) < now)
+        return Code::Expired;
+    Statement(m_db, "DELETE FROM codes WHERE user_name = ? AND purpose = ?")
+        .bind(1, userName)
+        .bind(2, purpose)
+        .run();
+    return Code::Ok;
+}
+
+void WorldStore::putToken(const std::string& digest, int account, long long expires)
+{
+    Statement s(m_db, "INSERT OR REPLACE INTO tokens (digest, account, expires) VALUES (?, ?, ?)");
+    s.blob(1, digest).bind(2, account).bind(3, expires).run();
+}
+
+int WorldStore::accountForToken(const std::string& digest, long long now)
+{
+    Statement s(m_db, "SELECT account FROM tokens WHERE digest = ? AND expires >= ?");
+    s.blob(1, digest).bind(2, now);
+    return s.row() ? static_cast<int>(s.integer(0)) : 0;
+}
+
+long long WorldStore::createMatch(StoredMatch& m)
+{
+    Statement s(m_db,
+        "INSERT INTO matches (owner, owner_name, name, kind, mode, length, seats, small_blind, big_blind, "
+        "bring_unit,"
+        " bring_min, bring_max, approval, invite_code, status, hands, created, started)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    s.bind(1, m.owner).bind(2, m.ownerName).bind(3, m.name).bind(4, m.kind).bind(5, m.mode).bind(6, m.length);
+    s.bind(7, m.seats).bind(8, m.smallBlind).bind(9, m.bigBlind).bind(10, m.bringUnit).bind(11, m.bringMin);
+    s.bind(12, m.bringMax).bind(13, m.approval ? 1 : 0).bind(14, m.inviteCode).bind(15, m.status);
+    s.bind(16, m.handsPlayed).bind(17, m.created).bind(18, m.started);
+    if (!s.run())
+        return 0;
+    m.id = sqlite3_last_insert_rowid(m_db);
+    return m.id;
+}
+
+void WorldStore::updateMatch(const StoredMatch& m)
+{
+    Statement s(m_db,
+        "UPDATE matches SET status = ?, hands = ?, started = ?, approval = ?, bring_min = ?,"
+        " bring_max = ? WHERE id = ?");
+    s.bind(1, m.status)
+        .bind(2, m.handsPlayed)
+        .bind(3, m.started)
+        .bind(4, m.approval ? 1 : 0)
+        .bind(5, m.bringMin);
+    s.bind(6, m.bringMax).bind(7, m.id).run();
+}
+
+std::optional<StoredMatch> WorldStore::match(long long id)
+{
+    Statement s(m_db, (std::string("SELECT ") + kMatchColumns + " FROM matches WHERE id = ?").c_str());
+    s.bind(1, id);
+    if (!s.row())
+        return std::nullopt;
+    return readMatch(s);
+}
+
+std::optional<StoredMatch> WorldStore::matchByInvite(int code)
+{
+    Statement s(
+        m_db, (std::string("SELECT ") + kMatchColumns + " FROM matches WHERE invite_code = ?").c_str());
+    s.bind(1, code);
+    if (!s.row())
+        return std::nullopt;
+    return readMatch(s);
+}
+
+std::vector<StoredMatch> WorldStore::matchesOwnedBy(int owner)
+{
+    Statement s(m_db,
+        (std::string("SELECT ") + kMatchColumns
+            + " FROM matches WHERE owner = ? AND status < 3 ORDER BY id DESC LIMIT 30")
+            .c_str());
+    s.bind(1, owner);
+    std::vector<StoredMatch> out;
+    while (s.row())
+        out.push_back(readMatch(s));
+    return out;
+}
+
+std::vector<StoredMatch> WorldStore::matchesPlayedBy(int account)
+{
+    Statement s(m_db,
+        (std::string("SELECT ") + kMatchColumns
+            + " FROM matches WHERE id IN (SELECT match FROM match_players WHERE account = ?) ORDER BY id "
+              "DESC LIMIT 30")
+            .c_str());
+    s.bind(1, account);
+    std::vector<StoredMatch> out;
+    while (s.row())
+        out.push_back(readMatch(s));
+    return out;
+}
+
+std::vector<StoredMatch> WorldStore::openMatches(int limit)
+{
+    Statement s(m_db,
+        (std::string("SELECT ") + kMatchColumns + " FROM matches WHERE status < 3 ORDER BY id DESC LIMIT ?")
+            .c_str());
+    s.bind(1, limit);
+    std::vector<StoredMatch> out;
+    while (s.row())
+        out.push_back(readMatch(s));
+    return out;
+}
+
+void WorldStore::addBuyIn(long long matchId, int account, const std::string& nickname, int chips)
+{
+    Statement s(m_db,
+        "INSERT INTO match_players (match, account, nickname, buy_in, chips) VALUES (?, ?, ?, ?, 0)"
+        " ON CONFLICT (match, account) DO UPDATE SET buy_in = buy_in + excluded.buy_in");
+    s.bind(1, matchId).bind(2, account).bind(3, nickname).bind(4, chips).run();
+}
+
+void WorldStore::setTableChips(long long matchId, int account, int chips)
+{
+    Statement s(m_db, "UPDATE match_players SET chips = ? WHERE match = ? AND account = ?");
+    s.bind(1, chips).bind(2, matchId).bind(3, account).run();
+}
+
+std::vector<MatchPlayer> WorldStore::matchPlayers(long long matchId)
+{
+    Statement s(
+        m_db, "SELECT account, nickname, buy_in, chips FROM match_players WHERE match = ? ORDER BY account");
+    s.bind(1, matchId);
+    std::vector<MatchPlayer> out;
+    while (s.row())
+        out.push_back({ static_cast<int>(s.integer(0)), s.text(1), static_cast<int>(s.integer(2)),
+            static_cast<int>(s.integer(3)) });
+    return out;
+}
+
+void WorldStore::saveHand(long long matchId, int handNo, const std::vector<HandLine>& lines)
+{
+    exec("BEGIN");
+    for (const HandLine& l : lines) {
+        Statement s(m_db,
+            "INSERT OR REPLACE INTO hand_lines (match, hand, account, nickname, photo_id, seat, folded,"
+            " cards, board, category, best, net) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        s.bind(1, matchId)
+            .bind(2, handNo)
+            .bind(3, l.account)
+            .bind(4, l.nickname)
+            .bind(5, l.photoId)
+            .bind(6, l.seat);
+        s.bind(7, l.folded ? 1 : 0)
+            .bind(8, joinInts(l.cards, 2))
+            .bind(9, joinInts(l.board, 5))
+            .bind(10, l.category);
+        s.bind(11, joinInts(l.best, 5)).bind(12, l.net).run();
+    }
+    exec("COMMIT");
+}
+
+std::vector<HandLine> WorldStore::hand(long long matchId, int handNo)
+{
+    Statement s(m_db,
+        "SELECT account, nickname, photo_id, seat, folded, cards, board, category, best, net"
+        " FROM hand_lines WHERE match = ? AND hand = ? ORDER BY seat");
+    s.bind(1, matchId).bind(2, handNo);
+    std::vector<HandLine> out;
+    while (s.row()) {
+        HandLine l;
+        l.account = static_cast<int>(s.integer(0));
+        l.nickname = s.text(1);
+        l.photoId = s.integer(2);
+        l.seat = static_cast<int>(s.integer(3));
+        l.folded = s.integer(4) != 0;
+        splitInts(s.text(5), l.cards, 2);
+        splitInts(s.text(6), l.board, 5);
+        l.category = static_cast<int>(s.integer(7));
+        splitInts(s.text(8), l.best, 5);
+        l.net = static_cast<int>(s.integer(9));
+        out.push_back(l);
+    }
+    return out;
+}
+
+int WorldStore::lastHand(long long matchId)
+{
+    Statement s(m_db, "SELECT MAX(hand) FROM hand_lines WHERE match = ?");
+    s.bind(1, matchId);
+    return s.row() ? static_cast<int>(s.integer(0)) : 0;
+}
+
+} // namespace world

@@ -1,0 +1,125 @@
+// The world's state in SQLite, in a folder of its own, so that a second run remembers the
+// first: accounts (salted password hashes, balances), verification codes, login tokens
+// (their digests only), matches, the players' buy-ins, and every hand played. Every
+// statement is prepared with bound values. Not thread-safe: the world holds its lock.
+// Later topics (clubs, friends, chat, ...) add their tables to the list in WorldStore.cpp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace world {
+
+struct Account {
+    int id = 0;
+    std::string userName; // dialling digits and phone, as the client sends them
+    std::string nickname;
+    int sex = 2;
+    long long photoId = 0;
+    long long chips = 0;
+    int diamonds = 0;
+    bool fresh = true; // not signed in to the front-end server yet
+};
+
+struct StoredMatch {
+    long long id = 0;
+    int owner = 0;
+    std::string ownerName;
+    std::string name;
+    int kind = 1;
+    int mode = 1;
+    int length = 60;
+    int seats = 9;
+    int smallBlind = 1;
+    int bigBlind = 2;
+    int bringUnit = 200;
+    int bringMin = 1;
+    int bringMax = 10;
+    bool approval = false;
+    int inviteCode = 0;
+    int status = 0;
+    int handsPlayed = 0;
+    long long created = 0;
+    long long started = 0;
+};
+
+// One player's line of a recorded hand.
+struct HandLine {
+    int account = 0;
+    std::string nickname;
+    long long photoId = 0;
+    int seat = 0;
+    bool folded = false;
+    int cards[2] = { -1, -1 };
+    int board[5] = { -1, -1, -1, -1, -1 };
+    int category = -1;
+    int best[5] = { -1, -1, -1, -1, -1 };
+    int net = 0; // chips won, less what the player put in
+};
+
+struct MatchPlayer {
+    int account = 0;
+    std::string nickname;
+    int buyIn = 0;
+    int chips = 0;
+};
+
+class WorldStore {
+public:
+    enum class Login { Ok, NoAccount, WrongPassword };
+    enum class Code { Ok, Wrong, Expired };
+
+    WorldStore() = default;
+    ~WorldStore();
+    WorldStore(const WorldStore&) = delete;
+    WorldStore& operator=(const WorldStore&) = delete;
+
+    // Creates the folder and the tables when missing; false with a reason.
+    bool open(const std::string& folder, std::string& error);
+    void setHashIterations(int iterations) { m_iterations = iterations; }
+
+    // --- accounts -------------------------------------------------------------------------
+    // 0 when the name is taken or the store fails.
+    int createAccount(const std::string& userName, const std::string& password, long long startChips);
+    Login checkPassword(const std::string& userName, const std::string& password, int& id);
+    bool setPassword(const std::string& userName, const std::string& password);
+    std::optional<Account> account(int id);
+    std::optional<Account> accountByName(const std::string& userName);
+    void markSignedIn(int id);
+    // Adds delta to the chips; false (and nothing changed) when they would go below 0.
+    bool addChips(int id, long long delta);
+
+    // --- verification codes and tokens ---------------------------------------------------
+    void putCode(const std::string& userName, int purpose, const std::string& code, long long expires);
+    // A code that matches is used up.
+    Code takeCode(const std::string& userName, int purpose, const std::string& code, long long now);
+    void putToken(const std::string& digest, int account, long long expires);
+    int accountForToken(const std::string& digest, long long now);
+
+    // --- matches, buy-ins and hands ------------------------------------------------------
+    long long createMatch(StoredMatch& match);
+    void updateMatch(const StoredMatch& match);
+    std::optional<StoredMatch> match(long long id);
+    std::optional<StoredMatch> matchByInvite(int code);
+    std::vector<StoredMatch> matchesOwnedBy(int owner);
+    std::vector<StoredMatch> matchesPlayedBy(int account);
+    std::vector<StoredMatch> openMatches(int limit);
+    void addBuyIn(long long matchId, int account, const std::string& nickname, int chips);
+    void setTableChips(long long matchId, int account, int chips);
+    std::vector<MatchPlayer> matchPlayers(long long matchId);
+    void saveHand(long long matchId, int handNo, const std::vector<HandLine>& lines);
+    std::vector<HandLine> hand(long long matchId, int handNo);
+    int lastHand(long long matchId);
+
+private:
+    bool exec(const char* sql);
+
+    sqlite3* m_db = nullptr;
+    int m_iterations = 120000;
+};
+
+} // namespace world

@@ -1,0 +1,127 @@
+// quorvane-world: the local world as a process of its own. It prints its ports, writes the
+// client configuration that points the application at it (--client-config FILE) and runs
+// until it is told to stop (SIGINT, SIGTERM).
+#include "world/World.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int)
+{
+    g_stop = 1;
+}
+
+const char* usage()
+{
+    return "usage: quorvane-world [--data DIR] [--resources DIR] [--client-config FILE] [--seed N]\n"
+           "                      [--opponents N] [--opponent-think MS] [--hand-pause MS] [--think-time MS]\n"
+           "                      [--game-port N] [--front-end-port N]\n"
+           "  --data DIR           the SQLite store (default: world-data)\n"
+           "  --resources DIR      the shipped resources, whose configuration files are served\n"
+           "  --client-config FILE written with the client configuration that points here\n";
+}
+
+bool number(const char* text, long long& out)
+{
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    world::WorldOptions options;
+    std::string clientConfig;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long n = 0;
+        auto needNumber = [&]() {
+            if (!value || !number(value, n) || n < 0) {
+                std::fprintf(stderr, "quorvane-world: %s needs a number\n%s", arg.c_str(), usage());
+                std::exit(64);
+            }
+            ++i;
+            return n;
+        };
+        auto needText = [&]() {
+            if (!value) {
+                std::fprintf(stderr, "quorvane-world: %s needs a value\n%s", arg.c_str(), usage());
+                std::exit(64);
+            }
+            ++i;
+            return std::string(value);
+        };
+        if (arg == "--data")
+            options.dataFolder = needText();
+        else if (arg == "--resources")
+            options.resources = needText();
+        else if (arg == "--client-config")
+            clientConfig = needText();
+        else if (arg == "--seed")
+            options.seed = static_cast<uint64_t>(needNumber());
+        else if (arg == "--opponents")
+            options.opponents = static_cast<int>(std::min<long long>(needNumber(), 8));
+        else if (arg == "--opponent-think")
+            options.opponentThinkMs = static_cast<int>(needNumber());
+        else if (arg == "--hand-pause")
+            options.handPauseMs = static_cast<int>(needNumber());
+        else if (arg == "--think-time")
+            options.thinkTimeMs = static_cast<int>(needNumber());
+        else if (arg == "--game-port")
+            options.gamePort = static_cast<int>(needNumber());
+        else if (arg == "--front-end-port")
+            options.frontEndPort = static_cast<int>(needNumber());
+        else if (arg == "--help" || arg == "-h") {
+            std::fputs(usage(), stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "quorvane-world: unknown argument %s\n%s", arg.c_str(), usage());
+            return 64;
+        }
+    }
+
+    world::SteadyClock clock;
+    world::World world(options, clock);
+    std::string error;
+    if (!world.start(error)) {
+        std::fprintf(stderr, "quorvane-world: %s\n", error.c_str());
+        return 1;
+    }
+    if (!clientConfig.empty()) {
+        std::error_code ignored;
+        const std::filesystem::path path(clientConfig);
+        if (path.has_parent_path())
+            std::filesystem::create_directories(path.parent_path(), ignored);
+        std::ofstream out(path, std::ios::trunc);
+        out << world.clientConfig();
+        if (!out) {
+            std::fprintf(stderr, "quorvane-world: cannot write %s\n", clientConfig.c_str());
+            return 1;
+        }
+    }
+    std::printf("[world] web http://127.0.0.1:%d  front-end 127.0.0.1:%d  game 127.0.0.1:%d  store %s\n",
+        world.webPort(), world.frontEndPort(), world.gamePort(), options.dataFolder.c_str());
+    std::printf("[world] ready\n");
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    while (!g_stop)
+        ::pause();
+    world.stop();
+    return 0;
+}
