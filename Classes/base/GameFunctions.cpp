@@ -3,6 +3,7 @@
 #include "base/ErrorLog.h"
 #include "base/RecycleStringPool.h"
 #include "base/StringFormat.h"
+#include "base/TextFormat.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
@@ -546,9 +547,10 @@ bool parseTimeSecond(float seconds, ValueMap& out, const std::string& totalForma
     if (seconds < 0 || std::isnan(seconds))
         return false;
     const int whole = clampToInt(seconds);
-    out["total_sec"] = Value(fmtstr(totalFormat.c_str(), whole));
-    out["min"] = Value(fmtstr(minuteFormat.c_str(), whole / 60));
-    out["sec"] = Value(fmtstr(secondFormat.c_str(), whole % 60));
+    // The formats are often text-table texts, so they go through the checked formatter.
+    out["total_sec"] = Value(formatText(totalFormat, whole));
+    out["min"] = Value(formatText(minuteFormat, whole / 60));
+    out["sec"] = Value(formatText(secondFormat, whole % 60));
     return true;
 }
 

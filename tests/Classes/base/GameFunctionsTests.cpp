@@ -275,6 +275,9 @@ TEST(GameFunctionsTime, PartsTextsAndParsing)
     EXPECT_EQ(out["total_sec"].asString(), "125s");
     EXPECT_EQ(out["min"].asString(), "02");
     EXPECT_EQ(out["sec"].asString(), "05");
+    // A downloaded format that asks for a text is shown as written, never handed to printf.
+    EXPECT_TRUE(parseTimeSecond(5, out, "%s left%n", "%02d", "%02d"));
+    EXPECT_EQ(out["total_sec"].asString(), "%s left%n");
 
     EXPECT_EQ(getGlobalTime(), 0.0f);
     EXPECT_GE(getGlobalTime(), 0.0f);
