@@ -70,6 +70,13 @@ std::shared_ptr<const LayoutData> CSLoader::loadLayout(const std::string& fileNa
     auto cached = parsedFiles().find(path);
     if (cached != parsedFiles().end())
         return cached->second;
+    // Measured before it is read: a huge file must not be taken into memory first.
+    const long size = files->getFileSize(path);
+    if (size > static_cast<long>(LayoutParser::kMaxFileBytes)) {
+        log("CSLoader: layout \"%s\" is %ld bytes, over the limit of %zu; not read", fileName.c_str(), size,
+            LayoutParser::kMaxFileBytes);
+        return nullptr;
+    }
     std::string text;
     if (!files->getContents(path, text)) {
         log("CSLoader: cannot read layout \"%s\"", fileName.c_str());

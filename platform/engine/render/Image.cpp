@@ -141,6 +141,13 @@ bool Image::decode(const uint8_t* data, size_t length)
     int w = 0;
     int h = 0;
     int channels = 0;
+    // The header's size is checked before any pixel is made: a small file may claim a
+    // picture that would take gigabytes.
+    if (stbi_info_from_memory(data, static_cast<int>(length), &w, &h, &channels)
+        && static_cast<long long>(w) * h > kMaxPixels) {
+        log("Image: a picture of %d x %d pixels is over the limit of %lld; not decoded", w, h, kMaxPixels);
+        return false;
+    }
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(length), &w, &h, &channels, 4);
     if (!pixels)
         return false;

@@ -21,6 +21,10 @@ public:
     enum class Source { None, File, Data, Raw, Manifest, Drawn };
     enum class Encoding { Png, Jpeg };
 
+    // The most pixels a decoded picture may have (4096 x 4096, 64 MB as RGBA); a larger one
+    // is refused with a console line before it is decoded.
+    static constexpr long long kMaxPixels = 4096LL * 4096;
+
     Image() = default;
 
     // A real file through the search paths first, then the manifest (its drawn picture, else

@@ -3,6 +3,7 @@
 // kind of bad file giving null and one console line.
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/layout/LayoutParser.h"
 #include "engine/layout/NodeFinder.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PictureManifest.h"
@@ -233,6 +234,32 @@ TEST_F(CSLoaderTest, BadFilesGiveNullAndOneConsoleLine)
     EXPECT_NE(CSLoader::createNode("still.csb"), nullptr);
     EXPECT_EQ(CSLoader::createTimeline("still.csb"), nullptr);
     EXPECT_TRUE(consoleHas("CSLoader: layout \"still.csb\" has no timeline"));
+}
+
+TEST_F(CSLoaderTest, AFileOverTheSizeBoundIsNotRead)
+{
+    const std::string page = R"({"root": {"kind": "Node", "name": "big"}})";
+    struct Case {
+        const char* file;
+        size_t size;
+        bool loads;
+    };
+    const Case cases[] = {
+        { "atbound.csb", LayoutParser::kMaxFileBytes, true },
+        { "overbound.csb", LayoutParser::kMaxFileBytes + 1, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // Blanks after the object keep the file a valid layout of the given size.
+        write(c.file, page + std::string(c.size - page.size(), ' '));
+        kit.console().clear();
+        Node* node = CSLoader::createNode(c.file);
+        EXPECT_EQ(node != nullptr, c.loads);
+        EXPECT_EQ(
+            consoleHas("CSLoader: layout \"" + std::string(c.file) + "\" is " + std::to_string(c.size)
+                + " bytes, over the limit of " + std::to_string(LayoutParser::kMaxFileBytes) + "; not read"),
+            !c.loads);
+    }
 }
 
 TEST_F(CSLoaderTest, AFileIsParsedOnceUntilTheCacheIsPurged)

@@ -2,7 +2,10 @@
 
 #include "PictureFixture.h"
 
+#include <cstdint>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using engine::Image;
 
@@ -27,6 +30,7 @@ TEST_F(ImageTest, RealPngIsDecodedAndWinsOverTheManifest)
 
 TEST_F(ImageTest, ManifestPictureHasItsSizeAndFlatColour)
 {
+    engine::PictureManifest::getInstance()->setDrawnFolder(""); // the flat stand-in itself
     Image image;
     ASSERT_TRUE(image.initWithImageFile("bg_tishi.png"));
     EXPECT_EQ(image.getSource(), Image::Source::Manifest);
@@ -80,4 +84,55 @@ TEST_F(ImageTest, SavesPngWithAlphaAndJpegWithoutAndReadsThemBack)
     EXPECT_NEAR(photo.getData()[0], 200, 8);
 
     EXPECT_FALSE(image.saveToFile(m_root + "writable/out.bmp"));
+}
+
+namespace {
+
+// A PNG signature and header chunk claiming the size, and no pixel data: enough for the
+// size check, which reads only the header.
+std::vector<uint8_t> pngHeader(uint32_t width, uint32_t height)
+{
+    std::vector<uint8_t> bytes
+        = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R' };
+    for (uint32_t value : { width, height }) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<uint8_t>(value >> shift));
+    }
+    for (uint8_t rest : { 8, 6, 0, 0, 0, 0, 0, 0, 0 }) // depth, RGBA, methods, a CRC nobody checks
+        bytes.push_back(rest);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(ImageTest, PicturesOverThePixelBoundAreRefusedBeforeDecoding)
+{
+    struct Case {
+        const char* what;
+        uint32_t width;
+        uint32_t height;
+        bool refused;
+    };
+    const Case cases[] = {
+        { "at the bound", 4096, 4096, false },
+        { "one row over", 4096, 4097, true },
+        { "thin and long", 2, static_cast<uint32_t>(Image::kMaxPixels / 2 + 1), true },
+        { "four times the bound", 8192, 8192, true },
+    };
+    ASSERT_EQ(Image::kMaxPixels, 4096LL * 4096);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_log.clear();
+        const std::vector<uint8_t> bytes = pngHeader(c.width, c.height);
+        Image image;
+        // Without pixel data the picture at the bound fails too, but in the decoder.
+        EXPECT_FALSE(image.initWithImageData(bytes.data(), bytes.size()));
+        EXPECT_EQ(image.getData(), nullptr);
+        EXPECT_EQ(
+            logged("over the limit of " + std::to_string(Image::kMaxPixels) + "; not decoded"), c.refused);
+    }
+    // A real picture well under the bound still decodes.
+    writePng(m_root + "res/small.png", 3, 2, 1);
+    Image small;
+    EXPECT_TRUE(small.initWithImageFile("small.png"));
 }
