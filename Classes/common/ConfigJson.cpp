@@ -20,6 +20,19 @@ bool parse(const std::string& text, const std::string& where, rapidjson::Documen
     return false;
 }
 
+bool readFile(const std::string& path, std::string& text)
+{
+    text.clear();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const long size = files->getFileSize(path);
+    if (size > kMaxFileBytes) {
+        engine::log("configuration file %s is %ld bytes, over the limit of %ld; not read", path.c_str(), size,
+            kMaxFileBytes);
+        return false;
+    }
+    return files->getContents(path, text);
+}
+
 namespace {
 
 const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* member)
@@ -38,8 +51,8 @@ const rapidjson::Value* loadTable(const std::string& name, const char* rootMembe
     const std::string path = files->fullPathForFilename(name);
     if (path.empty())
         return nullptr;
-    const std::string text = files->getStringFromFile(path);
-    if (text.empty() || !parse(text, path, doc))
+    std::string text;
+    if (!readFile(path, text) || text.empty() || !parse(text, path, doc))
         return nullptr;
     return rootArray(doc, rootMember);
 }

@@ -9,6 +9,15 @@
 
 namespace configjson {
 
+// The largest configuration file read: the shipped ones are a few kilobytes, and the web
+// server may replace them; a bigger file is left unread with a console line.
+constexpr long kMaxFileBytes = 4L << 20;
+
+// Reads the file at path whole into text. False, with text empty, when it is missing or
+// unreadable, and with the console line "configuration file <path> is <n> bytes, over the
+// limit of <limit>; not read" when it is over kMaxFileBytes.
+bool readFile(const std::string& path, std::string& text);
+
 // Parses text into doc. On a parse error writes "read json file <where> failed because of
 // <code>" to the engine's log and returns false. Empty text is not an error here: the
 // readers stop on it before parsing.

@@ -293,7 +293,9 @@ bool ConfigManager::parseClientConfig()
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = files->fullPathForFilename("client.json");
-    const std::string text = path.empty() ? std::string() : files->getStringFromFile(path);
+    std::string text;
+    if (!path.empty())
+        configjson::readFile(path, text);
     if (text.empty()) {
         engine::MessageBox("parseClientConfig(client.json)失败！", "错误");
         return false;

@@ -75,8 +75,8 @@ bool TextTable::parseTextCfg()
         path = files->fullPathForFilename("TextCfg.json");
     if (path.empty())
         return false;
-    const std::string text = files->getStringFromFile(path);
-    if (text.empty())
+    std::string text;
+    if (!configjson::readFile(path, text) || text.empty())
         return false;
 
     rapidjson::Document doc;

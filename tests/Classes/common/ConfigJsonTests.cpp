@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -99,3 +103,36 @@ TEST(ConfigJson, DeepNestingParsesWithoutRecursion)
 }
 
 } // namespace
+
+TEST(ConfigJson, AFileOverTheSizeBoundIsLeftUnread)
+{
+    engine::testkit::TempFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.file("table.json");
+    const std::string table = "{\"rows\": [1]}";
+    struct Case {
+        const char* what;
+        long size;
+        bool read;
+    };
+    const Case cases[] = {
+        { "at the bound", configjson::kMaxFileBytes, true },
+        { "one byte over", configjson::kMaxFileBytes + 1, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Blanks after the object keep it valid JSON of the given size.
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << table << std::string(static_cast<size_t>(c.size) - table.size(), ' ');
+        engine::testkit::ConsoleCapture console;
+        rapidjson::Document doc;
+        EXPECT_EQ(configjson::loadTable(path, "rows", doc) != nullptr, c.read);
+        std::string text;
+        EXPECT_EQ(configjson::readFile(path, text), c.read);
+        EXPECT_EQ(static_cast<long>(text.size()), c.read ? c.size : 0);
+        const std::string refusal = "configuration file " + path + " is " + std::to_string(c.size)
+            + " bytes, over the limit of " + std::to_string(configjson::kMaxFileBytes) + "; not read";
+        const std::vector<std::string> lines = console.lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), refusal), c.read ? 0 : 2);
+    }
+}

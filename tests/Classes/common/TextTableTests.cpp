@@ -1,4 +1,5 @@
 #include "ShellDataFixture.h"
+#include "common/ConfigJson.h"
 
 #include <atomic>
 #include <thread>
@@ -97,6 +98,23 @@ TEST_F(TextTableTest, TheWritableCopyWinsOverTheShippedFile)
     TextTable* texts = loadShipped();
     EXPECT_EQ(texts->getTextByID("MSG_BTN_OK"), "下载");
     EXPECT_EQ(texts->getTextByID("EMPTY_EN"), "@EMPTY_EN@");
+}
+
+TEST_F(TextTableTest, AFileOverTheSizeBoundLeavesEveryTextAsItWas)
+{
+    TextTable* texts = loadShipped();
+    const std::string update = table({ row("MSG_BTN_OK", "大", "大", "big", "big") });
+    const std::string padding(static_cast<size_t>(configjson::kMaxFileBytes) - update.size() + 1, ' ');
+    writeWritable("config/TextCfg.json", update + padding);
+    kit.console().clear();
+    EXPECT_FALSE(texts->parseTextCfg());
+    EXPECT_TRUE(kit.console().contains("over the limit of " + std::to_string(configjson::kMaxFileBytes)));
+    EXPECT_EQ(texts->getTextByID("MSG_BTN_OK"), "确定");
+
+    // At the bound exactly, the file is read.
+    writeWritable("config/TextCfg.json", update + padding.substr(1));
+    EXPECT_TRUE(texts->parseTextCfg());
+    EXPECT_EQ(texts->getTextByID("MSG_BTN_OK"), "大");
 }
 
 TEST_F(TextTableTest, BadFilesLeaveEveryTextAsItWas)
