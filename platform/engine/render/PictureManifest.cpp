@@ -55,9 +55,16 @@ std::string normalise(std::string name)
 } // namespace
 
 PictureManifest::PictureManifest()
+    : m_drawnFolder(defaultDrawnFolder())
+{
+}
+
+std::string PictureManifest::defaultDrawnFolder()
 {
 #ifdef QV_DRAWN_PICTURE_ROOT
-    m_drawnFolder = QV_DRAWN_PICTURE_ROOT;
+    return QV_DRAWN_PICTURE_ROOT;
+#else
+    return {};
 #endif
 }
 

@@ -21,7 +21,7 @@ struct PictureEntry {
     // code keep the colour they were given.
     bool drawable = false;
     // The row's key, set when it is added.
-    std::string name;
+    std::string name = {};
 };
 
 class PictureManifest {
@@ -52,6 +52,7 @@ public:
     // Where the drawn pictures are (one file per row name, folders kept); empty means flat
     // stand-ins only. The default is the folder this build draws into.
     void setDrawnFolder(const std::string& folder);
+    static std::string defaultDrawnFolder();
     const std::string& getDrawnFolder() const { return m_drawnFolder; }
     // The drawn file of a drawable row, or empty when the row is drawn flat. A drawable row
     // without a drawn file is logged once per name.

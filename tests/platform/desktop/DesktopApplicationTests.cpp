@@ -1,5 +1,6 @@
 // The built host starts the application itself: the application-init entry, the launch
 // step, the launch scene with its splash and its first web request.
+#include "engine/render/PictureManifest.h"
 #include "kit/TempFolder.h"
 #include "peers/LoopbackServer.h"
 
@@ -64,17 +65,25 @@ TEST(DesktopApplicationTest, HeadlessRunShowsTheLaunchSceneAndAsksTheShippedServ
         const stbi_uc* p = pixels + static_cast<size_t>(i) * 4;
         colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
     }
-    EXPECT_GT(colours.size(), 1u);
-    // The splash covers the frame: its stand-in colour in the middle and at the corners
-    // away from the name written into its top-left.
-    for (int at :
-        { (height / 2) * width + width / 2, (height - 1) * width + width - 1, (height - 1) * width }) {
-        SCOPED_TRACE(at);
-        const stbi_uc* p = pixels + static_cast<size_t>(at) * 4;
-        EXPECT_NEAR(p[0], 0x4b, 2);
-        EXPECT_NEAR(p[1], 0x70, 2);
-        EXPECT_NEAR(p[2], 0xca, 2);
+    EXPECT_GT(colours.size(), 200u);
+    // The splash covers the frame: the build's drawn launch picture at half size, seen at
+    // the top and at the bottom corners, where it is smooth.
+    const std::string splashFile = engine::PictureManifest::defaultDrawnFolder() + "/launch/launch.png";
+    int splashWidth = 0, splashHeight = 0;
+    stbi_uc* splash = stbi_load(splashFile.c_str(), &splashWidth, &splashHeight, &channels, 4);
+    ASSERT_NE(splash, nullptr) << splashFile;
+    ASSERT_EQ(splashWidth, 2 * width);
+    ASSERT_EQ(splashHeight, 2 * height);
+    const int points[][2] = { { width / 2, 10 }, { width - 1, height - 1 }, { 0, height - 1 } };
+    for (const auto& point : points) {
+        SCOPED_TRACE(std::to_string(point[0]) + ", " + std::to_string(point[1]));
+        const stbi_uc* p = pixels + (static_cast<size_t>(point[1]) * width + point[0]) * 4;
+        const stbi_uc* q
+            = splash + (static_cast<size_t>(2 * point[1] + 1) * splashWidth + 2 * point[0] + 1) * 4;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(p[k], q[k], 2);
     }
+    stbi_image_free(splash);
     stbi_image_free(pixels);
 }
 

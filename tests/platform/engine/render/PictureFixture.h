@@ -44,6 +44,7 @@ protected:
     void TearDown() override
     {
         engine::setConsoleSink(nullptr);
+        engine::PictureManifest::getInstance()->setDrawnFolder(engine::PictureManifest::defaultDrawnFolder());
         engine::AutoreleasePool::getInstance()->clear();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();

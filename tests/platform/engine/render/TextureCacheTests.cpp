@@ -11,6 +11,7 @@ class TextureCacheTest : public PictureFixture { };
 
 TEST_F(TextureCacheTest, OneTexturePerPictureWhateverTheNameForm)
 {
+    engine::PictureManifest::getInstance()->setDrawnFolder(""); // the flat stand-in itself
     TextureCache* cache = TextureCache::getInstance();
     writePng(m_root + "res/real.png", 3, 2, 1);
     Texture2D* byName = cache->addImage("real.png");

@@ -304,6 +304,7 @@ TEST_F(RasterTest, LabelsDrawTheirGlyphsInsideTheirBoxInTheirColour)
 
 TEST_F(RasterTest, ManifestPicturesAreTheirColourWithTheirNameOnThem)
 {
+    engine::PictureManifest::getInstance()->setDrawnFolder(""); // the flat stand-in itself
     auto* card = engine::Sprite::create("Baccarat_poker/poker_0.png"); // 100 × 136, #bc4f81
     ASSERT_NE(card, nullptr);
     card->setAnchorPoint(Vec2::ZERO);

@@ -51,6 +51,7 @@ protected:
     void TearDown() override
     {
         engine::FrameRenderer::getInstance()->reset();
+        engine::PictureManifest::getInstance()->setDrawnFolder(engine::PictureManifest::defaultDrawnFolder());
         engine::AutoreleasePool::getInstance()->clear();
         engine::TextureCache::getInstance()->removeAllTextures();
     }
