@@ -295,8 +295,8 @@ Glyph glyphFor(const std::string& base)
         { "share", Glyph::Share }, { "wechat", Glyph::Chat }, { "msg", Glyph::Chat },
         { "messege", Glyph::Chat }, { "chat", Glyph::Chat }, { "what", Glyph::Chat }, { "wei", Glyph::Chat },
         { "pass", Glyph::Lock }, { "lock", Glyph::Lock }, { "star", Glyph::Star }, { "pause", Glyph::Pause },
-        { "replay_replay", Glyph::Replay }, { "speed", Glyph::Speed }, { "play", Glyph::Play },
-        { "start", Glyph::Play }, { "back", Glyph::Back }, { "standup", Glyph::Up },
+        { "replay_replay", Glyph::Replay }, { "review", Glyph::Replay }, { "speed", Glyph::Speed },
+        { "play", Glyph::Play }, { "start", Glyph::Play }, { "back", Glyph::Back }, { "standup", Glyph::Up },
         { "detail_up", Glyph::Up }, { "detail_down", Glyph::Down }, { "add", Glyph::Plus },
         { "new", Glyph::Plus }, { "photo", Glyph::Photo }, { "vip", Glyph::Crown }, { "level", Glyph::Crown },
         { "yuyin", Glyph::Voice }, { "voice", Glyph::Voice }, { "gift", Glyph::Gift }, { "num", Glyph::Hash },
@@ -744,8 +744,10 @@ void drawDialog(Canvas& c)
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     drawPanel(c, false);
     float bar = std::min(h * 0.18f, 70.0f), r = std::min(std::min(w, h) * 0.12f, 18.0f);
-    c.fillVertical(withHole(roundRectPath(0.5f, 0.5f, w - 1, bar + r, r), rectPath(0, bar, w, r + 2)),
-        shade(kPanelTop, 0.15f), kPanelTop);
+    float edge = std::max(1.0f, std::min(w, h) * 0.015f);
+    c.clipTo({ roundRectPath(0.5f + edge, 0.5f + edge, w - 1 - 2 * edge, h - 1 - 2 * edge, r - edge) });
+    c.fillVertical(rectPath(0, 0, w, bar), shade(kPanelTop, 0.15f), kPanelTop);
+    c.clearClip();
     c.fill(rectPath(r, bar, w - 2 * r, std::max(1.0f, h * 0.004f)), withAlpha(kGold, 180));
 }
 
@@ -1247,6 +1249,10 @@ Kind kindOf(const std::string& name, int width, int height)
         return Kind::TitleBar;
     if (b == "bg_bar" || b == "replay_control_bg")
         return Kind::TabBar;
+    // Small square buttons with a glyph of their own are round icons.
+    bool smallSquare = width <= 100 && height <= 100 && std::abs(width - height) <= width / 4;
+    if (smallSquare && glyphFor(b) != Glyph::None)
+        return Kind::Icon;
     if (isButtonName(b))
         return Kind::Button;
     if (width >= 600 && height >= 1000)
