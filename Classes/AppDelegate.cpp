@@ -4,11 +4,14 @@
 #include "Display.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/HomeScene.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
+#include "common/LoadingView.h"
 #include "common/ShellLinks.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/VoiceLinks.h"
 #include "network/WebRequest.h"
 #include "sdk/TalkingData.h"
@@ -17,6 +20,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -54,9 +58,7 @@ void AppDelegate::initGLContextAttrs()
 bool AppDelegate::applicationDidFinishLaunching()
 {
     (void)g_windowFilled;
-    // The configuration manager rebuilds the lobby through the switcher on a language
-    // switch; it reaches it through this link.
-    shell::setSwitchScene([](int id) { SceneSwitcher::switchScene(id); });
+    linkScreen();
     // Voice transfers live below the web requests and the music player; they read the web
     // port and the volume through these links.
     voice::setWebPortSource([] { return WebRequest::ShareWebRequest()->getPort(); });
@@ -89,6 +91,32 @@ bool AppDelegate::applicationDidFinishLaunching()
     ClubData::getInstance();
     RecordData::getInstance();
     return true;
+}
+
+void AppDelegate::linkScreen()
+{
+    // The configuration manager rebuilds the lobby through the switcher on a language
+    // switch; it reaches it through this link.
+    shell::setSwitchScene([](int id) { SceneSwitcher::switchScene(id); });
+
+    ui::Links links = ui::widgetLinks();
+    links.switchScene = [](int id) { SceneSwitcher::switchScene(id); };
+    // NOTE: after a switch the old scene runs until the next frame and takes its children
+    // with it; the overlay goes onto the scene the switcher reports, so that it stays shown.
+    links.showLoading = [] {
+        LoadingView* overlay = LoadingView::getInstance();
+        engine::Scene* scene = SceneSwitcher::getRunningScene();
+        if (scene && overlay->getParent() != scene) {
+            overlay->removeFromParent();
+            scene->addChild(overlay, LoadingView::kLocalZOrder);
+        }
+        overlay->show();
+    };
+    links.openProfilePage = [](bool showBack) {
+        if (auto* lobby = dynamic_cast<HomeScene*>(SceneSwitcher::getRunningScene()))
+            lobby->showModifyInfoPageWith(showBack);
+    };
+    ui::setLinks(std::move(links));
 }
 
 void AppDelegate::applicationDidEnterBackground()

@@ -20,4 +20,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // Links the screen into the libraries below the application: the scene switcher for
+    // the configuration manager (shell links) and the models' scene switches, overlay and
+    // lobby profile page (ui links). The launch step calls it first.
+    static void linkScreen();
 };

@@ -22,7 +22,7 @@
 #include "SceneSwitcher.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
-#include "common/LoadingView.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"
@@ -301,7 +301,7 @@ void NetConnect::onReconnecting()
     const int scene = SceneSwitcher::getRunningSceneId();
     if ((m_serverType == SERVER_TYPE_FEP && scene == kLobbySceneId)
         || (m_serverType == SERVER_TYPE_GAME && scene == kTableSceneId))
-        LoadingView::getInstance()->showWithTimeOut(kReconnectOverlaySeconds);
+        ui::showLoadingFor(kReconnectOverlaySeconds);
 }
 
 void NetConnect::onReconnectEnd()
@@ -309,7 +309,7 @@ void NetConnect::onReconnectEnd()
     m_reconnecting = false;
     m_reconnectCount = 0;
     m_reconnectCountdown = 0;
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
 }
 
 void NetConnect::onNetWorkChanged()

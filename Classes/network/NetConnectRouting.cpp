@@ -7,8 +7,8 @@
 #include "base/Log.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
-#include "common/MsgBox.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "network/NetConnect.h"
@@ -97,16 +97,12 @@ void NetConnect::filterMsg(void* frame)
     // The buttons keep copies: a reload while the box is open changes nothing.
     const ErrorMsgCfg record = *found;
     TextTable* texts = TextTable::getInstance();
-    const std::string title = texts->getTextByID(record.Title);
+    // The configured title is not shown.
     const std::string info = texts->getTextByID(record.Info);
     const std::string first = texts->getTextByID(record.Button1);
-    MsgBox* box = nullptr;
-    if (record.buttonCount == 1) {
-        box = MsgBox::create(title, info, first, raiser(record.Event1));
-    } else {
-        const std::string second = texts->getTextByID(record.Button2);
-        box = MsgBox::create(title, info, first, raiser(record.Event1), second, raiser(record.Event2));
-    }
-    if (box)
-        box->show();
+    if (record.buttonCount == 1)
+        ui::showBox({ info, first, raiser(record.Event1) });
+    else
+        ui::showBox({ info, first, raiser(record.Event1), texts->getTextByID(record.Button2),
+            raiser(record.Event2) });
 }

@@ -6,10 +6,9 @@
 #include "SceneSwitcher.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/ShellLinks.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "engine/base/Console.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
@@ -46,15 +45,12 @@ engine::EventDispatcher* dispatcher()
 // A box with one button; the button runs the action (the box closes itself).
 void showErrorBox(const char* textId, const std::function<void()>& action)
 {
-    TextTable* texts = TextTable::getInstance();
-    MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("APPLYRECORD_SURE"), action);
-    if (box)
-        box->show();
+    ui::showTextBox(textId, "APPLYRECORD_SURE", action);
 }
 
 void hideLoading()
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
 }
 
 } // namespace

@@ -13,9 +13,8 @@
 #include "base/Log.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/base/Scheduler.h"
@@ -226,7 +225,7 @@ void GameData::CanHandleMessage(float)
 void GameData::RequestCreateMatch(int kind, int clubId, int endCondition, int blindLevel,
     const std::string& name, bool approval, int seatCount, int bringMin, int bringMax)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     std::string matchName = name;
     if (matchName.empty())
         matchName = fmtstr("%s@%d", UserData::getInstance()->GetUserName(), createNameCounter++);
@@ -253,7 +252,7 @@ void GameData::RequestJoinMatch(long long matchId)
     *message << matchId << kind << inviteCode;
     sendMsgToGame(message);
     if (SceneSwitcher::getRunningSceneId() == SCENE_HOME)
-        LoadingView::getInstance()->showWithTimeOut(kJoinLoadingSeconds);
+        ui::showLoadingFor(kJoinLoadingSeconds);
 }
 
 void GameData::RequestJoinMatch(const tagUnionMatchInfo& entry)
@@ -267,7 +266,7 @@ void GameData::RequestJoinMatch(const tagUnionMatchInfo& entry)
     *message << entry.matchId << entry.kind << entry.inviteCode;
     sendMsgToGame(message);
     if (SceneSwitcher::getRunningSceneId() == SCENE_HOME)
-        LoadingView::getInstance()->showWithTimeOut(kJoinLoadingSeconds);
+        ui::showLoadingFor(kJoinLoadingSeconds);
 }
 
 void GameData::RequesetSitdown(int seat)
@@ -275,7 +274,7 @@ void GameData::RequesetSitdown(int seat)
     QMessage* message = new QMessage(kSitRequest, 0);
     *message << seat;
     sendMsgToGame(message);
-    LoadingView::getInstance()->show();
+    ui::showLoading();
 }
 
 void GameData::RequesetStandup()
@@ -518,8 +517,5 @@ int GameData::seatOrNone(int seat, const char* handler) const
 
 void GameData::showTableBox(const std::string& textId)
 {
-    TextTable* texts = TextTable::getInstance();
-    MsgBox* box = MsgBox::create("", texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"), [] {});
-    if (box)
-        box->show();
+    ui::showTextBox(textId, "MSG_BTN_OK");
 }

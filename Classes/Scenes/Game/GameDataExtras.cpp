@@ -9,9 +9,8 @@
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "engine/base/Console.h"
 
 #include <algorithm>
@@ -48,7 +47,7 @@ void GameData::NotifyBringAuthResult(QMessage& message)
 
 void GameData::ResponseMatchAdvanceSettingModdfy(QMessage& message)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     int result = -1;
     int unused = 0;
     message >> result >> unused;
@@ -148,9 +147,7 @@ void GameData::ResponseCollect(QMessage& message)
     default: {
         TextTable* texts = TextTable::getInstance();
         const std::string text = formatText(texts->getTextByID("GAME_COLLECT_ERROR_FORMAT"), result);
-        MsgBox* box = MsgBox::create("", text, texts->getTextByID("MSG_BTN_OK"), [] {});
-        if (box)
-            box->show();
+        ui::showBox({ text, texts->getTextByID("MSG_BTN_OK") });
         return;
     }
     }

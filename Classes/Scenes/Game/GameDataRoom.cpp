@@ -8,11 +8,9 @@
 #include "Scenes/Home/HomeData.h"
 #include "base/Log.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "common/ShellLinks.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "engine/base/Console.h"
-#include "engine/base/Diagnostics.h"
 #include "network/ConnectManager.h"
 
 using QSystem::Net::QMessage;
@@ -39,15 +37,15 @@ void GameData::ResponseMatchCreate(QMessage& message)
     int result = 0;
     message >> result;
     if (lobbywire::readFailed(message, "ResponseMatchCreate")) {
-        LoadingView::getInstance()->hide();
+        ui::hideLoading();
         return;
     }
     if (result != 0) {
         if (result == kCreateClubLimit)
-            engine::MessageBox(TextTable::getInstance()->getTextByID("club_paiju_tishi"), "");
+            ui::showSystemBox(TextTable::getInstance()->getTextByID("club_paiju_tishi"), "");
         else if (result != kCreateSilent)
-            engine::MessageBox(TextTable::getInstance()->getTextByID("CREATE_ERR_FAILED"), "");
-        LoadingView::getInstance()->hide();
+            ui::showSystemBox(TextTable::getInstance()->getTextByID("CREATE_ERR_FAILED"), "");
+        ui::hideLoading();
         return;
     }
     long long matchId = 0;
@@ -57,7 +55,7 @@ void GameData::ResponseMatchCreate(QMessage& message)
     if (lobbywire::readFailed(message, "ResponseMatchCreate")) {
         // Without the whole record the match cannot be found again; the overlay's time-out
         // would be the only way out.
-        LoadingView::getInstance()->hide();
+        ui::hideLoading();
         return;
     }
     matchInfo.SetMatchInfo(record);
@@ -72,19 +70,19 @@ void GameData::ResponseJoinMatch(QMessage& message)
     if (lobbywire::readFailed(message, "ResponseJoinMatch"))
         result = -1;
     if (result != 0) {
-        LoadingView::getInstance()->hide();
+        ui::hideLoading();
         if (result == kJoinGameOver)
-            engine::MessageBox(TextTable::getInstance()->getTextByID("JOIN_ERR_GAMEOVER"), "");
+            ui::showSystemBox(TextTable::getInstance()->getTextByID("JOIN_ERR_GAMEOVER"), "");
         else
-            engine::MessageBox("加入房间失败，请重试！", "");
-        shell::switchScene(SCENE_HOME);
+            ui::showSystemBox("加入房间失败，请重试！", "");
+        ui::switchScene(SCENE_HOME);
         return;
     }
     // A snapshot cut short keeps what it held: the server has seated us all the same.
     readJoinSnapshot(message);
     if (scene)
         scene->setSnapshot();
-    shell::switchScene(SCENE_GAME);
+    ui::switchScene(SCENE_GAME);
 }
 
 bool GameData::readJoinSnapshot(QMessage& message)
@@ -260,7 +258,7 @@ void GameData::ReponseMatchStart(QMessage& message)
 
 void GameData::ResponseInningSitdown(QMessage& message)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     int result = -1;
     message >> result;
     if (result == 0) {

@@ -8,10 +8,9 @@
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "network/ConnectManager.h"
 
@@ -49,7 +48,7 @@ void raise(const char* name, void* userData = nullptr)
 void send(unsigned int msgId, const std::function<void(QMessage&)>& fields, bool showOverlay)
 {
     if (showOverlay)
-        LoadingView::getInstance()->show();
+        ui::showLoading();
     QMessage* message = new QMessage(msgId, 0);
     if (fields)
         fields(*message);
@@ -58,16 +57,13 @@ void send(unsigned int msgId, const std::function<void(QMessage&)>& fields, bool
 
 void hideOverlay()
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
 }
 
 // A one-button box without title whose button only closes it.
 void showFailure(const char* textId)
 {
-    TextTable* texts = TextTable::getInstance();
-    if (MsgBox* box
-        = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("create_club_err_msg_btn"), nullptr))
-        box->show();
+    ui::showTextBox(textId, "create_club_err_msg_btn");
 }
 
 // The box of a failed reply's result code: the text listed for it, otherwise the one for

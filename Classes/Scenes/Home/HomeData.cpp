@@ -7,14 +7,12 @@
 #include "SceneSwitcher.h"
 #include "Scenes/Home/ClubData.h"
 #include "Scenes/Home/HomeDataInternal.h"
-#include "Scenes/Home/HomeScene.h"
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/WireText.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/event/EventCustom.h"
@@ -128,11 +126,7 @@ void HomeData::LogOut()
 
 void HomeData::showBackToLoginBox(const std::string& textId)
 {
-    TextTable* texts = TextTable::getInstance();
-    MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"),
-        [] { SceneSwitcher::switchScene(SCENE_LOGIN); });
-    if (box)
-        box->show();
+    ui::showTextBox(textId, "MSG_BTN_OK", [] { ui::switchScene(SCENE_LOGIN); });
 }
 
 void HomeData::UserLoginBack(engine::EventCustom* event)
@@ -148,18 +142,10 @@ void HomeData::UserLoginBack(engine::EventCustom* event)
         lobbywire::readFailed(*msg, "UserLoginBack");
 
         if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN) {
-            engine::Scene* lobby = SceneSwitcher::switchScene(SCENE_HOME);
-            // NOTE: the login scene still runs until the next frame and takes its children
-            // with it; the overlay goes onto the new lobby so that it stays shown.
-            LoadingView* loading = LoadingView::getInstance();
-            if (lobby && loading->getParent() != lobby) {
-                loading->removeFromParent();
-                lobby->addChild(loading, LoadingView::kLocalZOrder);
-            }
-            loading->show();
+            ui::switchScene(SCENE_HOME);
+            ui::showLoading();
             if (!profileComplete)
-                if (HomeScene* home = dynamic_cast<HomeScene*>(lobby))
-                    home->showModifyInfoPageWith(false);
+                ui::openProfilePage(false);
         }
         RequestUserinfo();
         ClubData::getInstance()->RequestClubList();
@@ -235,7 +221,7 @@ void HomeData::ResponseAccountStatus(engine::EventCustom* event)
     if (!lobbywire::readFailed(*msg, "ResponseAccountStatus")) {
         const bool own = accountId == static_cast<int>(UserData::getInstance()->getAccountID());
         if (!own)
-            LoadingView::getInstance()->hide();
+            ui::hideLoading();
         if (own && status.inGame != 0) {
             if (serverKind == 1) {
                 ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
@@ -244,7 +230,7 @@ void HomeData::ResponseAccountStatus(engine::EventCustom* event)
                 LobbyLinks::JoinBaccaratRoom(static_cast<long long>(status.gameId), host, port);
             }
         } else if (own) {
-            SceneSwitcher::switchScene(dealerFlag ? SCENE_DEALER : SCENE_HOME);
+            ui::switchScene(dealerFlag ? SCENE_DEALER : SCENE_HOME);
         }
         auto found = userInfoMap.find(accountId);
         if (found != userInfoMap.end()) {
@@ -300,11 +286,10 @@ void HomeData::serverWillCloseNotify(engine::EventCustom* event)
         engine::log("serverWillCloseNotify leftMinits erro!");
         return;
     }
-    MsgBox::Callback onButton;
+    std::function<void()> onButton;
     if (backToLogin)
-        onButton = [] { SceneSwitcher::switchScene(SCENE_LOGIN); };
-    if (MsgBox* box = MsgBox::create(text, "确定", onButton))
-        box->show();
+        onButton = [] { ui::switchScene(SCENE_LOGIN); };
+    ui::showBox({ text, "确定", onButton });
 }
 
 void HomeData::TellChangeNameCostNotify(engine::EventCustom* event)

@@ -6,7 +6,7 @@
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
+#include "common/UiLinks.h"
 #include "network/FrontMsgIds.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ void HomeData::removeApplication(int keyA, int keyB, int applicant)
 
 void HomeData::MatchApplyDelBack(engine::EventCustom* event)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     QMessage* msg = homewire::messageOf(event, "MatchApplyDelBack");
     if (!msg)
         return;

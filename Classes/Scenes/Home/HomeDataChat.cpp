@@ -9,7 +9,7 @@
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/StringSplitTool.h"
-#include "common/Toast.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 
 #include "engine/base/Clock.h"
@@ -203,7 +203,7 @@ void HomeData::UserSendClubChatBack(engine::EventCustom* event)
     if (received)
         received.in() >> result;
     if (result != 0)
-        Toast::makeToast("消息发送失败", kToastSeconds);
+        ui::showToast("消息发送失败", kToastSeconds);
 }
 
 void HomeData::UserSendFriendChatBack(engine::EventCustom* event)
@@ -213,7 +213,7 @@ void HomeData::UserSendFriendChatBack(engine::EventCustom* event)
     if (received)
         received.in() >> result;
     if (result == kNotFriends)
-        Toast::makeToast("不是好友关系，消息发送失败", kToastSeconds);
+        ui::showToast("不是好友关系，消息发送失败", kToastSeconds);
     else if (result != 0)
-        Toast::makeToast("消息发送失败", kToastSeconds);
+        ui::showToast("消息发送失败", kToastSeconds);
 }

@@ -7,12 +7,10 @@
 #include "Net/Net/QMessage.h"
 #include "Scenes/Home/ClubData.h"
 #include "common/ChatInfoManager.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 
-#include "engine/base/Diagnostics.h"
 #include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
@@ -24,9 +22,7 @@ constexpr const char* kModel = "HomeData";
 // A one-button box without title whose button only closes it.
 void showBox(const char* textId, const char* buttonId)
 {
-    TextTable* texts = TextTable::getInstance();
-    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID(buttonId), nullptr))
-        box->show();
+    ui::showTextBox(textId, buttonId);
 }
 
 void askForClubList()
@@ -48,7 +44,7 @@ void HomeData::addClubHandlers(Handlers& table)
 
 void HomeData::RequestJoinClub(int clubId, const std::string&)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     QMessage* message = new QMessage(frontmsg::kClubJoinRequest, 0);
     *message << clubId;
     sendMsgToFEP(message);
@@ -72,7 +68,7 @@ std::vector<ClubInfo>& HomeData::getClubList()
 
 void HomeData::UserJoinClubBack(engine::EventCustom* event)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
@@ -94,7 +90,7 @@ void HomeData::joinClubDealAck(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     int result = -1;
     received.readResult(result);
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     if (result == 0)
         askForClubList();
     else if (result == 101)
@@ -170,7 +166,7 @@ void HomeData::RequestAddClubMemberBack(engine::EventCustom* event)
     int result = -1;
     received.readResult(result);
     if (result == 0) {
-        engine::MessageBox("", "邀请成功！");
+        ui::showSystemBox("", "邀请成功！");
         askForClubList();
         return;
     }
@@ -178,5 +174,5 @@ void HomeData::RequestAddClubMemberBack(engine::EventCustom* event)
     const char* textId = result == 100 ? "club_invite_page_err100"
         : result == 103                ? "club_invite_page_err101"
                                        : "club_invite_page_err_unkown";
-    engine::MessageBox("", texts->getTextByID(textId));
+    ui::showSystemBox("", texts->getTextByID(textId));
 }

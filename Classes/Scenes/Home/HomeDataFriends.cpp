@@ -6,9 +6,8 @@
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "common/MsgBox.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "engine/base/Console.h"
 #include "network/FrontMsgIds.h"
 
@@ -45,7 +44,7 @@ void HomeData::RequestFriendList()
 
 void HomeData::RequestSearchFriend(const std::string& text)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     QMessage* msg = new QMessage(frontmsg::kFriendSearchRequest, 0);
     *msg << text;
     sendMsgToFEP(msg);
@@ -53,7 +52,7 @@ void HomeData::RequestSearchFriend(const std::string& text)
 
 void HomeData::RequestUpLoadPhone(const std::vector<long long>& numbers)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     pendingPhoneUploads = 0;
     for (size_t first = 0; first < numbers.size(); first += kPhoneSlice) {
         const size_t count = std::min(kPhoneSlice, numbers.size() - first);
@@ -71,7 +70,7 @@ void HomeData::RequestUpLoadPhone(const std::vector<long long>& numbers)
 
 void HomeData::RequestPhoneInGame()
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     sendMsgToFEP(new QMessage(frontmsg::kPhoneFriendsRequest, 0));
 }
 
@@ -92,7 +91,7 @@ void HomeData::RequestAddFriend(int index)
 
 void HomeData::RequestDealAddFriend(int accountId, int decision)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     QMessage* msg = new QMessage(frontmsg::kFriendDecisionRequest, 0);
     *msg << accountId << decision;
     sendMsgToFEP(msg);
@@ -100,7 +99,7 @@ void HomeData::RequestDealAddFriend(int accountId, int decision)
 
 void HomeData::RequestDeleteFriend(int accountId)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     QMessage* msg = new QMessage(frontmsg::kDeleteFriendRequest, 0);
     *msg << accountId;
     sendMsgToFEP(msg);
@@ -201,7 +200,7 @@ void HomeData::UserFriendInfoBack(engine::EventCustom* event)
 void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
 {
     static const char* kHandler = "UserSearchFriendResponse";
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     QMessage* msg = homewire::messageOf(event, kHandler);
     if (!msg)
         return;
@@ -225,7 +224,7 @@ void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
 
 void HomeData::UserPhoneUploadBack(engine::EventCustom* event)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     QMessage* msg = homewire::messageOf(event, "UserPhoneUploadBack");
     if (!msg)
         return;
@@ -241,7 +240,7 @@ void HomeData::UserPhoneUploadBack(engine::EventCustom* event)
 void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
 {
     static const char* kHandler = "UserPhoneFriendInGameBack";
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     QMessage* msg = homewire::messageOf(event, kHandler);
     if (!msg)
         return;
@@ -280,7 +279,7 @@ void HomeData::UserMsgAddFriend(engine::EventCustom*)
 
 void HomeData::UserDealAddFriend(engine::EventCustom* event)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     int result = -1;
     if (QMessage* msg = homewire::messageOf(event, "UserDealAddFriend"))
         *msg >> result;
@@ -300,9 +299,7 @@ void HomeData::UserDealAddFriend(engine::EventCustom* event)
     default:
         return;
     }
-    TextTable* texts = TextTable::getInstance();
-    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"), {}))
-        box->show();
+    ui::showTextBox(textId, "MSG_BTN_OK");
 }
 
 void HomeData::UserNewFriendNotify(engine::EventCustom* event)
@@ -318,7 +315,7 @@ void HomeData::UserNewFriendNotify(engine::EventCustom* event)
 
 void HomeData::UserDeleteFriendResult(engine::EventCustom* event)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     QMessage* msg = homewire::messageOf(event, "UserDeleteFriendResult");
     if (!msg)
         return;

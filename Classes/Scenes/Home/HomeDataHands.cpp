@@ -8,9 +8,9 @@
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 
-#include "engine/base/Diagnostics.h"
 #include "network/FrontMsgIds.h"
 
 using QSystem::Net::QMessage;
@@ -92,7 +92,7 @@ void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
         return;
     RequestCollectedInning();
     RequestInningList();
-    engine::MessageBox("", TextTable::getInstance()->getTextByID("CANCEL_COLLECT_SUC"));
+    ui::showSystemBox("", TextTable::getInstance()->getTextByID("CANCEL_COLLECT_SUC"));
 }
 
 void HomeData::ResponseMatchTexasVideo(engine::EventCustom* event)

@@ -8,8 +8,7 @@
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
-#include "engine/base/Diagnostics.h"
+#include "common/UiLinks.h"
 #include "network/ConnectManager.h"
 #include "network/FrontMsgIds.h"
 
@@ -196,15 +195,15 @@ void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
     int result = -1;
     *msg >> result;
     if (result != 0) {
-        LoadingView::getInstance()->hide();
-        engine::MessageBox("该牌局已经结束", "");
+        ui::hideLoading();
+        ui::showSystemBox("该牌局已经结束", "");
         return;
     }
     tagUnionMatchInfo entry;
     entry.UnSerialize(*msg);
     // A cut entry would join on no address: the lookup ends as a failed one.
     if (lobbywire::readFailed(*msg, "ResponsePrivateMatchInfo")) {
-        LoadingView::getInstance()->hide();
+        ui::hideLoading();
         return;
     }
     long long matchId = entry.matchId;

@@ -6,9 +6,8 @@
 #include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
-#include "common/LoadingView.h"
+#include "common/UiLinks.h"
 #include "engine/base/Console.h"
-#include "engine/base/Diagnostics.h"
 #include "network/FrontMsgIds.h"
 
 #include <cstdint>
@@ -44,7 +43,7 @@ void HomeData::RequestGameWinAndLost(int accountId)
 
 void HomeData::RequestStaticCostReQ(RequestStatisicCostType costType, int accountId)
 {
-    LoadingView::getInstance()->show();
+    ui::showLoading();
     pendingStatisticCostType = costType;
     QMessage* msg = new QMessage(frontmsg::kStatisticCostRequest, 0);
     *msg << accountId << 0 << static_cast<int>(costType);
@@ -71,7 +70,7 @@ void HomeData::UserWinLostBack(engine::EventCustom* event)
 
 void HomeData::ResponseStatisticCost(engine::EventCustom* event)
 {
-    LoadingView::getInstance()->hide();
+    ui::hideLoading();
     QMessage* msg = homewire::messageOf(event, "ResponseStatisticCost");
     if (!msg)
         return;
@@ -83,7 +82,7 @@ void HomeData::ResponseStatisticCost(engine::EventCustom* event)
     pendingStatisticCostType = -1;
     if (result != 0) {
         engine::log("查看统计失败");
-        engine::MessageBox("查看统计失败", "提示");
+        ui::showSystemBox("查看统计失败", "提示");
         return;
     }
     // The listeners act on the kind they paid for (3 opens another player's analysis), so

@@ -7,9 +7,9 @@
 #include "Scenes/Home/AnalyticsReports.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
-#include "common/MsgBox.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 
 #include "engine/base/Console.h"
@@ -25,9 +25,7 @@ constexpr int kVipLevelTooLow = 1; // the card is below the level the player hol
 
 void showOkBox(const char* textId)
 {
-    TextTable* texts = TextTable::getInstance();
-    if (MsgBox* box = MsgBox::create(texts->getTextByID(textId), texts->getTextByID("MSG_BTN_OK"), nullptr))
-        box->show();
+    ui::showTextBox(textId, "MSG_BTN_OK");
 }
 
 } // namespace

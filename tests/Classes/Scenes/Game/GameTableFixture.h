@@ -14,8 +14,8 @@
 #include "common/ConfigManager.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
-#include "common/ShellLinks.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/TaskPool.h"
@@ -280,7 +280,10 @@ protected:
         UserData::getInstance()->SetToken(kToken);
         UserData::getInstance()->SetUserID(kSelfId);
         UserData::getInstance()->SetUserName("Ann");
-        shell::setSwitchScene([this](int id) { switches.push_back(id); });
+        // The table's scene switches are watched through the ui links.
+        ui::Links links;
+        links.switchScene = [this](int id) { switches.push_back(id); };
+        ui::setLinks(std::move(links));
         ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(server.host(), server.port());
         model = GameData::getInstance();
     }
@@ -298,7 +301,7 @@ protected:
         TextTable::destroyInstance();
         UserData::destroyInstance();
         SceneSwitcher::reset();
-        shell::setSwitchScene(nullptr);
+        ui::resetLinks();
         engine::clearRecordedMessageBoxes();
     }
 

@@ -4,6 +4,7 @@
 // connection and are read back from what the server recorded.
 #pragma once
 
+#include "AppDelegate.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Home/ClubData.h"
@@ -12,7 +13,9 @@
 #include "common/ConfigManager.h"
 #include "common/LoadingView.h"
 #include "common/MsgBox.h"
+#include "common/ShellLinks.h"
 #include "common/TextTable.h"
+#include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "engine/base/TaskPool.h"
 #include "engine/event/EventCustom.h"
@@ -152,6 +155,8 @@ protected:
             joinedRooms.push_back(id);
             joinedRoomHosts.push_back(host + ":" + std::to_string(port));
         };
+        // The screen as the application links it: real scene switches and the lobby's pages.
+        AppDelegate::linkScreen();
         home = HomeData::getInstance();
         // After the model, which links the chat store itself.
         LobbyLinks::clearChatStore = [this] { ++chatStoreCleared; };
@@ -170,6 +175,8 @@ protected:
         UserData::destroyInstance();
         LobbyLinks::reset();
         SceneSwitcher::reset();
+        ui::resetLinks();
+        shell::setSwitchScene(nullptr);
     }
 
     // Raises a received frame the way the front-end connection does.
