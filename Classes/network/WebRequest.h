@@ -26,6 +26,12 @@ class HttpResponse;
 
 class WebRequest {
 public:
+    // Bounds of an answer's body (the HTTP client drops a longer answer as no answer, with
+    // a console line): the pages' JSON and text answers and the configuration files, and
+    // the pictures (avatars, match and broadcaster pictures).
+    static constexpr size_t kMaxJsonAnswerBytes = 4u << 20;
+    static constexpr size_t kMaxPictureAnswerBytes = 8u << 20;
+
     static WebRequest* ShareWebRequest();
     // Tests: forgets the object, its port and its deferred request.
     static void destroyInstance();

@@ -201,12 +201,16 @@ void WebRequest::RequestUploadPhoto(const std::string& path)
     sendMultipart("UploadClubImg.aspx", events::kUpdatePhoto, body.finish());
 }
 
+// The pages' requests keep the client's default bound.
+static_assert(WebRequest::kMaxJsonAnswerBytes == engine::HttpRequest::kDefaultMaxResponseBytes);
+
 void WebRequest::sendDownload(const std::string& page, const std::string& tag, void* userData)
 {
     engine::HttpRequest* request = CreateRequest(page, tag);
     if (!request)
         return;
     request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setMaxResponseBytes(kMaxPictureAnswerBytes);
     request->setUserData(userData);
     engine::HttpClient::getInstance()->send(request);
     request->release();
@@ -237,6 +241,7 @@ static void sendConfigDownload(const std::string& url, const char* tag)
     request->setUrl(url);
     request->setTag(tag);
     request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setMaxResponseBytes(WebRequest::kMaxJsonAnswerBytes);
     request->setResponseCallback(&WebRequest::deliverAnswer);
     engine::HttpClient::getInstance()->send(request);
     request->release();

@@ -72,6 +72,7 @@ void HttpClient::send(HttpRequest* request)
     job.headers = request->getHeaders();
     job.connectTimeoutSeconds = m_connectTimeout;
     job.readTimeoutSeconds = m_readTimeout;
+    job.maxBodyBytes = request->getMaxResponseBytes();
     m_inFlight.emplace(job.id, request);
     m_worker->submit(std::move(job));
 }
@@ -113,6 +114,9 @@ void HttpClient::deliverResults()
             continue;
         HttpRequest* request = found->second;
         m_inFlight.erase(found);
+        if (result.overLimit)
+            log("HTTP answer to %s over %zu bytes; dropped", request->getTag().c_str(),
+                request->getMaxResponseBytes());
 
         auto* response = new HttpResponse(request);
         response->setResponseCode(result.status);

@@ -20,6 +20,10 @@ class HttpRequest : public Ref {
 public:
     enum class Type { GET, POST };
 
+    // The default bound of an answer's body; a longer answer is cut off and ends as a
+    // failure (status -1) with the console line "HTTP answer to <tag> over <n> bytes; dropped".
+    static constexpr size_t kDefaultMaxResponseBytes = 4u << 20;
+
     HttpRequest() = default;
 
     void setRequestType(Type type) { m_type = type; }
@@ -44,6 +48,10 @@ public:
     void setUserData(void* userData) { m_userData = userData; }
     void* getUserData() const { return m_userData; }
 
+    // The most bytes its answer's body may have.
+    void setMaxResponseBytes(size_t bytes) { m_maxResponseBytes = bytes; }
+    size_t getMaxResponseBytes() const { return m_maxResponseBytes; }
+
     void setResponseCallback(const HttpRequestCallback& callback) { m_callback = callback; }
     const HttpRequestCallback& getResponseCallback() const { return m_callback; }
 
@@ -54,6 +62,7 @@ private:
     std::string m_tag;
     std::vector<std::string> m_headers;
     void* m_userData = nullptr;
+    size_t m_maxResponseBytes = kDefaultMaxResponseBytes;
     HttpRequestCallback m_callback;
 };
 

@@ -27,6 +27,25 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
+struct BoundedBody {
+    std::vector<char> bytes;
+    size_t limit = 0;
+    bool overLimit = false;
+};
+
+// Returning less than it was given makes libcurl stop the transfer with a write error.
+size_t appendBounded(char* data, size_t size, size_t count, void* target)
+{
+    auto* body = static_cast<BoundedBody*>(target);
+    const size_t length = size * count;
+    if (length > body->limit - body->bytes.size()) {
+        body->overLimit = true;
+        return 0;
+    }
+    body->bytes.insert(body->bytes.end(), data, data + length);
+    return length;
+}
+
 CURLM* multiOf(void* multi)
 {
     return static_cast<CURLM*>(multi);
@@ -38,7 +57,7 @@ struct HttpWorker::Transfer {
     HttpJob job;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::vector<char> body;
+    BoundedBody body;
     std::vector<char> header;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -157,7 +176,8 @@ void HttpWorker::begin(HttpJob&& job)
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, spec.readTimeoutSeconds);
     // Decodes a compressed answer whatever Accept-Encoding the caller's headers name.
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBytes);
+    transfer->body.limit = spec.maxBodyBytes;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBounded);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->header);
@@ -208,7 +228,13 @@ void HttpWorker::finish(Transfer* transfer, int curlCode)
         if (result.error.empty())
             result.error = "no HTTP answer";
     }
-    result.body = std::move(done->body);
+    if (done->body.overLimit) {
+        result.status = -1;
+        result.overLimit = true;
+        result.error = "answer over " + std::to_string(done->job.maxBodyBytes) + " bytes";
+        done->body.bytes.clear();
+    }
+    result.body = std::move(done->body.bytes);
     result.header = std::move(done->header);
     m_onResult(std::move(result));
 }

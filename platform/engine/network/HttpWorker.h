@@ -22,6 +22,7 @@ struct HttpJob {
     std::vector<std::string> headers;
     long connectTimeoutSeconds = 0;
     long readTimeoutSeconds = 0;
+    size_t maxBodyBytes = 0; // the transfer stops when the body would grow past it
 };
 
 struct HttpResult {
@@ -30,6 +31,7 @@ struct HttpResult {
     std::vector<char> body;
     std::vector<char> header;
     std::string error; // empty when the transfer completed
+    bool overLimit = false; // stopped at maxBodyBytes: status -1, no body
 };
 
 class HttpWorker {

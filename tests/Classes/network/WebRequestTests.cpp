@@ -360,5 +360,34 @@ TEST_F(WebTest, BroadcasterPictureIsStoredAndAnnounced)
     EXPECT_EQ(receivedIds["WRITE_BROAST_IMG_FILE_DONE"].size(), 1u);
 }
 
+TEST_F(WebTest, AnswersOverTheirBoundAreDroppedAsFailures)
+{
+    // A picture at its bound is kept; one byte more and nothing is stored or announced.
+    recordId("WRITE_BROAST_IMG_FILE_DONE");
+    record("HttpNetworkError");
+    web.answer("clubimg/57.jpg", std::string(WebRequest::kMaxPictureAnswerBytes, 'p'));
+    web.answer("clubimg/58.jpg", std::string(WebRequest::kMaxPictureAnswerBytes + 1, 'p'));
+    webRequest()->setPort(web.port());
+    long long kept = 57;
+    long long dropped = 58;
+    webRequest()->requestDownloadBroastImg(kept);
+    webRequest()->requestDownloadBroastImg(dropped);
+    settle();
+    EXPECT_EQ(readFile(writable("57.jpg")).size(), WebRequest::kMaxPictureAnswerBytes);
+    EXPECT_FALSE(std::filesystem::exists(writable("58.jpg")));
+    EXPECT_EQ(receivedIds["WRITE_BROAST_IMG_FILE_DONE"], (std::vector<long long> { 57 }));
+    EXPECT_TRUE(kit.console().contains("HTTP answer to request_broast_img over "
+        + std::to_string(WebRequest::kMaxPictureAnswerBytes) + " bytes; dropped"));
+
+    // A page's answer over the JSON bound fails as no answer, with the error event.
+    web.answer("RequestVersion.aspx", std::string(WebRequest::kMaxJsonAnswerBytes + 1, ' '));
+    record("RequestVersion");
+    webRequest()->RequestVersionInfo();
+    settle();
+    EXPECT_TRUE(received["RequestVersion"].empty());
+    EXPECT_EQ(
+        received["HttpNetworkError"], (std::vector<std::string> { "request_broast_img", "RequestVersion" }));
+}
+
 } // namespace
 } // namespace webtest

@@ -160,6 +160,54 @@ TEST_F(HttpClientTest, AnswersAndHttpErrorsReachTheCallbackOnTheMainThread)
     EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
 }
 
+TEST_F(HttpClientTest, AnAnswerOverItsBoundIsDroppedAsNoAnswer)
+{
+    testkit::ConsoleCapture console;
+    struct Case {
+        const char* tag;
+        size_t limit; // 0: the default bound
+        size_t size;
+        bool kept;
+    };
+    const Case cases[] = {
+        { "at the bound", 1000, 1000, true },
+        { "one byte over", 1000, 1001, false },
+        { "far over", 1000, 300000, false },
+        { "default bound, at it", 0, HttpRequest::kDefaultMaxResponseBytes, true },
+        { "default bound, one byte over", 0, HttpRequest::kDefaultMaxResponseBytes + 1, false },
+    };
+    for (const Case& c : cases) {
+        const std::string path = std::string("/") + std::to_string(&c - cases);
+        m_server.setPage(path, 200, std::string(c.size, 'b'));
+        HttpRequest* request = makeRequest(m_server.url(path), c.tag);
+        if (c.limit)
+            request->setMaxResponseBytes(c.limit);
+        sendAndRelease(request);
+    }
+    ASSERT_TRUE(runUntilAnswers(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const Answer* answer = answerFor(c.tag);
+        ASSERT_NE(answer, nullptr);
+        const size_t limit = c.limit ? c.limit : HttpRequest::kDefaultMaxResponseBytes;
+        const std::string line
+            = std::string("HTTP answer to ") + c.tag + " over " + std::to_string(limit) + " bytes; dropped";
+        if (c.kept) {
+            EXPECT_EQ(answer->code, 200);
+            EXPECT_EQ(answer->body.size(), c.size);
+            EXPECT_FALSE(console.contains(line));
+        } else {
+            // A cut-off answer is no answer: nothing of its body reaches the caller.
+            EXPECT_EQ(answer->code, -1);
+            EXPECT_FALSE(answer->succeed);
+            EXPECT_TRUE(answer->body.empty());
+            EXPECT_NE(answer->error.find("over " + std::to_string(limit) + " bytes"), std::string::npos)
+                << answer->error;
+            EXPECT_TRUE(console.contains(line));
+        }
+    }
+}
+
 TEST_F(HttpClientTest, PostSendsTheBodyBytesAndHeaderLinesAsGiven)
 {
     m_server.setPage("/form", 200, "taken");
