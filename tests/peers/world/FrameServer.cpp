@@ -190,6 +190,10 @@ bool FrameServer::readFrom(int id, Connection& connection, std::vector<std::pair
                     return true; // already gone
                 }
                 connection.bucket -= 1;
+                if (size < sizeof(uint32_t) * 3) {
+                    drop(id, "a frame shorter than its header");
+                    return true;
+                }
                 frames.emplace_back(id, Bytes(frame, frame + size));
                 connection.cutter.popFrame();
             }
