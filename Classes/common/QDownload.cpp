@@ -19,9 +19,24 @@ size_t discardBytes(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-size_t appendToFile(char* data, size_t size, size_t count, void* file)
+struct BoundedFile {
+    FILE* file = nullptr;
+    long written = 0;
+    bool overLimit = false;
+};
+
+// Returning less than it was given makes libcurl stop the transfer with a write error.
+size_t appendToFile(char* data, size_t size, size_t count, void* target)
 {
-    return std::fwrite(data, 1, size * count, static_cast<FILE*>(file));
+    auto* bounded = static_cast<BoundedFile*>(target);
+    const size_t length = size * count;
+    if (length > static_cast<size_t>(QDownload::kMaxFileBytes - bounded->written)) {
+        bounded->overLimit = true;
+        return 0;
+    }
+    const size_t done = std::fwrite(data, 1, length, bounded->file);
+    bounded->written += static_cast<long>(done);
+    return done;
 }
 
 // Both requests: TLS verified, no signals (we run off the main thread), and bounded in
@@ -142,10 +157,12 @@ bool QDownload::startDownload()
 
     CURL* curl = curl_easy_init();
     bool success = false;
+    // A resumed transfer counts what the file already holds.
+    BoundedFile target { m_file, m_localLength, false };
     if (curl) {
         setCommonOptions(curl, m_url);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, m_file);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
         curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(m_localLength));
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, QDownloadCallbacks::progress);
@@ -154,6 +171,8 @@ bool QDownload::startDownload()
         success = curl_easy_perform(curl) == CURLE_OK && isSuccessStatus(curl);
         curl_easy_cleanup(curl);
     }
+    if (target.overLimit)
+        engine::log("QDownload: %s is over %ld bytes; stopped", m_url.c_str(), kMaxFileBytes);
     std::fclose(m_file);
     m_file = nullptr;
     // What a failed transfer left (an error page, half a file) must not pass for the file.

@@ -33,6 +33,10 @@ public:
 
 class QDownload {
 public:
+    // The largest file fetched (voice messages are a few hundred kilobytes): a longer
+    // transfer is stopped and fails, its partial file removed, with a console line.
+    static constexpr long kMaxFileBytes = 16L << 20;
+
     QDownload(const std::string& url, const std::string& localPath, QDownload_delegate* delegate);
     // Writes "downlaod exit"; the file is left to startDownload, which closes it.
     virtual ~QDownload();

@@ -101,6 +101,42 @@ TEST_F(QDownloadTest, AFailedLengthRequestLeavesTheDecisionToTheTransfer)
     EXPECT_EQ(readBytes(target("v.mp3")), "voice bytes");
 }
 
+TEST_F(QDownloadTest, AFileOverItsBoundFailsAndLeavesNothing)
+{
+    struct Case {
+        const char* what;
+        long size;
+        bool fetched;
+    };
+    const Case cases[] = {
+        { "at the bound", QDownload::kMaxFileBytes, true },
+        { "one byte over", QDownload::kMaxFileBytes + 1, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "/mp3/" + std::to_string(c.size) + ".mp3";
+        server.setPage(path, 200, std::string(static_cast<size_t>(c.size), 'v'));
+        kit.console().clear();
+        RecordingDownloadDelegate delegate;
+
+        download(path, target("big.mp3"), &delegate);
+
+        ASSERT_TRUE(delegate.heard.waitFor(1));
+        ASSERT_TRUE(waitForTransferThreads(10s));
+        const std::string line = "QDownload: " + server.url(path) + " is over "
+            + std::to_string(QDownload::kMaxFileBytes) + " bytes; stopped";
+        if (c.fetched) {
+            EXPECT_EQ(delegate.heard.events(), std::vector<std::string> { "success " + target("big.mp3") });
+            EXPECT_EQ(static_cast<long>(readBytes(target("big.mp3")).size()), c.size);
+            EXPECT_FALSE(kit.console().contains(line));
+        } else {
+            EXPECT_EQ(delegate.heard.events(), std::vector<std::string> { "fail " + target("big.mp3") });
+            EXPECT_FALSE(fileExists(target("big.mp3"))) << "half a file must not pass for the file";
+            EXPECT_TRUE(kit.console().contains(line));
+        }
+    }
+}
+
 TEST_F(QDownloadTest, ErrorAnswersAndLostConnectionsAreFailures)
 {
     struct Case {
