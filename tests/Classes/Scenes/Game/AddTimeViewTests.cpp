@@ -73,7 +73,7 @@ TEST_F(AddTimeTest, APayablePriceIsBoughtWithATap)
     ASSERT_EQ(bodies(kAddTimeRequest, 1), std::vector<std::vector<int>>({ {} })) << "an empty body";
 
     // The next turn offers the next extension at a price beyond the diamonds.
-    ASSERT_TRUE(deliver(0x103517, [](QMessage& m) { m << 0 << 40; }));
+    ASSERT_TRUE(deliver(kTurnNotice, [](QMessage& m) { m << 0 << 40; }));
     view->show();
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->getPriceLabel()->getString(), "40");

@@ -5,16 +5,20 @@
 
 #include "GameTableFixture.h"
 
+#include "Scenes/Game/GameMsgIds.h"
 #include "engine/render/PictureManifest.h"
 
 #include <vector>
 
 namespace tabletest {
 
-constexpr unsigned int kActionRequest = 0x10350B;
-constexpr unsigned int kAddTimeRequest = 0x103523;
-constexpr unsigned int kAutoRequest = 0x10352A;
-constexpr unsigned int kAutoCancelRequest = 0x10352C;
+using gamemsg::kActionNotice;
+using gamemsg::kActionRequest;
+using gamemsg::kAddTimeRequest;
+using gamemsg::kAutoCancelRequest;
+using gamemsg::kAutoRequest;
+using gamemsg::kJoinReply;
+using gamemsg::kTurnNotice;
 
 class ControlsTest : public TableTest {
 protected:
