@@ -1,7 +1,13 @@
-// The front-end message a data model's listener receives as the user data of its event,
-// read through a WireReader from its first body field. Whatever the listener read, the
-// message is rewound on the way out, so that the listeners after it (the pages) read it
-// again from the start.
+// The one road a model reads a received front-end message by: the message a listener gets as
+// the user data of its event, read through a WireReader from its first body field. Whatever
+// the listener read, the message is rewound on the way out, so that the listeners after it
+// (the pages) read it again from the start. A body cut short or of the wrong shape costs
+// one line in "log_error.txt" ("message <id>: <what>", logBadMessage).
+//
+//   ReceivedReply reply(event, kModel);        // the reply prologue: message and result
+//   if (!reply.succeeded())
+//       return;
+//   reply.readList<ClubInfo>("club list", [&](ClubInfo& club) { clubs.push_back(club); });
 #pragma once
 
 #include "Net/Net/QMessage.h"
@@ -10,6 +16,7 @@
 #include "engine/event/EventCustom.h"
 
 #include <optional>
+#include <string>
 
 class ReceivedMessage {
 public:
@@ -34,8 +41,10 @@ public:
     ReceivedMessage& operator=(const ReceivedMessage&) = delete;
 
     explicit operator bool() const { return m_message != nullptr; }
+    bool hasMessage() const { return m_message != nullptr; }
     QSystem::Net::QMessage* message() const { return m_message; }
     unsigned long msgId() const { return m_message ? m_message->msgId : 0; }
+    const char* model() const { return m_model; }
     // Only when the event carried a message.
     WireReader& in() { return *m_reader; }
 
@@ -49,12 +58,64 @@ public:
         *m_reader >> result;
         if (m_reader->ok())
             return true;
-        logBadMessage(m_model, msgId(), "no result");
+        logBad("no result");
         return false;
     }
+
+    // count records, each read whole by its unSerialize(WireReader&) and handed to take; the
+    // first record cut short ends the list with the line "<what> cut short". False then.
+    template <typename Record, typename Take> bool readRecords(int count, const char* what, Take&& take)
+    {
+        for (int i = 0; i < count; ++i) {
+            Record record;
+            if (!m_message || !record.unSerialize(*m_reader)) {
+                logCut(what);
+                return false;
+            }
+            take(record);
+        }
+        return true;
+    }
+
+    // The count-then-loop list: an int count, then that many records as readRecords reads
+    // them. A missing count is cut short too.
+    template <typename Record, typename Take> bool readList(const char* what, Take&& take)
+    {
+        int count = 0;
+        if (m_message)
+            *m_reader >> count;
+        if (!m_message || m_reader->failed()) {
+            logCut(what);
+            return false;
+        }
+        return readRecords<Record>(count, what, take);
+    }
+
+    void logBad(const std::string& what) const { logBadMessage(m_model, msgId(), what.c_str()); }
+    void logCut(const char* what) const { logBad(std::string(what) + " cut short"); }
 
 private:
     QSystem::Net::QMessage* m_message;
     const char* m_model;
     std::optional<WireReader> m_reader;
+};
+
+// The reply prologue in one: the message and its int result, read when the reply is opened
+// (a body without a result is logged as "no result").
+class ReceivedReply : public ReceivedMessage {
+public:
+    ReceivedReply(engine::EventCustom* event, const char* model)
+        : ReceivedMessage(event, model)
+    {
+        m_hasResult = readResult(m_result);
+    }
+
+    // The event carried a message with a result.
+    explicit operator bool() const { return m_hasResult; }
+    int result() const { return m_result; }
+    bool succeeded() const { return m_hasResult && m_result == 0; }
+
+private:
+    int m_result = -1;
+    bool m_hasResult = false;
 };

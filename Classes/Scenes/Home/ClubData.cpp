@@ -88,23 +88,29 @@ bool showResultFailure(int result, std::initializer_list<FailureText> texts, con
     return true;
 }
 
+// The prologue of a reply whose failure shows a box: the overlay goes, and a failed result
+// shows its box. True when the reply succeeded and its body is to be read.
+bool succeededElseShowFailure(
+    const ReceivedReply& reply, std::initializer_list<FailureText> texts, const char* otherText)
+{
+    hideOverlay();
+    return reply && !showResultFailure(reply.result(), texts, otherText);
+}
+
 int ownAccountId()
 {
     return static_cast<int>(UserData::getInstance()->getAccountID());
 }
 
-// A counted list of records appended to the list; the reading stops at the first record
-// cut short.
-template <typename Record> void appendRecords(WireReader& in, std::vector<Record>& list)
-{
-    int count = 0;
-    in >> count;
-    for (int i = 0; i < count && in.ok(); ++i) {
-        Record record;
-        if (record.unSerialize(in))
-            list.push_back(record);
+// One entry of a club's match list, read by the match record's own stream reader.
+struct ClubMatchEntry {
+    tagUnionMatchInfo entry;
+    bool unSerialize(WireReader& in)
+    {
+        in.record([this](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
+        return in.ok();
     }
-}
+};
 
 } // namespace
 
@@ -323,41 +329,21 @@ void ClubData::applyRoleChange(int accountId, int operation)
 void ClubData::UserClubListBack(engine::EventCustom* event)
 {
     hideOverlay();
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply reply(event, kModel);
+    if (!reply.succeeded())
         return;
-    WireReader& in = received.in();
     clubList.clear();
-    bool whole = true;
-    auto readClubs = [&](int count) {
-        int read = 0;
-        for (; read < count && whole; ++read) {
-            ClubInfo club;
-            if (!club.unSerialize(in)) {
-                whole = false;
-                break;
-            }
-            engine::log("俱乐部信息 城市 %d", club.cityId);
-            clubList.push_back(club);
-        }
-        return read;
+    auto take = [this](ClubInfo& club) {
+        engine::log("俱乐部信息 城市 %d", club.cityId);
+        clubList.push_back(club);
     };
-    int created = 0;
-    in >> created;
-    readClubs(created);
-    int joined = 0;
-    if (whole) {
-        in >> joined;
-        joinedClubCount = joined;
-        const int joinedRead = readClubs(joined);
-        if (!whole)
-            joinedClubCount = joinedRead;
-    } else {
-        joinedClubCount = 0;
+    // Created clubs, then joined ones; the joined count is what was read whole of them.
+    joinedClubCount = 0;
+    if (reply.readList<ClubInfo>("club list", take)) {
+        const size_t created = clubList.size();
+        reply.readList<ClubInfo>("club list", take);
+        joinedClubCount = static_cast<int>(clubList.size() - created);
     }
-    if (in.failed())
-        logBadMessage(kModel, received.msgId(), "club list cut short");
     sortClubList();
     raise(events::kClubListChanged);
     // Copied first: an answer may come back into this model before the walk ends.
@@ -373,28 +359,22 @@ void ClubData::ResponseClubInfo(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int result = -1;
-    in >> result;
+    received.in() >> result;
     memberList.clear();
-    if (in.ok() && result == 0) {
-        appendRecords(in, memberList);
-        sortMemberList();
-    }
-    if (in.failed())
-        logBadMessage(kModel, received.msgId(), "member list cut short");
+    if (received.in().failed())
+        received.logCut("member list");
+    else if (result == 0)
+        received.readList<stClubMebData>(
+            "member list", [this](stClubMebData& member) { memberList.push_back(member); });
+    sortMemberList();
     raise(events::kClubMemberRecieve);
 }
 
 void ClubData::UserCreateClubBack(engine::EventCustom* event)
 {
-    hideOverlay();
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result))
-        return;
-    WireReader& in = received.in();
-    if (showResultFailure(result,
+    ReceivedReply reply(event, kModel);
+    if (!succeededElseShowFailure(reply,
             { { 100, "create_club_name_used" }, { 101, "create_club_name_chip_not_ennagh" },
                 { 102, "create_club_count_limit" } },
             "create_club_area_err"))
@@ -404,13 +384,8 @@ void ClubData::UserCreateClubBack(engine::EventCustom* event)
         analytics::onPurchase("创建俱乐部", 1, items.front().diamondcost);
     else
         engine::log("ClubData: no club-shop item to price the created club");
-    ClubInfo club;
-    if (club.unSerialize(in)) {
-        clubList.push_back(club);
+    if (reply.readRecords<ClubInfo>(1, "created club", [this](ClubInfo& club) { clubList.push_back(club); }))
         raise(events::kClubListChanged);
-    } else {
-        logBadMessage(kModel, received.msgId(), "created club cut short");
-    }
     HomeData::getInstance()->RequestUserinfo();
 }
 
@@ -426,7 +401,7 @@ void ClubData::UserSearchClubBack(engine::EventCustom* event)
     std::vector<ClubInfo> found(1);
     const bool success = in.ok() && result == 0 && found.front().unSerialize(in);
     if (in.failed())
-        logBadMessage(kModel, received.msgId(), "search answer cut short");
+        received.logCut("search answer");
     if (success) {
         raise(events::kSearchClubBakc, &found);
         return;
@@ -443,25 +418,17 @@ void ClubData::ResponseSearchClubByCity(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int result = -1;
     int count = 0;
-    in >> result >> count;
-    if (in.failed() || result != 0) {
-        if (in.failed())
-            logBadMessage(kModel, received.msgId(), "no result or count");
+    received.in() >> result >> count;
+    if (received.in().failed() || result != 0) {
+        if (received.in().failed())
+            received.logBad("no result or count");
         raise(events::kSearchClubBakc, nullptr);
         return;
     }
     std::vector<ClubInfo> found;
-    for (int i = 0; i < count; ++i) {
-        ClubInfo club;
-        if (!club.unSerialize(in)) {
-            logBadMessage(kModel, received.msgId(), "club list cut short");
-            break;
-        }
-        found.push_back(club);
-    }
+    received.readRecords<ClubInfo>(count, "club list", [&found](ClubInfo& club) { found.push_back(club); });
     raise(events::kSearchClubBakc, &found);
 }
 
@@ -471,14 +438,13 @@ void ClubData::UserClubAskBack(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int result = -1;
     unsigned int clubId = 0;
-    in >> result;
-    if (in.ok() && result == 0)
-        in >> clubId;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result or club id");
+    received.in() >> result;
+    if (received.in().ok() && result == 0)
+        received.in() >> clubId;
+    if (received.in().failed()) {
+        received.logBad("no result or club id");
         return;
     }
     if (result != 0)
@@ -487,9 +453,8 @@ void ClubData::UserClubAskBack(engine::EventCustom* event)
     if (!club)
         return;
     club->listClubReq.clear();
-    appendRecords(in, club->listClubReq);
-    if (in.failed())
-        logBadMessage(kModel, received.msgId(), "join requests cut short");
+    received.readList<stClubReqData>(
+        "join requests", [club](stClubReqData& request) { club->listClubReq.push_back(request); });
     raise(events::kClubApplyListChanged);
 }
 
@@ -498,15 +463,14 @@ void ClubData::NotifyClubJoinAdk(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int first = 0;
     int second = 0;
     long long third = 0;
     std::string fourth;
     unsigned int clubId = 0;
-    in >> first >> second >> third >> fourth >> clubId;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "join-request push cut short");
+    received.in() >> first >> second >> third >> fourth >> clubId;
+    if (received.in().failed()) {
+        received.logCut("join-request push");
         return;
     }
     RequestClubAsk(clubId);
@@ -514,9 +478,7 @@ void ClubData::NotifyClubJoinAdk(engine::EventCustom* event)
 
 void ClubData::UserLeaveClubBack(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    if (!ReceivedReply(event, kModel).succeeded())
         return;
     RequestClubList();
     raise(events::kUserLeaveClubDone);
@@ -524,28 +486,21 @@ void ClubData::UserLeaveClubBack(engine::EventCustom* event)
 
 void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
 {
-    hideOverlay();
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result))
-        return;
-    WireReader& in = received.in();
-    if (showResultFailure(result,
+    ReceivedReply reply(event, kModel);
+    if (!succeededElseShowFailure(reply,
             { { 100, "club_member_player_in_match" }, { 101, "club_member_mng_count_linmit" },
                 { 102, "club_member_not_creator" }, { 103, "club_member_not_quit" } },
             nullptr))
         return;
-    int change[2] = { 0, 0 }; // account id, operation
     int operation = 0;
     int accountId = 0;
-    in >> operation >> accountId;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "role answer cut short");
+    reply.in() >> operation >> accountId;
+    if (reply.in().failed()) {
+        reply.logCut("role answer");
         return;
     }
     applyRoleChange(accountId, operation);
-    change[0] = accountId;
-    change[1] = operation;
+    int change[2] = { accountId, operation };
     raise(events::kClubUserRoleChanged, change);
 }
 
@@ -554,13 +509,12 @@ void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int operation = 0;
     int accountId = 0;
     int clubId = 0;
-    in >> operation >> accountId >> clubId;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "role push cut short");
+    received.in() >> operation >> accountId >> clubId;
+    if (received.in().failed()) {
+        received.logCut("role push");
         return;
     }
     if (clubId == currentClubId) {
@@ -576,21 +530,17 @@ void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
 
 void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
 {
-    hideOverlay();
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result))
-        return;
-    WireReader& in = received.in();
-    if (showResultFailure(result, { { 100, "club_level_buy_err_100" }, { 101, "club_level_buy_err_101" } },
+    ReceivedReply reply(event, kModel);
+    if (!succeededElseShowFailure(reply,
+            { { 100, "club_level_buy_err_100" }, { 101, "club_level_buy_err_101" } },
             "club_level_buy_err_other"))
         return;
     int clubId = 0;
     int level = 0;
     long long endTime = 0;
-    in >> clubId >> level >> endTime;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "level answer cut short");
+    reply.in() >> clubId >> level >> endTime;
+    if (reply.in().failed()) {
+        reply.logCut("level answer");
         return;
     }
     if (ClubInfo* club = getClubInfoById(clubId)) {
@@ -608,19 +558,17 @@ void ClubData::ResponseUpdateClubLevel(engine::EventCustom* event)
 
 void ClubData::ResponseModifyClubIndo(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply reply(event, kModel);
+    if (!reply.succeeded())
         return;
-    WireReader& in = received.in();
     int clubId = 0;
     long long pictureId = 0;
     int cityId = 0;
     bool managerCanCreateMatch = false;
     std::string description;
-    in >> clubId >> pictureId >> cityId >> managerCanCreateMatch >> description;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "edit answer cut short");
+    reply.in() >> clubId >> pictureId >> cityId >> managerCanCreateMatch >> description;
+    if (reply.in().failed()) {
+        reply.logCut("edit answer");
         return;
     }
     ClubInfo* club = getClubInfoById(clubId);
@@ -639,29 +587,20 @@ void ClubData::ResponseCLubMatchList(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    WireReader& in = received.in();
     int result = -1;
     int unused = 0;
-    in >> result >> unused;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "no result");
+    received.in() >> result >> unused;
+    if (received.in().failed()) {
+        received.logBad("no result");
         return;
     }
     if (result != 0)
         return;
-    int count = 0;
-    in >> count;
-    for (int i = 0; i < count && in.ok(); ++i) {
-        tagUnionMatchInfo entry;
-        in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
-        if (in.failed())
-            break;
+    received.readList<ClubMatchEntry>("match list", [this](ClubMatchEntry& read) {
         MatchInfo match;
-        match.SetUnionMatchInfo(entry);
+        match.SetUnionMatchInfo(read.entry);
         matchList.push_back(match);
         HomeData::getInstance()->cacheClubMatch(match);
-    }
-    if (in.failed())
-        logBadMessage(kModel, received.msgId(), "match list cut short");
+    });
     raise(events::kClubMatchListBack, &matchList);
 }

@@ -40,15 +40,6 @@ int billIdOnWire(long long billId)
     return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(billId)));
 }
 
-// The bill of one table, read whole; false, with an error-log line, when it is cut short.
-bool readBill(ReceivedMessage& received, tagMatchBillInfo& bill)
-{
-    if (bill.unSerialize(received.in()))
-        return true;
-    logBadMessage(kModel, received.msgId(), "bill cut short");
-    return false;
-}
-
 } // namespace
 
 RecordData* RecordData::getInstance()
@@ -123,35 +114,27 @@ void RecordData::clearBaijiaLeData()
 
 void RecordData::ResponseMothBillList(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    if (!received)
+    ReceivedReply reply(event, kModel);
+    if (!reply.hasMessage())
         return;
     totalCommission = 0;
     monthBills.clear();
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    if (!reply.succeeded())
         return;
-    WireReader& in = received.in();
     int hands = 0;
     int winChips = 0;
     int commission = 0;
     int count = 0;
-    in >> hands >> winChips >> commission >> count;
-    if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "totals cut short");
+    reply.in() >> hands >> winChips >> commission >> count;
+    if (reply.in().failed()) {
+        reply.logCut("totals");
         return;
     }
     totalHands = hands;
     totalWinChips = winChips;
     totalCommission = commission;
-    for (int i = 0; i < count; ++i) {
-        tagPlayerBillInfo bill;
-        if (!bill.unSerialize(in)) {
-            logBadMessage(kModel, received.msgId(), "bill list cut short");
-            break;
-        }
-        monthBills.push_back(bill);
-    }
+    reply.readRecords<tagPlayerBillInfo>(
+        count, "bill list", [this](tagPlayerBillInfo& bill) { monthBills.push_back(bill); });
     std::sort(monthBills.begin(), monthBills.end(),
         [](const tagPlayerBillInfo& a, const tagPlayerBillInfo& b) { return a.billTime > b.billTime; });
 }
@@ -165,28 +148,23 @@ void RecordData::ResponseOwnerCommissionHistory(engine::EventCustom* event)
     commissionDays.clear();
     monthMatchCount = 0;
     monthCommission = 0;
-    WireReader& in = received.in();
     int result = -1;
     int count = 0;
-    in >> result >> count;
-    if (in.failed())
-        logBadMessage(kModel, received.msgId(), "no result or count");
-    if (in.ok() && result == 0) {
+    received.in() >> result >> count;
+    if (received.in().failed())
+        received.logBad("no result or count");
+    if (received.in().ok() && result == 0) {
         monthMatchCount = count;
-        for (int i = 0; i < count; ++i) {
-            tagOwnerChouShuiInfo table;
-            if (!table.unSerialize(in)) {
-                logBadMessage(kModel, received.msgId(), "commission history cut short");
-                break;
-            }
-            auto day = commissionByDay.find(table.day);
-            if (day == commissionByDay.end()) {
-                commissionDays.push_back(table.day);
-                day = commissionByDay.emplace(table.day, std::vector<tagOwnerChouShuiInfo>()).first;
-            }
-            day->second.push_back(table);
-            monthCommission = wrappingAdd(monthCommission, table.commission);
-        }
+        received.readRecords<tagOwnerChouShuiInfo>(
+            count, "commission history", [this](tagOwnerChouShuiInfo& table) {
+                auto day = commissionByDay.find(table.day);
+                if (day == commissionByDay.end()) {
+                    commissionDays.push_back(table.day);
+                    day = commissionByDay.emplace(table.day, std::vector<tagOwnerChouShuiInfo>()).first;
+                }
+                day->second.push_back(table);
+                monthCommission = wrappingAdd(monthCommission, table.commission);
+            });
         for (auto& [day, tables] : commissionByDay)
             std::sort(tables.begin(), tables.end(),
                 [](const tagOwnerChouShuiInfo& a, const tagOwnerChouShuiInfo& b) {
@@ -208,7 +186,7 @@ void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
     int count = 0;
     in >> result >> count;
     if (in.failed())
-        logBadMessage(kModel, received.msgId(), "no result or count");
+        received.logBad("no result or count");
     if (in.ok() && result == 0) {
         for (int i = 0; i < count; ++i) {
             tagChouShuiInfo hand;
@@ -217,7 +195,7 @@ void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
             if (whole || !hand.players.empty())
                 matchCommissionList.push_back(hand);
             if (!whole) {
-                logBadMessage(kModel, received.msgId(), "commission detail cut short");
+                received.logCut("commission detail");
                 break;
             }
         }
@@ -227,14 +205,11 @@ void RecordData::ResponseMatchCommissionDetial(engine::EventCustom* event)
 
 void RecordData::ResponseBillInfo(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply reply(event, kModel);
+    if (!reply.succeeded())
         return;
-    tagMatchBillInfo bill;
-    if (!readBill(received, bill))
-        return;
-    raise(events::kBillInfoBack, &bill);
+    reply.readRecords<tagMatchBillInfo>(
+        1, "bill", [](tagMatchBillInfo& bill) { raise(events::kBillInfoBack, &bill); });
 }
 
 void RecordData::notifyBillBack(engine::EventCustom* event)
@@ -242,10 +217,8 @@ void RecordData::notifyBillBack(engine::EventCustom* event)
     ReceivedMessage received(event, kModel);
     if (!received)
         return;
-    tagMatchBillInfo bill;
-    if (!readBill(received, bill))
-        return;
-    raise(events::kMatchbillOk, &bill);
+    received.readRecords<tagMatchBillInfo>(
+        1, "bill", [](tagMatchBillInfo& bill) { raise(events::kMatchbillOk, &bill); });
 }
 
 void RecordData::ResponseBaiJiaLeTongJiData(engine::EventCustom* event)
@@ -259,20 +232,15 @@ void RecordData::ResponseBaiJiaLeTongJiData(engine::EventCustom* event)
     int count = 0;
     in >> winLost >> dataCount >> count;
     if (in.failed()) {
-        logBadMessage(kModel, received.msgId(), "header cut short");
+        received.logCut("header");
     } else {
         baccaratWinLost = static_cast<float>(winLost) / 10;
         baccaratDataCount = dataCount;
-        for (int i = 0; i < count; ++i) {
-            BaijialeTongJiDate row;
-            if (!row.unSerialize(in)) {
-                logBadMessage(kModel, received.msgId(), "rows cut short");
-                break;
-            }
+        received.readRecords<BaijialeTongJiDate>(count, "rows", [this](BaijialeTongJiDate& row) {
             if (!baccaratRows.count(row.playTime))
                 baccaratTimes.push_back(row.playTime);
             baccaratRows[row.playTime] = row;
-        }
+        });
         std::sort(baccaratTimes.begin(), baccaratTimes.end());
         for (size_t i = 0; i < baccaratTimes.size(); ++i) {
             BaijialeTongJiDate& row = baccaratRows[baccaratTimes[i]];
