@@ -17,7 +17,6 @@
 
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
 #include "engine/layout/CSLoader.h"
@@ -96,10 +95,13 @@ void enableButton(Button* button, bool enabled)
 
 InteractiveLayer::~InteractiveLayer()
 {
-    if (m_applicationsListener)
-        getEventDispatcher()->removeEventListener(m_applicationsListener);
-    // Its buttons call back into this bar: the box goes with it, unanswered.
-    forgetFoldConfirmation(true);
+    // NOTE: the bar leaving the stage took an open box away already; one still kept here
+    // is taken away only from a running scene, never from a scene being torn down.
+    if (m_foldConfirmation) {
+        if (m_foldConfirmation->isRunning())
+            m_foldConfirmation->removeFromParent();
+        m_foldConfirmation->release();
+    }
 }
 
 bool InteractiveLayer::init()
@@ -118,7 +120,7 @@ bool InteractiveLayer::init()
     buildMenu();
     buildApplicationsButton();
 
-    m_applicationsListener = getEventDispatcher()->addCustomEventListener(
+    m_listeners.add(
         events::kApplyChipCountChange, [this](engine::EventCustom*) { refreshApplicationsButton(); });
 
     hideMenu();
@@ -137,6 +139,8 @@ void InteractiveLayer::onEnter()
 
 void InteractiveLayer::onExit()
 {
+    // Its buttons call back into this bar: the box goes with it, unanswered.
+    forgetFoldConfirmation(true);
     KeyboardDispatcher::getInstance()->removeDelegate(this);
     Layer::onExit();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "base/KeyboardDispatcherDelegate.h"
+#include "common/MessageListeners.h"
 
 #include "engine/scene/Layer.h"
 
@@ -23,7 +24,6 @@ class InterfaceDelegate;
 class MsgBox;
 
 namespace engine {
-class EventListenerCustom;
 class EventListenerTouchOneByOne;
 class Label;
 class Node;
@@ -159,6 +159,6 @@ private:
     // NOTE: the box lives in the running scene; it is retained while kept here, so that a
     // box closed by other means (a scene switch) is never touched dead.
     MsgBox* m_foldConfirmation = nullptr;
-    engine::EventListenerCustom* m_applicationsListener = nullptr;
+    MessageListeners m_listeners; // "ApplyChipCountChange", removed with the bar
     InterfaceDelegate* m_delegate = nullptr;
 };

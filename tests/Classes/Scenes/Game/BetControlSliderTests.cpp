@@ -193,6 +193,14 @@ TEST_F(SliderTest, TouchesThatDoNotBeginOnTheRaisePictureOpenNothing)
 TEST_F(SliderTest, OneGestureConfirmsOnce)
 {
     const float height = slider->getIntervalHeight();
+    // Dragged to the top and lifted on the confirm button itself.
+    kit.touchBegan(picture());
+    kit.touchMoved(confirmButton());
+    kit.touchEnded(confirmButton());
+    EXPECT_EQ(calls, std::vector<std::string>({ "began", "value 14", "confirm 14", "ended" }));
+
+    calls.clear();
+    slider->setValue(0);
     // A second finger on the confirm button while the first holds the track open.
     kit.touchBegan(picture(), 0);
     kit.touchMoved(above(4 * height), 0);

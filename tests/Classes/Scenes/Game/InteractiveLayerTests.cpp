@@ -413,6 +413,29 @@ TEST_F(ActionBarTest, TheSliderRaisesGoesAllInOrWaits)
     expectNoMore(kActionRequest, 2);
 }
 
+TEST_F(ActionBarTest, OneSliderGestureSendsOneRequest)
+{
+    ASSERT_NE(atTable(100, 0, 0, 2), nullptr);
+    bar->showActionBtn();
+    // Up to the top and lifted on the confirm button, where the thumb ends.
+    const Vec2 confirm = engine::testkit::TestKit::centreOf(slider()->getConfirmButton());
+    kit.touchBegan(sliderPicture());
+    kit.touchMoved(confirm);
+    kit.touchEnded(confirm);
+    EXPECT_EQ(actions(1), Bodies({ { 3 } }));
+    expectNoMore(kActionRequest, 1);
+
+    // A second finger on the confirm button, then the first lifted.
+    bar->showActionBtn();
+    kit.touchBegan(sliderPicture(), 0);
+    kit.touchMoved(sliderPicture() + Vec2(0, slider()->getIntervalHeight() * 3), 0);
+    kit.touchBegan(engine::testkit::TestKit::centreOf(slider()->getConfirmButton()), 1);
+    kit.touchEnded(engine::testkit::TestKit::centreOf(slider()->getConfirmButton()), 1);
+    kit.touchEnded(sliderPicture() + Vec2(0, slider()->getIntervalHeight() * 3), 0);
+    EXPECT_EQ(actions(2), Bodies({ { 3 }, { 2, 6 } }));
+    expectNoMore(kActionRequest, 2);
+}
+
 TEST_F(ActionBarTest, QuickRaisesInBothModes)
 {
     ASSERT_NE(atTable(100, 0, 0, 2), nullptr);
@@ -463,6 +486,17 @@ TEST_F(ActionBarTest, AFoldConfirmationDiesWithTheTurn)
     kit.step();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(bar->getFoldConfirmation(), nullptr);
+    kit.tap(confirmAt);
+    expectNoMore(kActionRequest, 0);
+
+    // The same when the bar leaves the table while the box is open.
+    bar->showActionBtn();
+    EXPECT_TRUE(kit.tap("btn_fold"));
+    ASSERT_EQ(boxes().size(), 1u);
+    bar->removeFromParent();
+    bar = nullptr;
+    kit.step();
+    EXPECT_TRUE(boxes().empty());
     kit.tap(confirmAt);
     expectNoMore(kActionRequest, 0);
 }
