@@ -32,6 +32,14 @@ public:
         m_message->SeekBegin(0);
         m_reader.emplace(*m_message);
     }
+    // A message handed over directly (the table model's handlers), positioned at its body.
+    ReceivedMessage(QSystem::Net::QMessage& message, const char* model)
+        : m_message(&message)
+        , m_model(model)
+    {
+        m_message->SeekBegin(0);
+        m_reader.emplace(*m_message);
+    }
     ~ReceivedMessage()
     {
         if (m_message)
@@ -89,6 +97,43 @@ public:
             return false;
         }
         return readRecords<Record>(count, what, take);
+    }
+
+    // True, with the line "<what> cut short", when the reading so far went wrong.
+    bool cutShort(const char* what)
+    {
+        if (m_message && m_reader->ok())
+            return false;
+        logCut(what);
+        return true;
+    }
+
+    // A list count from the wire held to the body: a negative count is 0, and one larger than
+    // the body bytes left (every record takes at least one) is cut to them; both logged.
+    int boundedCount(long long count) const
+    {
+        if (count < 0) {
+            logBad("negative list count " + std::to_string(count));
+            return 0;
+        }
+        const unsigned int left = bytesLeft();
+        if (count > left) {
+            logBad("list count " + std::to_string(count) + " larger than the " + std::to_string(left)
+                + " body bytes left");
+            return static_cast<int>(left);
+        }
+        return static_cast<int>(count);
+    }
+
+    // Body bytes not read yet.
+    unsigned int bytesLeft() const
+    {
+        if (!m_message)
+            return 0;
+        // A received message's capacity is its frame: the length word plus the first 8 bytes.
+        const unsigned int frameEnd = m_message->length + QSystem::Net::kFramePrefixSize;
+        const unsigned int at = m_message->BufLen();
+        return frameEnd > at ? frameEnd - at : 0;
     }
 
     void logBad(const std::string& what) const { logBadMessage(m_model, msgId(), what.c_str()); }

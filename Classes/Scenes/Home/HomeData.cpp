@@ -6,11 +6,11 @@
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/WireText.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"
+#include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
@@ -131,15 +131,16 @@ void HomeData::showBackToLoginBox(const std::string& textId)
 
 void HomeData::UserLoginBack(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "UserLoginBack");
-    if (!msg)
+    ReceivedMessage received(event, "UserLoginBack");
+    if (!received)
         return;
+    WireReader& in = received.in();
     long long result = -1;
-    *msg >> result;
+    in >> result;
     if (result == 0 || result == 99) {
         UserData::getInstance()->setNewUser(result == 99);
-        *msg >> createAdvanceMatchCost >> profileComplete;
-        lobbywire::readFailed(*msg, "UserLoginBack");
+        in >> createAdvanceMatchCost >> profileComplete;
+        received.cutShort("body");
 
         if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN) {
             ui::switchScene(SCENE_HOME);
@@ -166,16 +167,17 @@ void HomeData::UserLoginBack(engine::EventCustom* event)
 
 void HomeData::UserInfoBack(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "UserInfoBack");
-    if (!msg)
+    ReceivedMessage received(event, "UserInfoBack");
+    if (!received)
         return;
+    WireReader& in = received.in();
     long long result = -1;
-    *msg >> result;
+    in >> result;
     if (result == 0) {
         tagUnionAccountInfo info;
-        info.UnSerializeAll(*msg);
+        in.record([&](QSystem::Text::ByteStream& stream) { info.UnSerializeAll(stream); });
         // A cut profile would overwrite the balances with zeros: the user keeps the old one.
-        if (!lobbywire::readFailed(*msg, "UserInfoBack")) {
+        if (!received.cutShort("body")) {
             UserData* user = UserData::getInstance();
             user->SetUserName(lobbywire::fieldText(info.nickName));
             user->SetSex(info.sex);
@@ -201,11 +203,12 @@ void HomeData::UserInfoBack(engine::EventCustom* event)
 
 void HomeData::ResponseAccountStatus(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "ResponseAccountStatus");
-    if (!msg)
+    ReceivedMessage received(event, "ResponseAccountStatus");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     int accountId = 0;
@@ -213,12 +216,12 @@ void HomeData::ResponseAccountStatus(engine::EventCustom* event)
     int serverKind = 0;
     std::string host;
     int port = 0;
-    *msg >> accountId;
-    status.UnSerializeBase(*msg);
-    *msg >> serverKind >> host >> port;
+    in >> accountId;
+    in.record([&](QSystem::Text::ByteStream& stream) { status.UnSerializeBase(stream); });
+    in >> serverKind >> host >> port;
     // A cut status is not acted on (it could send the player into a match on no address),
     // but it still answers one request of the count.
-    if (!lobbywire::readFailed(*msg, "ResponseAccountStatus")) {
+    if (!received.cutShort("body")) {
         const bool own = accountId == static_cast<int>(UserData::getInstance()->getAccountID());
         if (!own)
             ui::hideLoading();
@@ -245,14 +248,15 @@ void HomeData::ResponseAccountStatus(engine::EventCustom* event)
 
 void HomeData::UserScoreChange(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "UserScoreChange");
-    if (!msg)
+    ReceivedMessage received(event, "UserScoreChange");
+    if (!received)
         return;
+    WireReader& in = received.in();
     unsigned int diamonds = 0, goldDiamonds = 0, tickets = 0;
     long long chips = 0, unused = 0;
-    *msg >> diamonds >> chips >> unused >> goldDiamonds >> tickets;
+    in >> diamonds >> chips >> unused >> goldDiamonds >> tickets;
     // Half a balance update is worse than none: a cut push changes nothing.
-    if (lobbywire::readFailed(*msg, "UserScoreChange"))
+    if (received.cutShort("body"))
         return;
     UserData* user = UserData::getInstance();
     user->SetDiamonNum(static_cast<int>(diamonds));
@@ -264,11 +268,12 @@ void HomeData::UserScoreChange(engine::EventCustom* event)
 
 void HomeData::serverWillCloseNotify(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "serverWillCloseNotify");
-    if (!msg)
+    ReceivedMessage received(event, "serverWillCloseNotify");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int minutes = -1;
-    *msg >> minutes;
+    in >> minutes;
     const char* text = nullptr;
     bool backToLogin = false;
     switch (minutes) {
@@ -294,20 +299,22 @@ void HomeData::serverWillCloseNotify(engine::EventCustom* event)
 
 void HomeData::TellChangeNameCostNotify(engine::EventCustom* event)
 {
-    if (QMessage* msg = homewire::messageOf(event, "TellChangeNameCostNotify")) {
-        *msg >> changeNameCost;
-        lobbywire::readFailed(*msg, "TellChangeNameCostNotify");
+    if (ReceivedMessage received { event, "TellChangeNameCostNotify" }) {
+        WireReader& in = received.in();
+        in >> changeNameCost;
+        received.cutShort("body");
     }
 }
 
 void HomeData::ChangeNameTimesChangeNotify(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "ChangeNameTimesChangeNotify");
-    if (!msg)
+    ReceivedMessage received(event, "ChangeNameTimesChangeNotify");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int times = 0;
-    *msg >> times;
-    if (!lobbywire::readFailed(*msg, "ChangeNameTimesChangeNotify"))
+    in >> times;
+    if (!received.cutShort("body"))
         UserData::getInstance()->setNameChangedTimes(times);
 }
 

@@ -3,9 +3,9 @@
 #include "Scenes/Home/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
+#include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"
 #include "network/FrontMsgIds.h"
 
@@ -37,32 +37,31 @@ void HomeData::RequestMatchApplyDel(int keyA, int keyB, int applicant, int chips
 void HomeData::MatchApplyListBack(engine::EventCustom* event)
 {
     static const char* kHandler = "MatchApplyListBack";
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0) {
         DispatchCustomEvent(events::kMatchRecoredFailed);
         return;
     }
     int tables = 0;
-    *msg >> tables;
-    tables = lobbywire::boundedCount(*msg, tables, kHandler);
+    in >> tables;
+    tables = received.boundedCount(tables);
     bool cut = false;
     for (int t = 0; t < tables && !cut; ++t) {
-        const unsigned int tableStart = msg->BufLen();
         ApplyBringChipInfo table;
         int count = 0;
-        *msg >> table.tableKeyA >> table.tableKeyB >> table.tableName >> count;
-        if (lobbywire::stalled(*msg, tableStart, kHandler))
+        in >> table.tableKeyA >> table.tableKeyB >> table.tableName >> count;
+        if (received.cutShort("record"))
             break;
-        count = lobbywire::boundedCount(*msg, count, kHandler);
+        count = received.boundedCount(count);
         for (int i = 0; i < count; ++i) {
-            const unsigned int before = msg->BufLen();
             ApplyBringChipInfo record = table;
-            *msg >> record.applicantId >> record.applicantName >> record.value >> record.chips;
-            if ((cut = lobbywire::stalled(*msg, before, kHandler)))
+            in >> record.applicantId >> record.applicantName >> record.value >> record.chips;
+            if ((cut = received.cutShort("record")))
                 break;
             record.groupHead = i == 0;
             applyList.push_back(record);
@@ -73,13 +72,14 @@ void HomeData::MatchApplyListBack(engine::EventCustom* event)
 
 void HomeData::NewApplyChipInfoNotify(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "NewApplyChipInfoNotify");
-    if (!msg)
+    ReceivedMessage received(event, "NewApplyChipInfoNotify");
+    if (!received)
         return;
+    WireReader& in = received.in();
     ApplyBringChipInfo record;
-    *msg >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId
+    in >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId
         >> record.applicantName >> record.value >> record.chips;
-    if (lobbywire::readFailed(*msg, "NewApplyChipInfoNotify"))
+    if (received.cutShort("body"))
         return;
     record.groupHead = true;
     auto sameTable = std::find_if(applyList.begin(), applyList.end(),
@@ -111,29 +111,31 @@ void HomeData::removeApplication(int keyA, int keyB, int applicant)
 void HomeData::MatchApplyDelBack(engine::EventCustom* event)
 {
     ui::hideLoading();
-    QMessage* msg = homewire::messageOf(event, "MatchApplyDelBack");
-    if (!msg)
+    ReceivedMessage received(event, "MatchApplyDelBack");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1, keyA = 0, keyB = 0, applicant = 0;
-    *msg >> result >> keyA >> keyB >> applicant;
+    in >> result >> keyA >> keyB >> applicant;
     if (result != 0) {
         DispatchCustomEvent(events::kApplyDealFailed);
         return;
     }
     // Removing on a guessed key could take another player's application.
-    if (lobbywire::readFailed(*msg, "MatchApplyDelBack"))
+    if (received.cutShort("body"))
         return;
     removeApplication(keyA, keyB, applicant);
 }
 
 void HomeData::DeleteApplyChipInfoNotify(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "DeleteApplyChipInfoNotify");
-    if (!msg)
+    ReceivedMessage received(event, "DeleteApplyChipInfoNotify");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int keyA = 0, keyB = 0, applicant = 0;
-    *msg >> keyA >> keyB >> applicant;
-    if (lobbywire::readFailed(*msg, "DeleteApplyChipInfoNotify"))
+    in >> keyA >> keyB >> applicant;
+    if (received.cutShort("body"))
         return;
     removeApplication(keyA, keyB, applicant);
 }

@@ -3,9 +3,9 @@
 #include "Scenes/Home/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
+#include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "engine/base/Console.h"
@@ -121,28 +121,28 @@ UserInfo* HomeData::getPlayerInfoByID(int accountId)
 void HomeData::UserFriendListBack(engine::EventCustom* event)
 {
     static const char* kHandler = "UserFriendListBack";
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     specialFriendCount = 0;
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0) {
         engine::log("------UserFriendListBack------faild");
         return;
     }
     int wireCount = 0;
-    *msg >> wireCount;
-    const int count = lobbywire::boundedCount(*msg, wireCount, kHandler);
+    in >> wireCount;
+    const int count = received.boundedCount(wireCount);
     pendingStatusCount = count;
     friendIdList.clear();
     friendList.clear();
     bool cut = false;
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = msg->BufLen();
         auto info = std::make_unique<FriendInfo>();
-        *msg >> info->accountId >> info->nickName >> info->photoId >> info->spareInt >> info->specialFlag;
-        if (lobbywire::stalled(*msg, before, kHandler)) {
+        in >> info->accountId >> info->nickName >> info->photoId >> info->spareInt >> info->specialFlag;
+        if (received.cutShort("record")) {
             cut = true;
             break;
         }
@@ -159,14 +159,13 @@ void HomeData::UserFriendListBack(engine::EventCustom* event)
     friendApplyList.clear();
     int applyCount = 0;
     if (!cut) {
-        *msg >> applyCount;
-        applyCount = lobbywire::boundedCount(*msg, applyCount, kHandler);
+        in >> applyCount;
+        applyCount = received.boundedCount(applyCount);
     }
     for (int i = 0; i < applyCount; ++i) {
-        const unsigned int before = msg->BufLen();
         auto apply = std::make_unique<FriendApplyInfo>();
-        *msg >> apply->accountId >> apply->nickName >> apply->photoId >> apply->spareInt;
-        if (lobbywire::stalled(*msg, before, kHandler))
+        in >> apply->accountId >> apply->nickName >> apply->photoId >> apply->spareInt;
+        if (received.cutShort("record"))
             break;
         friendApplyList.push_back(std::move(apply));
     }
@@ -175,16 +174,17 @@ void HomeData::UserFriendListBack(engine::EventCustom* event)
 
 void HomeData::UserFriendInfoBack(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "UserFriendInfoBack");
-    if (!msg)
+    ReceivedMessage received(event, "UserFriendInfoBack");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     tagUnionAccountInfo account;
-    account.UnSerializeBase(*msg);
-    if (lobbywire::readFailed(*msg, "UserFriendInfoBack"))
+    in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializeBase(stream); });
+    if (received.cutShort("body"))
         return;
     auto info = std::make_unique<UserInfo>();
     info->accountId = static_cast<int>(account.accountId);
@@ -201,20 +201,20 @@ void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
 {
     static const char* kHandler = "UserSearchFriendResponse";
     ui::hideLoading();
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
     int count = 0;
-    *msg >> result >> count;
+    in >> result >> count;
     friendSearchResults.clear();
     if (result == 0) {
-        count = lobbywire::boundedCount(*msg, count, kHandler);
+        count = received.boundedCount(count);
         for (int i = 0; i < count; ++i) {
-            const unsigned int before = msg->BufLen();
             tagUnionAccountInfo account;
-            account.UnSerializeBase(*msg);
-            if (lobbywire::stalled(*msg, before, kHandler))
+            in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializeBase(stream); });
+            if (received.cutShort("record"))
                 break;
             friendSearchResults.push_back(account);
         }
@@ -225,11 +225,12 @@ void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
 void HomeData::UserPhoneUploadBack(engine::EventCustom* event)
 {
     ui::hideLoading();
-    QMessage* msg = homewire::messageOf(event, "UserPhoneUploadBack");
-    if (!msg)
+    ReceivedMessage received(event, "UserPhoneUploadBack");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     --pendingPhoneUploads;
@@ -241,22 +242,22 @@ void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
 {
     static const char* kHandler = "UserPhoneFriendInGameBack";
     ui::hideLoading();
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     int count = 0;
-    *msg >> count;
-    count = lobbywire::boundedCount(*msg, count, kHandler);
+    in >> count;
+    count = received.boundedCount(count);
     std::vector<PhoneFrindList> contacts;
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = msg->BufLen();
         tagUnionAccountInfo account;
-        account.UnSerializePhone(*msg);
-        if (lobbywire::stalled(*msg, before, kHandler))
+        in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializePhone(stream); });
+        if (received.cutShort("record"))
             break;
         contacts.push_back({ account.phoneNumber, static_cast<int>(account.accountId), 0 });
     }
@@ -266,8 +267,8 @@ void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
 void HomeData::UserInviteFriend(engine::EventCustom* event)
 {
     int result = -1;
-    if (QMessage* msg = homewire::messageOf(event, "UserInviteFriend"))
-        *msg >> result;
+    if (ReceivedMessage received { event, "UserInviteFriend" })
+        received.in() >> result;
     DispatchCustomEvent(events::kAddFriendEnd, &result);
 }
 
@@ -281,8 +282,8 @@ void HomeData::UserDealAddFriend(engine::EventCustom* event)
 {
     ui::hideLoading();
     int result = -1;
-    if (QMessage* msg = homewire::messageOf(event, "UserDealAddFriend"))
-        *msg >> result;
+    if (ReceivedMessage received { event, "UserDealAddFriend" })
+        received.in() >> result;
     DispatchCustomEvent(events::kMsgDealEnd);
     RequestFriendList();
     const char* textId = nullptr;
@@ -305,26 +306,28 @@ void HomeData::UserDealAddFriend(engine::EventCustom* event)
 void HomeData::UserNewFriendNotify(engine::EventCustom* event)
 {
     RequestFriendList();
-    if (QMessage* msg = homewire::messageOf(event, "UserNewFriendNotify")) {
+    if (ReceivedMessage received { event, "UserNewFriendNotify" }) {
+        WireReader& in = received.in();
         int accountId = 0, spare = 0;
         std::string nickName;
         long long photoId = 0;
-        *msg >> accountId >> nickName >> photoId >> spare;
+        in >> accountId >> nickName >> photoId >> spare;
     }
 }
 
 void HomeData::UserDeleteFriendResult(engine::EventCustom* event)
 {
     ui::hideLoading();
-    QMessage* msg = homewire::messageOf(event, "UserDeleteFriendResult");
-    if (!msg)
+    ReceivedMessage received(event, "UserDeleteFriendResult");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     std::string unused;
-    *msg >> unused;
+    in >> unused;
     RequestFriendList();
     DispatchCustomEvent(events::kDeleteFriendEnd);
 }
@@ -332,8 +335,8 @@ void HomeData::UserDeleteFriendResult(engine::EventCustom* event)
 void HomeData::RequestSetSpecialFriendBack(engine::EventCustom* event)
 {
     int result = -1;
-    if (QMessage* msg = homewire::messageOf(event, "RequestSetSpecialFriendBack"))
-        *msg >> result;
+    if (ReceivedMessage received { event, "RequestSetSpecialFriendBack" })
+        received.in() >> result;
     if (result != 0)
         return;
     RequestFriendList();
@@ -343,19 +346,19 @@ void HomeData::RequestSetSpecialFriendBack(engine::EventCustom* event)
 void HomeData::NewMessagesNotify(engine::EventCustom* event)
 {
     static const char* kHandler = "NewMessagesNotify";
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     int count = 0;
-    *msg >> count;
-    count = lobbywire::boundedCount(*msg, count, kHandler);
+    in >> count;
+    count = received.boundedCount(count);
     messageList.clear();
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = msg->BufLen();
         MessageInfo notice;
-        *msg >> notice.noticeId >> notice.noticeWord >> notice.noticeKind >> notice.noticeText1
+        in >> notice.noticeId >> notice.noticeWord >> notice.noticeKind >> notice.noticeText1
             >> notice.noticeText2 >> notice.noticeFlag1 >> notice.noticeFlag2 >> notice.noticeValue;
-        if (lobbywire::stalled(*msg, before, kHandler))
+        if (received.cutShort("record"))
             break;
         messageList.push_back(notice);
     }

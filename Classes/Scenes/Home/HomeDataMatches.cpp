@@ -4,10 +4,10 @@
 #include "Scenes/Home/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
+#include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"
 #include "network/ConnectManager.h"
 #include "network/FrontMsgIds.h"
@@ -138,22 +138,22 @@ void HomeData::clearCreatedMatchList()
 void HomeData::readMatchList(
     engine::EventCustom* event, std::vector<long long>& ids, int bit, const char* handler)
 {
-    QMessage* msg = homewire::messageOf(event, handler);
-    if (!msg)
+    ReceivedMessage received(event, handler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     clearMatchList(ids, bit);
     int count = 0;
-    *msg >> count;
-    count = lobbywire::boundedCount(*msg, count, handler);
+    in >> count;
+    count = received.boundedCount(count);
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = msg->BufLen();
         tagUnionMatchInfo entry;
-        entry.UnSerialize(*msg);
-        if (lobbywire::stalled(*msg, before, handler))
+        in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
+        if (received.cutShort("record"))
             break;
         ids.push_back(entry.matchId);
         MatchInfo& cached = matchCache[entry.matchId];
@@ -189,20 +189,21 @@ void HomeData::ResponsePublicMatch(engine::EventCustom* event)
 
 void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "ResponsePrivateMatchInfo");
-    if (!msg)
+    ReceivedMessage received(event, "ResponsePrivateMatchInfo");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0) {
         ui::hideLoading();
         ui::showSystemBox("该牌局已经结束", "");
         return;
     }
     tagUnionMatchInfo entry;
-    entry.UnSerialize(*msg);
+    in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
     // A cut entry would join on no address: the lookup ends as a failed one.
-    if (lobbywire::readFailed(*msg, "ResponsePrivateMatchInfo")) {
+    if (received.cutShort("body")) {
         ui::hideLoading();
         return;
     }
@@ -215,34 +216,33 @@ void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
 void HomeData::ResponseHotMatch(engine::EventCustom* event)
 {
     static const char* kHandler = "ResponseHotMatch";
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     hotMatchList.clear();
     int count = 0;
-    *msg >> count;
-    count = lobbywire::boundedCount(*msg, count, kHandler);
+    in >> count;
+    count = received.boundedCount(count);
     bool cut = false;
     for (int i = 0; i < count && !cut; ++i) {
-        const unsigned int before = msg->BufLen();
         HotMatchInfo hot;
         hot.kind = HotMatchInfo::kKindMatch;
-        hot.match.UnSerialize(*msg);
-        *msg >> hot.opaque;
-        cut = lobbywire::stalled(*msg, before, kHandler);
+        in.record([&](QSystem::Text::ByteStream& stream) { hot.match.UnSerialize(stream); });
+        in >> hot.opaque;
+        cut = received.cutShort("record");
         if (!cut)
             hotMatchList.push_back(hot);
     }
     if (!cut) {
-        *msg >> count;
-        count = lobbywire::boundedCount(*msg, count, kHandler);
+        in >> count;
+        count = received.boundedCount(count);
         for (int i = 0; i < count; ++i) {
-            const unsigned int before = msg->BufLen();
             HotMatchInfo hot;
             hot.kind = HotMatchInfo::kKindRoom;
-            hot.room.UnSerialize(*msg);
-            *msg >> hot.opaque;
-            if (lobbywire::stalled(*msg, before, kHandler))
+            in.record([&](QSystem::Text::ByteStream& stream) { hot.room.UnSerialize(stream); });
+            in >> hot.opaque;
+            if (received.cutShort("record"))
                 break;
             hotMatchList.push_back(hot);
         }
@@ -253,22 +253,22 @@ void HomeData::ResponseHotMatch(engine::EventCustom* event)
 void HomeData::ResponseFollowMatch(engine::EventCustom* event)
 {
     static const char* kHandler = "ResponseFollowMatch";
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     int count = 0;
-    *msg >> count;
-    count = lobbywire::boundedCount(*msg, count, kHandler);
+    in >> count;
+    count = received.boundedCount(count);
     followMatchList.clear();
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = msg->BufLen();
         FollowMatchInfo entry;
-        *msg >> entry.gameOpen >> entry.opaque >> entry.sortValue >> entry.kind;
+        in >> entry.gameOpen >> entry.opaque >> entry.sortValue >> entry.kind;
         if (entry.kind == HotMatchInfo::kKindRoom)
-            entry.room.UnSerialize(*msg);
+            in.record([&](QSystem::Text::ByteStream& stream) { entry.room.UnSerialize(stream); });
         else
-            entry.match.UnSerialize(*msg);
-        if (lobbywire::stalled(*msg, before, kHandler))
+            in.record([&](QSystem::Text::ByteStream& stream) { entry.match.UnSerialize(stream); });
+        if (received.cutShort("record"))
             break;
         followMatchList.push_back(entry);
     }
@@ -285,39 +285,40 @@ void HomeData::ResponseFollowMatch(engine::EventCustom* event)
 void HomeData::ResponseFollowList(engine::EventCustom* event)
 {
     static const char* kHandler = "ResponseFollowList";
-    QMessage* msg = homewire::messageOf(event, kHandler);
-    if (!msg)
+    ReceivedMessage received(event, kHandler);
+    if (!received)
         return;
+    WireReader& in = received.in();
     followedAccountIds.clear();
     int count = 0;
-    *msg >> count;
-    count = lobbywire::boundedCount(*msg, count, kHandler);
+    in >> count;
+    count = received.boundedCount(count);
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = msg->BufLen();
         unsigned int accountId = 0;
-        *msg >> accountId;
-        if (lobbywire::stalled(*msg, before, kHandler))
+        in >> accountId;
+        if (received.cutShort("record"))
             break;
         followedAccountIds.push_back(accountId);
     }
     // The host head block reads the same message after the model.
-    msg->SeekBegin(0);
+    received.message()->SeekBegin(0);
     DispatchCustomEvent(events::kFollowList);
 }
 
 void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "ResponseGameSvrAddrInfo");
-    if (!msg)
+    ReceivedMessage received(event, "ResponseGameSvrAddrInfo");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0)
         return;
     std::string host;
     int port = 0;
-    *msg >> host >> port;
-    if (lobbywire::readFailed(*msg, "ResponseGameSvrAddrInfo"))
+    in >> host >> port;
+    if (received.cutShort("body"))
         return;
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
     DispatchCustomEvent(events::kGetGamesvraddr);
@@ -325,28 +326,30 @@ void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
 
 void HomeData::NotifyReconnect(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "NotifyReconnect");
-    if (!msg)
+    ReceivedMessage received(event, "NotifyReconnect");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int resultWord = 0, matchId = 0, port = 0, unused = 0;
     std::string host;
-    *msg >> resultWord >> matchId >> host >> port;
+    in >> resultWord >> matchId >> host >> port;
     // Without the whole address there is nothing to reconnect to; the last word is unused.
-    if (lobbywire::readFailed(*msg, "NotifyReconnect"))
+    if (received.cutShort("body"))
         return;
-    *msg >> unused;
+    in >> unused;
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
     LobbyLinks::JoinMatchById(static_cast<long long>(matchId));
 }
 
 void HomeData::NotifyMatchEnd(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "NotifyMatchEnd");
-    if (!msg)
+    ReceivedMessage received(event, "NotifyMatchEnd");
+    if (!received)
         return;
+    WireReader& in = received.in();
     long long matchId = 0;
-    *msg >> matchId;
-    if (lobbywire::readFailed(*msg, "NotifyMatchEnd"))
+    in >> matchId;
+    if (received.cutShort("body"))
         return;
     matchCache.erase(matchId);
     for (std::vector<long long>* ids :

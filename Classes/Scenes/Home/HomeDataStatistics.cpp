@@ -3,9 +3,9 @@
 
 #include "Net/Net/QMessage.h"
 #include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/HomeDataInternal.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
+#include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"
 #include "engine/base/Console.h"
 #include "network/FrontMsgIds.h"
@@ -52,32 +52,34 @@ void HomeData::RequestStaticCostReQ(RequestStatisicCostType costType, int accoun
 
 void HomeData::UserWinLostBack(engine::EventCustom* event)
 {
-    QMessage* msg = homewire::messageOf(event, "UserWinLostBack");
-    if (!msg)
+    ReceivedMessage received(event, "UserWinLostBack");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
-    *msg >> result;
+    in >> result;
     if (result != 0) {
         DispatchCustomEvent(events::kWinLostInfo, nullptr);
         return;
     }
     tagAccountStatistic statistic;
-    statistic.UnSerialize(*msg);
+    in.record([&](QSystem::Text::ByteStream& stream) { statistic.UnSerialize(stream); });
     // A cut record is still the best the server said: its missing counters stay 0.
-    lobbywire::readFailed(*msg, "UserWinLostBack");
+    received.cutShort("body");
     DispatchCustomEvent(events::kWinLostInfo, &statistic);
 }
 
 void HomeData::ResponseStatisticCost(engine::EventCustom* event)
 {
     ui::hideLoading();
-    QMessage* msg = homewire::messageOf(event, "ResponseStatisticCost");
-    if (!msg)
+    ReceivedMessage received(event, "ResponseStatisticCost");
+    if (!received)
         return;
+    WireReader& in = received.in();
     int result = -1;
     int charged = 0;
-    *msg >> result >> charged;
-    lobbywire::readFailed(*msg, "ResponseStatisticCost");
+    in >> result >> charged;
+    received.cutShort("body");
     const int costType = pendingStatisticCostType;
     pendingStatisticCostType = -1;
     if (result != 0) {

@@ -72,18 +72,3 @@ void logInconsistency(const char* handler, const std::string& what)
 }
 
 } // namespace lobbywire
-
-#include "Scenes/Home/HomeDataInternal.h"
-#include "engine/event/EventCustom.h"
-
-namespace homewire {
-
-QSystem::Net::QMessage* messageOf(engine::EventCustom* event, const char* handler)
-{
-    auto* message = event ? static_cast<QSystem::Net::QMessage*>(event->getUserData()) : nullptr;
-    if (!message)
-        lobbywire::logInconsistency(handler, "event without a message");
-    return message;
-}
-
-} // namespace homewire
