@@ -10,6 +10,7 @@
 #include "peers/WebStandIn.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,14 @@ peers::HttpTestReply WebServer::answer(const peers::HttpTestRequest& request)
 {
     const std::string page = request.path.empty() ? std::string() : request.path.substr(1);
     std::lock_guard<std::mutex> guard(m_world.lock());
+    peers::HttpTestReply reply = pageAnswer(page, request);
+    if (m_world.options().webDelayMs > 0)
+        reply.delayed(std::chrono::milliseconds(m_world.options().webDelayMs));
+    return reply;
+}
+
+peers::HttpTestReply WebServer::pageAnswer(const std::string& page, const peers::HttpTestRequest& request)
+{
     const auto it = m_pages.find(page);
     if (it != m_pages.end())
         return it->second(peers::WebStandIn::parseForm(request.body));
@@ -208,7 +217,8 @@ peers::HttpTestReply WebServer::verifyCode(const Fields& fields)
     uint32_t random = 0;
     for (char b : bytes)
         random = random << 8 | static_cast<unsigned char>(b);
-    const std::string digits = std::to_string(random % 900000 + 100000);
+    const std::string& fixed = m_world.options().fixedCode;
+    const std::string digits = fixed.empty() ? std::to_string(random % 900000 + 100000) : fixed;
     m_world.store().putCode(
         tel, meth == "0" ? 0 : 1, digits, m_world.clock().wallSeconds() + m_world.options().codeSeconds);
     m_world.sendCode(tel, digits);

@@ -29,6 +29,7 @@ private:
     void registerPages();
     void loadConfigFiles();
     peers::HttpTestReply answer(const peers::HttpTestRequest& request);
+    peers::HttpTestReply pageAnswer(const std::string& page, const peers::HttpTestRequest& request);
 
     peers::HttpTestReply webPort(const Fields& fields);
     peers::HttpTestReply version(const Fields& fields);

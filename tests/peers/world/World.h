@@ -40,6 +40,8 @@ struct WorldOptions {
     int hashIterations = 120000;
     int codeSeconds = 300; // a verification code's life
     int localVersion = 100; // the version the web server answers
+    int webDelayMs = 0; // every web answer waits this long (scripted runs: the splash stays)
+    std::string fixedCode; // scripted runs: this verification code instead of a random one
 };
 
 class World {

@@ -9,26 +9,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <pthread.h>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-
-void onSignal(int)
-{
-    g_stop = 1;
-}
-
 const char* usage()
 {
     return "usage: quorvane-world [--data DIR] [--resources DIR] [--client-config FILE] [--seed N]\n"
            "                      [--opponents N] [--opponent-think MS] [--hand-pause MS] [--think-time MS]\n"
-           "                      [--game-port N] [--front-end-port N]\n"
+           "                      [--game-port N] [--front-end-port N] [--web-delay MS] [--fixed-code "
+           "DIGITS]\n"
            "  --data DIR           the SQLite store (default: world-data)\n"
            "  --resources DIR      the shipped resources, whose configuration files are served\n"
-           "  --client-config FILE written with the client configuration that points here\n";
+           "  --client-config FILE written with the client configuration that points here\n"
+           "  --web-delay MS       every web answer waits (scripted runs that show the splash)\n"
+           "  --fixed-code DIGITS  scripted runs: every verification code is this one\n";
 }
 
 bool number(const char* text, long long& out)
@@ -84,6 +81,10 @@ int main(int argc, char** argv)
             options.gamePort = static_cast<int>(needNumber());
         else if (arg == "--front-end-port")
             options.frontEndPort = static_cast<int>(needNumber());
+        else if (arg == "--web-delay")
+            options.webDelayMs = static_cast<int>(needNumber());
+        else if (arg == "--fixed-code")
+            options.fixedCode = needText();
         else if (arg == "--help" || arg == "-h") {
             std::fputs(usage(), stdout);
             return 0;
@@ -92,6 +93,15 @@ int main(int argc, char** argv)
             return 64;
         }
     }
+
+    // The servers' threads inherit a mask without the stop signals, so that the main
+    // thread is the one that takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 
     world::SteadyClock clock;
     world::World world(options, clock);
@@ -117,11 +127,8 @@ int main(int argc, char** argv)
     std::printf("[world] ready\n");
     std::fflush(stdout);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    std::signal(SIGPIPE, SIG_IGN);
-    while (!g_stop)
-        ::pause();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
     world.stop();
     return 0;
 }
