@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,19 +33,13 @@ struct Row {
     int height = 0;
 };
 
-bool endsWithNoCase(const std::string& s, const char* suffix)
+// ".png", ".jpg" or ".jpeg" (any case): a picture; anything else (".plist") is not.
+std::string pictureExtension(const std::string& name)
 {
-    std::string tail(suffix);
-    if (s.size() < tail.size())
-        return false;
-    for (size_t i = 0; i < tail.size(); ++i) {
-        char c = s[s.size() - tail.size() + i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != tail[i])
-            return false;
-    }
-    return true;
+    std::string ext = std::filesystem::path(name).extension().string();
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg" ? ext : std::string();
 }
 
 // A name must stay inside the output folder.
@@ -77,7 +72,7 @@ bool readRows(const std::string& path, std::vector<Row>& rows)
     for (const auto& member : doc["pictures"].GetObject()) {
         std::string name = member.name.GetString();
         const rapidjson::Value& v = member.value;
-        if (!endsWithNoCase(name, ".png") && !endsWithNoCase(name, ".jpg") && !endsWithNoCase(name, ".jpeg"))
+        if (pictureExtension(name).empty())
             continue;
         bool ok = safeName(name) && v.IsObject() && v.HasMember("width") && v["width"].IsInt()
             && v.HasMember("height") && v["height"].IsInt() && v["width"].GetInt() > 0
@@ -133,7 +128,7 @@ int main(int argc, char** argv)
         for (size_t i; (i = next.fetch_add(1)) < rows.size();) {
             const Row& row = rows[i];
             pictures::Picture picture = pictures::draw(row.name, row.width, row.height);
-            bool jpeg = !endsWithNoCase(row.name, ".png");
+            bool jpeg = pictureExtension(row.name) != ".png";
             std::vector<uint8_t> bytes;
             bool ok = engine::Image::encode(picture.rgba.data(), picture.width, picture.height,
                           jpeg ? engine::Image::Encoding::Jpeg : engine::Image::Encoding::Png, !jpeg, bytes)
