@@ -24,6 +24,7 @@
 #include <vector>
 
 class GameScene;
+class ReceivedMessage;
 struct tagUnionMatchInfo;
 
 namespace engine {
@@ -173,7 +174,7 @@ private:
     void UserLoginBack(QSystem::Net::QMessage& message);
     void ResponseMatchCreate(QSystem::Net::QMessage& message);
     void ResponseJoinMatch(QSystem::Net::QMessage& message);
-    bool readJoinSnapshot(QSystem::Net::QMessage& message);
+    bool readJoinSnapshot(ReceivedMessage& received);
 
     // Room handlers.
     void MatchStatusNotify(QSystem::Net::QMessage& message);

@@ -21,13 +21,15 @@ using namespace gamewire;
 
 void GameData::ReponseBringChips(QMessage& message)
 {
+    ReceivedMessage received(message, "ReponseBringChips");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, "ReponseBringChips"))
+    in >> result;
+    if (received.cutShort("body"))
         return;
     if (result == 0) {
         int unused = 0;
-        message >> unused;
+        in >> unused;
     } else if (result == 101) {
         showTableBox("GAME_BRING_ERROR_YET");
     } else if (result == 102) {
@@ -37,21 +39,25 @@ void GameData::ReponseBringChips(QMessage& message)
 
 void GameData::NotifyBringAuthResult(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyBringAuthResult");
+    WireReader& in = received.in();
     int unused = 0;
     int result = 0;
-    message >> unused >> unused >> result;
-    if (lobbywire::readFailed(message, "NotifyBringAuthResult") || !scene)
+    in >> unused >> unused >> result;
+    if (received.cutShort("body") || !scene)
         return;
     showTableBox(result == 1 ? "BRING_RESULT_YES" : "BRING_RESULT_NO");
 }
 
 void GameData::ResponseMatchAdvanceSettingModdfy(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseMatchAdvanceSettingModdfy");
+    WireReader& in = received.in();
     ui::hideLoading();
     int result = -1;
     int unused = 0;
-    message >> result >> unused;
-    if (lobbywire::readFailed(message, "ResponseMatchAdvanceSettingModdfy"))
+    in >> result >> unused;
+    if (received.cutShort("body"))
         result = -1;
     DispatchCustomEvent(
         result == 0 ? events::kModiyMatchAdvanceSettingSucess : events::kModiyMatchAdvanceSettingFailed,
@@ -60,11 +66,13 @@ void GameData::ResponseMatchAdvanceSettingModdfy(QMessage& message)
 
 void GameData::NotifySeniorSetting(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifySeniorSetting");
+    WireReader& in = received.in();
     bool approval = false;
     int bringMin = 0;
     int bringMax = 0;
-    message >> approval >> bringMin >> bringMax;
-    if (lobbywire::readFailed(message, "NotifySeniorSetting"))
+    in >> approval >> bringMin >> bringMax;
+    if (received.cutShort("body"))
         return;
     matchInfo.approval = approval;
     matchInfo.bringMin = bringMin;
@@ -74,10 +82,12 @@ void GameData::NotifySeniorSetting(QMessage& message)
 
 void GameData::ResponseInningReview(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseInningReview");
+    WireReader& in = received.in();
     const char* handler = "ResponseInningReview";
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, handler))
+    in >> result;
+    if (received.cutShort("body"))
         return;
     if (result != 0) {
         writeLog("%s MSG_G2C_TEXAS_INNING_LAST_TEXAS_ACK error(%d)", handler, result);
@@ -88,24 +98,23 @@ void GameData::ResponseInningReview(QMessage& message)
     int latest = 0;
     bool collected = false;
     int count = 0;
-    message >> handNo >> counts.collectedCount >> counts.collectLimit >> latest >> collected >> count;
-    if (lobbywire::readFailed(message, handler))
+    in >> handNo >> counts.collectedCount >> counts.collectLimit >> latest >> collected >> count;
+    if (received.cutShort("body"))
         return;
-    count = lobbywire::boundedCount(message, count, handler);
+    count = received.boundedCount(count);
     std::vector<ReviewInfo> lines;
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = message.BufLen();
         ReviewInfo line;
         int unused = 0;
-        message >> unused >> line.nickname >> line.photoId >> line.playerId >> line.folded >> line.card1
+        in >> unused >> line.nickname >> line.photoId >> line.playerId >> line.folded >> line.card1
             >> line.card2;
         for (int& card : line.publicCards)
-            message >> card;
-        message >> line.cardType;
+            in >> card;
+        in >> line.cardType;
         for (int& card : line.bestCards)
-            message >> card;
-        message >> line.winChips >> line.fee;
-        if (lobbywire::stalled(message, before, handler))
+            in >> card;
+        in >> line.winChips >> line.fee;
+        if (received.cutShort("record"))
             return; // a review cut short is not shown
         lines.push_back(line);
     }
@@ -120,15 +129,17 @@ void GameData::ResponseInningReview(QMessage& message)
 
 void GameData::ResponseCollect(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseCollect");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, "ResponseCollect"))
+    in >> result;
+    if (received.cutShort("body"))
         return;
     switch (result) {
     case 0: {
         int handNo = 0;
-        message >> handNo;
-        if (lobbywire::readFailed(message, "ResponseCollect"))
+        in >> handNo;
+        if (received.cutShort("body"))
             return;
         reviews[handNo].collected = true;
         ++collectStatus.collectedCount;
@@ -155,22 +166,22 @@ void GameData::ResponseCollect(QMessage& message)
 
 void GameData::ResponseMatchChipsStatus(QMessage& message)
 {
-    const char* handler = "ResponseMatchChipsStatus";
+    ReceivedMessage received(message, "ResponseMatchChipsStatus");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, handler) || result != 0)
+    in >> result;
+    if (received.cutShort("body") || result != 0)
         return;
     int count = 0;
-    message >> count;
-    count = lobbywire::boundedCount(message, count, handler);
+    in >> count;
+    count = received.boundedCount(count);
     std::vector<ChipsStatus> lines;
     for (int i = 0; i < count; ++i) {
-        const unsigned int before = message.BufLen();
         ChipsStatus line;
         tagTexasMatchAccountInfo account;
-        message >> line.playerId >> line.nickname;
-        account.UnSerializeBase(message);
-        if (lobbywire::stalled(message, before, handler) || lobbywire::readFailed(message, handler))
+        in >> line.playerId >> line.nickname;
+        in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializeBase(stream); });
+        if (received.cutShort("record") || received.cutShort("body"))
             return; // the scoreboard shown stays whole
         line.buyIn = account.bringTotal;
         line.chips = account.chips;
@@ -185,32 +196,32 @@ void GameData::ResponseMatchChipsStatus(QMessage& message)
 
 void GameData::ResponseMatchOwnerChips(QMessage& message)
 {
-    const char* handler = "ResponseMatchOwnerChips";
+    ReceivedMessage received(message, "ResponseMatchOwnerChips");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, handler))
+    in >> result;
+    if (received.cutShort("body"))
         return;
     if (result != 0) {
         engine::log("请求房主服务费详情错误：%d", result);
         return;
     }
     int hands = 0;
-    message >> hands;
-    hands = lobbywire::boundedCount(message, hands, handler);
+    in >> hands;
+    hands = received.boundedCount(hands);
     std::vector<HostCutInfo> lines;
     for (int h = 0; h < hands; ++h) {
         int handNo = 0;
         int count = 0;
-        message >> handNo >> count;
-        if (lobbywire::readFailed(message, handler))
+        in >> handNo >> count;
+        if (received.cutShort("body"))
             return;
-        count = lobbywire::boundedCount(message, count, handler);
+        count = received.boundedCount(count);
         for (int i = 0; i < count; ++i) {
-            const unsigned int before = message.BufLen();
             HostCutInfo line;
             line.handNo = handNo;
-            message >> line.winnerName >> line.winChips >> line.cutChips;
-            if (lobbywire::stalled(message, before, handler) || lobbywire::readFailed(message, handler))
+            in >> line.winnerName >> line.winChips >> line.cutChips;
+            if (received.cutShort("record") || received.cutShort("body"))
                 return;
             line.lastOfHand = i == count - 1;
             lines.push_back(line);
@@ -222,24 +233,28 @@ void GameData::ResponseMatchOwnerChips(QMessage& message)
 
 void GameData::ResponseSendEmote(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseSendEmote");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, "ResponseSendEmote") || result != 0)
+    in >> result;
+    if (received.cutShort("body") || result != 0)
         return;
     int cost = 0;
-    message >> cost;
-    if (!lobbywire::readFailed(message, "ResponseSendEmote"))
+    in >> cost;
+    if (!received.cutShort("body"))
         engine::log("Send Emote Success, Cost %d", cost);
 }
 
 void GameData::NotifyEmoteSend(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyEmoteSend");
+    WireReader& in = received.in();
     int emoteId = 0;
     int kind = 0;
     int fromSeat = -1;
     int toSeat = -1;
-    message >> emoteId >> kind >> fromSeat >> toSeat;
-    if (lobbywire::readFailed(message, "NotifyEmoteSend") || !scene)
+    in >> emoteId >> kind >> fromSeat >> toSeat;
+    if (received.cutShort("body") || !scene)
         return;
     // A self emote names no sender seat that matters; a magic one needs both.
     if (!checkServerSeat(toSeat, "NotifyEmoteSend")

@@ -72,10 +72,12 @@ int categoryOfKnown(const int* holeAndPublic, int publicCount)
 
 void GameData::NotifyInningSate(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyInningSate");
+    WireReader& in = received.in();
     int state = 0;
     int banker = -1;
-    message >> state >> banker;
-    if (lobbywire::readFailed(message, "NotifyInningSate"))
+    in >> state >> banker;
+    if (received.cutShort("body"))
         return;
     inningStatus = state;
     bankerSeat = seatOrNone(banker, "NotifyInningSate");
@@ -88,10 +90,12 @@ void GameData::NotifyInningSate(QMessage& message)
 
 void GameData::NotfiyFapaiStatus(QMessage& message)
 {
+    ReceivedMessage received(message, "NotfiyFapaiStatus");
+    WireReader& in = received.in();
     HandSeat read[GamePlayerManager::kSeatCount];
     for (HandSeat& entry : read)
-        message >> entry.dealtIn >> entry.playerId;
-    if (lobbywire::readFailed(message, "NotfiyFapaiStatus"))
+        in >> entry.dealtIn >> entry.playerId;
+    if (received.cutShort("body"))
         return;
     for (int seat = 0; seat < GamePlayerManager::kSeatCount; ++seat) {
         handSeats[seat] = read[seat];
@@ -103,9 +107,11 @@ void GameData::NotfiyFapaiStatus(QMessage& message)
 
 void GameData::NotifyHandCards(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyHandCards");
+    WireReader& in = received.in();
     int cards[2] = { -1, -1 };
-    message >> cards[0] >> cards[1];
-    if (lobbywire::readFailed(message, "NotifyHandCards"))
+    in >> cards[0] >> cards[1];
+    if (received.cutShort("body"))
         return;
     selfCards[0] = cards[0];
     selfCards[1] = cards[1];
@@ -116,19 +122,22 @@ void GameData::NotifyHandCards(QMessage& message)
 
 void GameData::NotifyCurRound(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyCurRound");
+    WireReader& in = received.in();
     int round = 0;
-    message >> round;
-    if (!lobbywire::readFailed(message, "NotifyCurRound"))
+    in >> round;
+    if (!received.cutShort("body"))
         curRound = round;
 }
 
 void GameData::NotifyCurOpertaionIndex(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyCurOpertaionIndex");
+    WireReader& in = received.in();
     int seat = -1;
     int price = -1;
-    message >> seat >> price;
-    if (lobbywire::readFailed(message, "NotifyCurOpertaionIndex")
-        || !checkServerSeat(seat, "NotifyCurOpertaionIndex"))
+    in >> seat >> price;
+    if (received.cutShort("body") || !checkServerSeat(seat, "NotifyCurOpertaionIndex"))
         return;
     waitOpSeat = seat;
     addTimePrice = price;
@@ -147,24 +156,27 @@ void GameData::NotifyCurOpertaionIndex(QMessage& message)
 
 void GameData::ResponseOperationResult(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseOperationResult");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, "ResponseOperationResult"))
+    in >> result;
+    if (received.cutShort("body"))
         return;
     engine::log(result == 0 ? "用户操作成功" : "用户操作失败!");
 }
 
 void GameData::NotifyPlayerOperation(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyPlayerOperation");
+    WireReader& in = received.in();
     int seat = -1;
     int action = 0;
     int amount = 0;
     int chipsLeft = 0;
     int unused = 0;
     int poolTotal = 0;
-    message >> seat >> action >> amount >> chipsLeft >> unused >> poolTotal;
-    if (lobbywire::readFailed(message, "NotifyPlayerOperation")
-        || !checkServerSeat(seat, "NotifyPlayerOperation"))
+    in >> seat >> action >> amount >> chipsLeft >> unused >> poolTotal;
+    if (received.cutShort("body") || !checkServerSeat(seat, "NotifyPlayerOperation"))
         return;
     poolTotalChips = poolTotal;
     if (seat == waitOpSeat)
@@ -194,25 +206,26 @@ void GameData::NotifyPlayerOperation(QMessage& message)
 
 void GameData::NotifyInningRound(QMessage& message)
 {
-    const char* handler = "NotifyInningRound";
+    ReceivedMessage received(message, "NotifyInningRound");
+    WireReader& in = received.in();
     int unused = 0;
     int count = 0;
-    message >> unused >> count;
-    if (lobbywire::readFailed(message, handler))
+    in >> unused >> count;
+    if (received.cutShort("body"))
         return;
-    count = lobbywire::boundedCount(message, count, handler);
+    count = received.boundedCount(count);
     std::vector<int> read;
     int readCount = 0;
     for (; readCount < count; ++readCount) {
         int pool = 0;
-        message >> pool;
-        if (lobbywire::readFailed(message, handler))
+        in >> pool;
+        if (received.cutShort("body"))
             break; // the pots read so far stand
         if (readCount < kMaxPools)
             read.push_back(pool);
     }
     if (readCount > kMaxPools)
-        logFault(handler, " %d pots; the table keeps nine", readCount);
+        received.logBad(std::to_string(readCount) + " pots; the table keeps nine");
     pools = read;
 
     scene->moveBetChipsInPool();
@@ -227,10 +240,12 @@ void GameData::NotifyInningRound(QMessage& message)
 
 void GameData::NotifyPubCards(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyPubCards");
+    WireReader& in = received.in();
     int cards[kPublicCardCount] = { -1, -1, -1, -1, -1 };
     for (int& card : cards)
-        message >> card;
-    if (lobbywire::readFailed(message, "NotifyPubCards"))
+        in >> card;
+    if (received.cutShort("body"))
         return;
     std::copy(std::begin(cards), std::end(cards), std::begin(publicCards));
     scene->showDealingPubCard(std::vector<int>(std::begin(cards), std::end(cards)), curRound);
@@ -242,29 +257,29 @@ void GameData::NotifyPubCards(QMessage& message)
 
 void GameData::NotifyInningFinalChips(QMessage& message)
 {
-    const char* handler = "NotifyInningFinalChips";
+    ReceivedMessage received(message, "NotifyInningFinalChips");
+    WireReader& in = received.in();
     int count = 0;
-    message >> count;
-    count = lobbywire::boundedCount(message, count, handler);
+    in >> count;
+    count = received.boundedCount(count);
     std::vector<Settlement> lines;
     bool cut = false;
     for (int i = 0; i < count && !cut; ++i) {
-        const unsigned int before = message.BufLen();
         Settlement line;
-        message >> line.playerId >> line.seat >> line.chips >> line.winChips;
+        in >> line.playerId >> line.seat >> line.chips >> line.winChips;
         for (int& won : line.potWins)
-            message >> won;
-        cut = lobbywire::stalled(message, before, handler);
+            in >> won;
+        cut = received.cutShort("record");
         if (!cut)
             lines.push_back(line);
     }
     settlement = lines;
-    if (cut || lobbywire::readFailed(message, handler))
+    if (cut || received.cutShort("body"))
         return; // without the hand's cards nothing is shown
     tagTexasInningStatus cards;
     cards.Init();
-    cards.UnSerializeAll(message);
-    if (lobbywire::readFailed(message, handler))
+    in.record([&](QSystem::Text::ByteStream& stream) { cards.UnSerializeAll(stream); });
+    if (received.cutShort("body"))
         return;
     settleHands(settlement, cards);
 }
@@ -323,28 +338,34 @@ void GameData::settleHands(const std::vector<Settlement>& lines, const tagTexasI
 
 void GameData::NotifyHandCard(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyHandCard");
+    WireReader& in = received.in();
     std::vector<std::pair<int, int>> cards(GamePlayerManager::kSeatCount, { -1, -1 });
     for (auto& pair : cards)
-        message >> pair.first >> pair.second;
-    if (!lobbywire::readFailed(message, "NotifyHandCard"))
+        in >> pair.first >> pair.second;
+    if (!received.cutShort("body"))
         scene->showPlayersCards(cards);
 }
 
 void GameData::ResponseOpenHandCard(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseOpenHandCard");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (!lobbywire::readFailed(message, "ResponseOpenHandCard"))
+    in >> result;
+    if (!received.cutShort("body"))
         engine::log("MSG_G2C_OPEN_HANDCARD_ACK:%d", result);
 }
 
 void GameData::NotifyOpenHandCard(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyOpenHandCard");
+    WireReader& in = received.in();
     int seat = -1;
     int card1 = -1;
     int card2 = -1;
-    message >> seat >> card1 >> card2;
-    if (lobbywire::readFailed(message, "NotifyOpenHandCard") || !checkServerSeat(seat, "NotifyOpenHandCard"))
+    in >> seat >> card1 >> card2;
+    if (received.cutShort("body") || !checkServerSeat(seat, "NotifyOpenHandCard"))
         return;
     if (seat != selfSeat)
         scene->showPlayerHandCards(seat, card1, card2);
@@ -352,10 +373,12 @@ void GameData::NotifyOpenHandCard(QMessage& message)
 
 void GameData::NotifyAddThinkTime(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyAddThinkTime");
+    WireReader& in = received.in();
     int playerId = 0;
     int extra = 0;
-    message >> playerId >> extra;
-    if (lobbywire::readFailed(message, "NotifyAddThinkTime") || playerId == 0)
+    in >> playerId >> extra;
+    if (received.cutShort("body") || playerId == 0)
         return;
     const int seat = players->getPlayerPost(playerId);
     if (seat >= 0 && seat < matchInfo.seatCount && extra > 0)
@@ -369,15 +392,17 @@ void GameData::NotifyCancelAutoOperator(QMessage&)
 
 void GameData::ResponsePublicCard(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponsePublicCard");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, "ResponsePublicCard"))
+    in >> result;
+    if (received.cutShort("body"))
         return;
     if (result == 0) {
         int index = -1;
         int card = -1;
-        message >> index >> card;
-        if (lobbywire::readFailed(message, "ResponsePublicCard"))
+        in >> index >> card;
+        if (received.cutShort("body"))
             return;
         scene->onGetHideCard(index, card);
         analytics::onEvent("See Public Card", { { "Cost Chips", "50" } });

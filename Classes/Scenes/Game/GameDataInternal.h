@@ -1,10 +1,12 @@
-// What the table model's source files share: the error-log line of a fault; a received body
-// is checked with the lobby's wire helpers. The ids are in GameMsgIds.h.
+// What the table model's source files share: the ids (GameMsgIds.h), the received message
+// every handler reads through, and the error-log line of a value the table cannot take (a
+// seat outside the table) found outside a reading.
 #pragma once
 
 #include "Net/Net/QMessage.h"
 #include "Scenes/Game/GameMsgIds.h"
 #include "Scenes/Home/WireText.h"
+#include "common/ReceivedMessage.h"
 
 namespace gamewire {
 

@@ -27,16 +27,20 @@ constexpr int kCreateSilent = 1006;
 
 void GameData::UserLoginBack(QMessage& message)
 {
+    ReceivedMessage received(message, "UserLoginBack");
+    WireReader& in = received.in();
     int result = 0;
-    message >> result;
-    lobbywire::readFailed(message, "UserLoginBack");
+    in >> result;
+    received.cutShort("body");
 }
 
 void GameData::ResponseMatchCreate(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseMatchCreate");
+    WireReader& in = received.in();
     int result = 0;
-    message >> result;
-    if (lobbywire::readFailed(message, "ResponseMatchCreate")) {
+    in >> result;
+    if (received.cutShort("body")) {
         ui::hideLoading();
         return;
     }
@@ -50,9 +54,9 @@ void GameData::ResponseMatchCreate(QMessage& message)
     }
     long long matchId = 0;
     tagMatchInfo record;
-    message >> matchId;
-    record.UnSerialize(message);
-    if (lobbywire::readFailed(message, "ResponseMatchCreate")) {
+    in >> matchId;
+    in.record([&](QSystem::Text::ByteStream& stream) { record.UnSerialize(stream); });
+    if (received.cutShort("body")) {
         // Without the whole record the match cannot be found again; the overlay's time-out
         // would be the only way out.
         ui::hideLoading();
@@ -65,9 +69,11 @@ void GameData::ResponseMatchCreate(QMessage& message)
 
 void GameData::ResponseJoinMatch(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseJoinMatch");
+    WireReader& in = received.in();
     int result = 0;
-    message >> result;
-    if (lobbywire::readFailed(message, "ResponseJoinMatch"))
+    in >> result;
+    if (received.cutShort("body"))
         result = -1;
     if (result != 0) {
         ui::hideLoading();
@@ -79,24 +85,25 @@ void GameData::ResponseJoinMatch(QMessage& message)
         return;
     }
     // A snapshot cut short keeps what it held: the server has seated us all the same.
-    readJoinSnapshot(message);
+    readJoinSnapshot(received);
     if (scene)
         scene->setSnapshot();
     ui::switchScene(SCENE_GAME);
 }
 
-bool GameData::readJoinSnapshot(QMessage& message)
+bool GameData::readJoinSnapshot(ReceivedMessage& received)
 {
+    WireReader& in = received.in();
     const char* handler = "ResponseJoinMatch";
     int matchId = 0;
-    message >> matchId;
+    in >> matchId;
     tagMatchInfo record;
     tagTexasInningInfo inning;
     tagMatchStatus status;
-    record.UnSerialize(message);
-    inning.UnSerializeAll(message);
-    status.UnSerialize(message);
-    if (lobbywire::readFailed(message, handler))
+    in.record([&](QSystem::Text::ByteStream& stream) { record.UnSerialize(stream); });
+    in.record([&](QSystem::Text::ByteStream& stream) { inning.UnSerializeAll(stream); });
+    in.record([&](QSystem::Text::ByteStream& stream) { status.UnSerialize(stream); });
+    if (received.cutShort("body"))
         return false;
     matchInfo.matchId = matchId;
     matchInfo.SetMatchInfo(record);
@@ -104,24 +111,23 @@ bool GameData::readJoinSnapshot(QMessage& message)
     matchInfo.SetMatchStatus(status);
 
     int members = 0;
-    message >> members;
-    members = lobbywire::boundedCount(message, members, handler);
+    in >> members;
+    members = received.boundedCount(members);
     for (int i = 0; i < members; ++i) {
-        const unsigned int before = message.BufLen();
         PlayerBaseInfo member;
-        member.parseBaseFromMsg(message);
-        if (lobbywire::stalled(message, before, handler))
+        in.record([&](QSystem::Text::ByteStream& stream) { member.parseBaseFromMsg(stream); });
+        if (received.cutShort("record"))
             return false;
         players->addBasePlayer(member);
     }
 
     int values[7] = {};
     for (int& value : values)
-        message >> value;
+        in >> value;
     int cards[kPublicCardCount] = { -1, -1, -1, -1, -1 };
     for (int& card : cards)
-        message >> card;
-    if (lobbywire::readFailed(message, handler))
+        in >> card;
+    if (received.cutShort("body"))
         return false;
     inningStatus = values[1];
     bankerSeat = seatOrNone(values[2], handler);
@@ -132,38 +138,38 @@ bool GameData::readJoinSnapshot(QMessage& message)
 
     for (int seat = 0; seat < GamePlayerManager::kSeatCount; ++seat) {
         HandSeat entry;
-        message >> entry.dealtIn >> entry.playerId;
-        if (lobbywire::readFailed(message, handler))
+        in >> entry.dealtIn >> entry.playerId;
+        if (received.cutShort("body"))
             return false;
         handSeats[seat] = entry;
         players->setGamePlayrID(seat, entry.dealtIn ? entry.playerId : 0);
     }
 
     int poolCount = 0;
-    message >> poolCount;
-    poolCount = lobbywire::boundedCount(message, poolCount, handler);
+    in >> poolCount;
+    poolCount = received.boundedCount(poolCount);
     pools.clear();
     for (int i = 0; i < poolCount; ++i) {
         int pool = 0;
-        message >> pool;
-        if (lobbywire::readFailed(message, handler))
+        in >> pool;
+        if (received.cutShort("body"))
             return false;
         if (i < kMaxPools)
             pools.push_back(pool);
         else if (i == kMaxPools)
-            logFault(handler, " more than %d pots; the table keeps the first ones", kMaxPools);
+            received.logBad(
+                "more than " + std::to_string(kMaxPools) + " pots; the table keeps the first ones");
     }
 
     selfStatus = kStatusOut;
     int seated = 0;
-    message >> seated;
-    seated = lobbywire::boundedCount(message, seated, handler);
+    in >> seated;
+    seated = received.boundedCount(seated);
     writeLog("GAME PLAYER:%d\n", seated);
     for (int i = 0; i < seated; ++i) {
-        const unsigned int before = message.BufLen();
         GamePlayer player;
-        player.parseDetailFromMsg(message);
-        if (lobbywire::stalled(message, before, handler))
+        in.record([&](QSystem::Text::ByteStream& stream) { player.parseDetailFromMsg(stream); });
+        if (received.cutShort("record"))
             return false;
         writeLog("%d\t%s", player.base.playerId, player.base.nickname.c_str());
         players->addGamePlayer(player);
@@ -178,10 +184,10 @@ bool GameData::readJoinSnapshot(QMessage& message)
     bool addTimeOffered = false;
     int price = 0;
     int preselected = kActionNone;
-    message >> addTimeOffered >> price >> preselected;
+    in >> addTimeOffered >> price >> preselected;
     int shown[2] = { -1, -1 };
-    message >> shown[0] >> shown[1];
-    if (lobbywire::readFailed(message, handler))
+    in >> shown[0] >> shown[1];
+    if (received.cutShort("body"))
         return false;
     addTimePrice = addTimeOffered ? price : -1;
     autoOperation = preselected;
@@ -194,27 +200,28 @@ bool GameData::readJoinSnapshot(QMessage& message)
     // The watchers are read past: the host head block keeps its own list.
     int unused = 0;
     int watcherCount = 0;
-    message >> unused >> watcherCount;
-    watcherCount = lobbywire::boundedCount(message, watcherCount, handler);
+    in >> unused >> watcherCount;
+    watcherCount = received.boundedCount(watcherCount);
     for (int i = 0; i < watcherCount; ++i) {
-        const unsigned int before = message.BufLen();
         unsigned int accountId = 0;
         long long photoId = 0;
-        message >> accountId >> photoId;
-        if (lobbywire::stalled(message, before, handler))
+        in >> accountId >> photoId;
+        if (received.cutShort("record"))
             return false;
     }
-    message >> unused >> unused;
-    return !lobbywire::readFailed(message, handler);
+    in >> unused >> unused;
+    return !received.cutShort("body");
 }
 
 void GameData::MatchStatusNotify(QMessage& message)
 {
+    ReceivedMessage received(message, "MatchStatusNotify");
+    WireReader& in = received.in();
     int unused = 0;
     tagMatchStatus status;
-    message >> unused;
-    status.UnSerialize(message);
-    if (lobbywire::readFailed(message, "MatchStatusNotify"))
+    in >> unused;
+    in.record([&](QSystem::Text::ByteStream& stream) { status.UnSerialize(stream); });
+    if (received.cutShort("body"))
         return;
     matchInfo.SetMatchStatus(status);
     DispatchCustomEvent(events::kMatchStatusUpdate, &matchInfo.status);
@@ -222,19 +229,21 @@ void GameData::MatchStatusNotify(QMessage& message)
 
 void GameData::OtherPlayerInRoom(QMessage& message)
 {
+    ReceivedMessage received(message, "OtherPlayerInRoom");
+    WireReader& in = received.in();
     PlayerBaseInfo member;
-    member.parseBaseFromMsg(message);
-    if (!lobbywire::readFailed(message, "OtherPlayerInRoom"))
+    in.record([&](QSystem::Text::ByteStream& stream) { member.parseBaseFromMsg(stream); });
+    if (!received.cutShort("body"))
         players->addBasePlayer(member);
-    // The host's head block reads the same member after us.
-    message.SeekBegin(0);
 }
 
 void GameData::UserLeaveRoomBack(QMessage& message)
 {
+    ReceivedMessage received(message, "UserLeaveRoomBack");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (lobbywire::readFailed(message, "UserLeaveRoomBack") || result != 0)
+    in >> result;
+    if (received.cutShort("body") || result != 0)
         return;
     ConnectManager::getConnect(SERVER_TYPE_GAME)->closeConnect();
     ClearUserData();
@@ -242,43 +251,50 @@ void GameData::UserLeaveRoomBack(QMessage& message)
 
 void GameData::NotifyPlayerLeaveMatch(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyPlayerLeaveMatch");
+    WireReader& in = received.in();
     int playerId = 0;
-    message >> playerId;
-    if (!lobbywire::readFailed(message, "NotifyPlayerLeaveMatch"))
+    in >> playerId;
+    if (!received.cutShort("body"))
         players->leaveMatch(playerId);
 }
 
 void GameData::ReponseMatchStart(QMessage& message)
 {
+    ReceivedMessage received(message, "ReponseMatchStart");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    if (!lobbywire::readFailed(message, "ReponseMatchStart") && result == 0 && scene)
+    in >> result;
+    if (!received.cutShort("body") && result == 0 && scene)
         scene->hideGameWaitPage();
 }
 
 void GameData::ResponseInningSitdown(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseInningSitdown");
+    WireReader& in = received.in();
     ui::hideLoading();
     int result = -1;
-    message >> result;
+    in >> result;
     if (result == 0) {
         int seat = -1;
-        message >> seat;
-        if (!lobbywire::readFailed(message, "ResponseInningSitdown"))
+        in >> seat;
+        if (!received.cutShort("body"))
             engine::log("坐下成功:%d", seat);
         return;
     }
-    if (!lobbywire::readFailed(message, "ResponseInningSitdown"))
+    if (!received.cutShort("body"))
         engine::log("坐下失败:%d", result);
 }
 
 void GameData::NotifyPlayerSitdown(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyPlayerSitdown");
+    WireReader& in = received.in();
     int playerId = 0;
     int seat = -1;
-    message >> playerId >> seat;
-    if (lobbywire::readFailed(message, "NotifyPlayerSitdown")
-        || !checkServerSeat(seat, "NotifyPlayerSitdown"))
+    in >> playerId >> seat;
+    if (received.cutShort("body") || !checkServerSeat(seat, "NotifyPlayerSitdown"))
         return;
     players->sitdown(seat, playerId, 0, kMemberWaitBring);
     if (IsSelf(playerId))
@@ -288,18 +304,22 @@ void GameData::NotifyPlayerSitdown(QMessage& message)
 
 void GameData::ResponseStandup(QMessage& message)
 {
+    ReceivedMessage received(message, "ResponseStandup");
+    WireReader& in = received.in();
     int result = -1;
-    message >> result;
-    lobbywire::readFailed(message, "ResponseStandup");
+    in >> result;
+    received.cutShort("body");
     writeLog("%s standup result(%d)", "ResponseStandup", result);
 }
 
 void GameData::NotifyPlayerStandUp(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyPlayerStandUp");
+    WireReader& in = received.in();
     int playerId = 0;
     int seat = -1;
-    message >> playerId >> seat;
-    if (lobbywire::readFailed(message, "NotifyPlayerStandUp"))
+    in >> playerId >> seat;
+    if (received.cutShort("body"))
         return;
     if (!GamePlayerManager::isSeat(seat))
         assertLine("NotifyPlayerStandUp", __LINE__);
@@ -315,13 +335,15 @@ void GameData::NotifyPlayerStandUp(QMessage& message)
 
 void GameData::NotifyPlayerState(QMessage& message)
 {
+    ReceivedMessage received(message, "NotifyPlayerState");
+    WireReader& in = received.in();
     int playerId = 0;
     int memberType = 0;
     int deadline = 0;
     int seat = -1;
     int chips = 0;
-    message >> playerId >> memberType >> deadline >> seat >> chips;
-    if (lobbywire::readFailed(message, "NotifyPlayerState"))
+    in >> playerId >> memberType >> deadline >> seat >> chips;
+    if (received.cutShort("body"))
         return;
     if (seat != -1 && !checkServerSeat(seat, "NotifyPlayerState"))
         return;

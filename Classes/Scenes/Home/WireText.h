@@ -1,6 +1,5 @@
-// Reading the lobby's wire records safely: names and hosts go into fixed, zero-filled text
-// fields, list counts are held to what the body can hold, and a short or inconsistent
-// body is written to the error log once per handler.
+// The lobby's wire records' fixed text fields: names and hosts go into zero-filled fields
+// and come out as texts. Messages themselves are read through ReceivedMessage.
 #pragma once
 
 #include "Net/Net/QMessage.h"
@@ -26,20 +25,5 @@ template <size_t N> std::string fieldText(const char (&field)[N])
 {
     return fieldText(field, N);
 }
-
-// Body bytes not read yet.
-unsigned int bytesLeft(const QSystem::Net::QMessage& message);
-
-// A list count from the wire held to the body: negative counts are 0, and a count larger
-// than the bytes left (every record takes at least one) is cut to them and logged.
-int boundedCount(const QSystem::Net::QMessage& message, long long count, const char* handler);
-
-// True, with one error-log line naming the handler, when the body ran out or a record did
-// not move the reader (a value of another type where the record expects one).
-bool readFailed(const QSystem::Net::QMessage& message, const char* handler);
-bool stalled(const QSystem::Net::QMessage& message, unsigned int positionBefore, const char* handler);
-
-// One line in "log_error.txt".
-void logInconsistency(const char* handler, const std::string& what);
 
 } // namespace lobbywire
