@@ -203,14 +203,10 @@ void HomeData::UserInfoBack(engine::EventCustom* event)
 
 void HomeData::ResponseAccountStatus(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, "ResponseAccountStatus");
-    if (!received)
+    ReceivedReply received(event, "ResponseAccountStatus");
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
-        return;
     int accountId = 0;
     tagUnionAccountStatus status;
     int serverKind = 0;

@@ -95,9 +95,8 @@ void HomeData::ResponseAgentInfo(engine::EventCustom* event)
 
 void HomeData::ResponseSearchAccount(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply received(event, kModel);
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
     int count = 0;

@@ -145,9 +145,8 @@ void HomeData::UserDeleteClubNotify(engine::EventCustom* event)
 
 void HomeData::ClubNoticePush(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply received(event, kModel);
+    if (!received.succeeded())
         return;
     int value = 0;
     std::string text;

@@ -174,14 +174,10 @@ void HomeData::UserFriendListBack(engine::EventCustom* event)
 
 void HomeData::UserFriendInfoBack(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, "UserFriendInfoBack");
-    if (!received)
+    ReceivedReply received(event, "UserFriendInfoBack");
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
-        return;
     tagUnionAccountInfo account;
     in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializeBase(stream); });
     if (received.cutShort("body"))
@@ -225,13 +221,7 @@ void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
 void HomeData::UserPhoneUploadBack(engine::EventCustom* event)
 {
     ui::hideLoading();
-    ReceivedMessage received(event, "UserPhoneUploadBack");
-    if (!received)
-        return;
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
+    if (!ReceivedReply(event, "UserPhoneUploadBack").succeeded())
         return;
     --pendingPhoneUploads;
     if (pendingPhoneUploads < 1)
@@ -242,14 +232,10 @@ void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
 {
     static const char* kHandler = "UserPhoneFriendInGameBack";
     ui::hideLoading();
-    ReceivedMessage received(event, kHandler);
-    if (!received)
+    ReceivedReply received(event, kHandler);
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
-        return;
     int count = 0;
     in >> count;
     count = received.boundedCount(count);
@@ -318,14 +304,10 @@ void HomeData::UserNewFriendNotify(engine::EventCustom* event)
 void HomeData::UserDeleteFriendResult(engine::EventCustom* event)
 {
     ui::hideLoading();
-    ReceivedMessage received(event, "UserDeleteFriendResult");
-    if (!received)
+    ReceivedReply received(event, "UserDeleteFriendResult");
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
-        return;
     std::string unused;
     in >> unused;
     RequestFriendList();

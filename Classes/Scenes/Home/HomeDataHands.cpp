@@ -66,9 +66,8 @@ tagTexasVideo* HomeData::GetReplayDataByID(const std::string& key)
 
 void HomeData::ResponseCollectedInning(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply received(event, kModel);
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
     collectedHands.clear();
@@ -86,9 +85,8 @@ void HomeData::ResponseCollectedInning(engine::EventCustom* event)
 
 void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply received(event, kModel);
+    if (!received.succeeded())
         return;
     RequestCollectedInning();
     RequestInningList();
@@ -97,9 +95,8 @@ void HomeData::RequestDeleteHandBack(engine::EventCustom* event)
 
 void HomeData::ResponseMatchTexasVideo(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply received(event, kModel);
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
     long long matchId = 0;

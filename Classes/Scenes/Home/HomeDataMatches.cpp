@@ -138,14 +138,10 @@ void HomeData::clearCreatedMatchList()
 void HomeData::readMatchList(
     engine::EventCustom* event, std::vector<long long>& ids, int bit, const char* handler)
 {
-    ReceivedMessage received(event, handler);
-    if (!received)
+    ReceivedReply received(event, handler);
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
-        return;
     clearMatchList(ids, bit);
     int count = 0;
     in >> count;
@@ -307,14 +303,10 @@ void HomeData::ResponseFollowList(engine::EventCustom* event)
 
 void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, "ResponseGameSvrAddrInfo");
-    if (!received)
+    ReceivedReply received(event, "ResponseGameSvrAddrInfo");
+    if (!received.succeeded())
         return;
     WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0)
-        return;
     std::string host;
     int port = 0;
     in >> host >> port;

@@ -53,9 +53,8 @@ void HomeData::RequestBuyVip(int vipId)
 
 void HomeData::UserDiamondBuyEndBack(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, kModel);
-    int result = -1;
-    if (!received.readResult(result) || result != 0)
+    ReceivedReply received(event, kModel);
+    if (!received.succeeded())
         return;
     RequestUserinfo();
     int unused = 0;
