@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal flavour, the sanitizer flavour and the
-# fuzzers (QV_FUZZ_SECONDS each, 20 by default).
+# fuzzers (QV_FUZZ_SECONDS each, 30 by default, as many at once as there are cores, each
+# from its seed corpus in tests/fuzz/corpus/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 
 jobs=$(nproc)
-fuzz_seconds=${QV_FUZZ_SECONDS:-20}
+fuzz_seconds=${QV_FUZZ_SECONDS:-30}
 
 configure_and_build() {
   local dir=$1; shift
@@ -32,16 +33,28 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzzers (${fuzz_seconds} s each)"
 CC=clang CXX=clang++ configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF
-failed=0
-for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
-  [[ -x $fuzzer ]] || continue
+# New inputs go to a scratch folder; the committed seeds are only read.
+run_fuzzer() {
+  local fuzzer=$1 name corpus seeds=() status=0
   name=$(basename "$fuzzer")
   corpus=$(mktemp -d)
-  if "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" > "build/$name.log" 2>&1; then
-    echo "$name: ok ($(grep -c . "build/$name.log") log lines)"
+  [[ -d tests/fuzz/corpus/$name ]] && seeds=("tests/fuzz/corpus/$name")
+  if "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" "${seeds[@]}" \
+    > "build/$name.log" 2>&1; then
+    echo "$name: ok ($(grep -E '^#[0-9]+' "build/$name.log" | tail -1 | sed -E 's/^#([0-9]+).*cov: ([0-9]+).*/\1 runs, coverage \2/'))"
   else
-    echo "$name: FAILED"; tail -40 "build/$name.log"; failed=1
+    echo "$name: FAILED"; tail -40 "build/$name.log"; status=1
   fi
   rm -rf "$corpus"
+  return $status
+}
+pids=()
+for fuzzer in build/fuzz/tests/fuzz/fuzz_*; do
+  [[ -x $fuzzer ]] || continue
+  while (($(jobs -rp | wc -l) >= jobs)); do sleep 1; done
+  run_fuzzer "$fuzzer" &
+  pids+=($!)
 done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 ((failed == 0))

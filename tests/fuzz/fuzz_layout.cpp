@@ -36,13 +36,15 @@ engine::Scene* stage()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string& folder = fuzzengine::start();
+    // NOTE: first, so that its first frame cannot drain the trees below before they are added.
+    engine::Scene* scene = stage();
     const std::string path = folder + "fuzz.csb";
     fuzzengine::writeFile(path, data, size);
     engine::CSLoader::purgeCache();
 
     engine::ActionTimeline* timeline = nullptr;
     if (engine::Node* root = engine::CSLoader::createNode(path, &timeline)) {
-        stage()->addChild(root);
+        scene->addChild(root);
         if (timeline) {
             root->runAction(timeline);
             timeline->gotoFrameAndPlay(0, true);
@@ -53,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     engine::ActionManagerEx* actions = engine::ActionManagerEx::getInstance();
     if (engine::ui::Widget* widget = engine::GUIReader::getInstance()->widgetFromJsonFile(path)) {
-        stage()->addChild(widget);
+        scene->addChild(widget);
         for (const std::string& name : actions->getActionNames(path))
             actions->playActionByName(path, name);
         fuzzengine::step(kFramesPlayed);

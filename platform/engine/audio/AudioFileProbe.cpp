@@ -108,6 +108,10 @@ bool AudioFileProbe::probeWav(const std::string& path, AudioClipInfo& info, std:
         error = "unsupported WAV encoding " + std::to_string(encoding);
         return false;
     }
+    if (sampleRate > kMaxSampleRate) {
+        error = "WAV sample rate " + std::to_string(sampleRate) + " out of range";
+        return false;
+    }
     info.format = AudioFormat::Wav;
     info.sampleRate = static_cast<int>(sampleRate);
     info.channels = channels;

@@ -20,6 +20,10 @@ struct AudioClipInfo {
 
 class AudioFileProbe {
 public:
+    // The highest sample rate taken from a WAV header; a header beyond it is refused (it
+    // would not even fit the rate's int).
+    static constexpr uint32_t kMaxSampleRate = 384000;
+
     // False with a reason in error when the file is missing, unreadable or not audio we
     // can decode. A file that starts "RIFF....WAVE" is WAV; anything else must be MP3.
     static bool probe(const std::string& path, AudioClipInfo& info, std::string& error);

@@ -149,6 +149,11 @@ bool Image::decode(const uint8_t* data, size_t length)
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(length), &w, &h, &channels, 4);
+    if (pixels && (w <= 0 || h <= 0)) {
+        // The decoder takes a PNM header without its sides as a picture of none.
+        stbi_image_free(pixels);
+        return false;
+    }
     if (!pixels)
         return false;
     m_pixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);

@@ -35,6 +35,10 @@ TEST(AudioFileProbe, MeasuresWavFilesByTheirHeader)
         { "data chunk claims more than the file holds",
             riff(format16 + chunkWithSize("data", 0xFFFFFFFFu, std::string(4410 * 2, '\0'))), 44100, 1, 0.1 },
         { "no samples at all", riff(format16 + chunk("data", "")), 44100, 1, 0.0 },
+        { "the highest sample rate taken",
+            riff(chunk("fmt ", formatPayload(1, 1, AudioFileProbe::kMaxSampleRate, 16))
+                + chunk("data", std::string(AudioFileProbe::kMaxSampleRate / 5, '\0'))),
+            static_cast<int>(AudioFileProbe::kMaxSampleRate), 1, 0.1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,6 +76,10 @@ TEST(AudioFileProbe, RefusesWhatItCannotPlay)
         { "zero channels", riff(chunk("fmt ", formatPayload(1, 0, 44100, 16)) + data) },
         { "zero sample rate", riff(chunk("fmt ", formatPayload(1, 1, 0, 16)) + data) },
         { "zero bits", riff(chunk("fmt ", formatPayload(1, 1, 44100, 0)) + data) },
+        { "sample rate one over the bound",
+            riff(chunk("fmt ", formatPayload(1, 1, AudioFileProbe::kMaxSampleRate + 1, 16)) + data) },
+        { "sample rate past the int range",
+            riff(chunk("fmt ", formatPayload(1, 1, 0xFFFFBA80u, 16)) + data) },
         { "compressed encoding", riff(chunk("fmt ", formatPayload(0x55, 1, 44100, 16)) + data) },
         { "chunk size running far past the end",
             riff(chunkWithSize("LIST", 0x7FFFFFF0u, "ab") + format16 + data) },

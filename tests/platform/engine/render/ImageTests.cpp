@@ -54,6 +54,10 @@ TEST_F(ImageTest, MissingOrBrokenPicturesFail)
     EXPECT_FALSE(broken.initWithImageFile("broken.png"));
     const uint8_t junk[] = { 0x89, 'P', 'N', 'G', 1, 2, 3 };
     EXPECT_FALSE(broken.initWithImageData(junk, sizeof junk));
+    // A header the decoder takes for a picture of no pixels at all.
+    const uint8_t sideless[] = { 'P', '6' };
+    EXPECT_FALSE(broken.initWithImageData(sideless, sizeof sideless));
+    EXPECT_EQ(broken.getWidth(), 0);
     const uint8_t raw[16] = {};
     EXPECT_FALSE(broken.initWithRawData(raw, sizeof raw, 3, 2));
     EXPECT_TRUE(broken.initWithRawData(raw, sizeof raw, 2, 2));
