@@ -2,6 +2,7 @@
 // through the launch scene's port and version requests to the login scene, and the launch
 // scene's retry boxes when a request fails.
 #include "AppDelegate.h"
+#include "Classes/common/FixtureHelpers.h"
 #include "SceneSwitcher.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/ConfigManager.h"
@@ -94,17 +95,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::vector<MsgBox*> boxes() const
-    {
-        std::vector<MsgBox*> found;
-        if (engine::Scene* scene = kit.scene()) {
-            for (engine::Node* child : scene->getChildren()) {
-                if (auto* box = dynamic_cast<MsgBox*>(child))
-                    found.push_back(box);
-            }
-        }
-        return found;
-    }
+    std::vector<MsgBox*> boxes() const { return fixture::boxesOn(kit.scene()); }
 
     // The box the launch scene shows for a failed port or version request.
     void expectRetryBox(const MsgBox* box) const

@@ -2,6 +2,8 @@
 // time lines, match-card updates, the observer, the cell heights and the time texts.
 #include "common/ChatInfoManager.h"
 
+#include "Classes/common/FixtureHelpers.h"
+
 #include "base/LabelPresets.h"
 #include "common/TextTable.h"
 #include "common/UserData.h"
@@ -34,18 +36,7 @@ ChatMsgInfo message(
     return m;
 }
 
-std::time_t localTime(int year, int month, int day, int hour, int minute, int second = 0)
-{
-    std::tm t {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using fixture::localTime;
 
 class ChatStoreTest : public ::testing::Test {
 protected:

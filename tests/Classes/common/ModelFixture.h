@@ -5,6 +5,7 @@
 // project's own stream. The error log is read from the kit's writable folder.
 #pragma once
 
+#include "Classes/common/FixtureHelpers.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "base/HeaderFunctions.h"
@@ -219,15 +220,7 @@ protected:
         listeners.push_back(kit.dispatcher()->addCustomEventListener(name, std::move(fn)));
     }
 
-    std::vector<MsgBox*> boxes() const
-    {
-        std::vector<MsgBox*> found;
-        for (engine::Node* child : kit.scene()->getChildren()) {
-            if (MsgBox* box = dynamic_cast<MsgBox*>(child))
-                found.push_back(box);
-        }
-        return found;
-    }
+    std::vector<MsgBox*> boxes() const { return fixture::boxesOn(kit.scene()); }
     std::vector<std::string> boxTexts() const
     {
         std::vector<std::string> texts;
@@ -242,13 +235,7 @@ protected:
         return view->getParent() && view->isVisible();
     }
 
-    std::string errorLog() const
-    {
-        std::ifstream in(kit.writablePath() + "log_error.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string errorLog() const { return fixture::errorLog(kit.writablePath()); }
     size_t errorLines() const
     {
         const std::string text = errorLog();
@@ -257,9 +244,7 @@ protected:
 
     void writeResource(const std::string& relative, const std::string& text) const
     {
-        const std::string path = resources.file(relative);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        fixture::writeResource(resources, relative, text);
     }
 
     engine::testkit::TestKit kit;

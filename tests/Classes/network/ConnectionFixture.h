@@ -3,6 +3,7 @@
 // steps one frame at a time with a bounded pause in between that no result depends on.
 #pragma once
 
+#include "Classes/common/FixtureHelpers.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "common/ConfigManager.h"
@@ -109,18 +110,7 @@ protected:
     // Steps one frame at a time until done() holds after a frame; false at the time-out.
     bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWait)
     {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        std::mutex mutex;
-        std::condition_variable never;
-        for (;;) {
-            kit.step();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::unique_lock<std::mutex> lock(mutex);
-            never.wait_for(lock, 1ms);
-        }
+        return fixture::stepUntil(kit, done, timeout);
     }
 
     bool stepUntilUp(NetConnect* connection)
@@ -142,9 +132,7 @@ protected:
 
     void writeResource(const std::string& relative, const std::string& text) const
     {
-        const std::string path = resources.file(relative);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        fixture::writeResource(resources, relative, text);
     }
 
     size_t consoleCount(const std::string& text) { return kit.console().count(text); }

@@ -2,6 +2,7 @@
 // codes (and the exempt ids and codes), then the routing: front-end frames as an event named
 // by their id carrying the message, game-server frames as "E_ID_GAMESVR_MSG" carrying a
 // padded heap copy that the receiver frees.
+#include "Classes/common/FixtureHelpers.h"
 #include "ConnectionFixture.h"
 #include "common/MsgBox.h"
 #include "engine/event/EventCustom.h"
@@ -66,15 +67,7 @@ protected:
         return server.send(frame) && stepUntil([&] { return kit.eventCount(eventName) > before; });
     }
 
-    std::vector<MsgBox*> boxes() const
-    {
-        std::vector<MsgBox*> found;
-        for (engine::Node* child : kit.scene()->getChildren()) {
-            if (MsgBox* box = dynamic_cast<MsgBox*>(child))
-                found.push_back(box);
-        }
-        return found;
-    }
+    std::vector<MsgBox*> boxes() const { return fixture::boxesOn(kit.scene()); }
 
     engine::EventListenerCustom* listen(const std::string& name, std::function<void(engine::EventCustom*)> fn)
     {

@@ -4,6 +4,7 @@
 // are dispatched (their user data lives only that long).
 #pragma once
 
+#include "Classes/common/FixtureHelpers.h"
 #include "SceneSwitcher.h"
 #include "common/ConfigManager.h"
 #include "common/LoadingView.h"
@@ -142,17 +143,7 @@ protected:
     }
 
     // The message boxes on the scene the switcher reports.
-    std::vector<MsgBox*> boxes() const
-    {
-        std::vector<MsgBox*> out;
-        if (engine::Scene* scene = SceneSwitcher::getRunningScene()) {
-            for (engine::Node* child : scene->getChildren()) {
-                if (auto* box = dynamic_cast<MsgBox*>(child))
-                    out.push_back(box);
-            }
-        }
-        return out;
-    }
+    std::vector<MsgBox*> boxes() const { return fixture::boxesOn(SceneSwitcher::getRunningScene()); }
 
     // Records the kit's scene as the switcher's running scene of that id.
     void enterScene(int id) { recordRunningScene(id, kit.scene()); }

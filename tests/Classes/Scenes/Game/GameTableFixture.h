@@ -3,6 +3,7 @@
 // built field by field, and steps of the test kit's clock until a frame has been handled.
 #pragma once
 
+#include "Classes/common/FixtureHelpers.h"
 #include "ClientCom/PlayMusic.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
@@ -326,18 +327,7 @@ protected:
 
     bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWait)
     {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        std::mutex mutex;
-        std::condition_variable never;
-        for (;;) {
-            kit.step();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::unique_lock<std::mutex> lock(mutex);
-            never.wait_for(lock, 1ms);
-        }
+        return fixture::stepUntil(kit, done, timeout);
     }
 
     static std::string nameOf(unsigned int msgId)
@@ -396,17 +386,12 @@ protected:
 
     std::string errorLog() const
     {
-        std::ifstream in(engine::FileUtils::getInstance()->getWritablePath() + "log_error.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return fixture::errorLog(engine::FileUtils::getInstance()->getWritablePath());
     }
 
     void writeResource(const std::string& relative, const std::string& text) const
     {
-        const std::string path = resources.file(relative);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        fixture::writeResource(resources, relative, text);
     }
 
     // Joins a table whose snapshot the caller shaped, with the scene on the stage first.
@@ -418,15 +403,7 @@ protected:
         return scene;
     }
 
-    std::vector<MsgBox*> boxes() const
-    {
-        std::vector<MsgBox*> found;
-        for (engine::Node* child : kit.scene()->getChildren()) {
-            if (MsgBox* box = dynamic_cast<MsgBox*>(child))
-                found.push_back(box);
-        }
-        return found;
-    }
+    std::vector<MsgBox*> boxes() const { return fixture::boxesOn(kit.scene()); }
 
     engine::testkit::TestKit kit;
     engine::testkit::TempFolder resources { "qv-table-res" };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "Classes/common/FixtureHelpers.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Home/ClubData.h"
@@ -230,15 +231,7 @@ protected:
         kit.step();
     }
 
-    std::vector<MsgBox*> boxes() const
-    {
-        std::vector<MsgBox*> found;
-        if (engine::Scene* scene = SceneSwitcher::getRunningScene())
-            for (engine::Node* child : scene->getChildren())
-                if (auto* box = dynamic_cast<MsgBox*>(child))
-                    found.push_back(box);
-        return found;
-    }
+    std::vector<MsgBox*> boxes() const { return fixture::boxesOn(SceneSwitcher::getRunningScene()); }
 
     static engine::Node* okButton(MsgBox* box)
     {
@@ -247,19 +240,11 @@ protected:
         return box->getSecondButton();
     }
 
-    std::string errorLog() const
-    {
-        std::ifstream in(kit.writablePath() + "log_error.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string errorLog() const { return fixture::errorLog(kit.writablePath()); }
 
     void writeResource(const std::string& relative, const std::string& text) const
     {
-        const std::string path = resources.file(relative);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        fixture::writeResource(resources, relative, text);
     }
 
     engine::testkit::TestKit kit;
