@@ -4,6 +4,7 @@
 #include "Scenes/Record/RecordData.h"
 
 #include "../../common/ModelFixture.h"
+#include "Classes/common/FixtureHelpers.h"
 
 #include "engine/base/Clock.h"
 
@@ -61,14 +62,7 @@ void writeBaccaratRow(QMessage& m, int time, int value)
 // Local time of a day and clock time, as the statistics page shows it.
 int localTime(int year, int month, int day, int hour, int minute)
 {
-    std::tm t {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_isdst = -1;
-    return static_cast<int>(std::mktime(&t));
+    return static_cast<int>(fixture::localTime(year, month, day, hour, minute));
 }
 
 // How many records of a given writer fit in one frame behind a fixed head.
