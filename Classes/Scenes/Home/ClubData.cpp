@@ -305,7 +305,10 @@ void ClubData::sortMemberList()
             bonus = kCreatorBonus;
         else if (member.role == stClubMebData::kRoleManager)
             bonus = kManagerBonus;
-        return member.lastLoginTime + bonus;
+        // The login time is the server's own 64 bits: a time within the bonus of the
+        // largest one sorts as the largest, rather than overflowing.
+        long long sum = 0;
+        return __builtin_add_overflow(member.lastLoginTime, bonus, &sum) ? LLONG_MAX : sum;
     };
     std::sort(memberList.begin(), memberList.end(),
         [&](const stClubMebData& a, const stClubMebData& b) { return key(a) > key(b); });

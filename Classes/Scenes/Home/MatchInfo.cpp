@@ -4,6 +4,7 @@
 #include "Scenes/Home/WireText.h"
 
 #include <algorithm>
+#include <climits>
 
 using lobbywire::fieldText;
 using lobbywire::readText;
@@ -164,8 +165,17 @@ long long MatchInfo::timeLeft(long long now) const
     case 0:
         return static_cast<long long>(length) * 60;
     case 1:
-    case 2:
-        return std::max(0LL, static_cast<long long>(length) * 60 + startTime - now);
+    case 2: {
+        // The start time is the server's own 64 bits: a sum past their range is no time
+        // left (before the epoch) or all the time there is.
+        long long end = 0;
+        long long left = 0;
+        if (__builtin_add_overflow(static_cast<long long>(length) * 60, startTime, &end))
+            return startTime < 0 ? 0 : LLONG_MAX;
+        if (__builtin_sub_overflow(end, now, &left))
+            return now < 0 ? LLONG_MAX : 0;
+        return std::max(0LL, left);
+    }
     default:
         return 0;
     }

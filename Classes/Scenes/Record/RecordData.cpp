@@ -25,12 +25,6 @@ void raise(const char* name, void* userData = nullptr)
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
 }
 
-// Sums as the server's 32-bit counters do, without the undefined overflow of int.
-int wrappingAdd(int a, int b)
-{
-    return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
-}
-
 // The wire's bill id field is 32 bits wide.
 int billIdOnWire(long long billId)
 {
@@ -163,7 +157,7 @@ void RecordData::ResponseOwnerCommissionHistory(engine::EventCustom* event)
                     day = commissionByDay.emplace(table.day, std::vector<tagOwnerChouShuiInfo>()).first;
                 }
                 day->second.push_back(table);
-                monthCommission = wrappingAdd(monthCommission, table.commission);
+                monthCommission += table.commission; // 64-bit: a month of 32-bit tables cannot wrap it
             });
         for (auto& [day, tables] : commissionByDay)
             std::sort(tables.begin(), tables.end(),

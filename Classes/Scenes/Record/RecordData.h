@@ -45,7 +45,7 @@ public:
     }
     std::vector<int> getCurrentMonthCommissionList() const { return commissionDays; }
     int getCurrentMonthMatchCnt() const { return monthMatchCount; }
-    int getCurrentMonthCommissionCnt() const { return monthCommission; }
+    long long getCurrentMonthCommissionCnt() const { return monthCommission; }
     std::vector<tagChouShuiInfo> getCurrentMatchCommissionList() const { return matchCommissionList; }
     const std::map<int, BaijialeTongJiDate>* getBaiJiaLeTongJIMap() const { return &baccaratRows; }
     const std::vector<int>* getBaiJiaLeTongJIList() const { return &baccaratTimes; }
@@ -74,7 +74,7 @@ private:
     std::map<int, std::vector<tagOwnerChouShuiInfo>> commissionByDay;
     std::vector<int> commissionDays;
     int monthMatchCount = 0;
-    int monthCommission = 0;
+    long long monthCommission = 0; // the sum of the month's tables
     int totalCommission = 0;
     std::vector<tagChouShuiInfo> matchCommissionList;
     std::map<int, BaijialeTongJiDate> baccaratRows;

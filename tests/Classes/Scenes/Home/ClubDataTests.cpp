@@ -3,6 +3,8 @@
 // edits and club matches; every request read back off the wire.
 #include "Scenes/Home/ClubData.h"
 
+#include <climits>
+
 #include "../../common/ModelFixture.h"
 #include "Scenes/Home/AnalyticsReports.h"
 #include "Scenes/Home/HomeData.h"
@@ -271,6 +273,16 @@ TEST_F(ClubDataTest, MembersAreSortedByLoginWithTheirRolesBonus)
                     writeMember(m, 104, 3, t + 800 * day);
                 }),
             { 3, 1, 2 }, false },
+        // A creator's bonus on a login time near the 64-bit limit saturates there.
+        { "login times at the ends of 64 bits",
+            peers::StandInServer::frame(0x100408,
+                [&](QMessage& m) {
+                    m << 0 << 3;
+                    writeMember(m, 104, 1, LLONG_MAX - 1);
+                    writeMember(m, 101, 2, LLONG_MAX - 10);
+                    writeMember(m, 102, 3, LLONG_MIN);
+                }),
+            { 2, 1, 3 }, false },
         { "no member", peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 0 << 0; }), {}, false },
         { "a failed answer empties the list",
             peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 1; }), {}, false },

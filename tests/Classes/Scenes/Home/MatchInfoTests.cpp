@@ -1,6 +1,8 @@
 // The match record and its wire records: field order, bounded texts, the setters' fields.
 #include "LobbyFixture.h"
 
+#include <climits>
+
 using namespace lobbytest;
 
 namespace {
@@ -116,6 +118,27 @@ TEST(MatchInfo, BeltsStatusesAndTime)
         SCOPED_TRACE(c.status);
         match.status = c.status;
         EXPECT_EQ(match.timeLeft(c.now), c.left);
+    }
+
+    // A server's start time at either end of 64 bits gives all the time or none, never a
+    // wrapped sum.
+    struct Extreme {
+        const char* what;
+        long long startTime;
+        long long now;
+        long long left;
+    };
+    const Extreme extremes[] = {
+        { "start near the largest time", LLONG_MAX - 10, 1000, LLONG_MAX },
+        { "start at the largest time, now before the epoch", LLONG_MAX - 1800, -5, LLONG_MAX },
+        { "start near the smallest time, now near the largest", LLONG_MIN + 10, LLONG_MAX, 0 },
+        { "now at the smallest time", 1000, LLONG_MIN, LLONG_MAX },
+    };
+    match.status = 1;
+    for (const Extreme& e : extremes) {
+        SCOPED_TRACE(e.what);
+        match.startTime = e.startTime;
+        EXPECT_EQ(match.timeLeft(e.now), e.left);
     }
 }
 

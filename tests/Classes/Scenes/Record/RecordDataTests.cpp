@@ -8,6 +8,7 @@
 
 #include "engine/base/Clock.h"
 
+#include <climits>
 #include <ctime>
 
 using namespace modeltest;
@@ -298,10 +299,20 @@ TEST_F(RecordDataTest, CommissionHistoryIsGroupedByDay)
         peers::Bytes frame;
         std::vector<int> days;
         std::map<int, std::vector<int>> startsByDay;
-        int matches, commission;
+        int matches;
+        long long commission;
         bool logged;
     };
     const Case cases[] = {
+        // The month's sum goes past the 32 bits of each table's commission.
+        { "two tables at the 32-bit limit",
+            peers::StandInServer::frame(kHistory,
+                [](QMessage& m) {
+                    m << 0 << 2;
+                    writeCommissionTable(m, 4, 100, INT_MAX);
+                    writeCommissionTable(m, 4, 200, INT_MAX);
+                }),
+            { 4 }, { { 4, { 100, 200 } } }, 2, 2LL * INT_MAX, false },
         { "tables on days 3, 1 and 3",
             peers::StandInServer::frame(kHistory,
                 [](QMessage& m) {
