@@ -1,20 +1,12 @@
 #include "network/AvartarView.h"
-#include "common/EventNames.h"
 
+#include "common/EventNames.h"
 #include "engine/event/EventCustom.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "network/HeadManage.h"
 
 namespace {
 
 constexpr float kSmallScale = 0.93f;
-
-engine::EventDispatcher* dispatcher()
-{
-    return engine::Director::getInstance()->getEventDispatcher();
-}
 
 } // namespace
 
@@ -76,8 +68,7 @@ void AvartarView::onAvartarDownload(engine::EventCustom* event)
 void AvartarView::onEnter()
 {
     engine::Sprite::onEnter();
-    m_listeners.push_back(dispatcher()->addCustomEventListener(
-        events::kAvartarDone, [this](engine::EventCustom* event) { onAvartarDownload(event); }));
+    m_listeners.add(events::kAvartarDone, [this](engine::EventCustom* event) { onAvartarDownload(event); });
 }
 
 void AvartarView::onExit()
@@ -88,7 +79,5 @@ void AvartarView::onExit()
 
 void AvartarView::removeListeners()
 {
-    for (engine::EventListenerCustom* listener : m_listeners)
-        dispatcher()->removeEventListener(listener);
-    m_listeners.clear();
+    m_listeners.removeAll();
 }

@@ -8,6 +8,7 @@
 //   cell->addChild(avatar);
 #pragma once
 
+#include "common/MessageListeners.h"
 #include "engine/render/Sprite.h"
 
 #include <vector>
@@ -48,7 +49,7 @@ private:
     void removeListeners();
 
     engine::Sprite* m_border = nullptr;
-    std::vector<engine::EventListenerCustom*> m_listeners;
+    MessageListeners m_listeners;
     long long m_photoId = 0;
     bool m_isClub = false;
     bool m_initialising = false;

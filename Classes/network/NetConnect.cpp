@@ -99,8 +99,7 @@ bool NetConnect::init(ServerType type)
     m_socketManager.SetCloseCallBack([this](QTSocket* socket, int reason) { onClose(socket, reason); });
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { mainLoop(dt); }, this, 0,
         engine::Scheduler::REPEAT_FOREVER, 0, false, kMainLoopKey);
-    m_networkListener = dispatcher()->addCustomEventListener(
-        events::kNetWorkChanged, [this](engine::EventCustom*) { onNetWorkChanged(); });
+    m_listeners.add(events::kNetWorkChanged, [this](engine::EventCustom*) { onNetWorkChanged(); });
     return true;
 }
 
@@ -108,8 +107,7 @@ NetConnect::~NetConnect()
 {
     // A run keeps its connections; tests end theirs, and nothing may call in afterwards.
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-    if (m_networkListener)
-        dispatcher()->removeEventListener(m_networkListener);
+    m_listeners.removeAll();
     deleteQueue();
     if (m_socket)
         m_socketManager.ReleaseSocket(m_socket);

@@ -6,6 +6,7 @@
 
 #include "Net/Net/QTSocketManager.h"
 #include "Scenes/Game/GameMsgIds.h"
+#include "common/MessageListeners.h"
 #include "engine/base/Ref.h"
 #include "network/Forward.h"
 #include "network/FrontMsgIds.h"
@@ -120,7 +121,7 @@ private:
     int m_reconnectCount = 0;
     bool m_reconnecting = false;
     int m_reconnectCountdown = 0;
-    engine::EventListenerCustom* m_networkListener = nullptr;
+    MessageListeners m_listeners;
     // NOTE: a probe's completion runs on a later frame; it reaches the connection only
     // through this token, so a connection gone by then is left alone.
     std::shared_ptr<NetConnect*> m_self;

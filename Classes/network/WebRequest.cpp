@@ -69,8 +69,7 @@ void WebRequest::destroyInstance()
 {
     if (!s_instance)
         return;
-    if (s_instance->m_portListener && s_instance->m_portDispatcher == dispatcher())
-        dispatcher()->removeEventListener(s_instance->m_portListener);
+    s_instance->m_listeners.removeAll();
     shell::setUpdateGameID(nullptr);
     delete s_instance;
     s_instance = nullptr;
@@ -94,12 +93,10 @@ void WebRequest::Init()
         if (s_instance)
             s_instance->updateGameID();
     });
-    m_portDispatcher = dispatcher();
-    m_portListener
-        = m_portDispatcher->addCustomEventListener(events::kRequestWebPort, [](engine::EventCustom* event) {
-              if (s_instance)
-                  s_instance->onResponseWebPort(event);
-          });
+    m_listeners.add(events::kRequestWebPort, [](engine::EventCustom* event) {
+        if (s_instance)
+            s_instance->onResponseWebPort(event);
+    });
 }
 
 void WebRequest::updateGameID()

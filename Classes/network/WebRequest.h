@@ -7,8 +7,10 @@
 // Main thread only.
 //
 //   WebRequest::ShareWebRequest()->RequestLogin(phone, password, imei);
-//   ... listen to "RequestUserLogin", copy *static_cast<std::string*>(event->getUserData())
+//   ... listen to events::kRequestUserLogin, copy *static_cast<std::string*>(event->getUserData())
 #pragma once
+
+#include "common/MessageListeners.h"
 
 #include <functional>
 #include <set>
@@ -116,6 +118,5 @@ private:
     std::function<void()> m_deferredRequest;
     // The match-picture requests' own copies of their ids, kept for the whole run.
     std::set<long long> m_matchImageIds;
-    engine::EventDispatcher* m_portDispatcher = nullptr;
-    engine::EventListenerCustom* m_portListener = nullptr;
+    MessageListeners m_listeners;
 };
