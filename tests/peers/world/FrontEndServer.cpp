@@ -7,6 +7,7 @@
 #include "world/World.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace world {
 
@@ -43,6 +44,8 @@ void FrontEndServer::registerHandlers()
     m_handlers[0x100a09] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a0a, 1); };
     m_handlers[0x100a0b] = [this](int c, int, QMessage& m) { privateMatch(c, m); };
     m_handlers[0x10220e] = [this](int c, int, QMessage&) { hotMatches(c); };
+    m_handlers[0x101401] = [this](int c, int a, QMessage& m) { billList(c, a, m); };
+    m_handlers[0x101403] = [this](int c, int, QMessage& m) { billInfo(c, m); };
     m_handlers[0x102210] = [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x102211, [](QSystem::Net::QMessage& m) { m << 0; }));
     };
@@ -213,6 +216,64 @@ void FrontEndServer::hotMatches(int connection)
             m << 0;
         }
         m << 0; // no baccarat rooms yet
+    }));
+}
+
+// The bills of a month (UTC): one line per match the player played hands at.
+void FrontEndServer::billList(int connection, int account, QSystem::Net::QMessage& message)
+{
+    int year = 0, month = 0;
+    message >> year >> month;
+    if (message.HasError() || month < 1 || month > 12 || year < 1970 || year > 9999) {
+        m_server.send(connection, frame(0x101402, [](QSystem::Net::QMessage& m) { m << 1; }));
+        return;
+    }
+    std::tm start {};
+    start.tm_year = year - 1900;
+    start.tm_mon = month - 1;
+    start.tm_mday = 1;
+    std::tm end = start;
+    end.tm_mon += 1;
+    const std::vector<PlayedMatch> played
+        = m_world.store().playedBetween(account, timegm(&start), timegm(&end));
+    int hands = 0, net = 0;
+    for (const PlayedMatch& p : played) {
+        hands += p.hands;
+        net += p.net;
+    }
+    m_server.send(connection, frame(0x101402, [&](QSystem::Net::QMessage& m) {
+        m << 0 << hands << net << 0 << static_cast<int>(played.size());
+        for (const PlayedMatch& p : played) {
+            m << static_cast<long long>(p.match.id) << p.match.kind << fieldText(p.match.ownerName)
+              << static_cast<unsigned int>(p.match.owner) << fieldText(p.match.name) << 0LL
+              << static_cast<long long>(p.match.created) << 0 << p.match.length << 0 << p.match.smallBlind
+              << p.match.bigBlind << p.net << 0;
+        }
+    }));
+}
+
+// The bill of one match: every player's bring-in and result.
+void FrontEndServer::billInfo(int connection, QSystem::Net::QMessage& message)
+{
+    int id = 0;
+    message >> id;
+    const std::optional<StoredMatch> match = message.HasError() ? std::nullopt : m_world.store().match(id);
+    if (!match) {
+        m_server.send(connection, frame(0x101404, [](QSystem::Net::QMessage& m) { m << 1; }));
+        return;
+    }
+    const std::vector<MatchPlayer> players = m_world.store().matchResults(match->id);
+    int bringIn = 0;
+    for (const MatchPlayer& p : players)
+        bringIn += p.buyIn;
+    m_server.send(connection, frame(0x101404, [&](QSystem::Net::QMessage& m) {
+        m << 0 << static_cast<long long>(match->id) << match->kind << fieldText(match->ownerName)
+          << static_cast<unsigned int>(match->owner) << fieldText(match->name) << 0LL
+          << static_cast<long long>(match->created) << 0 << match->length << 0 << match->smallBlind
+          << match->bigBlind << match->handsPlayed << bringIn << 0 << static_cast<int>(players.size());
+        for (const MatchPlayer& p : players)
+            m << static_cast<unsigned int>(p.account) << fieldText(p.nickname) << 0LL << p.buyIn << p.net
+              << 0;
     }));
 }
 

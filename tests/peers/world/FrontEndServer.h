@@ -43,6 +43,8 @@ private:
     void matchList(int connection, int account, unsigned int replyId, int which);
     void privateMatch(int connection, QSystem::Net::QMessage& message);
     void hotMatches(int connection);
+    void billList(int connection, int account, QSystem::Net::QMessage& message);
+    void billInfo(int connection, QSystem::Net::QMessage& message);
 
     World& m_world;
     FrameServer m_server;

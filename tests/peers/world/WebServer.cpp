@@ -152,6 +152,8 @@ peers::HttpTestReply WebServer::pageAnswer(const std::string& page, const peers:
 
 peers::HttpTestReply WebServer::webPort(const Fields&)
 {
+    if (++m_portRequests <= m_world.options().refusePort)
+        return peers::HttpTestReply::text("unavailable", 503);
     return peers::HttpTestReply::text(std::to_string(m_http.port()));
 }
 

@@ -42,6 +42,7 @@ private:
     peers::HttpTestServer m_http;
     std::map<std::string, Page> m_pages; // by page name, without the leading "/"
     std::map<std::string, std::string> m_configFiles; // name -> contents
+    int m_portRequests = 0;
 };
 
 } // namespace world

@@ -42,6 +42,7 @@ struct WorldOptions {
     int localVersion = 100; // the version the web server answers
     int webDelayMs = 0; // every web answer waits this long (scripted runs: the splash stays)
     std::string fixedCode; // scripted runs: this verification code instead of a random one
+    int refusePort = 0; // scripted runs: the first port requests fail, as an unreachable server's
 };
 
 class World {

@@ -4,6 +4,8 @@
 // render error and a blank frame. Steps whose pages are not built yet wait in the table
 // with the page they need; a page's work fills in its step's script (taps by widget name,
 // typed text) and its check, and takes the step out of waiting.
+#include "engine/render/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -256,6 +258,194 @@ TEST_F(WorldDesktopRun, StepsOfTheRoadThatRunToday)
         if (step->check)
             step->check({ world, host });
     }
+}
+
+// --- the real window on a virtual display ---------------------------------------------------
+
+// A program on the PATH, or "".
+std::string findProgram(const char* name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const fs::path candidate = fs::path(folder) / name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return std::string();
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& log,
+    int keepFd = -1)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!log.empty()) {
+            std::FILE* out = std::freopen(log.c_str(), "w", stdout);
+            (void)out;
+            ::dup2(::fileno(stdout), 2);
+        }
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
+        (void)keepFd;
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        std::_Exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+// The screen as the display holds it: Xvfb's frame buffer file (XWD, 32 bits a pixel),
+// as RGBA rows; empty when it cannot be read.
+std::vector<uint8_t> displayPixels(const fs::path& file, int& width, int& height)
+{
+    const std::string xwd = readFile(file);
+    auto word = [&](size_t index) {
+        const size_t at = index * 4;
+        return at + 4 <= xwd.size() ? uint32_t(uint8_t(xwd[at])) << 24 | uint32_t(uint8_t(xwd[at + 1])) << 16
+                | uint32_t(uint8_t(xwd[at + 2])) << 8 | uint32_t(uint8_t(xwd[at + 3]))
+                                    : 0u;
+    };
+    const uint32_t headerSize = word(0), bitsPerPixel = word(11), bytesPerLine = word(12), colours = word(19);
+    const uint32_t byteOrder = word(7), redMask = word(14), greenMask = word(15), blueMask = word(16);
+    width = static_cast<int>(word(4));
+    height = static_cast<int>(word(5));
+    const size_t pixels = headerSize + colours * 12;
+    if (bitsPerPixel != 32 || width <= 0 || height <= 0
+        || pixels + size_t(bytesPerLine) * height > xwd.size())
+        return {};
+    auto channel = [](uint32_t value, uint32_t mask) {
+        int shift = 0;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            ++shift;
+        }
+        return uint8_t((value >> shift) & 0xff);
+    };
+    std::vector<uint8_t> rgba(size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto* p
+                = reinterpret_cast<const uint8_t*>(xwd.data() + pixels + size_t(y) * bytesPerLine + x * 4);
+            const uint32_t v = byteOrder == 0
+                ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24
+                : uint32_t(p[3]) | uint32_t(p[2]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[0]) << 24;
+            uint8_t* out = &rgba[(size_t(y) * width + x) * 4];
+            out[0] = channel(v, redMask);
+            out[1] = channel(v, greenMask);
+            out[2] = channel(v, blueMask);
+            out[3] = 255;
+        }
+    }
+    return rgba;
+}
+
+// The display's picture written as a PNG; colours counted in it.
+size_t saveDisplay(const fs::path& framebuffer, const fs::path& png)
+{
+    int width = 0, height = 0;
+    const std::vector<uint8_t> rgba = displayPixels(framebuffer, width, height);
+    if (rgba.empty())
+        return 0;
+    std::vector<uint8_t> bytes;
+    if (engine::Image::encode(rgba.data(), width, height, engine::Image::Encoding::Png, false, bytes))
+        std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < rgba.size() && colours.size() < 64; i += 4)
+        colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+    return colours.size();
+}
+
+// Waits (bounded) until the text shows in the file.
+bool waitForText(const fs::path& file, const std::string& text, int tenths = 300)
+{
+    for (int i = 0; i < tenths; ++i) {
+        if (readFile(file).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The host in its SDL window on Xvfb, against the world: the launch fails to reach the web
+// server once (the world refuses the first port request), the retry box is pressed through
+// the window system's input (xdotool), and the launch then reaches the world. The pictures
+// are taken from the display's frame buffer, not from the renderer.
+TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
+{
+    const std::string xvfb = findProgram("Xvfb");
+    const std::string xdotool = findProgram("xdotool");
+    if (xvfb.empty() || xdotool.empty())
+        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/deps.sh installs both)";
+
+    // A display number the server picks, read back from the lock files it leaves.
+    const fs::path fb = folder / "fb";
+    fs::create_directories(fb);
+    int display = -1;
+    pid_t server = -1;
+    for (int candidate = 90 + ::getpid() % 50; candidate < 200 && display < 0; ++candidate) {
+        if (fs::exists("/tmp/.X" + std::to_string(candidate) + "-lock"))
+            continue;
+        server = spawn({ xvfb, ":" + std::to_string(candidate), "-screen", "0", "480x720x24", "-fbdir",
+                           fb.string(), "-nolisten", "tcp" },
+            {}, folder / "xvfb.txt");
+        if (waitForText(folder / "xvfb.txt", "", 1) && fs::exists(fb / "Xvfb_screen0"))
+            display = candidate;
+        for (int i = 0; i < 50 && display < 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (fs::exists(fb / "Xvfb_screen0"))
+                display = candidate;
+        }
+        if (display < 0)
+            stop(server);
+    }
+    ASSERT_GE(display, 0) << readFile(folder / "xvfb.txt");
+    const std::string displayEnv = "DISPLAY=:" + std::to_string(display);
+
+    WorldProcess world(folder / "world", { "--refuse-port", "1" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    const fs::path hostLog = folder / "window-host.txt";
+    const pid_t host
+        = spawn({ QV_WORLD_DESKTOP, "--writable", world.writable().string(), "--frames", "3600" },
+            { displayEnv, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy" }, hostLog);
+    const fs::path clientLog = world.writable() / "Log" / "quorvane.log";
+
+    // The refused port request: the launch scene's retry box.
+    ASSERT_TRUE(waitForText(clientLog, "[onRequestError]ERROR: RequestWebPort")) << readFile(hostLog);
+    // The box pops up with an animation: give it a moment before the picture and the press.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    const fs::path shots = screenshotFolder();
+    EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-01-retry-box.png"), 1u);
+
+    // The retry button, through the window system: the box's button at design (360, 560),
+    // half that size in the 360 x 640 window.
+    const std::string click = xdotool
+        + " search --sync --name Quorvane mousemove --window %1 180 360"
+          " sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 > '"
+        + (folder / "xdotool.txt").string() + "' 2>&1";
+    const std::string command = displayEnv + " timeout 20 " + click;
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(folder / "xdotool.txt");
+    EXPECT_TRUE(waitForText(clientLog, "onResponseWebPort " + world.webPort())) << readFile(clientLog);
+    EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The frame after the launch is the login scene, blank until the login page exists.
+    EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-02-world-reached.png"), 0u);
+    EXPECT_EQ(renderErrors(readFile(hostLog)), "");
+
+    stop(host);
+    stop(server);
 }
 
 // The steps still waiting, each named with the page it needs.

@@ -406,6 +406,47 @@ TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
     }
 
     // Standing up returns the chips to the balance.
+    // The bills of the month (the manual clock starts on 1 January 2026) and of the match.
+    front.send(0x101401, [](QMessage& m) { m << 2026 << 1; });
+    ASSERT_TRUE(front.waitFor(0x101402, reply));
+    {
+        QMessage m = reply.message();
+        int result = -1, hands = 0, net = 0, commission = 0, count = 0;
+        long long id = 0;
+        m >> result >> hands >> net >> commission >> count >> id;
+        EXPECT_EQ(result, 0);
+        EXPECT_GE(hands, player.hands);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(id, match);
+    }
+    front.send(0x101403, [&](QMessage& m) { m << static_cast<int>(match); });
+    ASSERT_TRUE(front.waitFor(0x101404, reply));
+    {
+        QMessage m = reply.message();
+        int result = -1, kind = 0, v = 0, small = 0, big = 0, hands = 0, bringIn = 0, n = 0;
+        long long id = 0, photo = 0, time = 0;
+        unsigned int owner = 0;
+        std::string creator, name;
+        m >> result >> id >> kind >> creator >> owner >> name >> photo >> time >> v >> v >> v >> small >> big
+            >> hands >> bringIn >> v >> n;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(name, "nine of us");
+        EXPECT_EQ(big, 10);
+        EXPECT_GE(hands, player.hands);
+        EXPECT_EQ(bringIn, 5000 * (1 + player.rebuys));
+        EXPECT_EQ(n, 4);
+        int total = 0;
+        for (int i = 0; i < n; ++i) {
+            unsigned int pid = 0;
+            std::string nick;
+            int in = 0, won = 0;
+            m >> pid >> nick >> photo >> in >> won >> v;
+            total += won;
+        }
+        EXPECT_FALSE(m.HasError());
+        EXPECT_EQ(total, 0);
+    }
+
     // Standing up folds a hand that may have begun meanwhile; what is left goes back.
     game.send(0x103504);
     do {

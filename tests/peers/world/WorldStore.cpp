@@ -399,7 +399,7 @@ std::vector<MatchPlayer> WorldStore::matchPlayers(long long matchId)
     std::vector<MatchPlayer> out;
     while (s.row())
         out.push_back({ static_cast<int>(s.integer(0)), s.text(1), static_cast<int>(s.integer(2)),
-            static_cast<int>(s.integer(3)) });
+            static_cast<int>(s.integer(3)), 0 });
     return out;
 }
 
@@ -454,6 +454,41 @@ int WorldStore::lastHand(long long matchId)
     Statement s(m_db, "SELECT MAX(hand) FROM hand_lines WHERE match = ?");
     s.bind(1, matchId);
     return s.row() ? static_cast<int>(s.integer(0)) : 0;
+}
+
+std::vector<PlayedMatch> WorldStore::playedBetween(int account, long long from, long long to)
+{
+    std::vector<PlayedMatch> out;
+    std::vector<std::pair<long long, std::pair<int, int>>> rows;
+    {
+        Statement s(m_db,
+            "SELECT h.match, COUNT(*), SUM(h.net) FROM hand_lines h JOIN matches m ON m.id = h.match"
+            " WHERE h.account = ? AND m.created >= ? AND m.created < ? GROUP BY h.match"
+            " ORDER BY h.match DESC LIMIT 30");
+        s.bind(1, account).bind(2, from).bind(3, to);
+        while (s.row())
+            rows.push_back(
+                { s.integer(0), { static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)) } });
+    }
+    for (const auto& row : rows) {
+        if (std::optional<StoredMatch> m = match(row.first))
+            out.push_back({ *m, row.second.first, row.second.second });
+    }
+    return out;
+}
+
+std::vector<MatchPlayer> WorldStore::matchResults(long long matchId)
+{
+    Statement s(m_db,
+        "SELECT h.account, MAX(h.nickname), SUM(h.net), IFNULL(p.buy_in, 0) FROM hand_lines h"
+        " LEFT JOIN match_players p ON p.match = h.match AND p.account = h.account"
+        " WHERE h.match = ? GROUP BY h.account ORDER BY h.account LIMIT 9");
+    s.bind(1, matchId);
+    std::vector<MatchPlayer> out;
+    while (s.row())
+        out.push_back({ static_cast<int>(s.integer(0)), s.text(1), static_cast<int>(s.integer(3)), 0,
+            static_cast<int>(s.integer(2)) });
+    return out;
 }
 
 } // namespace world

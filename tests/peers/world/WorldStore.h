@@ -61,11 +61,19 @@ struct HandLine {
     int net = 0; // chips won, less what the player put in
 };
 
+// One player's result at one match, from the hands played there.
+struct PlayedMatch {
+    StoredMatch match;
+    int hands = 0;
+    int net = 0;
+};
+
 struct MatchPlayer {
     int account = 0;
     std::string nickname;
     int buyIn = 0;
-    int chips = 0;
+    int chips = 0; // at the table now
+    int net = 0; // won in the hands, less what was put in
 };
 
 class WorldStore {
@@ -114,6 +122,10 @@ public:
     void saveHand(long long matchId, int handNo, const std::vector<HandLine>& lines);
     std::vector<HandLine> hand(long long matchId, int handNo);
     int lastHand(long long matchId);
+    // The matches the account played hands at, created within [from, to), newest first.
+    std::vector<PlayedMatch> playedBetween(int account, long long from, long long to);
+    // Every player's result at a match (bring-in from the buy-ins, net from the hands).
+    std::vector<MatchPlayer> matchResults(long long matchId);
 
 private:
     bool exec(const char* sql);

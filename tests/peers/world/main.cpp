@@ -25,7 +25,8 @@ const char* usage()
            "  --resources DIR      the shipped resources, whose configuration files are served\n"
            "  --client-config FILE written with the client configuration that points here\n"
            "  --web-delay MS       every web answer waits (scripted runs that show the splash)\n"
-           "  --fixed-code DIGITS  scripted runs: every verification code is this one\n";
+           "  --fixed-code DIGITS  scripted runs: every verification code is this one\n"
+           "  --refuse-port N      scripted runs: the first N port requests fail (HTTP 503)\n";
 }
 
 bool number(const char* text, long long& out)
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
             options.webDelayMs = static_cast<int>(needNumber());
         else if (arg == "--fixed-code")
             options.fixedCode = needText();
+        else if (arg == "--refuse-port")
+            options.refusePort = static_cast<int>(needNumber());
         else if (arg == "--help" || arg == "-h") {
             std::fputs(usage(), stdout);
             return 0;
