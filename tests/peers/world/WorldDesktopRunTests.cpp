@@ -275,8 +275,7 @@ std::string findProgram(const char* name)
     return std::string();
 }
 
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& log,
-    int keepFd = -1)
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& log)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -287,7 +286,6 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
         }
         for (const std::string& e : env)
             ::putenv(const_cast<char*>(e.c_str()));
-        (void)keepFd;
         std::vector<char*> argv;
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -401,8 +399,7 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
         server = spawn({ xvfb, ":" + std::to_string(candidate), "-screen", "0", "480x720x24", "-fbdir",
                            fb.string(), "-nolisten", "tcp" },
             {}, folder / "xvfb.txt");
-        if (waitForText(folder / "xvfb.txt", "", 1) && fs::exists(fb / "Xvfb_screen0"))
-            display = candidate;
+        // Up and drawing once its frame buffer file exists.
         for (int i = 0; i < 50 && display < 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (fs::exists(fb / "Xvfb_screen0"))
@@ -437,8 +434,9 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
         + (folder / "xdotool.txt").string() + "' 2>&1";
     const std::string command = displayEnv + " timeout 20 " + click;
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(folder / "xdotool.txt");
-    EXPECT_TRUE(waitForText(clientLog, "onResponseWebPort " + world.webPort())) << readFile(clientLog);
-    EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort()));
+    // The version answer (written to the text log) follows the port answer.
+    EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort() + "/config/\""))
+        << readFile(clientLog);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // The frame after the launch is the login scene, blank until the login page exists.
     EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-02-world-reached.png"), 0u);
