@@ -126,4 +126,7 @@ inline constexpr char kCollectUpdate[] = "E_ID_COLLECT_UPDATE";
 inline constexpr char kGamebillOk[] = "E_ID_GAMEBILL_OK";
 inline constexpr char kHostcutResp[] = "E_ID_HOSTCUT_RESP";
 
+// Seat views.
+inline constexpr char kPlayermoveEnded[] = "E_ID_PLAYERMOVE_ENDED";
+
 } // namespace events
