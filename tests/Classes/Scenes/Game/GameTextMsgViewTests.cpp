@@ -109,12 +109,14 @@ TEST_F(ChatBubbleTest, StaysTwoSecondsAfterTheLatestText)
 TEST_F(ChatBubbleTest, Renders)
 {
     bubble->showMsg("Nice hand! Let us play another round", true);
+    // A seat on the right edge, its bubble growing to the left.
+    engine::Node* rightSeat = engine::Node::create();
+    rightSeat->setPosition(Vec2(647, 921));
+    kit.scene()->addChild(rightSeat);
     GameTextMsgView* other = GameTextMsgView::create();
     ASSERT_NE(other, nullptr);
-    other->setPosition(Vec2(600, 900));
-    kit.scene()->addChild(other);
+    rightSeat->addChild(other, 255);
     other->showMsg("ok", false);
-    other->setPosition(other->getPosition() + Vec2(560, 875));
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GameTextMsgView"));
 }
 
