@@ -1,6 +1,7 @@
 // What the model and connection fixtures share: stepping the kit until a condition holds
 // (the socket threads run in between), the error log as text, resource files written into
 // a temporary folder, the message boxes on a scene, and a local time for the date fields.
+// The stand-in server's part of a set-up is in ServerWorld.h.
 #pragma once
 
 #include "common/MsgBox.h"

@@ -3,7 +3,7 @@
 // steps one frame at a time with a bounded pause in between that no result depends on.
 #pragma once
 
-#include "Classes/common/FixtureHelpers.h"
+#include "Classes/common/ServerWorld.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "common/ConfigManager.h"
@@ -54,14 +54,8 @@ class ConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(resources.isValid());
         // Ahead of the shipped resources, which still give the pictures and fonts.
-        engine::FileUtils::getInstance()->addSearchPath(resources.path(), true);
-        writeResource("client.json", "{}");
-        ASSERT_TRUE(server.start());
-        // Known from the start; the probe has tests of its own.
-        NetConnect::SetIpTypeOk = true;
-        UserData::getInstance()->SetToken(kToken);
+        ASSERT_TRUE(fixture::prepareServerWorld(resources, server, kToken));
     }
 
     void TearDown() override

@@ -3,7 +3,7 @@
 // built field by field, and steps of the test kit's clock until a frame has been handled.
 #pragma once
 
-#include "Classes/common/FixtureHelpers.h"
+#include "Classes/common/ServerWorld.h"
 #include "ClientCom/PlayMusic.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
@@ -273,12 +273,7 @@ class TableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(resources.isValid());
-        engine::FileUtils::getInstance()->addSearchPath(resources.path(), true);
-        writeResource("client.json", "{}");
-        ASSERT_TRUE(server.start());
-        NetConnect::SetIpTypeOk = true;
-        UserData::getInstance()->SetToken(kToken);
+        ASSERT_TRUE(fixture::prepareServerWorld(resources, server, kToken));
         UserData::getInstance()->SetUserID(kSelfId);
         UserData::getInstance()->SetUserName("Ann");
         // The table's scene switches are watched through the ui links.
