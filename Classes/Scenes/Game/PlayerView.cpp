@@ -164,14 +164,9 @@ bool PlayerView::init()
     m_avatarButton->setPosition(centreOf(m_avatar));
     m_avatar->addChild(m_avatarButton);
 
-    auto onEnded = [](std::function<void()>& callback) {
-        return [&callback](engine::Ref*, TouchEventType type) {
-            if (type == TouchEventType::ENDED && callback)
-                callback();
-        };
-    };
-    m_sitButton->addTouchEventListener(onEnded(m_sitdownCallback));
-    m_avatarButton->addTouchEventListener(onEnded(m_avatarCallback));
+    auto handler = [this](engine::Ref* sender, TouchEventType type) { onBtnCliked(sender, type); };
+    m_sitButton->addTouchEventListener(handler);
+    m_avatarButton->addTouchEventListener(handler);
     return setWaitSitdown();
 }
 
@@ -285,6 +280,15 @@ void PlayerView::buildResults()
 }
 
 // --- buttons and who sits here ------------------------------------------------------------
+
+void PlayerView::onBtnCliked(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    if (type != TouchEventType::ENDED)
+        return;
+    const std::function<void()>& callback = sender == m_sitButton ? m_sitdownCallback : m_avatarCallback;
+    if ((sender == m_sitButton || sender == m_avatarButton) && callback)
+        callback();
+}
 
 void PlayerView::setSitdownEnabled(bool enabled)
 {

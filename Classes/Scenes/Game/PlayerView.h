@@ -15,6 +15,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 
 #include <functional>
 #include <string>
@@ -53,6 +54,8 @@ public:
     void setSitdownBtnCallback(std::function<void()> callback) { m_sitdownCallback = std::move(callback); }
     void setAvartarClickedCallback(std::function<void()> callback) { m_avatarCallback = std::move(callback); }
     void setSitdownEnabled(bool enabled);
+    // Either button's touches: a touch that ends on it runs its callback, when one is set.
+    void onBtnCliked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // --- who sits here -----------------------------------------------------------------
     void reset();
