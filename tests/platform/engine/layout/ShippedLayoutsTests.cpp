@@ -3,6 +3,7 @@
 // tests/layouts/ that each page's issue writes for the layouts it loads.
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/LayoutChecker.h"
+#include "engine/text/FontTable.h"
 #include "kit/TestKit.h"
 
 #include <filesystem>
@@ -83,6 +84,9 @@ TEST(ShippedLayouts, TheFolderWalkReportsEveryFault)
 TEST(ShippedLayouts, EveryLayoutParsesBuildsAndHoldsWhatTheCodeLooksUp)
 {
     testkit::TestKit kit;
+    // The shipped font table, as the application loads it, so that texts and titles in a
+    // layout build on the fonts the application names.
+    ASSERT_TRUE(FontTable::getInstance()->loadFile(QV_RESOURCES_DIR "/fonts.json"));
     size_t files = 0, declared = 0;
     std::vector<std::string> faults
         = LayoutChecker::checkFolders(QV_RESOURCES_DIR, QV_LAYOUT_EXPECTATIONS_DIR, &files, &declared);
@@ -93,6 +97,7 @@ TEST(ShippedLayouts, EveryLayoutParsesBuildsAndHoldsWhatTheCodeLooksUp)
     // A shipped layout builds without a word: a missing picture or font shows here.
     EXPECT_THAT(kit.console().lines(), IsEmpty()) << joined(kit.console().lines());
     CSLoader::purgeCache();
+    FontTable::getInstance()->reset();
 }
 
 } // namespace
