@@ -6,14 +6,20 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace fuzzengine {
 
 namespace {
+
+constexpr const char* kFolderPrefix = "qv-fuzz-";
 
 std::string& folder()
 {
@@ -28,6 +34,21 @@ void removeFolder()
         std::filesystem::remove_all(folder(), error);
 }
 
+// Folders of harnesses that ended without their exit handlers (a crash, a fuzzer's own
+// quick exit) are named by a process that is gone: they go at the next start.
+void removeStaleFolders(const std::string& base)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kFolderPrefix, 0) != 0)
+            continue;
+        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), error);
+    }
+}
+
 } // namespace
 
 const std::string& start()
@@ -37,11 +58,13 @@ const std::string& start()
     // In memory when the system offers it: a file rewritten on every run costs a disk
     // flush on ext4 and would slow the file fuzzers a hundredfold.
     std::error_code error;
-    const char* base = std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
-    std::string pattern = std::string(base) + "/qv-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data()))
+    const std::string base = std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
+    removeStaleFolders(base);
+    const std::string path = base + "/" + kFolderPrefix + std::to_string(::getpid());
+    std::filesystem::remove_all(path, error);
+    if (!std::filesystem::create_directory(path, error))
         std::abort();
-    folder() = pattern + "/";
+    folder() = path + "/";
     std::atexit(removeFolder);
 
     engine::setConsoleEcho(false);
