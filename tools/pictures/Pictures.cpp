@@ -303,10 +303,10 @@ Glyph glyphFor(const std::string& base)
         { "code", Glyph::Hash }, { "table", Glyph::Table }, { "home", Glyph::Home }, { "club", Glyph::Club },
         { "found", Glyph::Compass }, { "record", Glyph::List }, { "his_", Glyph::List },
         { "col_", Glyph::List }, { "data", Glyph::List }, { "person", Glyph::Person },
-        { "man", Glyph::Person }, { "fri", Glyph::Person }, { "member", Glyph::Person },
-        { "head", Glyph::Person }, { "check", Glyph::Check }, { "yes", Glyph::Check },
-        { "menu_f", Glyph::Person }, { "menu_ti", Glyph::Exit }, { "menu_tq", Glyph::Chip },
-        { "menu_cm", Glyph::Chip } };
+        { "man", Glyph::Person }, { "fri", Glyph::Person }, { "fans", Glyph::Person },
+        { "member", Glyph::Person }, { "head", Glyph::Person }, { "check", Glyph::Check },
+        { "yes", Glyph::Check }, { "menu_f", Glyph::Person }, { "menu_ti", Glyph::Exit },
+        { "menu_tq", Glyph::Chip }, { "menu_cm", Glyph::Chip } };
     for (const Hint& hint : hints)
         if (has(base, hint.word))
             return hint.glyph;
