@@ -263,17 +263,9 @@ void FrontEndServer::billInfo(int connection, QSystem::Net::QMessage& message)
         return;
     }
     const std::vector<MatchPlayer> players = m_world.store().matchResults(match->id);
-    int bringIn = 0;
-    for (const MatchPlayer& p : players)
-        bringIn += p.buyIn;
     m_server.send(connection, frame(0x101404, [&](QSystem::Net::QMessage& m) {
-        m << 0 << static_cast<long long>(match->id) << match->kind << fieldText(match->ownerName)
-          << static_cast<unsigned int>(match->owner) << fieldText(match->name) << 0LL
-          << static_cast<long long>(match->created) << 0 << match->length << 0 << match->smallBlind
-          << match->bigBlind << match->handsPlayed << bringIn << 0 << static_cast<int>(players.size());
-        for (const MatchPlayer& p : players)
-            m << static_cast<unsigned int>(p.account) << fieldText(p.nickname) << 0LL << p.buyIn << p.net
-              << 0;
+        m << 0;
+        writeMatchBill(m, *match, players);
     }));
 }
 

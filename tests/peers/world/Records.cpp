@@ -27,6 +27,20 @@ void writeMatchStatus(QSystem::Net::QMessage& m, const StoredMatch& match)
     m << match.status << static_cast<long long>(match.started) << match.handsPlayed << 0;
 }
 
+void writeMatchBill(
+    QSystem::Net::QMessage& m, const StoredMatch& match, const std::vector<MatchPlayer>& players)
+{
+    int bringIn = 0;
+    for (const MatchPlayer& p : players)
+        bringIn += p.buyIn;
+    m << static_cast<long long>(match.id) << match.kind << fieldText(match.ownerName)
+      << static_cast<unsigned int>(match.owner) << fieldText(match.name) << 0LL
+      << static_cast<long long>(match.created) << 0 << match.length << 0 << match.smallBlind << match.bigBlind
+      << match.handsPlayed << bringIn << 0 << static_cast<int>(players.size());
+    for (const MatchPlayer& p : players)
+        m << static_cast<unsigned int>(p.account) << fieldText(p.nickname) << 0LL << p.buyIn << p.net << 0;
+}
+
 void writeMember(QSystem::Net::QMessage& m, int id, const std::string& nickname, long long photoId)
 {
     m << id << fieldText(nickname) << 0 << photoId << 0 << 0;

@@ -6,6 +6,7 @@
 #include "Net/Net/QMessage.h"
 
 #include <string>
+#include <vector>
 
 namespace world {
 
@@ -16,6 +17,9 @@ void writeUnionMatchInfo(
     QSystem::Net::QMessage& m, const StoredMatch& match, const std::string& host, int port, int players);
 // Status, start time, hands played, one more value.
 void writeMatchStatus(QSystem::Net::QMessage& m, const StoredMatch& match);
+// The bill of a match: its settings and every player's bring-in and result.
+void writeMatchBill(
+    QSystem::Net::QMessage& m, const StoredMatch& match, const std::vector<MatchPlayer>& players);
 // A room member: id, nickname, a value, photo id, two values.
 void writeMember(QSystem::Net::QMessage& m, int id, const std::string& nickname, long long photoId);
 

@@ -466,5 +466,69 @@ TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
     EXPECT_EQ(chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
 }
 
+TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
+{
+    const Session session = signUp("8613800000004");
+    FrameClient front, game;
+    loginFrontEnd(front, session);
+    loginGame(game, session);
+    const long long match = createTable(game, 6); // an hour long
+    joinTable(game, match);
+    Player player;
+    player.id = session.id;
+    player.seat = 2;
+    player.chips = 5000;
+    sitAndBuyIn(game, 2, 5000);
+    game.send(0x103310);
+
+    // One hand, then the hour is up: the match ends after the hand that is running.
+    Frame frame;
+    while (player.hands < 1) {
+        ASSERT_TRUE(game.next(frame));
+        player.onFrame(frame, game);
+    }
+    clock.advance(3600 * 1000);
+    int status = -1;
+    while (status != 3) {
+        ASSERT_TRUE(game.next(frame)) << "after " << player.hands << " hands";
+        player.onFrame(frame, game);
+        if (frame.id == 0x103307) {
+            QMessage m = frame.message();
+            int unused = 0;
+            m >> unused >> status;
+        }
+    }
+    Frame ended, bill;
+    ASSERT_TRUE(front.waitFor(0x102216, ended));
+    {
+        QMessage m = ended.message();
+        long long id = 0;
+        m >> id;
+        EXPECT_EQ(id, match);
+    }
+    ASSERT_TRUE(front.waitFor(0x101405, bill));
+    QMessage m = bill.message();
+    long long id = 0;
+    m >> id;
+    EXPECT_EQ(id, match);
+    // The chips came back to the balance; the match no longer opens.
+    front.send(0x100203);
+    Frame info;
+    ASSERT_TRUE(front.waitFor(0x100204, info));
+    QMessage i = info.message();
+    long long result = -1, photo = 0, chips = 0;
+    unsigned int account = 0, diamonds = 0;
+    std::string nickname;
+    int sex = 0, vip = 0;
+    i >> result >> account >> nickname >> sex >> photo >> vip >> diamonds >> chips;
+    EXPECT_EQ(chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
+    game.send(0x103308, [&](QMessage& out) { out << match << 1 << 0; });
+    ASSERT_TRUE(game.waitFor(0x103309, frame));
+    QMessage join = frame.message();
+    int joined = -1;
+    join >> joined;
+    EXPECT_EQ(joined, 100);
+}
+
 } // namespace
 } // namespace world::testing

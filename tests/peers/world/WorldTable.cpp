@@ -294,8 +294,12 @@ void WorldTable::startMatch(int account)
 
 void WorldTable::endMatch(int account)
 {
-    if (account != m_match.owner || ended())
-        return;
+    if (account == m_match.owner && !ended())
+        finish();
+}
+
+void WorldTable::finish()
+{
     World& world = m_server.world();
     for (auto& entry : m_members)
         leaveSeat(entry.second);
@@ -303,9 +307,14 @@ void WorldTable::endMatch(int account)
     world.store().updateMatch(m_match);
     matchStatus();
     const Bytes ended = frame(0x102216, [&](QMessage& out) { out << static_cast<long long>(m_match.id); });
+    const std::vector<MatchPlayer> players = world.store().matchResults(m_match.id);
+    const Bytes bill = frame(0x101405, [&](QMessage& out) { writeMatchBill(out, m_match, players); });
     for (const auto& entry : m_members) {
-        if (!entry.second.opponent)
-            world.frontEnd().pushToAccount(entry.first, ended);
+        if (entry.second.opponent)
+            continue;
+        world.frontEnd().pushToAccount(entry.first, ended);
+        if (m_match.handsPlayed > 0)
+            world.frontEnd().pushToAccount(entry.first, bill);
     }
     m_server.tableEnded(m_match.id);
 }
@@ -426,6 +435,12 @@ void WorldTable::tick(int64_t now)
                     m_dealer.act(seat, Act::Fold, 0);
             }
         }
+        return;
+    }
+    // A timed match ends when its time is up, after the hand that was running.
+    if (m_match.status >= 1 && m_match.mode == 1 && m_match.started > 0
+        && world.clock().wallSeconds() >= m_match.started + m_match.length * 60LL) {
+        finish();
         return;
     }
     if (now < m_nextHand || m_match.status < 1 || !personCanPlay() || !m_dealer.canStartHand())

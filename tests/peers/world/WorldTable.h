@@ -76,6 +76,8 @@ private:
     void leaveSeat(Member& m);
     bool personCanPlay() const;
     void matchStatus();
+    // The match is over: chips back to the balances, the lobby and the bill told.
+    void finish();
 
     GameServer& m_server;
     StoredMatch m_match;
