@@ -129,4 +129,7 @@ inline constexpr char kHostcutResp[] = "E_ID_HOSTCUT_RESP";
 // Seat views.
 inline constexpr char kPlayermoveEnded[] = "E_ID_PLAYERMOVE_ENDED";
 
+// Table views (player panel, buy-in dialog): requests to the table scene.
+inline constexpr char kSceneOpenstore[] = "E_S_ID_OPENSTORE";
+
 } // namespace events

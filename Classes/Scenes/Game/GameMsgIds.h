@@ -80,4 +80,14 @@ inline constexpr unsigned int kEmoteReply = 0x103702;
 inline constexpr unsigned int kEmoteNotice = 0x103703;
 inline constexpr unsigned int kEndRoomRequest = 0x103707;
 
+// Read and sent by the table's views (table chat, host head block) themselves.
+inline constexpr unsigned int kChatReply = 0x103315;
+inline constexpr unsigned int kGiftNotice = 0x103319;
+inline constexpr unsigned int kOwnerDiamondsNotice = 0x10331a;
+inline constexpr unsigned int kGiftRankRequest = 0x10331b;
+inline constexpr unsigned int kGiftRankReply = 0x10331c;
+inline constexpr unsigned int kWatchersNotice = 0x10331f;
+inline constexpr unsigned int kFollowRequest = 0x103704;
+inline constexpr unsigned int kFansNotice = 0x103706;
+
 } // namespace gamemsg
