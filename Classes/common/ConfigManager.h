@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct VersionInfo;
+
 class ConfigManager {
 public:
     // Created and initialised on first use (the launch step); Init already finds it.
@@ -43,6 +45,14 @@ public:
     // Any thread: probes the host's address family for the sockets; no state here.
     static bool setIpType(const std::string& host);
     static bool isUnReviewedVersion() { return true; }
+
+    // The web server's version answer, kept with the configuration refresh
+    // (network/ConfigRefresh.h, which defines these two): null when the body is not JSON,
+    // the record unchanged when a member is missing; on the login scene a complete answer
+    // reloads the tables and raises "E_ID_CONFIG_FRESH".
+    const VersionInfo* parseVersionInfo(const std::string& body);
+    // Never null.
+    const VersionInfo* getVersionInfo() const;
 
     // --- error popups and dialling areas --------------------------------------------
     // "config/ErrorInfo.json"; records are only added or replaced, never dropped.

@@ -112,6 +112,14 @@ void GameSelectNode::onExit()
     engine::Node::onExit();
 }
 
+engine::Label* GameSelectNode::addInfoLabel(const std::string& text, const engine::Vec2& position)
+{
+    engine::Label* label = createLabel(text, kWhite, kSystemFont, kFontSize, engine::Vec2(0, 0.5f), position);
+    if (label)
+        addChild(label);
+    return label;
+}
+
 void GameSelectNode::show(MatchInfo* match)
 {
     m_match = match;

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 
 #include <functional>
+#include <string>
 
 struct MatchInfo;
 
@@ -38,6 +39,10 @@ public:
     {
         m_clickCallback = std::move(callback);
     }
+
+    // A white "幼圆" 24 label of the text on the card, anchored at the middle of its left
+    // edge; null when it cannot be made.
+    engine::Label* addInfoLabel(const std::string& text, const engine::Vec2& position);
 
     bool init() override;
     void onEnter() override;

@@ -30,6 +30,8 @@ public:
     bool isSwitchLanguage() const { return m_languageSwitched; }
     bool isNewUser() const { return m_newUser; }
     long long getBroastImgId() const { return m_broadcasterImageId; }
+    // A dealer account enters the dealer scene instead of the lobby.
+    bool GetDealerFlag() const { return m_dealer; }
 
     void SetToken(const std::string& token) { m_token = token; }
     // The first id registers the analytics account ("%d"); later ids are only stored.
@@ -49,6 +51,7 @@ public:
     void setSwitchLanguage(bool switched) { m_languageSwitched = switched; }
     void setNewUser(bool newUser) { m_newUser = newUser; }
     void setBroastImgId(long long imageId) { m_broadcasterImageId = imageId; }
+    void SetDealerFlag(bool dealer) { m_dealer = dealer; }
 
     // At log-out: empty name and photo id 0 through their setters; the rest stays.
     void clear();
@@ -73,4 +76,5 @@ private:
     bool m_newUser = false;
     TDCCAccount* m_analyticsAccount = nullptr;
     long long m_broadcasterImageId = 0;
+    bool m_dealer = false;
 };

@@ -265,6 +265,8 @@ void WebRequest::onRequestError(const std::string& tag, long code)
         // On the launch scene its own listener of "HttpNetworkError" offers the retry.
         if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN)
             showErrorBox("client_err_connet_server", hideLoading);
+    } else if (tag == events::kRequestWebPort && SceneSwitcher::getRunningSceneId() == SCENE_LAUNCH) {
+        // The launch scene's own listener offers the retry: one box, not two.
     } else if (code == engine::HttpResponse::kNoAnswer) {
         showErrorBox("client_err_connet_server", hideLoading);
     } else {

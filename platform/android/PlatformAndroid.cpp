@@ -26,6 +26,10 @@ constexpr const char* kShareSig
 
 const JavaMethod kGetDeviceID { "GetDeviceID", "getDeviceID", "()Ljava/lang/String;" };
 const JavaMethod kGetVersionName { "getVersionName", "getVersionName", "()Ljava/lang/String;" };
+const JavaMethod kGetCredential { "getCredential", "getCredential",
+    "(Ljava/lang/String;)Ljava/lang/String;" };
+const JavaMethod kPutCredential { "putCredential", "putCredential",
+    "(Ljava/lang/String;Ljava/lang/String;)Z" };
 const JavaMethod kSendSMS { "SendSMS", "sendSMS", "(Ljava/lang/String;Ljava/lang/String;)V" };
 const JavaMethod kIsWxInstall { "isInstallWx", "isWxInstall", "()Z" };
 const JavaMethod kToTakePhoto { "ToTakePhoto", "toTakePhoto", kStringSig };
@@ -73,6 +77,17 @@ std::string PlatformAndroid::getVersionName()
 {
     m_bridge.entryTrace("getVersionName");
     return m_bridge.callString(kGetVersionName);
+}
+
+std::string PlatformAndroid::getCredential(const std::string& key)
+{
+    return m_bridge.callString(kGetCredential, key);
+}
+
+bool PlatformAndroid::putCredential(const std::string& key, const std::string& value)
+{
+    // NOTE: no trace of the value: it is a secret.
+    return m_bridge.callBool(kPutCredential, key, value);
 }
 
 void PlatformAndroid::SendSMS(int64_t number, std::string text)

@@ -38,6 +38,9 @@ public:
     // installs it.
     void UpdateApp() override;
     std::string getVersionName() override;
+    // The Java side's protected credential store; "" / false while the bridge is not ready.
+    std::string getCredential(const std::string& key);
+    bool putCredential(const std::string& key, const std::string& value);
     int getReleasePlatform() override { return 1; }
     bool isInstallWx() override;
     void ShareWithWx(WX_SHARE_SCENE scene, std::string title, std::string description, std::string picture,

@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "android/AndroidLog.h"
 #include "android/EngineJavaVM.h"
+#include "android/PlatformLinking.h"
 #include "sdk/TalkingData.h"
 
 #include "engine/scene/Application.h"
@@ -13,6 +14,7 @@ extern "C" void cocos_android_app_init(JNIEnv*)
 {
     __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", __func__);
     TDCCTalkingDataGA::setJavaVM(android::getEngineJavaVM());
+    android::linkPlatform();
     // The engine takes the one application object as the running application.
     if (!engine::Application::getInstance())
         new AppDelegate();

@@ -3,6 +3,7 @@ package com.zemrafi.common;
 import java.io.ByteArrayOutputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
+import java.util.concurrent.ConcurrentHashMap;
 
 /**
  * The device services the native side asks for, standing in for the phone: answers come
@@ -45,6 +46,21 @@ public class PlatformAndroid {
     public String getVersionName() {
         CallLog.add("PlatformAndroid", "getVersionName");
         return versionName;
+    }
+
+    /** The protected credential store (the phone keeps it encrypted by the system's key store). */
+    private final ConcurrentHashMap<String, String> credentials = new ConcurrentHashMap<>();
+
+    public String getCredential(String key) {
+        CallLog.add("PlatformAndroid", "getCredential", key);
+        return credentials.get(key);
+    }
+
+    /** The value itself is not recorded: it is a secret. */
+    public boolean putCredential(String key, String value) {
+        CallLog.add("PlatformAndroid", "putCredential", key);
+        credentials.put(key, value);
+        return true;
     }
 
     public void sendSMS(String number, String text) {

@@ -1,0 +1,64 @@
+#include "common/PlatformLinks.h"
+
+#include "engine/base/Console.h"
+
+namespace platformlinks {
+
+namespace {
+
+Links& linked()
+{
+    static Links links;
+    return links;
+}
+
+} // namespace
+
+void setLinks(Links links)
+{
+    linked() = std::move(links);
+}
+
+void resetLinks()
+{
+    linked() = Links();
+}
+
+std::string deviceId()
+{
+    return linked().deviceId ? linked().deviceId() : std::string();
+}
+
+std::string versionName()
+{
+    return linked().versionName ? linked().versionName() : std::string();
+}
+
+void updateApp()
+{
+    if (linked().updateApp)
+        linked().updateApp();
+    else
+        engine::log("platform: the application update is not linked");
+}
+
+bool isWeChatInstalled()
+{
+    return linked().isWeChatInstalled ? linked().isWeChatInstalled() : false;
+}
+
+void login(Social social)
+{
+    if (linked().login)
+        linked().login(social);
+    else
+        engine::log("platform: the %s login is not linked", social == Social::WeChat ? "WeChat" : "Facebook");
+}
+
+void setLoginCallback(Social social, LoginCallback callback)
+{
+    if (linked().setLoginCallback)
+        linked().setLoginCallback(social, std::move(callback));
+}
+
+} // namespace platformlinks

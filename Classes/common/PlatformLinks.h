@@ -1,0 +1,41 @@
+// The device services the login pages use, behind one seam: the device id, the version
+// name, the application update and the WeChat and Facebook logins. The platform bridge
+// links itself in at the library's start (android::linkPlatform); tests link recorders.
+// Unlinked, the ids and names are empty, WeChat counts as not installed and a login or
+// an update writes a console line and does nothing. Main thread only.
+//
+//   platformlinks::setLoginCallback(platformlinks::Social::WeChat, [](bool ok, const std::string& code) {});
+//   platformlinks::login(platformlinks::Social::WeChat);
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platformlinks {
+
+enum class Social { WeChat, Facebook };
+
+// (success, the WeChat authorisation code or the Facebook access token)
+using LoginCallback = std::function<void(bool success, const std::string& codeOrToken)>;
+
+struct Links {
+    std::function<std::string()> deviceId;
+    std::function<std::string()> versionName;
+    std::function<void()> updateApp;
+    std::function<bool()> isWeChatInstalled;
+    std::function<void(Social)> login;
+    // Replaces the facade's callback; an empty one clears it.
+    std::function<void(Social, LoginCallback)> setLoginCallback;
+};
+
+void setLinks(Links links);
+void resetLinks();
+
+std::string deviceId();
+std::string versionName();
+void updateApp();
+bool isWeChatInstalled();
+void login(Social social);
+void setLoginCallback(Social social, LoginCallback callback);
+
+} // namespace platformlinks

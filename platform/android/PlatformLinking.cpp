@@ -1,0 +1,48 @@
+#include "android/PlatformLinking.h"
+
+#include "android/FacebookMgr.h"
+#include "android/Platform.h"
+#include "android/PlatformAndroid.h"
+#include "android/WeiChatMgr.h"
+#include "common/CredentialStore.h"
+#include "common/PlatformLinks.h"
+#include "network/WebRequest.h"
+
+namespace android {
+
+void linkPlatform()
+{
+    platformlinks::Links links;
+    links.deviceId = [] { return Platform::getInstance()->GetDeviceID(); };
+    links.versionName = [] { return Platform::getInstance()->getVersionName(); };
+    links.updateApp = [] { Platform::getInstance()->UpdateApp(); };
+    links.isWeChatInstalled = [] { return WeiChatMgr::getInstance()->isWxInstall(); };
+    links.login = [](platformlinks::Social social) {
+        if (social == platformlinks::Social::WeChat)
+            WeiChatMgr::getInstance()->login();
+        else
+            FacebookMgr::getInstance()->login();
+    };
+    links.setLoginCallback = [](platformlinks::Social social, platformlinks::LoginCallback callback) {
+        if (social == platformlinks::Social::WeChat)
+            WeiChatMgr::getInstance()->setLoginCallback(std::move(callback));
+        else
+            FacebookMgr::getInstance()->setLoginCallback(std::move(callback));
+    };
+    platformlinks::setLinks(std::move(links));
+
+    WebRequest::setDeviceIdSource([] { return Platform::getInstance()->GetDeviceID(); });
+
+    credentials::Store store;
+    store.get = [](const std::string& key) {
+        PlatformAndroid* java = PlatformAndroid::getInstance();
+        return java->bridge().isReady() ? java->getCredential(key) : credentials::fileGet(key);
+    };
+    store.put = [](const std::string& key, const std::string& value) {
+        PlatformAndroid* java = PlatformAndroid::getInstance();
+        return java->bridge().isReady() ? java->putCredential(key, value) : credentials::filePut(key, value);
+    };
+    credentials::setStore(std::move(store));
+}
+
+} // namespace android
