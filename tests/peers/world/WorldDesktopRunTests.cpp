@@ -193,6 +193,12 @@ const Step kSteps[] = {
     { "12-back-to-the-lobby", "", "the table menu's leave entry", nullptr, {} },
 };
 
+// Steps are named by their screenshot in test listings.
+void PrintTo(const Step* step, std::ostream* os)
+{
+    *os << step->name;
+}
+
 fs::path screenshotFolder()
 {
     const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
@@ -366,6 +372,22 @@ size_t saveDisplay(const fs::path& framebuffer, const fs::path& png)
     return colours.size();
 }
 
+// Waits (bounded) until the display holds the same picture twice in a row, 100 ms apart:
+// whatever was animating has come to rest.
+bool waitForSteadyDisplay(const fs::path& framebuffer, int tenths = 100)
+{
+    int width = 0, height = 0;
+    std::vector<uint8_t> last = displayPixels(framebuffer, width, height);
+    for (int i = 0; i < tenths; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<uint8_t> now = displayPixels(framebuffer, width, height);
+        if (!now.empty() && now == last)
+            return true;
+        last.swap(now);
+    }
+    return false;
+}
+
 // Waits (bounded) until the text shows in the file.
 bool waitForText(const fs::path& file, const std::string& text, int tenths = 300)
 {
@@ -421,8 +443,8 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
 
     // The refused port request: the launch scene's retry box.
     ASSERT_TRUE(waitForText(clientLog, "[onRequestError]ERROR: RequestWebPort")) << readFile(hostLog);
-    // The box pops up with an animation: give it a moment before the picture and the press.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    // The box pops up with an animation: the picture and the press once it has come to rest.
+    EXPECT_TRUE(waitForSteadyDisplay(fb / "Xvfb_screen0"));
     const fs::path shots = screenshotFolder();
     EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-01-retry-box.png"), 1u);
 
@@ -437,7 +459,7 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     // The version answer (written to the text log) follows the port answer.
     EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort() + "/config/\""))
         << readFile(clientLog);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(waitForSteadyDisplay(fb / "Xvfb_screen0"));
     // The frame after the launch is the login scene, blank until the login page exists.
     EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-02-world-reached.png"), 0u);
     EXPECT_EQ(renderErrors(readFile(hostLog)), "");
