@@ -325,6 +325,8 @@ void PlayerView::setPlayerSitdown(int playerId)
     m_avatar->setVisible(true);
     m_nameLabel->setVisible(true);
     setShown(m_chipsBg, true);
+    // The seat shows its chips again, also after a buy-in wait of an earlier player.
+    m_chipsLabel->setVisible(true);
     const PlayerBaseInfo* member = GamePlayerManager::getInstance()->getPlayerByID(playerId);
     if (!member)
         return;

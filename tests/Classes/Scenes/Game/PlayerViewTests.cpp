@@ -166,6 +166,12 @@ TEST_F(SeatViewTest, TheBuyInSecondsFollowTheFrameClock)
         kit.stepSeconds(1);
     }
     EXPECT_EQ(text(seats[1], "wait_label"), formatText(texts("PLAYER_WAIT_BRING"), 0));
+
+    // Someone else takes the seat of a player who never bought in: the chips show again.
+    seats[1]->setPlayerStandup();
+    seats[1]->setPlayerSitdown(2003);
+    EXPECT_EQ(shownParts(seats[1]), "avatar name_label chips_bg chips_label");
+    EXPECT_EQ(text(seats[1], "chips_label"), "1200");
 }
 
 TEST_F(SeatViewTest, ADownloadedWaitTextIsNoFormatForPrintf)
