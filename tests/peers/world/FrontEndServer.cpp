@@ -13,7 +13,6 @@ namespace world {
 
 namespace {
 
-constexpr unsigned int kHeartbeat = 0x100001;
 constexpr unsigned int kLogin = 0x100201;
 // Account results of the login reply: 99 marks a first sign-in.
 constexpr long long kLoginNewAccount = 99;
@@ -24,6 +23,7 @@ constexpr long long kLoginRefused = 1012;
 FrontEndServer::FrontEndServer(World& world)
     : m_world(world)
     , m_server("front-end", world.clock())
+    , m_routes("front-end", m_server, kLogin, [this](int c, QSystem::Net::QMessage& m) { login(c, m); })
 {
     registerHandlers();
     m_server.setFrameHandler([this](int connection, unsigned int msgId, QSystem::Net::QMessage& message) {
@@ -35,20 +35,20 @@ FrontEndServer::FrontEndServer(World& world)
 void FrontEndServer::registerHandlers()
 {
     using QSystem::Net::QMessage;
-    m_handlers[0x100203] = [this](int c, int a, QMessage&) { userInfo(c, a); };
-    m_handlers[0x100305] = [this](int c, int a, QMessage& m) { accountStatus(c, a, m); };
-    m_handlers[0x100218] = [this](int c, int, QMessage&) { gameServerAddress(c); };
-    m_handlers[0x100a01] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a02, 8); };
-    m_handlers[0x100a03] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a04, 4); };
-    m_handlers[0x100a05] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a06, 2); };
-    m_handlers[0x100a09] = [this](int c, int a, QMessage&) { matchList(c, a, 0x100a0a, 1); };
-    m_handlers[0x100a0b] = [this](int c, int, QMessage& m) { privateMatch(c, m); };
-    m_handlers[0x10220e] = [this](int c, int, QMessage&) { hotMatches(c); };
-    m_handlers[0x101401] = [this](int c, int a, QMessage& m) { billList(c, a, m); };
-    m_handlers[0x101403] = [this](int c, int, QMessage& m) { billInfo(c, m); };
-    m_handlers[0x102210] = [this](int c, int, QMessage&) {
+    m_routes.add(0x100203, [this](int c, int a, QMessage&) { userInfo(c, a); });
+    m_routes.add(0x100305, [this](int c, int a, QMessage& m) { accountStatus(c, a, m); });
+    m_routes.add(0x100218, [this](int c, int, QMessage&) { gameServerAddress(c); });
+    m_routes.add(0x100a01, [this](int c, int a, QMessage&) { matchList(c, a, 0x100a02, 8); });
+    m_routes.add(0x100a03, [this](int c, int a, QMessage&) { matchList(c, a, 0x100a04, 4); });
+    m_routes.add(0x100a05, [this](int c, int a, QMessage&) { matchList(c, a, 0x100a06, 2); });
+    m_routes.add(0x100a09, [this](int c, int a, QMessage&) { matchList(c, a, 0x100a0a, 1); });
+    m_routes.add(0x100a0b, [this](int c, int, QMessage& m) { privateMatch(c, m); });
+    m_routes.add(0x10220e, [this](int c, int, QMessage&) { hotMatches(c); });
+    m_routes.add(0x101401, [this](int c, int a, QMessage& m) { billList(c, a, m); });
+    m_routes.add(0x101403, [this](int c, int, QMessage& m) { billInfo(c, m); });
+    m_routes.add(0x102210, [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x102211, [](QSystem::Net::QMessage& m) { m << 0; }));
-    };
+    });
 }
 
 bool FrontEndServer::start(int port)
@@ -63,7 +63,7 @@ void FrontEndServer::stop()
 
 bool FrontEndServer::isOnline(int account) const
 {
-    for (const auto& entry : m_accounts) {
+    for (const auto& entry : m_routes.accounts()) {
         if (entry.second == account)
             return true;
     }
@@ -72,7 +72,7 @@ bool FrontEndServer::isOnline(int account) const
 
 void FrontEndServer::pushToAccount(int account, const Bytes& bytes)
 {
-    for (const auto& entry : m_accounts) {
+    for (const auto& entry : m_routes.accounts()) {
         if (entry.second == account)
             m_server.send(entry.first, bytes);
     }
@@ -91,31 +91,13 @@ void FrontEndServer::pushBalance(int account)
 void FrontEndServer::onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message)
 {
     std::lock_guard<std::mutex> guard(m_world.lock());
-    if (msgId == kHeartbeat)
-        return;
-    if (msgId == kLogin) {
-        login(connection, message);
-        return;
-    }
-    const auto account = m_accounts.find(connection);
-    if (account == m_accounts.end()) {
-        // Nothing but the login before the login.
-        m_server.close(connection);
-        return;
-    }
-    const auto handler = m_handlers.find(msgId);
-    if (handler == m_handlers.end()) {
-        if (m_unknownLogged.insert(msgId).second)
-            std::printf("[world] front-end: no handler for 0x%x yet\n", msgId);
-        return;
-    }
-    handler->second(connection, account->second, message);
+    m_routes.dispatch(connection, msgId, message);
 }
 
 void FrontEndServer::onClose(int connection)
 {
     std::lock_guard<std::mutex> guard(m_world.lock());
-    m_accounts.erase(connection);
+    m_routes.forget(connection);
 }
 
 void FrontEndServer::login(int connection, QSystem::Net::QMessage& message)
@@ -131,7 +113,7 @@ void FrontEndServer::login(int connection, QSystem::Net::QMessage& message)
         m_server.close(connection);
         return;
     }
-    m_accounts[connection] = account;
+    m_routes.signIn(connection, account);
     m_server.send(connection, frame(0x100202, [&](QSystem::Net::QMessage& m) {
         m << (a->fresh ? kLoginNewAccount : 0LL) << 0 << true;
     }));

@@ -5,10 +5,7 @@
 #pragma once
 
 #include "world/FrameServer.h"
-
-#include <functional>
-#include <map>
-#include <set>
+#include "world/Routes.h"
 
 namespace world {
 
@@ -16,8 +13,6 @@ class World;
 
 class FrontEndServer {
 public:
-    using Handler = std::function<void(int connection, int account, QSystem::Net::QMessage& message)>;
-
     explicit FrontEndServer(World& world);
 
     bool start(int port);
@@ -48,9 +43,7 @@ private:
 
     World& m_world;
     FrameServer m_server;
-    std::map<unsigned int, Handler> m_handlers;
-    std::map<int, int> m_accounts; // connection -> account, once signed in
-    std::set<unsigned int> m_unknownLogged;
+    Routes m_routes;
 };
 
 } // namespace world

@@ -15,7 +15,6 @@ namespace {
 
 using QSystem::Net::QMessage;
 
-constexpr unsigned int kHeartbeat = 0x100001;
 constexpr unsigned int kLogin = 0x103201;
 constexpr int kJoinGameOver = 100;
 constexpr int kCreateFailed = 1;
@@ -35,6 +34,7 @@ const int kDurations[] = { 30, 60, 90, 120, 180, 240 };
 GameServer::GameServer(World& world)
     : m_world(world)
     , m_server("game", world.clock())
+    , m_routes("game", m_server, kLogin, [this](int c, QMessage& m) { login(c, m); })
 {
     registerHandlers();
     m_server.setFrameHandler([this](int connection, unsigned int msgId, QMessage& message) {
@@ -55,53 +55,53 @@ void GameServer::registerHandlers()
                 body(*table, account, message);
         };
     };
-    m_handlers[0x103301] = [this](int c, int a, QMessage& m) { create(c, a, m); };
-    m_handlers[0x103308] = [this](int c, int a, QMessage& m) { join(c, a, m); };
-    m_handlers[0x10330B] = [this](int, int a, QMessage&) {
+    m_routes.add(0x103301, [this](int c, int a, QMessage& m) { create(c, a, m); });
+    m_routes.add(0x103308, [this](int c, int a, QMessage& m) { join(c, a, m); });
+    m_routes.add(0x10330B, [this](int, int a, QMessage&) {
         if (WorldTable* table = tableOf(a)) {
             table->leave(a);
             m_rooms.erase(a);
         }
-    };
-    m_handlers[0x103501] = atTable([](WorldTable& t, int a, QMessage& m) {
+    });
+    m_routes.add(0x103501, atTable([](WorldTable& t, int a, QMessage& m) {
         int seat = -1;
         m >> seat;
         t.sit(a, seat);
-    });
-    m_handlers[0x103504] = atTable([](WorldTable& t, int a, QMessage&) { t.stand(a); });
-    m_handlers[0x103310] = atTable([](WorldTable& t, int a, QMessage&) { t.startMatch(a); });
-    m_handlers[0x103707] = atTable([](WorldTable& t, int a, QMessage&) { t.endMatch(a); });
-    m_handlers[0x103312] = atTable([](WorldTable& t, int a, QMessage& m) {
+    }));
+    m_routes.add(0x103504, atTable([](WorldTable& t, int a, QMessage&) { t.stand(a); }));
+    m_routes.add(0x103310, atTable([](WorldTable& t, int a, QMessage&) { t.startMatch(a); }));
+    m_routes.add(0x103707, atTable([](WorldTable& t, int a, QMessage&) { t.endMatch(a); }));
+    m_routes.add(0x103312, atTable([](WorldTable& t, int a, QMessage& m) {
         int chips = 0, seat = -1;
         m >> chips >> seat;
         t.buyIn(a, chips, seat);
-    });
-    m_handlers[0x10350B] = atTable([](WorldTable& t, int a, QMessage& m) {
+    }));
+    m_routes.add(0x10350B, atTable([](WorldTable& t, int a, QMessage& m) {
         // An all-in carries no amount.
         int code = -1, amount = 0;
         m >> code >> amount;
         t.act(a, code, amount);
-    });
-    m_handlers[0x10351B] = atTable([](WorldTable& t, int a, QMessage& m) {
+    }));
+    m_routes.add(0x10351B, atTable([](WorldTable& t, int a, QMessage& m) {
         int match = 0, hand = 0;
         m >> match >> hand;
         t.review(a, hand);
-    });
-    m_handlers[0x103325] = atTable([](WorldTable& t, int a, QMessage&) { t.scoreboard(a); });
-    m_handlers[0x103329] = atTable([this](WorldTable&, int a, QMessage&) {
-        for (const auto& entry : m_accounts) {
+    }));
+    m_routes.add(0x103325, atTable([](WorldTable& t, int a, QMessage&) { t.scoreboard(a); }));
+    m_routes.add(0x103329, atTable([this](WorldTable&, int a, QMessage&) {
+        for (const auto& entry : m_routes.accounts()) {
             if (entry.second == a)
                 m_server.send(entry.first, frame(0x10332A, [](QMessage& out) { out << 0 << 0; }));
         }
-    });
-    m_handlers[0x103701] = atTable([](WorldTable& t, int a, QMessage& m) {
+    }));
+    m_routes.add(0x103701, atTable([](WorldTable& t, int a, QMessage& m) {
         int emote = 0, seat = -1;
         m >> emote >> seat;
         t.emote(a, emote, seat);
-    });
+    }));
     // Pre-selected actions are carried out by the client on its turn.
-    m_handlers[0x10352A] = [](int, int, QMessage&) {};
-    m_handlers[0x10352C] = [](int, int, QMessage&) {};
+    m_routes.add(0x10352A, [](int, int, QMessage&) {});
+    m_routes.add(0x10352C, [](int, int, QMessage&) {});
 }
 
 bool GameServer::start(int port)
@@ -146,36 +146,17 @@ WorldTable* GameServer::tableOf(int account)
 void GameServer::onFrame(int connection, unsigned int msgId, QMessage& message)
 {
     std::lock_guard<std::mutex> guard(m_world.lock());
-    if (msgId == kHeartbeat)
-        return;
-    if (msgId == kLogin) {
-        login(connection, message);
-        return;
-    }
-    const auto account = m_accounts.find(connection);
-    if (account == m_accounts.end()) {
-        m_server.close(connection);
-        return;
-    }
-    const auto handler = m_handlers.find(msgId);
-    if (handler == m_handlers.end()) {
-        if (m_unknownLogged.insert(msgId).second)
-            std::printf("[world] game: no handler for 0x%x yet\n", msgId);
-        return;
-    }
-    handler->second(connection, account->second, message);
+    m_routes.dispatch(connection, msgId, message);
 }
 
 void GameServer::onClose(int connection)
 {
     std::lock_guard<std::mutex> guard(m_world.lock());
-    const auto it = m_accounts.find(connection);
-    if (it == m_accounts.end())
+    const int account = m_routes.forget(connection);
+    if (!account)
         return;
-    const int account = it->second;
-    m_accounts.erase(it);
     // Another connection of the same account keeps the room.
-    for (const auto& entry : m_accounts) {
+    for (const auto& entry : m_routes.accounts()) {
         if (entry.second == account)
             return;
     }
@@ -212,7 +193,7 @@ void GameServer::login(int connection, QMessage& message)
         m_server.close(connection);
         return;
     }
-    m_accounts[connection] = account;
+    m_routes.signIn(connection, account);
 }
 
 void GameServer::create(int connection, int account, QMessage& message)

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "world/FrameServer.h"
+#include "world/Routes.h"
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace world {
 
@@ -17,8 +17,6 @@ class WorldTable;
 
 class GameServer {
 public:
-    using Handler = std::function<void(int connection, int account, QSystem::Net::QMessage& message)>;
-
     explicit GameServer(World& world);
     ~GameServer();
 
@@ -50,12 +48,10 @@ private:
 
     World& m_world;
     FrameServer m_server;
-    std::map<unsigned int, Handler> m_handlers;
-    std::map<int, int> m_accounts; // connection -> account, once signed in
+    Routes m_routes;
     std::map<long long, std::unique_ptr<WorldTable>> m_tables;
     std::map<int, long long> m_rooms; // account -> match of the room it is in
     std::vector<long long> m_ended;
-    std::set<unsigned int> m_unknownLogged;
 };
 
 } // namespace world

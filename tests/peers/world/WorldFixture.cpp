@@ -6,6 +6,21 @@ namespace world::testing {
 
 using QSystem::Net::QMessage;
 
+UserInfo userInfo(FrameClient& front)
+{
+    UserInfo info;
+    front.send(0x100203);
+    Frame reply;
+    if (!front.waitFor(0x100204, reply))
+        return info;
+    QMessage m = reply.message();
+    long long photo = 0;
+    unsigned int diamonds = 0;
+    int sex = 0, vip = 0;
+    m >> info.result >> info.id >> info.nickname >> sex >> photo >> vip >> diamonds >> info.chips;
+    return info;
+}
+
 void WorldFixture::SetUp()
 {
     std::string pattern = "/tmp/qv-world-XXXXXX";

@@ -18,6 +18,16 @@ struct Session {
     std::string token;
 };
 
+// The front-end's account reply, as far as the tests read it.
+struct UserInfo {
+    long long result = -1;
+    unsigned int id = 0;
+    std::string nickname;
+    long long chips = -1;
+};
+// Asks for the account and waits for the reply.
+UserInfo userInfo(FrameClient& front);
+
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override;

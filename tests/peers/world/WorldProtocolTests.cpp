@@ -142,20 +142,11 @@ TEST_F(WorldFrontEnd, LoginAccountAndGameServerAddress)
         EXPECT_EQ(result, 99); // the first sign-in
         EXPECT_TRUE(complete);
     }
-    front.send(0x100203);
-    ASSERT_TRUE(front.waitFor(0x100204, reply));
-    {
-        QMessage m = reply.message();
-        long long result = -1, photo = 0, chips = 0;
-        unsigned int id = 0, diamonds = 0;
-        std::string nickname;
-        int sex = 0, vip = 0;
-        m >> result >> id >> nickname >> sex >> photo >> vip >> diamonds >> chips;
-        EXPECT_EQ(result, 0);
-        EXPECT_EQ(static_cast<int>(id), session.id);
-        EXPECT_EQ(nickname, "Player" + std::to_string(session.id));
-        EXPECT_EQ(chips, world->options().startChips);
-    }
+    const UserInfo info = userInfo(front);
+    EXPECT_EQ(info.result, 0);
+    EXPECT_EQ(static_cast<int>(info.id), session.id);
+    EXPECT_EQ(info.nickname, "Player" + std::to_string(session.id));
+    EXPECT_EQ(info.chips, world->options().startChips);
     front.send(0x100305, [&](QMessage& m) { m << session.id; });
     ASSERT_TRUE(front.waitFor(0x100306, reply));
     {
@@ -455,15 +446,7 @@ TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
     } while (frame.id != 0x103505);
     Frame balance;
     ASSERT_TRUE(front.waitFor(0x10020e, balance));
-    front.send(0x100203);
-    ASSERT_TRUE(front.waitFor(0x100204, reply));
-    QMessage m = reply.message();
-    long long result = -1, photo = 0, chips = 0;
-    unsigned int id = 0, diamonds = 0;
-    std::string nickname;
-    int sex = 0, vip = 0;
-    m >> result >> id >> nickname >> sex >> photo >> vip >> diamonds >> chips;
-    EXPECT_EQ(chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
+    EXPECT_EQ(userInfo(front).chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
 }
 
 TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
@@ -512,16 +495,7 @@ TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
     m >> id;
     EXPECT_EQ(id, match);
     // The chips came back to the balance; the match no longer opens.
-    front.send(0x100203);
-    Frame info;
-    ASSERT_TRUE(front.waitFor(0x100204, info));
-    QMessage i = info.message();
-    long long result = -1, photo = 0, chips = 0;
-    unsigned int account = 0, diamonds = 0;
-    std::string nickname;
-    int sex = 0, vip = 0;
-    i >> result >> account >> nickname >> sex >> photo >> vip >> diamonds >> chips;
-    EXPECT_EQ(chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
+    EXPECT_EQ(userInfo(front).chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
     game.send(0x103308, [&](QMessage& out) { out << match << 1 << 0; });
     ASSERT_TRUE(game.waitFor(0x103309, frame));
     QMessage join = frame.message();
