@@ -2,9 +2,14 @@
 
 #include "ClientCom/PlayMusic.h"
 #include "Display.h"
+#include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
+#include "Scenes/Game/GameData.h"
+#include "Scenes/Game/GameMsgIds.h"
 #include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
@@ -13,6 +18,8 @@
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/VoiceLinks.h"
+#include "network/ConnectManager.h"
+#include "network/NetConnect.h"
 #include "network/WebRequest.h"
 #include "sdk/TalkingData.h"
 
@@ -90,7 +97,43 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     ClubData::getInstance();
     RecordData::getInstance();
+    linkLobby();
     return true;
+}
+
+void AppDelegate::linkLobby()
+{
+    LobbyLinks::joinMatchById = [](long long matchId) { GameData::getInstance()->RequestJoinMatch(matchId); };
+    LobbyLinks::joinMatchEntry
+        = [](const tagUnionMatchInfo& entry) { GameData::getInstance()->RequestJoinMatch(entry); };
+    LobbyLinks::createMatch = [](const HoldemCreateSettings& s) {
+        GameData::getInstance()->RequestCreateMatch(s.matchType, s.ownerId, s.durationLevel, s.blindLevel,
+            s.matchName, s.advancedFlag, s.seatCount, s.bringMinStep, s.bringMaxStep);
+    };
+    LobbyLinks::currentGameType
+        = [] { return static_cast<int>(GameData::getInstance()->GetCurrentGameType()); };
+    LobbyLinks::setCurrentGameType
+        = [](int type) { GameData::getInstance()->SetCurrentGameType(static_cast<GameType>(type)); };
+    // NOTE: the baccarat model is not built yet; until it is, the lobby's two baccarat
+    // requests go out here as that model will send them.
+    LobbyLinks::createBaccaratRoom = [](const std::string& name, long long pictureId, int mode) {
+        GameData* table = GameData::getInstance();
+        table->SetCurrentGameType(GAME_TYPE_BACCARAT);
+        ui::showLoading();
+        auto* message = new QSystem::Net::QMessage(gamemsg::kBaccaratCreateRequest, 0);
+        *message << name << pictureId << mode;
+        table->sendMsgToGame(message);
+    };
+    LobbyLinks::joinBaccaratRoom = [](long long roomId, const std::string& host, int port) {
+        GameData* table = GameData::getInstance();
+        table->SetCurrentGameType(GAME_TYPE_BACCARAT);
+        ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
+        ui::showLoading();
+        auto* message = new QSystem::Net::QMessage(gamemsg::kBaccaratJoinRequest, 0);
+        *message << roomId;
+        table->sendMsgToGame(message);
+    };
+    HomeData::getInstance();
 }
 
 void AppDelegate::linkScreen()

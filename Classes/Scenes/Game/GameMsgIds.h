@@ -90,4 +90,8 @@ inline constexpr unsigned int kWatchersNotice = 0x10331f;
 inline constexpr unsigned int kFollowRequest = 0x103704;
 inline constexpr unsigned int kFansNotice = 0x103706;
 
+// 0x39: baccarat room, the two requests the lobby sends to enter one.
+inline constexpr unsigned int kBaccaratCreateRequest = 0x103901;
+inline constexpr unsigned int kBaccaratJoinRequest = 0x103903;
+
 } // namespace gamemsg

@@ -304,14 +304,20 @@ void HomeData::ResponseFollowList(engine::EventCustom* event)
 void HomeData::ResponseGameSvrAddrInfo(engine::EventCustom* event)
 {
     ReceivedReply received(event, "ResponseGameSvrAddrInfo");
-    if (!received.succeeded())
+    // No create request follows a refusal: the overlay of createGame goes with the error
+    // filter's box instead of staying for its whole time-out.
+    if (!received.succeeded()) {
+        ui::hideLoading();
         return;
+    }
     WireReader& in = received.in();
     std::string host;
     int port = 0;
     in >> host >> port;
-    if (received.cutShort("body"))
+    if (received.cutShort("body")) {
+        ui::hideLoading();
         return;
+    }
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
     DispatchCustomEvent(events::kGetGamesvraddr);
 }

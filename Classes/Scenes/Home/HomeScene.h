@@ -1,24 +1,167 @@
-// The lobby scene (scene 2); for now an empty scene until its tabs and pages are built.
+// The lobby scene (scene 2): the lobby background, the tab bar and one lazily created
+// instance of each lobby page, shown and hidden instead of stacking scenes; it starts the
+// table-creation road when the game server's address arrives, reports lost connections and
+// asks whether to leave the application on the back key. Built anew on every switch to
+// scene 2, so nothing of an earlier lobby survives. Main thread only.
+//
+// Local z-orders of the scene's children:
+//   0     the five tab pages          255   the profile page opened by the login reply
+//   238   the tab bar                 256   sub-pages
+//   512   pages over a sub-page       4096  the hand replay and the settlement helper page
+//
+// Pages of other parts of the lobby are opened through the operations below from the start;
+// until a page class is built its operation only records the call (getPageCalls), with the
+// z-order it will take, and shows nothing.
 #pragma once
+
+#include "Scenes/Home/LobbyLinks.h"
+#include "base/KeyboardDispatcherDelegate.h"
+#include "common/MessageListeners.h"
 
 #include "engine/scene/Scene.h"
 
-class HomeScene : public engine::Scene {
-public:
-    ENGINE_CREATE_FUNC(HomeScene)
-    // The engine's scene initialisation; false only when it fails.
-    bool init() override;
+#include <functional>
+#include <string>
+#include <vector>
 
-    // Opens the profile edit page over the lobby; false hides its back button, so that the
-    // player must complete the profile. Until the page is built the scene keeps the ask.
+class BottomBar;
+class FoundPage;
+struct tagAccountStatistic;
+
+class HomeScene : public engine::Scene, public KeyboardDispatcherDelegate {
+public:
+    enum Tab : int { kTabFound = 0, kTabClub = 1, kTabGame = 2, kTabRecord = 3, kTabMy = 4 };
+    enum ZOrder : int {
+        kZTabPage = 0,
+        kZBottomBar = 238,
+        kZProfileAfterLogin = 255,
+        kZSubPage = 256,
+        kZOverSubPage = 512,
+        kZTopPage = 4096,
+    };
+    static constexpr const char* kDayKey = "INGAME-DATE";
+
+    // A page operation whose page class is not built yet.
+    struct PageCall {
+        std::string operation;
+        int zOrder = 0;
+        std::string arguments;
+    };
+    struct BaccaratCreateSettings {
+        std::string roomName;
+        int mode = 0;
+    };
+
+    ENGINE_CREATE_FUNC(HomeScene)
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onKeyReleased() override;
+
+    void initUI();
+    void initEvent();
+    void onConnectFailed(engine::EventCustom* event);
+    void onConnectClosed(engine::EventCustom* event);
+
+    // --- the match road ----------------------------------------------------------------
+    // Shows the overlay and asks the front-end server for a game server.
+    void createGame();
+    // Sends the create request of the page the player set up; nothing without that page.
+    void quickStart();
+    // Where quickStart reads the create pages' settings; set when the page is created.
+    void setHoldemCreateSettings(std::function<HoldemCreateSettings()> source)
+    {
+        m_holdemSettings = std::move(source);
+    }
+    void setBaccaratCreateSettings(std::function<BaccaratCreateSettings()> source)
+    {
+        m_baccaratSettings = std::move(source);
+    }
+
+    // --- tabs ----------------------------------------------------------------------------
+    void switchPageToIdx(int index);
+    void hideCurrentPage();
+    int getCurrentTab() const { return m_currentTab; }
+    void showHomePage();
+    void showFoundPage();
+    void showClubPage();
+    void showGamePage();
+    void showTotalSettlePage();
+    void showMyPage();
+
+    // --- the other pages -------------------------------------------------------------------
+    void showFriendListPage();
+    void showFriendAddPage();
+    void showPhoneAddPage();
+    void showApplyRecordPage();
+    void showMemberInfoPage(int accountId, int tag);
+    void showFriendChatPage();
+    void showFriendInfoPage();
+    void showclubMatchListPage(int clubId);
+    void showClubCreatePage();
+    void showSearchClubPage();
+    void showClubSearchResultPage();
+    void showClubAskPage();
+    void showClubReqInfoPage();
+    void showUserCareerRecordPage();
+    void showClubChatPage(int clubId);
+    void showClubInfoPage(int clubId);
+    void showCitySelectPage(std::function<void(int city)> onChosen);
+    void showClubLevelPage(int clubId);
+    void showClubMemberPage();
+    void showStorePage();
+    void showStoreVIPPage();
+    void showCashPage();
+    void showModifyInfoPage();
     void showModifyInfoPageWith(bool showBack);
+    void showSettingPage();
+    void showSuggestionPage();
+    void showLanguagePage();
+    void showMyGamePage();
+    void showCareerPage();
+    void showUserPreferenceAnalysisPage(const tagAccountStatistic& statistic);
+    void showRecordDetailPage(long long billId);
+    void showMonthCommissionPage(int first, int second);
+    void showDayCommissionPage(int first, int second, int third);
+    void showMatchCommissionPage(int matchId);
+    void showDeskSettlementPage();
+    void showSettleHelperPage(int showType);
+    void showCreateGamePage(int kind, int ownerId);
+    void showCreateBaccaratPage();
+    void showBroastImgChoosePage(std::function<void()> onClose);
+    void showNoticePage() { }
+    void showClubListPage() { }
+    void rePlayInning(long long matchId, int handNo);
+    void reshowLanguageChoose();
+    // The games tab's new-public-match button: the create page when the VIP level allows
+    // public tables, otherwise the box that offers the VIP store.
+    void checkPublicMatch();
+
+    // --- what the tests look at -----------------------------------------------------------
+    BottomBar* getBottomBar() const { return m_bottomBar; }
+    FoundPage* getFoundPage() const { return m_foundPage; }
+    const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
+    size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
     bool isModifyInfoBackShown() const { return m_modifyInfoBackShown; }
+    // Tests: the clock in seconds for the day record (null: the system's).
+    static void setClock(std::function<long long()> clock);
 
 protected:
     HomeScene() = default;
+    ~HomeScene() override;
 
 private:
+    void recordDay();
+    void recordPage(const char* operation, int zOrder, std::string arguments = {});
+
+    BottomBar* m_bottomBar = nullptr;
+    int m_currentTab = -1;
+    FoundPage* m_foundPage = nullptr;
+    MessageListeners m_listeners;
+    std::vector<PageCall> m_pageCalls;
+    std::function<HoldemCreateSettings()> m_holdemSettings;
+    std::function<BaccaratCreateSettings()> m_baccaratSettings;
     bool m_modifyInfoAsked = false;
     bool m_modifyInfoBackShown = true;
 };

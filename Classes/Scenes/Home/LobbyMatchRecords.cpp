@@ -7,7 +7,7 @@ using QSystem::Text::ByteStream;
 
 void tagBaccaratRoomInfo::UnSerialzie(ByteStream& stream)
 {
-    stream >> value1 >> name >> roomId >> value4 >> text5 >> value6;
+    stream >> roomId >> name >> pictureId >> value4 >> text5 >> value6;
     for (int& value : values7)
         stream >> value;
     stream >> value11 >> flag12;

@@ -13,11 +13,11 @@ class ByteStream;
 } // namespace QSystem
 
 // One baccarat room as the baccarat model describes it; the lobby reads it whole and
-// copies it by value. The lists show its name and id.
+// copies it by value. The lists show its name and picture and join by its id.
 struct tagBaccaratRoomInfo {
-    int value1 = 0;
+    int roomId = 0;
     std::string name;
-    long long roomId = 0;
+    long long pictureId = 0;
     unsigned int value4 = 0;
     std::string text5;
     long long value6 = 0;

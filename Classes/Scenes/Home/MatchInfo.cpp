@@ -35,7 +35,8 @@ void tagUnionMatchInfo::UnSerialize(ByteStream& stream)
     stream >> ownerPhotoId;
     readText(stream, serverAddress);
     stream >> serverPort >> kind >> mode >> value10 >> length >> inviteCode >> opaque3 >> smallBlind
-        >> bigBlind >> sizeClass >> createTime >> startTime >> playerCount >> seatCount >> status >> opaque11;
+        >> bigBlind >> sizeClass >> createTime >> startTime >> playerCount >> seatCount >> status
+        >> pictureId;
 }
 
 void tagMatchStatus::UnSerialize(ByteStream& stream)
@@ -131,7 +132,7 @@ void MatchInfo::SetUnionMatchInfo(const tagUnionMatchInfo& info)
     playerCount = info.playerCount;
     seatCount = info.seatCount;
     status = info.status;
-    opaque11 = info.opaque11;
+    pictureId = info.pictureId;
 }
 
 void MatchInfo::SetMatchStatus(const tagMatchStatus& record)

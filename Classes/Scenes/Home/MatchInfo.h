@@ -78,7 +78,7 @@ struct tagUnionMatchInfo {
     int playerCount = 0;
     int seatCount = 0;
     int status = 0;
-    long long opaque11 = 0;
+    long long pictureId = 0; // the match picture ("matchimg/%lld.jpg")
 
     void UnSerialize(QSystem::Text::ByteStream& stream);
 };
@@ -200,7 +200,7 @@ struct MatchInfo {
     int bringMin = 0;
     int bringMax = 0;
     int belong = 0;
-    long long opaque11 = 0;
+    long long pictureId = 0; // the match picture ("matchimg/%lld.jpg")
 
     bool isTimed() const { return mode == kTimedMode; }
 

@@ -128,9 +128,9 @@ inline void putUnionMatch(Frame& f, long long id, const std::string& name = "m",
       << 2 << 1700000000LL << 1700000100LL << 3 << seats << 1 << 42LL;
 }
 
-inline void putBaccaratRoom(Frame& f, long long roomId, const std::string& host, int port)
+inline void putBaccaratRoom(Frame& f, long long pictureId, const std::string& host, int port, int roomId = 1)
 {
-    f << 1 << "room" << roomId << 2u << "t" << 3LL << 4 << 5 << 6 << 7 << 8u << true;
+    f << roomId << "room" << pictureId << 2u << "t" << 3LL << 4 << 5 << 6 << 7 << 8u << true;
     f << 99 << host << port;
 }
 

@@ -62,7 +62,7 @@ TEST(MatchInfo, ListEntryLeavesTheSettingsAlone)
     EXPECT_EQ(match.bigBlind, 10);
     EXPECT_EQ(match.createTime, 1700000000);
     EXPECT_EQ(match.seatCount, 9);
-    EXPECT_EQ(match.opaque11, 42);
+    EXPECT_EQ(match.pictureId, 42);
     EXPECT_TRUE(match.approval);
     EXPECT_EQ(match.bringMin, 2);
     EXPECT_EQ(match.bringMax, 5);

@@ -1,0 +1,39 @@
+#include "Scenes/Home/FollowTableView.h"
+
+#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/MatchCell.h"
+#include "Scenes/Home/WireText.h"
+#include "common/EventNames.h"
+
+bool FollowTableView::init()
+{
+    return initList(events::kFollowMatchList);
+}
+
+size_t FollowTableView::rowCount() const
+{
+    return HomeData::getInstance()->getFollowMatchList().size();
+}
+
+void FollowTableView::fillRow(MatchCell& cell, size_t index)
+{
+    const FollowMatchInfo entry = HomeData::getInstance()->getFollowMatchList()[index];
+    cell.setGameOpen(entry.gameOpen);
+    MatchCellDataAdapter adapter;
+    if (entry.kind != HotMatchInfo::kKindRoom)
+        adapter.setAdapter(entry.match);
+    else
+        adapter.setAdapter(entry.room);
+    cell.setMatch(adapter);
+}
+
+void FollowTableView::joinRow(size_t index)
+{
+    const FollowMatchInfo entry = HomeData::getInstance()->getFollowMatchList()[index];
+    if (entry.kind != HotMatchInfo::kKindRoom)
+        LobbyLinks::JoinMatchEntry(entry.match);
+    else
+        LobbyLinks::JoinBaccaratRoom(static_cast<long long>(entry.room.room.roomId),
+            lobbywire::fieldText(entry.room.serverHost), entry.room.serverPort);
+}

@@ -1,0 +1,347 @@
+// The lobby scene's page operations: the tab switch, the page-opening operations with the
+// z-order bands, the two limit checks, the hand replay and the reopening after a language
+// change. A page is created on the first call of its operation and kept; a page whose
+// creation fails leaves the lobby as it was and is tried again on the next call.
+#include "Scenes/Home/HomeScene.h"
+
+#include "Scenes/Home/BottomBar.h"
+#include "Scenes/Home/FoundPage.h"
+#include "Scenes/Home/HomeData.h"
+#include "base/StringFormat.h"
+#include "common/ConfigManager.h"
+#include "common/TextTable.h"
+#include "common/UiLinks.h"
+#include "common/UserData.h"
+
+#include "engine/base/Console.h"
+
+void HomeScene::recordPage(const char* operation, int zOrder, std::string arguments)
+{
+    m_pageCalls.push_back({ operation, zOrder, std::move(arguments) });
+}
+
+void HomeScene::switchPageToIdx(int index)
+{
+    if (index == m_currentTab)
+        return;
+    hideCurrentPage();
+    switch (index) {
+    case kTabFound:
+        showFoundPage();
+        break;
+    case kTabClub:
+        showClubPage();
+        break;
+    case kTabGame:
+        showHomePage();
+        break;
+    case kTabRecord:
+        showTotalSettlePage();
+        break;
+    case kTabMy:
+        showMyPage();
+        break;
+    default:
+        engine::log("HomeScene::switchPageToIdx: no tab %d", index);
+        return;
+    }
+    m_currentTab = index;
+}
+
+void HomeScene::hideCurrentPage()
+{
+    switch (m_currentTab) {
+    case kTabFound:
+        if (m_foundPage)
+            m_foundPage->hide();
+        break;
+    case kTabClub:
+        recordPage("ClubHomePage::hide", kZTabPage);
+        break;
+    case kTabGame:
+        recordPage("kbz::GamePage::hide", kZTabPage);
+        break;
+    case kTabRecord:
+        recordPage("TotalSettlePage::hide", kZTabPage);
+        break;
+    case kTabMy:
+        recordPage("UIMyPage::hide", kZTabPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void HomeScene::showHomePage()
+{
+    showGamePage();
+}
+
+void HomeScene::showFoundPage()
+{
+    if (!m_foundPage) {
+        m_foundPage = FoundPage::create();
+        if (!m_foundPage) {
+            engine::log("HomeScene: the discover page could not be built");
+            return;
+        }
+        m_foundPage->setName("found_page");
+        addChild(m_foundPage, kZTabPage);
+    }
+    m_foundPage->show();
+}
+
+void HomeScene::showClubPage()
+{
+    recordPage("showClubPage", kZTabPage);
+}
+
+void HomeScene::showGamePage()
+{
+    recordPage("showGamePage", kZTabPage);
+}
+
+void HomeScene::showTotalSettlePage()
+{
+    recordPage("showTotalSettlePage", kZTabPage);
+}
+
+void HomeScene::showMyPage()
+{
+    recordPage("showMyPage", kZTabPage);
+}
+
+void HomeScene::showFriendListPage()
+{
+    recordPage("showFriendListPage", kZSubPage);
+}
+
+void HomeScene::showFriendAddPage()
+{
+    recordPage("showFriendAddPage", kZSubPage);
+}
+
+void HomeScene::showPhoneAddPage()
+{
+    recordPage("showPhoneAddPage", kZSubPage);
+}
+
+void HomeScene::showApplyRecordPage()
+{
+    recordPage("showApplyRecordPage", kZSubPage);
+}
+
+void HomeScene::showMemberInfoPage(int accountId, int tag)
+{
+    recordPage("showMemberInfoPage", kZSubPage, fmtstr("%d %d", accountId, tag));
+    HomeData::getInstance()->RequestGameWinAndLost(accountId);
+}
+
+void HomeScene::showFriendChatPage()
+{
+    recordPage("showFriendChatPage", kZSubPage);
+}
+
+void HomeScene::showFriendInfoPage()
+{
+    recordPage("showFriendInfoPage", kZSubPage);
+}
+
+void HomeScene::showclubMatchListPage(int clubId)
+{
+    recordPage("showclubMatchListPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showClubCreatePage()
+{
+    const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
+    const size_t clubs = HomeData::getInstance()->getClubList().size();
+    if (clubs < static_cast<size_t>(static_cast<unsigned int>(vip.CREATE_CLUB_CNT))) {
+        recordPage("showClubCreatePage", kZSubPage);
+        return;
+    }
+    ui::showBox({ "创建俱乐部数量已达到上限。", "确定" });
+}
+
+void HomeScene::showSearchClubPage()
+{
+    recordPage("showSearchClubPage", kZSubPage);
+}
+
+void HomeScene::showClubSearchResultPage()
+{
+    recordPage("showClubSearchResultPage", kZSubPage);
+}
+
+void HomeScene::showClubAskPage()
+{
+    recordPage("showClubAskPage", kZSubPage);
+}
+
+void HomeScene::showClubReqInfoPage()
+{
+    recordPage("showClubReqInfoPage", kZSubPage);
+}
+
+void HomeScene::showUserCareerRecordPage()
+{
+    recordPage("showUserCareerRecordPage", kZSubPage);
+}
+
+void HomeScene::showClubChatPage(int clubId)
+{
+    recordPage("showClubChatPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showClubInfoPage(int clubId)
+{
+    recordPage("showClubInfoPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showCitySelectPage(std::function<void(int)>)
+{
+    recordPage("showCitySelectPage", kZOverSubPage);
+}
+
+void HomeScene::showClubLevelPage(int clubId)
+{
+    recordPage("showClubLevelPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showClubMemberPage()
+{
+    recordPage("showClubMemberPage", kZSubPage);
+}
+
+void HomeScene::showStorePage()
+{
+    recordPage("showStorePage", kZSubPage);
+}
+
+void HomeScene::showStoreVIPPage()
+{
+    showStorePage();
+    recordPage("StorePage::showPage", kZSubPage, "2");
+}
+
+void HomeScene::showCashPage()
+{
+    recordPage("showCashPage", kZSubPage);
+}
+
+void HomeScene::showModifyInfoPage()
+{
+    m_modifyInfoAsked = true;
+    m_modifyInfoBackShown = true;
+    recordPage("showModifyInfoPage", kZSubPage, "back");
+}
+
+void HomeScene::showModifyInfoPageWith(bool showBack)
+{
+    m_modifyInfoAsked = true;
+    m_modifyInfoBackShown = showBack;
+    recordPage("showModifyInfoPageWith", kZProfileAfterLogin, showBack ? "back" : "no back");
+}
+
+void HomeScene::showSettingPage()
+{
+    recordPage("showSettingPage", kZSubPage);
+}
+
+void HomeScene::showSuggestionPage()
+{
+    recordPage("showSuggestionPage", kZSubPage);
+}
+
+void HomeScene::showLanguagePage()
+{
+    recordPage("showLanguagePage", kZSubPage);
+}
+
+void HomeScene::showMyGamePage()
+{
+    recordPage("showMyGamePage", kZSubPage);
+}
+
+void HomeScene::showCareerPage()
+{
+    recordPage("showCareerPage", kZSubPage);
+}
+
+void HomeScene::showUserPreferenceAnalysisPage(const tagAccountStatistic&)
+{
+    recordPage("showUserPreferenceAnalysisPage", kZOverSubPage);
+}
+
+void HomeScene::showRecordDetailPage(long long billId)
+{
+    recordPage("showRecordDetailPage", kZSubPage, fmtstr("%lld", billId));
+}
+
+void HomeScene::showMonthCommissionPage(int first, int second)
+{
+    recordPage("showMonthCommissionPage", kZSubPage, fmtstr("%d %d", first, second));
+}
+
+void HomeScene::showDayCommissionPage(int first, int second, int third)
+{
+    recordPage("showDayCommissionPage", kZOverSubPage, fmtstr("%d %d %d", first, second, third));
+}
+
+void HomeScene::showMatchCommissionPage(int matchId)
+{
+    recordPage("showMatchCommissionPage", kZSubPage, fmtstr("%d", matchId));
+}
+
+void HomeScene::showDeskSettlementPage()
+{
+    recordPage("showDeskSettlementPage", kZOverSubPage);
+}
+
+void HomeScene::showSettleHelperPage(int showType)
+{
+    recordPage("showSettleHelperPage", kZTopPage, fmtstr("%d", showType));
+}
+
+void HomeScene::showCreateGamePage(int kind, int ownerId)
+{
+    recordPage("showCreateGamePage", kZSubPage, fmtstr("%d %d", kind, ownerId));
+}
+
+void HomeScene::showCreateBaccaratPage()
+{
+    recordPage("showCreateBaccaratPage", kZSubPage);
+}
+
+void HomeScene::showBroastImgChoosePage(std::function<void()>)
+{
+    recordPage("showBroastImgChoosePage", kZSubPage);
+}
+
+void HomeScene::rePlayInning(long long matchId, int handNo)
+{
+    // A new replay view on every call; the lobby keeps no pointer to it.
+    recordPage("rePlayInning", kZTopPage, fmtstr("%lld %d", matchId, handNo));
+    HomeData::getInstance()->RequestMatchTexasVideo(matchId, handNo);
+}
+
+void HomeScene::reshowLanguageChoose()
+{
+    switchPageToIdx(kTabMy);
+    m_bottomBar->select(kTabMy);
+    showSettingPage();
+    showLanguagePage();
+    recordPage("LanguageChoosePage::hide", kZSubPage, "in place, then slid out");
+}
+
+void HomeScene::checkPublicMatch()
+{
+    const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
+    if (vip.CREATE_VIP_MATCH) {
+        showCreateGamePage(2, static_cast<int>(UserData::getInstance()->getAccountID()));
+        return;
+    }
+    TextTable* texts = TextTable::getInstance();
+    ui::showBox({ texts->getTextByID("home_game_vip_dialog_content"), texts->getTextByID("FRIENDINFO_CANCEL"),
+        {}, texts->getTextByID("home_game_vip_dialog_btn_yes"), [this] { showStoreVIPPage(); } });
+}

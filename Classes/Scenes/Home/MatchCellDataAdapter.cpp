@@ -1,0 +1,28 @@
+#include "Scenes/Home/MatchCellDataAdapter.h"
+
+#include "Scenes/Home/LobbyMatchRecords.h"
+#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/WireText.h"
+
+void MatchCellDataAdapter::setAdapter(tagUnionMatchInfo match)
+{
+    *this = MatchCellDataAdapter();
+    kind = kKindMatch;
+    name = lobbywire::fieldText(match.name);
+    smallBlind = match.smallBlind;
+    bigBlind = match.bigBlind;
+    players = match.playerCount;
+    seats = match.seatCount;
+    startTime = match.startTime;
+    duration = match.length;
+    createTime = match.createTime;
+    pictureId = match.pictureId;
+}
+
+void MatchCellDataAdapter::setAdapter(const tagUnionBaccaratRoomInfo& room)
+{
+    *this = MatchCellDataAdapter();
+    kind = kKindRoom;
+    name = room.room.name;
+    pictureId = room.room.pictureId;
+}
