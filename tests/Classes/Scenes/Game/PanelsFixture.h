@@ -9,6 +9,7 @@
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/text/FontTable.h"
 #include "network/FrontMsgIds.h"
 
 #include <cstdint>
@@ -53,10 +54,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(front.start());
+        ASSERT_TRUE(engine::FontTable::getInstance()->loadFile(QV_SHIPPED_RESOURCES "/fonts.json"));
         ControlsTest::SetUp();
         ConnectManager::getConnect(SERVER_TYPE_FEP)->resetAddrInfo(front.host(), front.port());
         ConfigManager::getInstance()->parseSelfEmoteCfg();
         ConfigManager::getInstance()->parseMagicEmoteCfg();
+    }
+
+    void TearDown() override
+    {
+        ControlsTest::TearDown();
+        engine::FontTable::getInstance()->reset();
     }
 
     // Ann (the local player) at a six-seat table of Bob (the host, seat 1) and Cid (seat
