@@ -224,31 +224,24 @@ void ForgetPwdPage::editBoxTextChanged(engine::ui::EditBox* box, const std::stri
 
 void ForgetPwdPage::openAreaList()
 {
-    if (!m_areaList) {
-        m_areaList = AreaNode::create("bgarea_1.png");
-        if (!m_areaList)
-            return;
-        m_areaList->setName("area_list");
-        m_areaList->setAnchorPoint(engine::Vec2(1, 1));
-        const engine::Size corner = m_areaButton->getContentSize();
-        m_areaList->setPosition(engine::Vec2(corner.width, corner.height));
-        m_areaButton->addChild(m_areaList);
-        m_areaList->setAreaChooseCall([this](const std::string& code, int length, const std::string& name) {
-            m_areaCode = code;
-            m_phoneLength = length;
-            if (m_areaCodeLabel)
-                m_areaCodeLabel->setString(code);
-            if (m_areaNameLabel)
-                m_areaNameLabel->setString(name);
-            if (!m_nextButton || !m_phoneBox)
-                return;
-            if (loginforms::byteLength(m_phoneBox->getText()) == length)
-                m_nextButton->setEnabled(true);
-            else if (inStepOne())
-                m_nextButton->setEnabled(false);
-        });
-    }
-    m_areaList->setVisible(true);
+    if (!m_areaList)
+        m_areaList = loginforms::attachAreaList(m_areaButton, "bgarea_1.png",
+            [this](const std::string& code, int length, const std::string& name) {
+                m_areaCode = code;
+                m_phoneLength = length;
+                if (m_areaCodeLabel)
+                    m_areaCodeLabel->setString(code);
+                if (m_areaNameLabel)
+                    m_areaNameLabel->setString(name);
+                if (!m_nextButton || !m_phoneBox)
+                    return;
+                if (loginforms::byteLength(m_phoneBox->getText()) == length)
+                    m_nextButton->setEnabled(true);
+                else if (inStepOne())
+                    m_nextButton->setEnabled(false);
+            });
+    if (m_areaList)
+        m_areaList->setVisible(true);
 }
 
 void ForgetPwdPage::optionBtnClick(engine::Ref*, engine::ui::Widget::TouchEventType type)

@@ -76,6 +76,23 @@ engine::ui::Button* makeButton(
     return button;
 }
 
+AreaNode* attachAreaList(
+    engine::ui::Button* areaButton, const std::string& background, AreaNode::PickCallback pick)
+{
+    if (!areaButton)
+        return nullptr;
+    AreaNode* list = AreaNode::create(background);
+    if (!list)
+        return nullptr;
+    list->setName("area_list");
+    list->setAnchorPoint(engine::Vec2(1, 1));
+    const engine::Size corner = areaButton->getContentSize();
+    list->setPosition(engine::Vec2(corner.width, corner.height));
+    areaButton->addChild(list);
+    list->setAreaChooseCall(std::move(pick));
+    return list;
+}
+
 std::string areaDigits(const std::string& diallingCode)
 {
     return diallingCode.empty() ? std::string() : diallingCode.substr(1);

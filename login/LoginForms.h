@@ -3,6 +3,8 @@
 // that follows a registration or a password change. Main thread only.
 #pragma once
 
+#include "login/AreaNode.h"
+
 #include <string>
 
 namespace engine {
@@ -36,6 +38,12 @@ engine::ui::EditBox* makeEditBox(float width, float height, const std::string& p
 // A one-picture button, its title a centred Ink 30 label when given; named.
 engine::ui::Button* makeButton(const std::string& picture, const std::string& name,
     const std::string& title = std::string(), bool pressZoom = true);
+
+// The area list of a page's area button, made on its first opening: anchored at its top
+// right, placed at the button's top-right corner, a child of the button; null when its
+// picture cannot be loaded.
+AreaNode* attachAreaList(
+    engine::ui::Button* areaButton, const std::string& background, AreaNode::PickCallback pick);
 
 // "+86" gives "86"; an empty code gives "".
 std::string areaDigits(const std::string& diallingCode);

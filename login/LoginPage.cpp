@@ -290,26 +290,19 @@ void LoginPage::editBoxTextChanged(engine::ui::EditBox*, const std::string&)
 
 void LoginPage::openAreaList()
 {
-    if (!m_areaList) {
-        m_areaList = AreaNode::create("bgarea.png");
-        if (!m_areaList)
-            return;
-        m_areaList->setName("area_list");
-        m_areaList->setAnchorPoint(engine::Vec2(1, 1));
-        const engine::Size corner = m_areaButton->getContentSize();
-        m_areaList->setPosition(engine::Vec2(corner.width, corner.height));
-        m_areaButton->addChild(m_areaList);
-        m_areaList->setAreaChooseCall([this](const std::string& code, int length, const std::string& name) {
-            m_areaCode = code;
-            m_phoneLength = length;
-            if (m_areaCodeLabel)
-                m_areaCodeLabel->setString(code);
-            if (m_areaNameLabel)
-                m_areaNameLabel->setString(name);
-            applyLoginButton(m_phoneBox && loginforms::byteLength(m_phoneBox->getText()) == length);
-        });
-    }
-    m_areaList->setVisible(true);
+    if (!m_areaList)
+        m_areaList = loginforms::attachAreaList(
+            m_areaButton, "bgarea.png", [this](const std::string& code, int length, const std::string& name) {
+                m_areaCode = code;
+                m_phoneLength = length;
+                if (m_areaCodeLabel)
+                    m_areaCodeLabel->setString(code);
+                if (m_areaNameLabel)
+                    m_areaNameLabel->setString(name);
+                applyLoginButton(m_phoneBox && loginforms::byteLength(m_phoneBox->getText()) == length);
+            });
+    if (m_areaList)
+        m_areaList->setVisible(true);
 }
 
 void LoginPage::RegisterBtnCallBack(engine::Ref*, engine::ui::Widget::TouchEventType type)

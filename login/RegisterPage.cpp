@@ -239,26 +239,19 @@ void RegisterPage::_updateBtnStatus()
 
 void RegisterPage::openAreaList()
 {
-    if (!m_areaList) {
-        m_areaList = AreaNode::create("bgarea.png");
-        if (!m_areaList)
-            return;
-        m_areaList->setName("area_list");
-        m_areaList->setAnchorPoint(engine::Vec2(1, 1));
-        const engine::Size corner = m_areaButton->getContentSize();
-        m_areaList->setPosition(engine::Vec2(corner.width, corner.height));
-        m_areaButton->addChild(m_areaList);
-        m_areaList->setAreaChooseCall([this](const std::string& code, int length, const std::string& name) {
-            m_phoneLength = length;
-            m_areaCode = code;
-            if (m_areaCodeLabel)
-                m_areaCodeLabel->setString(code);
-            if (m_areaNameLabel)
-                m_areaNameLabel->setString(name);
-            _updateBtnStatus();
-        });
-    }
-    m_areaList->setVisible(true);
+    if (!m_areaList)
+        m_areaList = loginforms::attachAreaList(
+            m_areaButton, "bgarea.png", [this](const std::string& code, int length, const std::string& name) {
+                m_phoneLength = length;
+                m_areaCode = code;
+                if (m_areaCodeLabel)
+                    m_areaCodeLabel->setString(code);
+                if (m_areaNameLabel)
+                    m_areaNameLabel->setString(name);
+                _updateBtnStatus();
+            });
+    if (m_areaList)
+        m_areaList->setVisible(true);
 }
 
 void RegisterPage::RegisterBtnGetCode(engine::Ref*, engine::ui::Widget::TouchEventType type)

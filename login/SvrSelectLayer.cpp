@@ -26,6 +26,7 @@ bool SvrCell::initCell()
     m_background = engine::Sprite::create("titlebg.png");
     if (!m_background)
         return false;
+    setContentSize(engine::Size(SvrSelectLayer::kRowWidth, SvrSelectLayer::kRowHeight));
     m_background->setAnchorPoint(engine::Vec2(0, 0));
     m_background->setPosition(engine::Vec2(0, 0));
     addChild(m_background);

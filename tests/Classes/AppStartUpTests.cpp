@@ -191,22 +191,18 @@ TEST_F(AppStartUpTest, AFailedRequestShowsABoxWhoseButtonSendsItAgain)
     EXPECT_EQ(web.calls()[3].fields, web.calls()[2].fields);
 }
 
-TEST_F(AppStartUpTest, WithNoAnswerAtAllTheRetryBoxLiesUnderTheWebRequestsOwnBox)
+TEST_F(AppStartUpTest, WithNoAnswerAtAllTheLaunchSceneShowsItsOneRetryBox)
 {
-    // What the phone shows without a reachable server: the web requests' own box (which
-    // only closes) over the launch scene's retry box.
+    // What the phone shows without a reachable server: the launch scene's retry box alone,
+    // not the web requests' own box over it.
     web.answer("RequestWebPort.aspx", peers::HttpTestReply::dropped());
     ASSERT_NO_FATAL_FAILURE(launch());
     ASSERT_TRUE(settled(1));
     std::vector<MsgBox*> shown = boxes();
-    ASSERT_EQ(shown.size(), 2u) << kit.dumpTree();
+    ASSERT_EQ(shown.size(), 1u) << kit.dumpTree();
     expectRetryBox(shown[0]);
 
     web.forget("RequestWebPort.aspx");
-    kit.tap(engine::testkit::TestKit::centreOf(shown[1]->getFirstButton())); // the top one
-    kit.step();
-    EXPECT_EQ(boxes(), std::vector<MsgBox*> { shown[0] });
-    EXPECT_EQ(web.calls().size(), 1u);
     kit.tap(engine::testkit::TestKit::centreOf(shown[0]->getFirstButton()));
     ASSERT_TRUE(web.waitForCalls(2, kTimeout));
     EXPECT_EQ(web.pages()[1], "RequestWebPort.aspx");
