@@ -1,5 +1,9 @@
 #include "Scenes/Game/BaseView.h"
 
+#include "Net/Net/QMessage.h"
+#include "common/WireReader.h"
+
+#include "engine/event/EventCustom.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Widget.h"
 
@@ -59,4 +63,21 @@ void BaseView::addServerEvent(unsigned long msgId, EventCallback callback)
 void BaseView::addLocalEvent(const std::string& eventName, EventCallback callback)
 {
     m_listeners.add(eventName, std::move(callback));
+}
+
+bool BaseView::readServerMessage(engine::EventCustom* event, const char* view, const char* what,
+    const std::function<void(WireReader& in)>& read, ReadFrom from)
+{
+    auto* message = event ? static_cast<QSystem::Net::QMessage*>(event->getUserData()) : nullptr;
+    if (!message)
+        return false;
+    if (from == ReadFrom::BODY_START)
+        message->SeekBegin(0);
+    WireReader in(*message);
+    read(in);
+    message->SeekBegin(0);
+    if (in.ok())
+        return true;
+    logBadMessage(view, message->msgId, (std::string(what) + " cut short").c_str());
+    return false;
 }

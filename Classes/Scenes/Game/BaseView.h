@@ -27,9 +27,14 @@ class Widget;
 }
 } // namespace engine
 
+class WireReader;
+
 class BaseView : public engine::Layer {
 public:
     using EventCallback = std::function<void(engine::EventCustom* event)>;
+    // Where a listener starts reading a server message: its first body field, or where an
+    // earlier listener left it (a message raised again past its first fields).
+    enum class ReadFrom { BODY_START, WHERE_IT_STANDS };
 
     ~BaseView() override;
 
@@ -48,6 +53,12 @@ public:
     // A listener of the event named by the message id in decimal.
     void addServerEvent(unsigned long msgId, EventCallback callback);
     void addLocalEvent(const std::string& eventName, EventCallback callback);
+
+    // Reads the message of a server event, then rewinds it for the listeners after this one.
+    // False when the event has no message or the body was cut short (one error-log line,
+    // "<what> cut short", under the view's name).
+    static bool readServerMessage(engine::EventCustom* event, const char* view, const char* what,
+        const std::function<void(WireReader& in)>& read, ReadFrom from = ReadFrom::BODY_START);
 
     engine::Node* getRoot() const { return m_root; }
     size_t getListenerCount() const { return m_listeners.size(); }

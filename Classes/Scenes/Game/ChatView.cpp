@@ -35,10 +35,9 @@ constexpr const char* kModel = "ChatView";
 constexpr const char* kLineName = "chat_line";
 const engine::Color4B kInputColour(207, 200, 188, 255);
 
-QMessage* messageOf(engine::EventCustom* event)
-{
-    return event ? static_cast<QMessage*>(event->getUserData()) : nullptr;
-}
+// Each kind of line with the template text that shows it.
+const std::pair<int, const char*> kLineTexts[] = { { CHAT_TYPE_SYSTEM, "Text_SystemBroadcast" },
+    { CHAT_TYPE_CHAT, "Text_MatchChat" }, { CHAT_TYPE_GIFT, "Text_MatchGift" } };
 
 } // namespace
 
@@ -48,9 +47,7 @@ bool ChatView::init()
         return false;
     setName("chat_view");
     m_textTemplates.clear();
-    const std::pair<int, const char*> templates[] = { { CHAT_TYPE_SYSTEM, "Text_SystemBroadcast" },
-        { CHAT_TYPE_CHAT, "Text_MatchChat" }, { CHAT_TYPE_GIFT, "Text_MatchGift" } };
-    for (const auto& entry : templates)
+    for (const auto& entry : kLineTexts)
         m_textTemplates[entry.first] = dynamic_cast<engine::ui::Text*>(seekWidgetByName(entry.second));
     m_lineTemplate = dynamic_cast<engine::ui::Widget*>(seekWidgetByName("textLayout"));
 
@@ -166,9 +163,7 @@ TableViewCell* ChatView::tableCellAtIndex(TableView* table, ssize_t idx)
     layout->setPosition(Vec2::ZERO);
     const MatchChatInfo& line = m_lines[static_cast<size_t>(idx)];
     cell->setContentSize(tableCellSizeForIndex(table, idx));
-    const std::pair<int, const char*> texts[] = { { CHAT_TYPE_SYSTEM, "Text_SystemBroadcast" },
-        { CHAT_TYPE_CHAT, "Text_MatchChat" }, { CHAT_TYPE_GIFT, "Text_MatchGift" } };
-    for (const auto& entry : texts) {
+    for (const auto& entry : kLineTexts) {
         auto* text = dynamic_cast<engine::ui::Text*>(layout->getChildByName(entry.second));
         if (!text)
             continue;
@@ -250,20 +245,15 @@ void ChatView::onChatSendBtnClick()
 void ChatView::onChatNotifyEvent(engine::EventCustom* event)
 {
     writeLog("ChatView::onChatNotifyEvent ");
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    // Read from where the message stands: the acknowledgement raises it past its result.
-    WireReader in(*message);
     MatchChatInfo line;
     line.type = CHAT_TYPE_CHAT;
     std::string text;
-    in >> line.senderId >> line.senderName >> line.senderPhoto >> text;
-    message->SeekBegin(0);
-    if (!in.ok()) {
-        logBadMessage(kModel, gamemsg::kChatNotice, "chat line cut short");
+    // Read from where the message stands: the acknowledgement raises it past its result.
+    if (!readServerMessage(
+            event, kModel, "chat line",
+            [&](WireReader& in) { in >> line.senderId >> line.senderName >> line.senderPhoto >> text; },
+            ReadFrom::WHERE_IT_STANDS))
         return;
-    }
     line.text = formatText("%s: %s", line.senderName, text);
     pushMsgText(line);
 }
@@ -271,17 +261,14 @@ void ChatView::onChatNotifyEvent(engine::EventCustom* event)
 void ChatView::onChatAckEvent(engine::EventCustom* event)
 {
     writeLog("ChatView::onChatAckEvent ");
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     int result = -1;
-    in >> result;
-    if (!in.ok() || result != 0) {
-        message->SeekBegin(0);
+    if (!readServerMessage(event, kModel, "chat answer", [&](WireReader& in) { in >> result; })
+        || result != 0)
         return;
-    }
+    // Past its result the answer carries the line as the table's notice does.
+    auto* message = static_cast<QMessage*>(event->getUserData());
+    WireReader skip(*message);
+    skip >> result;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         MakeCustomEventName(static_cast<unsigned long>(gamemsg::kChatNotice)), message);
     message->SeekBegin(0);
@@ -289,22 +276,15 @@ void ChatView::onChatAckEvent(engine::EventCustom* event)
 
 void ChatView::onGiftNotifyEvent(engine::EventCustom* event)
 {
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     int result = -1;
     MatchChatInfo line;
     line.type = CHAT_TYPE_GIFT;
     int giftId = 0;
     int count = 0;
-    in >> result >> line.senderId >> line.senderName >> line.senderPhoto >> giftId >> count;
-    message->SeekBegin(0);
-    if (!in.ok()) {
-        logBadMessage(kModel, gamemsg::kGiftNotice, "gift line cut short");
+    if (!readServerMessage(event, kModel, "gift line", [&](WireReader& in) {
+            in >> result >> line.senderId >> line.senderName >> line.senderPhoto >> giftId >> count;
+        }))
         return;
-    }
     if (result != 0)
         return;
     const std::map<int, GiftCfg>& gifts = ConfigManager::getInstance()->getGiftCfgMap();

@@ -37,20 +37,6 @@ std::string text(const char* id)
     return TextTable::getInstance()->getTextByID(id);
 }
 
-QMessage* messageOf(engine::EventCustom* event)
-{
-    return event ? static_cast<QMessage*>(event->getUserData()) : nullptr;
-}
-
-// A body cut short: one error-log line, nothing taken.
-bool cut(WireReader& in, unsigned long msgId, const char* what)
-{
-    if (in.ok())
-        return false;
-    logBadMessage(kModel, msgId, what);
-    return true;
-}
-
 void show(engine::Node* node, bool shown)
 {
     if (node)
@@ -313,34 +299,22 @@ void PlayerHeadView::onFollowListEvent()
 void PlayerHeadView::onGiftRankEvent(engine::EventCustom* event)
 {
     ui::hideLoading();
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     int result = -1;
-    in >> result;
-    message->SeekBegin(0);
-    if (cut(in, gamemsg::kGiftRankReply, "no result") || result != 0 || !m_giftRankingMaker)
+    if (!readServerMessage(event, kModel, "gift ranking", [&](WireReader& in) { in >> result; })
+        || result != 0 || !m_giftRankingMaker)
         return;
-    // Every answer adds a ranking of its own over the block.
+    // Every answer adds a ranking of its own over the block; it reads the answer from its start.
     if (engine::Node* ranking = m_giftRankingMaker(event))
         addChild(ranking);
-    message->SeekBegin(0);
+    if (auto* message = static_cast<QMessage*>(event->getUserData()))
+        message->SeekBegin(0);
 }
 
 void PlayerHeadView::onGoldDiamondChangeEvent(engine::EventCustom* event)
 {
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     unsigned int accountId = 0;
     unsigned int diamonds = 0;
-    in >> accountId >> diamonds;
-    message->SeekBegin(0);
-    if (cut(in, gamemsg::kOwnerDiamondsNotice, "body"))
+    if (!readServerMessage(event, kModel, "diamonds", [&](WireReader& in) { in >> accountId >> diamonds; }))
         return;
     MatchInfo* match = GameData::getInstance()->GetMatchInfo();
     match->ownerId = static_cast<int>(accountId);
@@ -350,60 +324,39 @@ void PlayerHeadView::onGoldDiamondChangeEvent(engine::EventCustom* event)
 
 void PlayerHeadView::onPlayerComingEvent(engine::EventCustom* event)
 {
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     int playerId = 0;
     std::string nickname;
-    in >> playerId >> nickname;
-    message->SeekBegin(0);
-    if (!cut(in, gamemsg::kMemberInRoom, "body"))
+    if (readServerMessage(event, kModel, "member", [&](WireReader& in) { in >> playerId >> nickname; }))
         pushPlayerComingInfo(nickname);
 }
 
 void PlayerHeadView::onWatcherEvent(engine::EventCustom* event)
 {
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     int count = 0;
-    int listed = 0;
-    in >> count >> listed;
-    if (cut(in, gamemsg::kWatchersNotice, "body")) {
-        message->SeekBegin(0);
+    std::vector<WatcherInfo> listed;
+    const bool whole = readServerMessage(event, kModel, "watchers", [&](WireReader& in) {
+        int n = 0;
+        in >> count >> n;
+        // A count beyond the body ends at the first entry cut short.
+        for (int i = 0; i < n && in.ok(); ++i) {
+            WatcherInfo watcher;
+            in >> watcher.accountId >> watcher.photoId;
+            if (in.ok())
+                listed.push_back(watcher);
+        }
+    });
+    if (!whole && listed.empty())
         return;
-    }
     GameData* model = GameData::getInstance();
     model->SetWatcherCount(count);
-    std::vector<WatcherInfo>& watchers = model->GetWatchers();
-    watchers.clear();
-    // A count beyond the body ends at the first entry cut short.
-    for (int i = 0; i < listed; ++i) {
-        WatcherInfo watcher;
-        in >> watcher.accountId >> watcher.photoId;
-        if (cut(in, gamemsg::kWatchersNotice, "watcher"))
-            break;
-        watchers.push_back(watcher);
-    }
-    message->SeekBegin(0);
+    model->GetWatchers() = listed;
     refreshWatchers();
 }
 
 void PlayerHeadView::onFansCountEvent(engine::EventCustom* event)
 {
-    QMessage* message = messageOf(event);
-    if (!message)
-        return;
-    message->SeekBegin(0);
-    WireReader in(*message);
     int fans = 0;
-    in >> fans;
-    message->SeekBegin(0);
-    if (cut(in, gamemsg::kFansNotice, "body"))
+    if (!readServerMessage(event, kModel, "fans", [&](WireReader& in) { in >> fans; }))
         return;
     GameData::getInstance()->SetFanCount(fans);
     refreshFansCount();
