@@ -168,7 +168,7 @@ struct Step {
 // The road of the issue. The launch is run on its own against a world whose web answers
 // wait, so that its frame is the splash; the rest run in one host run.
 const Step kSteps[] = {
-    { "02-launch-reaches-the-world", "wait 30\n", nullptr, "the login page (login/LoginPage)",
+    { "02-launch-reaches-the-world", "wait 30\n", nullptr, nullptr,
         [](const Context& c) {
             // Port and version from the world; the launch goes on to the login scene.
             EXPECT_NE(c.host.console.find(
@@ -180,8 +180,32 @@ const Step kSteps[] = {
                 c.host.console.find("\"resouceUrl\":\"http://127.0.0.1:" + c.world.webPort() + "/config/\""),
                 std::string::npos);
         } },
-    { "03-register", "", "the registration page (login/RegisterPage)", nullptr, {} },
-    { "04-sign-in", "", "the login page (login/LoginPage)", nullptr, {} },
+    // A new player: the code comes by the world's SMS (its fixed code), then the sign-in
+    // the registration starts by itself once its box is closed.
+    { "03-register",
+        "tap btn_register\nwait 0.5\n"
+        "tap register_page/reg_phone\ntype 13900000001\n"
+        "tap register_page/btn_get_code\nwait 2\n"
+        "tap register_page/reg_code\ntype 246810\n"
+        "tap register_page/reg_password\ntype secret12\n"
+        "tap register_page/btn_reg\nwait 2\n",
+        nullptr, nullptr,
+        [](const Context& c) {
+            const std::string log = c.world.log();
+            EXPECT_NE(log.find("[world] verification code for 8613900000001: 246810"), std::string::npos)
+                << log;
+            EXPECT_NE(log.find("registered"), std::string::npos) << log;
+        } },
+    { "04-sign-in", "tap btn_first\nwait 3\n", nullptr, "the lobby scene and its tabs (HomeScene)",
+        [](const Context& c) {
+            // The web login, then the front-end login with its token, whose reply is the lobby's.
+            const std::string log = c.world.log();
+            EXPECT_NE(log.find("signed in"), std::string::npos) << log;
+            EXPECT_EQ(c.host.console.find("secret12"), std::string::npos) << "the password is never logged";
+            // The lobby scene came: it greets a newly registered player so.
+            EXPECT_NE(c.host.console.find("analytics: event \"REG进入大厅\""), std::string::npos)
+                << c.host.console;
+        } },
     { "05-lobby", "", "the lobby scene and its tabs (HomeScene)", nullptr, {} },
     { "06-create-nine-seat-table", "", "the create hold'em table page and the lobby's quick start", nullptr,
         {} },
