@@ -362,3 +362,28 @@ TEST_F(PanelTest, RendersAnotherPlayersPanelWithStatistics)
     kit.step();
     EXPECT_TRUE(engine::testkit::screenshot(kit, "PlayerInteractivePanel"));
 }
+
+TEST_F(PanelTest, InTheBaccaratRoomThePanelHasNoStatistics)
+{
+    joinTable(tableWith(true));
+    model->SetCurrentGameType(GAME_TYPE_BACCARAT);
+    panel = PlayerInteractivePanel::create();
+    ASSERT_NE(panel, nullptr);
+    kit.scene()->addChild(panel);
+    panel->show();
+    panel->setPlayer(*GamePlayerManager::getInstance()->getPlayerByID(2002), -1);
+    EXPECT_FALSE(panel->isPoker());
+    for (const char* name :
+        { "HNADS_VALUE", "TEXT_BETRATE_VALUE", "WINRATE_VALUE", "WINRATE_PROCESS", "BUTTON_DETAIL_DATA",
+            "TEXT_BETRATE", "WINRATE", "TEXT_BETRATE_NOTE", "WINRATE_BG", "LL1", "LL2", "HNADS", "LINE2" }) {
+        SCOPED_TRACE(name);
+        engine::Node* node = kit.find(panel, name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_FALSE(engine::testkit::TestKit::isShown(node));
+    }
+    EXPECT_TRUE(engine::testkit::TestKit::isShown(kit.find(panel, "TEXT_NICKNAME")));
+    // A request sent after it arrives, and nothing came before it.
+    HomeData::getInstance()->RequestAccountStatus(2002);
+    sentFront(frontmsg::kAccountStatusRequest);
+    EXPECT_EQ(front.countOf(frontmsg::kWinLostRequest), 0u) << "no statistics asked for";
+}
