@@ -72,12 +72,11 @@ void HomeData::MatchApplyListBack(engine::EventCustom* event)
 
 void HomeData::NewApplyChipInfoNotify(engine::EventCustom* event)
 {
+    ApplyBringChipInfo record;
     ReceivedMessage received(event, "NewApplyChipInfoNotify");
     if (!received)
         return;
-    WireReader& in = received.in();
-    ApplyBringChipInfo record;
-    in >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId
+    received.in() >> record.tableKeyA >> record.tableKeyB >> record.tableName >> record.applicantId
         >> record.applicantName >> record.value >> record.chips;
     if (received.cutShort("body"))
         return;
@@ -111,12 +110,11 @@ void HomeData::removeApplication(int keyA, int keyB, int applicant)
 void HomeData::MatchApplyDelBack(engine::EventCustom* event)
 {
     ui::hideLoading();
+    int result = -1, keyA = 0, keyB = 0, applicant = 0;
     ReceivedMessage received(event, "MatchApplyDelBack");
     if (!received)
         return;
-    WireReader& in = received.in();
-    int result = -1, keyA = 0, keyB = 0, applicant = 0;
-    in >> result >> keyA >> keyB >> applicant;
+    received.in() >> result >> keyA >> keyB >> applicant;
     if (result != 0) {
         DispatchCustomEvent(events::kApplyDealFailed);
         return;

@@ -185,19 +185,16 @@ void HomeData::ResponsePublicMatch(engine::EventCustom* event)
 
 void HomeData::ResponsePrivateMatchInfo(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, "ResponsePrivateMatchInfo");
-    if (!received)
+    ReceivedReply received(event, "ResponsePrivateMatchInfo");
+    if (!received.hasMessage())
         return;
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0) {
+    if (received.result() != 0) {
         ui::hideLoading();
         ui::showSystemBox("该牌局已经结束", "");
         return;
     }
     tagUnionMatchInfo entry;
-    in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
+    received.in().record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
     // A cut entry would join on no address: the lookup ends as a failed one.
     if (received.cutShort("body")) {
         ui::hideLoading();

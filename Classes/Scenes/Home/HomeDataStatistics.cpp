@@ -52,18 +52,15 @@ void HomeData::RequestStaticCostReQ(RequestStatisicCostType costType, int accoun
 
 void HomeData::UserWinLostBack(engine::EventCustom* event)
 {
-    ReceivedMessage received(event, "UserWinLostBack");
-    if (!received)
+    ReceivedReply received(event, "UserWinLostBack");
+    if (!received.hasMessage())
         return;
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (result != 0) {
+    if (received.result() != 0) {
         DispatchCustomEvent(events::kWinLostInfo, nullptr);
         return;
     }
     tagAccountStatistic statistic;
-    in.record([&](QSystem::Text::ByteStream& stream) { statistic.UnSerialize(stream); });
+    received.in().record([&](QSystem::Text::ByteStream& stream) { statistic.UnSerialize(stream); });
     // A cut record is still the best the server said: its missing counters stay 0.
     received.cutShort("body");
     DispatchCustomEvent(events::kWinLostInfo, &statistic);
@@ -72,13 +69,12 @@ void HomeData::UserWinLostBack(engine::EventCustom* event)
 void HomeData::ResponseStatisticCost(engine::EventCustom* event)
 {
     ui::hideLoading();
+    int result = -1;
+    int charged = 0;
     ReceivedMessage received(event, "ResponseStatisticCost");
     if (!received)
         return;
-    WireReader& in = received.in();
-    int result = -1;
-    int charged = 0;
-    in >> result >> charged;
+    received.in() >> result >> charged;
     received.cutShort("body");
     const int costType = pendingStatisticCostType;
     pendingStatisticCostType = -1;
