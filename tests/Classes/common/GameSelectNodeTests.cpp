@@ -57,6 +57,19 @@ TEST_F(GameSelectNodeTest, IsACardOfItsOwnSizeWithPlaceholders)
     EXPECT_EQ(kit.find(card, "blinds")->getAnchorPoint(), engine::Vec2(0, 0.5f));
 }
 
+TEST_F(GameSelectNodeTest, AnInfoLabelIsWhiteYouyuan24AnchoredAtItsLeftMiddle)
+{
+    engine::Label* label = card->addInfoLabel("截止 20:00", engine::Vec2(40, 30));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), card);
+    EXPECT_EQ(label->getString(), "截止 20:00");
+    EXPECT_EQ(label->getPosition(), engine::Vec2(40, 30));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 0.5f));
+    EXPECT_EQ(label->getSystemFontName(), "幼圆");
+    EXPECT_FLOAT_EQ(label->getSystemFontSize(), 24);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 255, 255, 255));
+}
+
 TEST_F(GameSelectNodeTest, ShowsTheMatchOrTheAddPicture)
 {
     struct Case {

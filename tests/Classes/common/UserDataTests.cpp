@@ -150,6 +150,17 @@ TEST_F(UserDataTest, ClearForgetsTheProfileButKeepsTheRest)
     EXPECT_EQ(sdk::TalkingDataRecorder::count("setAccountName"), 1u) << "the empty name goes on too";
 }
 
+TEST_F(UserDataTest, TheDealerFlagIsOffUntilSetAndOutlivesALogOut)
+{
+    UserData* user = UserData::getInstance();
+    EXPECT_FALSE(user->GetDealerFlag());
+    user->SetDealerFlag(true);
+    user->clear();
+    EXPECT_TRUE(user->GetDealerFlag());
+    user->SetDealerFlag(false);
+    EXPECT_FALSE(user->GetDealerFlag());
+}
+
 TEST_F(UserDataTest, TheTokenNeverReachesTheLog)
 {
     UserData* user = UserData::getInstance();
