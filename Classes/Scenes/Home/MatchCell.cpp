@@ -102,6 +102,7 @@ bool MatchCell::initUI()
     root->removeFromParent();
     const engine::Size size = root->getContentSize();
     root->setPosition(size.width / 2, size.height / 2);
+    setContentSize(size);
     addChild(root);
     root->release();
     m_root = root;

@@ -35,6 +35,7 @@
 #include "peers/StandInServer.h"
 
 #include "engine/base/TaskPool.h"
+#include "engine/event/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
