@@ -3,6 +3,9 @@
 #include "android/JavaString.h"
 #include "android/NativeExports.h"
 #include "android/PlatformAndroid.h"
+#include "android/PlatformLinking.h"
+#include "common/CredentialStore.h"
+#include "common/PlatformLinks.h"
 #include "network/ConfigRefresh.h"
 
 #include "engine/event/EventCustom.h"
@@ -127,6 +130,29 @@ TEST_F(PlatformAndroidTest, CallsReachTheJavaObjectWithTheirArguments)
     };
     EXPECT_EQ(takeCalls(), expected);
     EXPECT_FALSE(traced("failed!"));
+}
+
+TEST_F(PlatformAndroidTest, TheLinkedCredentialStoreIsTheJavaSidesOnceItsObjectHasCome)
+{
+    android::linkPlatform();
+    // Before the Java side: the file of the writable folder.
+    ASSERT_TRUE(credentials::put(credentials::kPassword, "before-java"));
+    EXPECT_EQ(credentials::fileGet(credentials::kPassword), "before-java");
+
+    QV_START_JAVA_SIDE();
+    takeCalls();
+    ASSERT_TRUE(credentials::put(credentials::kPassword, "s3cret-value"));
+    EXPECT_EQ(credentials::get(credentials::kPassword), "s3cret-value");
+    EXPECT_EQ(credentials::fileGet(credentials::kPassword), "before-java") << "the file is left alone";
+    // The Java side records the key, never the value.
+    EXPECT_EQ(takeCalls(),
+        (std::vector<std::string> {
+            "PlatformAndroid.putCredential(password)", "PlatformAndroid.getCredential(password)" }));
+    EXPECT_FALSE(kit.console().contains("s3cret-value"));
+    EXPECT_EQ(platformlinks::deviceId(), "a1b2c3d4e5f60718");
+    EXPECT_EQ(platformlinks::versionName(), "1.0.0");
+    credentials::setStore({});
+    platformlinks::resetLinks();
 }
 
 TEST_F(PlatformAndroidTest, PhotoAndPictureResultsAreRaisedAtOnce)
