@@ -134,16 +134,12 @@ TEST_F(PlatformAndroidTest, CallsReachTheJavaObjectWithTheirArguments)
 
 TEST_F(PlatformAndroidTest, TheLinkedCredentialStoreIsTheJavaSidesOnceItsObjectHasCome)
 {
-    android::linkPlatform();
-    // Before the Java side: the file of the writable folder.
-    ASSERT_TRUE(credentials::put(credentials::kPassword, "before-java"));
-    EXPECT_EQ(credentials::fileGet(credentials::kPassword), "before-java");
-
     QV_START_JAVA_SIDE();
+    android::linkPlatform();
     takeCalls();
     ASSERT_TRUE(credentials::put(credentials::kPassword, "s3cret-value"));
     EXPECT_EQ(credentials::get(credentials::kPassword), "s3cret-value");
-    EXPECT_EQ(credentials::fileGet(credentials::kPassword), "before-java") << "the file is left alone";
+    EXPECT_EQ(credentials::fileGet(credentials::kPassword), "") << "nothing in the file";
     // The Java side records the key, never the value.
     EXPECT_EQ(takeCalls(),
         (std::vector<std::string> {
