@@ -5,6 +5,7 @@
 #include "world/Records.h"
 #include "world/Wire.h"
 #include "world/World.h"
+#include "world/WorldTable.h"
 
 #include <cstdio>
 #include <ctime>
@@ -44,6 +45,8 @@ void FrontEndServer::registerHandlers()
     m_routes.add(0x100a09, [this](int c, int a, QMessage&) { matchList(c, a, 0x100a0a, 1); });
     m_routes.add(0x100a0b, [this](int c, int, QMessage& m) { privateMatch(c, m); });
     m_routes.add(0x10220e, [this](int c, int, QMessage&) { hotMatches(c); });
+    m_routes.add(0x100a0d, [this](int c, int a, QMessage&) { applications(c, a); });
+    m_routes.add(0x100a0f, [this](int c, int a, QMessage& m) { decideApplication(c, a, m); });
     m_routes.add(0x101401, [this](int c, int a, QMessage& m) { billList(c, a, m); });
     m_routes.add(0x101403, [this](int c, int, QMessage& m) { billInfo(c, m); });
     m_routes.add(0x102210, [this](int c, int, QMessage&) {
@@ -248,6 +251,34 @@ void FrontEndServer::billInfo(int connection, QSystem::Net::QMessage& message)
     m_server.send(connection, frame(0x101404, [&](QSystem::Net::QMessage& m) {
         m << 0;
         writeMatchBill(m, *match, players);
+    }));
+}
+
+// The buy-ins waiting at the owner's tables, grouped by table.
+void FrontEndServer::applications(int connection, int account)
+{
+    const std::vector<const WorldTable*> tables = m_world.game().tablesAwaitingApproval(account);
+    m_server.send(connection, frame(0x100a0e, [&](QSystem::Net::QMessage& m) {
+        m << 0 << static_cast<int>(tables.size());
+        for (const WorldTable* table : tables) {
+            m << static_cast<int>(table->match().id) << 0 << fieldText(table->match().name)
+              << static_cast<int>(table->applications().size());
+            for (const auto& application : table->applications())
+                m << application.first << fieldText(table->nicknameOf(application.first)) << 0LL
+                  << application.second;
+        }
+    }));
+}
+
+// Approve (1) or refuse (2) a buy-in at one of the owner's tables.
+void FrontEndServer::decideApplication(int connection, int account, QSystem::Net::QMessage& message)
+{
+    int match = 0, key = 0, applicant = 0, chips = 0, decision = 0;
+    message >> match >> key >> applicant >> chips >> decision;
+    const bool known = !message.HasError() && (decision == 1 || decision == 2)
+        && m_world.game().decideBuyIn(account, match, applicant, decision == 1);
+    m_server.send(connection, frame(0x100a10, [&](QSystem::Net::QMessage& m) {
+        m << (known ? 0 : 1) << match << key << applicant;
     }));
 }
 

@@ -40,6 +40,8 @@ private:
     void hotMatches(int connection);
     void billList(int connection, int account, QSystem::Net::QMessage& message);
     void billInfo(int connection, QSystem::Net::QMessage& message);
+    void applications(int connection, int account);
+    void decideApplication(int connection, int account, QSystem::Net::QMessage& message);
 
     World& m_world;
     FrameServer m_server;

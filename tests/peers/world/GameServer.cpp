@@ -129,6 +129,22 @@ int GameServer::playersAt(long long matchId) const
     return table == m_tables.end() ? 0 : table->second->seatedCount();
 }
 
+bool GameServer::decideBuyIn(int owner, long long matchId, int applicant, bool approve)
+{
+    const auto table = m_tables.find(matchId);
+    return table != m_tables.end() && table->second->decideBuyIn(owner, applicant, approve);
+}
+
+std::vector<const WorldTable*> GameServer::tablesAwaitingApproval(int owner) const
+{
+    std::vector<const WorldTable*> out;
+    for (const auto& entry : m_tables) {
+        if (entry.second->match().owner == owner && !entry.second->applications().empty())
+            out.push_back(entry.second.get());
+    }
+    return out;
+}
+
 void GameServer::tableEnded(long long matchId)
 {
     m_ended.push_back(matchId);

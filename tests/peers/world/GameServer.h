@@ -31,6 +31,10 @@ public:
     long long matchOfAccount(int account) const;
     int playersAt(long long matchId) const;
     void send(int connection, const Bytes& bytes) { m_server.send(connection, bytes); }
+    // The owner's decision on a buy-in at one of the owner's tables; false when none waits.
+    bool decideBuyIn(int owner, long long matchId, int applicant, bool approve);
+    // The owner's running tables that have buy-ins waiting.
+    std::vector<const WorldTable*> tablesAwaitingApproval(int owner) const;
     // A table that has ended.
     void tableEnded(long long matchId);
 

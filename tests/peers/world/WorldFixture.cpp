@@ -105,10 +105,10 @@ void WorldFixture::loginGame(FrameClient& client, const Session& session)
     EXPECT_EQ(result, 0);
 }
 
-long long WorldFixture::createTable(FrameClient& game, int seats)
+long long WorldFixture::createTable(FrameClient& game, int seats, bool approval)
 {
     game.send(0x103301, [&](QMessage& m) {
-        m << 1 << 1 << 0 << 2 << 3 << std::string("nine of us") << false << seats << 1 << 10 << 0LL;
+        m << 1 << 1 << 0 << 2 << 3 << std::string("nine of us") << approval << seats << 1 << 10 << 0LL;
     });
     Frame reply;
     EXPECT_TRUE(game.waitFor(0x103302, reply));

@@ -40,7 +40,7 @@ protected:
     void loginFrontEnd(FrameClient& client, const Session& session);
     void loginGame(FrameClient& client, const Session& session);
     // Creates a nine-seat table as the session's owner; the match id.
-    long long createTable(FrameClient& game, int seats = 9);
+    long long createTable(FrameClient& game, int seats = 9, bool approval = false);
     void joinTable(FrameClient& game, long long match);
     void sitAndBuyIn(FrameClient& game, int seat, int chips);
 

@@ -504,5 +504,88 @@ TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
     EXPECT_EQ(joined, 100);
 }
 
+TEST_F(WorldTableRun, BuyInsWaitForTheOwnersApproval)
+{
+    const Session owner = signUp("8613800000005");
+    const Session guest = signUp("8613800000006");
+    FrameClient ownerFront, ownerGame, guestFront, guestGame;
+    loginFrontEnd(ownerFront, owner);
+    loginGame(ownerGame, owner);
+    loginFrontEnd(guestFront, guest);
+    loginGame(guestGame, guest);
+    const long long match = createTable(ownerGame, 9, true);
+    joinTable(ownerGame, match);
+    sitAndBuyIn(ownerGame, 0, 5000); // the owner's own buy-in needs nobody
+    joinTable(guestGame, match);
+
+    // A decision on the held buy-in, as the owner's application cell sends it.
+    auto decide = [&](int decision) {
+        ownerFront.send(0x100a0f,
+            [&](QMessage& m) { m << static_cast<int>(match) << 0 << guest.id << 5000 << decision; });
+        Frame reply;
+        EXPECT_TRUE(ownerFront.waitFor(0x100a10, reply));
+        QMessage m = reply.message();
+        int result = -1;
+        m >> result;
+        return result;
+    };
+    // The owner's word reaches the guest's table.
+    auto ownersWord = [&]() {
+        Frame notice;
+        EXPECT_TRUE(guestGame.waitFor(0x103522, notice));
+        QMessage m = notice.message();
+        int a = 0, b = 0, result = 0;
+        m >> a >> b >> result;
+        return result;
+    };
+
+    sitAndBuyIn(guestGame, 3, 5000);
+    Frame frame;
+    ASSERT_TRUE(ownerFront.waitFor(0x100a11, frame));
+    {
+        QMessage m = frame.message();
+        int key = 0, other = 0, applicant = 0, chips = 0;
+        std::string table, name;
+        long long value = 0;
+        m >> key >> other >> table >> applicant >> name >> value >> chips;
+        EXPECT_EQ(key, static_cast<int>(match));
+        EXPECT_EQ(applicant, guest.id);
+        EXPECT_EQ(chips, 5000);
+    }
+    EXPECT_EQ(userInfo(guestFront).chips, world->options().startChips - 5000); // held
+    ownerFront.send(0x100a0d);
+    ASSERT_TRUE(ownerFront.waitFor(0x100a0e, frame));
+    {
+        QMessage m = frame.message();
+        int result = -1, tables = 0, key = 0, other = 0, count = 0, applicant = 0, chips = 0;
+        std::string table, name;
+        long long value = 0;
+        m >> result >> tables >> key >> other >> table >> count >> applicant >> name >> value >> chips;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(tables, 1);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(applicant, guest.id);
+        EXPECT_EQ(chips, 5000);
+    }
+
+    // Refused: the chips go back. Asked again and approved: the guest plays.
+    EXPECT_EQ(decide(2), 0);
+    EXPECT_EQ(ownersWord(), 2);
+    EXPECT_EQ(userInfo(guestFront).chips, world->options().startChips);
+    EXPECT_EQ(decide(1), 1); // nothing waits any more
+    guestGame.send(0x103312, [](QMessage& m) { m << 5000 << 3; });
+    ASSERT_TRUE(guestGame.waitFor(0x103313, frame));
+    EXPECT_EQ(decide(1), 0);
+    EXPECT_EQ(ownersWord(), 1);
+    bool playing = false;
+    while (!playing) {
+        ASSERT_TRUE(guestGame.waitFor(0x103507, frame));
+        QMessage m = frame.message();
+        int id = 0, type = 0, deadline = 0, seat = -1, chips = 0;
+        m >> id >> type >> deadline >> seat >> chips;
+        playing = id == guest.id && type == 4 && seat == 3 && chips == 5000;
+    }
+}
+
 } // namespace
 } // namespace world::testing

@@ -165,6 +165,7 @@ void WorldTable::leaveSeat(Member& m)
         return;
     const int seat = m.seat;
     World& world = m_server.world();
+    withdrawApplication(m.account);
     if (!m.opponent) {
         const int back = m_dealer.removePlayer(seat);
         if (back > 0)
@@ -251,7 +252,7 @@ void WorldTable::buyIn(int account, int chips, int seat)
         reply(kBringNotSeated);
         return;
     }
-    if (m_dealer.isTaken(seat) && m_dealer.chips(seat) > 0) {
+    if ((m_dealer.isTaken(seat) && m_dealer.chips(seat) > 0) || m_applications.count(account)) {
         reply(kBringAlready);
         return;
     }
@@ -262,20 +263,72 @@ void WorldTable::buyIn(int account, int chips, int seat)
         reply(kBringRefused);
         return;
     }
-    if (m_dealer.isTaken(seat))
-        m_dealer.addChips(seat, chips);
-    else
-        m_dealer.seatPlayer(seat, chips);
-    world.store().addBuyIn(m_match.id, account, m->nickname, chips);
-    world.store().setTableChips(m_match.id, account, m_dealer.chips(seat));
     reply(kOk);
-    // With approval on, the world answers for the owner, who has no application list yet.
-    if (m_match.approval && account != m_match.owner)
-        sendTo(account, frame(0x103522, [](QMessage& out) { out << 0 << 0 << 1; }));
-    m->memberType = 4;
-    playerState(*m);
-    world.frontEnd().pushBalance(account);
+    if (m_match.approval && account != m_match.owner) {
+        // The chips are held from the balance until the owner decides.
+        m_applications[account] = chips;
+        m->memberType = 3;
+        playerState(*m);
+        world.frontEnd().pushBalance(account);
+        world.frontEnd().pushToAccount(m_match.owner, frame(0x100a11, [&](QMessage& out) {
+            out << static_cast<int>(m_match.id) << 0 << fieldText(m_match.name) << account
+                << fieldText(m->nickname) << 0LL << chips;
+        }));
+        return;
+    }
+    seatChips(*m, chips);
+}
+
+void WorldTable::seatChips(Member& m, int chips)
+{
+    World& world = m_server.world();
+    if (m_dealer.isTaken(m.seat))
+        m_dealer.addChips(m.seat, chips);
+    else
+        m_dealer.seatPlayer(m.seat, chips);
+    world.store().addBuyIn(m_match.id, m.account, m.nickname, chips);
+    world.store().setTableChips(m_match.id, m.account, m_dealer.chips(m.seat));
+    m.memberType = 4;
+    playerState(m);
+    world.frontEnd().pushBalance(m.account);
     fillOpponents();
+}
+
+bool WorldTable::decideBuyIn(int owner, int applicant, bool approve)
+{
+    const auto it = m_applications.find(applicant);
+    Member* m = member(applicant);
+    if (owner != m_match.owner || it == m_applications.end() || !m || m->seat < 0)
+        return false;
+    const int chips = it->second;
+    m_applications.erase(it);
+    sendTo(applicant, frame(0x103522, [&](QMessage& out) { out << 0 << 0 << (approve ? 1 : 2); }));
+    if (approve) {
+        seatChips(*m, chips);
+    } else {
+        m_server.world().store().addChips(applicant, chips);
+        m_server.world().frontEnd().pushBalance(applicant);
+        m->memberType = 2;
+        playerState(*m);
+    }
+    return true;
+}
+
+void WorldTable::withdrawApplication(int account)
+{
+    const auto it = m_applications.find(account);
+    if (it == m_applications.end())
+        return;
+    m_server.world().store().addChips(account, it->second);
+    m_applications.erase(it);
+    m_server.world().frontEnd().pushToAccount(m_match.owner,
+        frame(0x100a12, [&](QMessage& out) { out << static_cast<int>(m_match.id) << 0 << account; }));
+}
+
+std::string WorldTable::nicknameOf(int account) const
+{
+    const auto it = m_members.find(account);
+    return it == m_members.end() ? std::string() : it->second.nickname;
 }
 
 void WorldTable::startMatch(int account)

@@ -34,6 +34,11 @@ public:
     void sit(int account, int seat);
     void stand(int account);
     void buyIn(int account, int chips, int seat);
+    // The owner's answer to a buy-in that waits for approval; false when none waits.
+    bool decideBuyIn(int owner, int applicant, bool approve);
+    // The buy-ins waiting for the owner: applicant -> chips (held from the balance).
+    const std::map<int, int>& applications() const { return m_applications; }
+    std::string nicknameOf(int account) const;
     void startMatch(int account);
     void endMatch(int account);
     void act(int account, int code, int amount);
@@ -70,6 +75,10 @@ private:
     Member* memberAt(int seat);
     Bytes snapshot(int account);
     void playerState(const Member& m);
+    // Seats the chips of a buy-in (approved or not needing approval).
+    void seatChips(Member& m, int chips);
+    // An application that ends without a decision: the chips go back, the owner is told.
+    void withdrawApplication(int account);
     void fillOpponents();
     void seatOpponent(int seat);
     void takeSeat(Member& m, int seat);
@@ -89,6 +98,7 @@ private:
     int64_t m_turnDeadline = 0;
     int64_t m_nextHand = 0;
     int m_nextOpponent = 1;
+    std::map<int, int> m_applications;
 };
 
 } // namespace world
