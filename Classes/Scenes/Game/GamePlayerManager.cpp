@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "engine/base/Console.h"
 
+#include <climits>
+
 namespace {
 
 constexpr const char* kSourceName = "jni/../../../Classes/Scenes/Game/GamePlayrManager";
@@ -180,7 +182,14 @@ void GamePlayerManager::onOperation(int seat, int status, int amount, int chips)
         assertLine("onOperation", __LINE__);
     if (!checkSeat(seat, "onOperation", __LINE__))
         return;
-    seats[seat].roundBet += amount;
+    // The street's bet adds the server's 32-bit amounts: a sum past the int range is held at
+    // its end, with the assertion line, rather than overflowing.
+    long long roundBet = static_cast<long long>(seats[seat].roundBet) + amount;
+    if (roundBet > INT_MAX || roundBet < INT_MIN) {
+        assertLine("onOperation", __LINE__);
+        roundBet = roundBet > INT_MAX ? INT_MAX : INT_MIN;
+    }
+    seats[seat].roundBet = static_cast<int>(roundBet);
     seats[seat].status = status;
     if (handPlayerIds[seat] != 0)
         memberOf(handPlayerIds[seat]).chips = chips;

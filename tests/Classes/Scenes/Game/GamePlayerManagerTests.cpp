@@ -3,6 +3,7 @@
 #include "Scenes/Game/GamePlayerManager.h"
 #include "kit/TempFolder.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +96,32 @@ TEST_F(RegistryTest, AnActionMovesTheChipsOfThePlayerDealtIn)
     registry->onOperation(2, 4, 100, 860);
     EXPECT_EQ(registry->getPlayerByID(3)->chips, 860);
     EXPECT_EQ(registry->getPlayerGameInfoByIndex(2).roundBet, 160);
+}
+
+TEST_F(RegistryTest, AStreetBetPastTheIntRangeIsHeldAtItsEnd)
+{
+    struct Case {
+        const char* what;
+        int before;
+        int amount;
+        int after;
+        bool logged;
+    };
+    const Case cases[] = {
+        { "up to the largest", INT_MAX - 10, 10, INT_MAX, false },
+        { "past the largest", 10, INT_MAX, INT_MAX, true },
+        { "down to the smallest", INT_MIN + 10, -10, INT_MIN, false },
+        { "past the smallest", -10, INT_MIN, INT_MIN, true },
+    };
+    registry->addGamePlayer(seatedPlayer(3, 2, 1000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console.clear();
+        registry->updateCurRoundBet(2, c.before);
+        registry->onOperation(2, 2, c.amount, 0);
+        EXPECT_EQ(registry->getPlayerGameInfoByIndex(2).roundBet, c.after);
+        EXPECT_EQ(console.contains("GamePlayrManager function:onOperation line:"), c.logged);
+    }
 }
 
 TEST_F(RegistryTest, OutOfRangeValuesAreLoggedAndStoredAsTheySay)
