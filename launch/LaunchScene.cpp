@@ -2,6 +2,7 @@
 #include "common/EventNames.h"
 
 #include "SceneSwitcher.h"
+#include "common/ConfigManager.h"
 #include "common/MsgBox.h"
 #include "common/ShellLinks.h"
 #include "common/TextTable.h"
@@ -10,7 +11,6 @@
 #include "engine/event/EventListenerCustom.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "network/ConfigRefresh.h"
 #include "network/WebRequest.h"
 
 #include <cstdlib>
@@ -85,7 +85,7 @@ void LaunchScene::onExit()
 
 void LaunchScene::onGetVersionInfo(engine::EventCustom* event)
 {
-    if (ConfigRefresh::getInstance()->parseVersionInfo(userText(event))) {
+    if (ConfigManager::getInstance()->parseVersionInfo(userText(event))) {
         shell::switchScene(SCENE_LOGIN);
         return;
     }
