@@ -43,7 +43,12 @@ void removeStaleFolders(const std::string& base)
         const std::string name = entry.path().filename().string();
         if (name.rfind(kFolderPrefix, 0) != 0)
             continue;
-        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), nullptr, 10);
+        // Only a whole number is a process id: other folders of the prefix are left alone.
+        const char* digits = name.c_str() + std::strlen(kFolderPrefix);
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '\0')
+            continue;
         if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
             std::filesystem::remove_all(entry.path(), error);
     }
