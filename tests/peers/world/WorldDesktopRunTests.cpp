@@ -196,7 +196,7 @@ const Step kSteps[] = {
                 << log;
             EXPECT_NE(log.find("registered"), std::string::npos) << log;
         } },
-    { "04-sign-in", "tap btn_first\nwait 3\n", nullptr, "the lobby scene and its tabs (HomeScene)",
+    { "04-sign-in", "tap btn_first\nwait 3\n", nullptr, nullptr,
         [](const Context& c) {
             // The web login, then the front-end login with its token, whose reply is the lobby's.
             const std::string log = c.world.log();
@@ -206,7 +206,15 @@ const Step kSteps[] = {
             EXPECT_NE(c.host.console.find("analytics: event \"REG进入大厅\""), std::string::npos)
                 << c.host.console;
         } },
-    { "05-lobby", "", "the lobby scene and its tabs (HomeScene)", nullptr, {} },
+    // The discover tab with the world's open tables, then the tabs touched in turn.
+    { "05-lobby", "wait 1\ntap bottom_bar/tab_record\nwait 0.5\ntap bottom_bar/tab_found\nwait 1\n", nullptr,
+        nullptr,
+        [](const Context& c) {
+            EXPECT_EQ(
+                c.host.console.find("HomeScene: the discover page could not be built"), std::string::npos)
+                << c.host.console;
+            EXPECT_EQ(c.host.console.find("LobbyLinks: no"), std::string::npos) << c.host.console;
+        } },
     { "06-create-nine-seat-table", "", "the create hold'em table page and the lobby's quick start", nullptr,
         {} },
     { "07-sit", "", "the table scene's seat views", nullptr, {} },
