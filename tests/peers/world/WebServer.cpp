@@ -103,9 +103,8 @@ void WebServer::loadConfigFiles()
     }
 }
 
-bool WebServer::start(int port)
+bool WebServer::start()
 {
-    (void)port; // the loopback server takes a port the system picks
     return m_http.start();
 }
 

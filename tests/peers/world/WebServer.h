@@ -21,7 +21,8 @@ public:
 
     explicit WebServer(World& world);
 
-    bool start(int port);
+    // On a loopback port the system picks.
+    bool start();
     void stop();
     int port() const { return m_http.port(); }
 

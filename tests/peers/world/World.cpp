@@ -36,7 +36,7 @@ bool World::start(std::string& error)
         error = "the front-end server cannot listen";
         return false;
     }
-    if (!m_web->start(m_options.webPort)) {
+    if (!m_web->start()) {
         error = "the web server cannot listen";
         return false;
     }

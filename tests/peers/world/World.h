@@ -28,7 +28,8 @@ class WebServer;
 struct WorldOptions {
     std::string dataFolder = "world-data"; // the SQLite store
     std::string resources; // the shipped resources: configuration files and pictures are served from there
-    int webPort = 0; // 0: the system picks
+    // The web server listens on a port the system picks (client.json names it); the two
+    // TCP servers on these, 0 for one the system picks.
     int frontEndPort = 0;
     int gamePort = 0;
     uint64_t seed = 0; // 0: a seed from the system
