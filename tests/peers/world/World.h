@@ -27,7 +27,7 @@ class WebServer;
 
 struct WorldOptions {
     std::string dataFolder = "world-data"; // the SQLite store
-    std::string resources; // the shipped resources: configuration files and pictures are served from there
+    std::string resources; // the shipped resources, whose configuration files are served
     // The web server listens on a port the system picks (client.json names it); the two
     // TCP servers on these, 0 for one the system picks.
     int frontEndPort = 0;
