@@ -24,8 +24,6 @@ public:
     virtual void updatePlayerState(int /*seat*/) { }
 
     // --- a hand ---------------------------------------------------------------------------
-    // The deal: the two own cards, or -1, -1 for backs only.
-    virtual void showFaPaiAction(int /*card1*/, int /*card2*/) { }
     virtual void startCountDown(int /*seat*/) { }
     virtual void stopCountDown() { }
     virtual void addThinkTime(int /*seat*/, int /*milliseconds*/) { }
@@ -36,15 +34,24 @@ public:
     virtual void onPlayerDiscard(int /*seat*/) { }
     virtual void showPlayerBetAction(int /*seat*/, int /*amount*/, int /*roundBet*/) { }
     virtual void updatePlayerChips(int /*seat*/, int /*chips*/) { }
+
+    // --- table extras ---------------------------------------------------------------------
+    // kind 0: a self emote on the to-seat; any other kind flies from one seat to the other.
+    virtual void performanceEmote(int /*fromSeat*/, int /*toSeat*/, int /*emoteId*/, int /*kind*/) { }
+
+    // --- the deal, the chips and pots, the public cards and the results --------------------
+    // CardDealer, TableChips and ShowdownBoard animate these; the scene forwards.
+    // The deal: the two own cards, or -1, -1 for backs only.
+    virtual void showFaPaiAction(int /*card1*/, int /*card2*/) { }
     virtual void showUserActionTag(int /*seat*/, int /*actionCode*/, int /*amount*/) { }
     virtual void setPoolTotalChips(int /*chips*/) { }
     virtual void moveBetChipsInPool() { }
     virtual void showPools(const std::vector<int>& /*pools*/) { }
+    virtual void movePoolChipsToPlayer() { }
     virtual void showDealingPubCard(const std::vector<int>& /*fiveCards*/, int /*round*/) { }
     // 2: turn and river were not dealt; 1: the river was not.
     virtual void seeHideCard(int /*hiddenCount*/) { }
     virtual void onGetHideCard(int /*cardIndex*/, int /*card*/) { }
-    virtual void movePoolChipsToPlayer() { }
     // Category -1 when the seat's cards were not shown.
     virtual void setPlayerGameResult(
         int /*seat*/, int /*card1*/, int /*card2*/, int /*cardType*/, int /*winChips*/)
@@ -59,10 +66,7 @@ public:
     // Nine card pairs, seats 0..8.
     virtual void showPlayersCards(const std::vector<std::pair<int, int>>& /*cards*/) { }
     virtual void showPlayerHandCards(int /*seat*/, int /*card1*/, int /*card2*/) { }
-
-    // --- table extras ---------------------------------------------------------------------
-    // kind 0: a self emote on the to-seat; any other kind flies from one seat to the other.
-    virtual void performanceEmote(int /*fromSeat*/, int /*toSeat*/, int /*emoteId*/, int /*kind*/) { }
+    // --- end of the deal, chips and board section ------------------------------------------
 
 protected:
     GameScene() = default;
