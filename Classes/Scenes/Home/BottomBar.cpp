@@ -36,7 +36,10 @@ bool BottomBar::init()
 
 void BottomBar::initUI()
 {
-    auto* background = engine::Scale9Sprite::create("bg_bar.png");
+    // Without its pictures the bar still works: empty nodes stand in for them.
+    engine::Node* background = engine::Scale9Sprite::create("bg_bar.png");
+    if (!background)
+        background = engine::Node::create();
     background->setName("bg_bar");
     const engine::Size size = background->getContentSize();
     background->setPosition(size.width / 2, size.height / 2);
@@ -51,6 +54,8 @@ void BottomBar::initUI()
         m_tabs[i] = tab;
     }
     m_redDot = engine::Sprite::create("myresource/icon_messege.png");
+    if (!m_redDot)
+        m_redDot = engine::Sprite::create();
     m_redDot->setName("red_dot");
     m_redDot->setPosition(110, 64);
     m_redDot->setVisible(false);
