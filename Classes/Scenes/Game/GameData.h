@@ -80,6 +80,8 @@ public:
     void DispatchCustomEvent(const std::string& name, void* userData);
     void ClearUserData();
     void SetCanHandleMsg(bool can) { canHandleMsg = can; }
+    // The gate the table's deal and pot animations hold closed while they run.
+    bool CanHandleMsg() const { return canHandleMsg; }
     void MsgHandleCenter(engine::EventCustom* event);
     void CanHandleMessage(float dt);
 
