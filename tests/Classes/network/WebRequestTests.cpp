@@ -248,15 +248,21 @@ TEST_F(WebTest, FailuresRaiseHttpNetworkErrorOnce)
 
 TEST_F(WebTest, FailedPortRequestShowsOneBox)
 {
+    // On the launch scene its own retry box is the one: the web requests add none.
     enterScene(SCENE_LAUNCH);
     record("HttpNetworkError");
     web.answer("RequestWebPort.aspx", peers::HttpTestReply::dropped());
     webRequest()->requestWebPort();
     settle();
-
     EXPECT_EQ(received["HttpNetworkError"], (std::vector<std::string> { "RequestWebPort" }));
-    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(webRequest()->getPort(), -1);
+
+    // Elsewhere the web requests' own box, whose button hides the overlay.
+    enterScene(SCENE_LOGIN);
+    webRequest()->requestWebPort();
+    settle();
+    ASSERT_EQ(boxes().size(), 1u);
     LoadingView::getInstance()->showWithTimeOut(30);
     kit.tap("btn_first");
     EXPECT_FALSE(LoadingView::getInstance()->isVisible());
