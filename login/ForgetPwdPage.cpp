@@ -23,9 +23,7 @@
 #include "engine/ui/EditBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <new>
-#include <regex>
 
 namespace {
 
@@ -189,12 +187,12 @@ bool ForgetPwdPage::inStepTwo() const
 
 bool ForgetPwdPage::phoneFitsArea(const std::string& phone) const
 {
-    if (m_areaCode == "+86") {
-        static const std::regex mainland("^1[0-9]{10}$", std::regex::extended);
-        return std::regex_match(phone, mainland);
-    }
-    return loginforms::byteLength(phone) == m_phoneLength && m_phoneLength > 0
-        && std::all_of(phone.begin(), phone.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    const bool allDigits
+        = std::all_of(phone.begin(), phone.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    // Mainland numbers: a 1 and ten more digits, nothing else ("^1[0-9]{10}$").
+    if (m_areaCode == "+86")
+        return allDigits && phone.size() == 11 && phone[0] == '1';
+    return allDigits && m_phoneLength > 0 && loginforms::byteLength(phone) == m_phoneLength;
 }
 
 void ForgetPwdPage::hide()
