@@ -25,6 +25,7 @@
 #include <vector>
 
 class BottomBar;
+class CreateMatchPage;
 class FoundPage;
 struct tagAccountStatistic;
 
@@ -140,6 +141,7 @@ public:
     // --- what the tests look at -----------------------------------------------------------
     BottomBar* getBottomBar() const { return m_bottomBar; }
     FoundPage* getFoundPage() const { return m_foundPage; }
+    CreateMatchPage* getCreateMatchPage() const { return m_createMatchPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -158,6 +160,7 @@ private:
     BottomBar* m_bottomBar = nullptr;
     int m_currentTab = -1;
     FoundPage* m_foundPage = nullptr;
+    CreateMatchPage* m_createMatchPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

@@ -5,6 +5,7 @@
 #include "Scenes/Home/HomeScene.h"
 
 #include "Scenes/Home/BottomBar.h"
+#include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
 #include "Scenes/Home/HomeData.h"
 #include "base/StringFormat.h"
@@ -305,7 +306,33 @@ void HomeScene::showSettleHelperPage(int showType)
 
 void HomeScene::showCreateGamePage(int kind, int ownerId)
 {
-    recordPage("showCreateGamePage", kZSubPage, fmtstr("%d %d", kind, ownerId));
+    if (!m_createMatchPage) {
+        m_createMatchPage = CreateMatchPage::create();
+        if (!m_createMatchPage) {
+            engine::log("HomeScene: the create table page could not be built");
+            return;
+        }
+        m_createMatchPage->setName("create_match_page");
+        m_createMatchPage->setStartNowClickedCallback([this] { createGame(); });
+        CreateMatchPage* page = m_createMatchPage;
+        setHoldemCreateSettings([page] {
+            const CreateMatchInfo info = page->getCreateMatchInfo();
+            HoldemCreateSettings settings;
+            settings.matchType = info.matchType;
+            settings.ownerId = info.ownerId;
+            settings.durationLevel = info.durationLevel;
+            settings.blindLevel = info.blindLevel;
+            settings.matchName = info.matchName;
+            settings.advancedFlag = info.advancedFlag;
+            settings.seatCount = info.seatCount;
+            settings.bringMinStep = info.bringMinStep;
+            settings.bringMaxStep = info.bringMaxStep;
+            return settings;
+        });
+        addChild(m_createMatchPage, kZSubPage);
+    }
+    m_createMatchPage->setGameType(kind, ownerId);
+    m_createMatchPage->show();
 }
 
 void HomeScene::showCreateBaccaratPage()

@@ -4,6 +4,7 @@
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/BottomBar.h"
+#include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
 #include "common/MsgBox.h"
 #include "common/TitleWithBackLayer.h"
@@ -102,7 +103,6 @@ TEST_F(LobbySceneTest, PagesKeepTheirZOrderBands)
         { "showRecordDetailPage", [&] { lobby->showRecordDetailPage(0x123456789LL); }, 256, "4886718345" },
         { "showModifyInfoPageWith", [&] { lobby->showModifyInfoPageWith(false); }, 255, "no back" },
         { "showModifyInfoPage", [&] { lobby->showModifyInfoPage(); }, 256, "back" },
-        { "showCreateGamePage", [&] { lobby->showCreateGamePage(3, 88); }, 256, "3 88" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -112,6 +112,10 @@ TEST_F(LobbySceneTest, PagesKeepTheirZOrderBands)
         EXPECT_EQ(call.zOrder, c.zOrder);
         EXPECT_EQ(call.arguments, c.arguments);
     }
+    // A built page takes its band as a child of the lobby.
+    lobby->showCreateGamePage(3, 88);
+    ASSERT_NE(lobby->getCreateMatchPage(), nullptr);
+    EXPECT_EQ(lobby->getCreateMatchPage()->getLocalZOrder(), HomeScene::kZSubPage);
     // The tab bar lies above the tab pages and below every sub-page.
     EXPECT_GT(HomeScene::kZBottomBar, HomeScene::kZTabPage);
     EXPECT_LT(HomeScene::kZBottomBar, HomeScene::kZProfileAfterLogin);
@@ -305,7 +309,9 @@ TEST_F(LobbySceneTest, APublicTableNeedsTheVipRight)
 
     UserData::getInstance()->SetVipLevel(1);
     lobby->checkPublicMatch();
-    EXPECT_EQ(operations(*lobby).back(), "showCreateGamePage 2 1001");
+    ASSERT_NE(lobby->getCreateMatchPage(), nullptr);
+    EXPECT_EQ(lobby->getCreateMatchPage()->getKind(), 2);
+    EXPECT_TRUE(lobby->getCreateMatchPage()->isVisible());
     EXPECT_TRUE(boxes.empty());
 
     UserData::getInstance()->SetVipLevel(0);
