@@ -102,17 +102,22 @@ void GameWinView::show(int category, const int* cards)
 {
     const char* title = titlePictureFor(category);
     if (!title) {
-        // The settlement only calls for full house and better; a smaller one is not a big win.
+        // The settlement only calls for full house and better. NOTE: the table makes the view
+        // visible before show, so a refused show hides it again rather than leave a veil
+        // that no touch removes.
         engine::log("GameWinView: category %d is not a big win", category);
+        hide();
         return;
     }
     if (!cards) {
         engine::log("GameWinView: no cards for category %d", category);
+        hide();
         return;
     }
     for (int i = 0; i < kCardCount; ++i) {
         if (cards[i] < 0 || cards[i] >= kCardValues) {
             engine::log("GameWinView: card %d is %d, not a card value", i, cards[i]);
+            hide();
             return;
         }
     }

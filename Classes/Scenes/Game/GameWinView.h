@@ -24,7 +24,7 @@ public:
     bool init() override;
 
     // Category 6 to 9 and five card values 0 to 51, in the order the settlement gives them.
-    // Anything else (or null cards) is logged and leaves the view as it was.
+    // Anything else (or null cards) is logged and hides the view, pictures unchanged.
     void show(int category, const int* cards);
     void hide();
 

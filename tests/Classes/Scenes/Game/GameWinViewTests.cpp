@@ -176,7 +176,7 @@ TEST_F(GameWinViewTest, RefusesCategoriesBelowAFullHouseAndCardsThatAreNoCards)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
         kit.console().clear();
-        view->show(c.category, c.cards);
+        showWin(c.category, c.cards);
         EXPECT_TRUE(kit.console().contains(c.line));
         EXPECT_FALSE(view->isVisible());
         EXPECT_FALSE(view->isTouchEnabled());
@@ -184,8 +184,12 @@ TEST_F(GameWinViewTest, RefusesCategoriesBelowAFullHouseAndCardsThatAreNoCards)
         EXPECT_EQ(view->getCard(4)->getPictureName(), "poker_1_1.png");
     }
     EXPECT_EQ(GameWinView::titlePictureFor(5), nullptr);
+    // Touches go on to the table: no veil is left behind.
+    kit.tap(Vec2(360, 640));
+    EXPECT_EQ(touchesOnTable, 1);
 
     kit.console().clear();
+    view->setVisible(true);
     view->show(8, nullptr);
     EXPECT_TRUE(kit.console().contains("no cards"));
     EXPECT_FALSE(view->isVisible());
