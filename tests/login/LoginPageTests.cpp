@@ -414,5 +414,15 @@ TEST_F(LoginPageTest, AFrontEndConnectionThatCannotOpenIsReported)
     EXPECT_TRUE(boxes().empty());
 }
 
+TEST(ShippedClientConfiguration, OffersNoServerChoice)
+{
+    engine::testkit::TestKit kit;
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(QV_SHIPPED_RESOURCES);
+    ConfigManager::destroyInstance();
+    EXPECT_FALSE(ConfigManager::getInstance()->CanSelectSvr());
+    EXPECT_FALSE(ConfigManager::getInstance()->getSvrList().empty());
+    ConfigManager::destroyInstance();
+}
+
 } // namespace
 } // namespace logintest
