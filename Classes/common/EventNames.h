@@ -132,4 +132,8 @@ inline constexpr char kPlayermoveEnded[] = "E_ID_PLAYERMOVE_ENDED";
 // Table views (player panel, buy-in dialog): requests to the table scene.
 inline constexpr char kSceneOpenstore[] = "E_S_ID_OPENSTORE";
 
+// Lobby pages: the platform's answer to the broadcaster picture picker (user data: the
+// picked file's path as a std::string).
+inline constexpr char kSelectBorastLogoSuccess[] = "selectBorastLogoSuccess";
+
 } // namespace events

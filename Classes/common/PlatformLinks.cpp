@@ -61,4 +61,12 @@ void setLoginCallback(Social social, LoginCallback callback)
         linked().setLoginCallback(social, std::move(callback));
 }
 
+void selectBroadcasterPicture(int width, int height)
+{
+    if (linked().selectBroadcasterPicture)
+        linked().selectBroadcasterPicture(width, height);
+    else
+        engine::log("platform: the picture picker is not linked");
+}
+
 } // namespace platformlinks

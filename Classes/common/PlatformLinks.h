@@ -1,5 +1,6 @@
 // The device services the login pages use, behind one seam: the device id, the version
-// name, the application update and the WeChat and Facebook logins. The platform bridge
+// name, the application update and the WeChat and Facebook logins (and the lobby's picker
+// of the broadcaster picture). The platform bridge
 // links itself in at the library's start (android::linkPlatform); tests link recorders.
 // Unlinked, the ids and names are empty, WeChat counts as not installed and a login or
 // an update writes a console line and does nothing. Main thread only.
@@ -26,6 +27,9 @@ struct Links {
     std::function<void(Social)> login;
     // Replaces the facade's callback; an empty one clears it.
     std::function<void(Social, LoginCallback)> setLoginCallback;
+    // Lets the player pick a picture for the broadcaster picture, cut to width x height; the
+    // platform answers later with "selectBorastLogoSuccess" and the picked file's path.
+    std::function<void(int width, int height)> selectBroadcasterPicture;
 };
 
 void setLinks(Links links);
@@ -37,5 +41,6 @@ void updateApp();
 bool isWeChatInstalled();
 void login(Social social);
 void setLoginCallback(Social social, LoginCallback callback);
+void selectBroadcasterPicture(int width, int height);
 
 } // namespace platformlinks

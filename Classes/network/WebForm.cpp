@@ -63,7 +63,7 @@ bool MultipartBody::addText(const std::string& name, const std::string& value)
 bool MultipartBody::addPicture(const std::vector<char>& bytes)
 {
     const std::string head = "Content-Disposition: form-data; name=\"filedata\"; filename=\"image.jpg\"\r\n"
-                             "Content-Type: image/gif\r\n\r\n";
+                             "Content-Type: image/jpeg\r\n\r\n";
     return addPart(head, bytes.data(), bytes.size());
 }
 

@@ -29,6 +29,8 @@ void linkPlatform()
         else
             FacebookMgr::getInstance()->setLoginCallback(std::move(callback));
     };
+    links.selectBroadcasterPicture
+        = [](int width, int height) { Platform::getInstance()->selectBorastLogoImg(width, height); };
     platformlinks::setLinks(std::move(links));
 
     WebRequest::setDeviceIdSource([] { return Platform::getInstance()->GetDeviceID(); });

@@ -25,6 +25,7 @@
 #include <vector>
 
 class BottomBar;
+class BroastImgChoosePage;
 class CreateMatchPage;
 class FoundPage;
 struct tagAccountStatistic;
@@ -142,6 +143,7 @@ public:
     BottomBar* getBottomBar() const { return m_bottomBar; }
     FoundPage* getFoundPage() const { return m_foundPage; }
     CreateMatchPage* getCreateMatchPage() const { return m_createMatchPage; }
+    BroastImgChoosePage* getBroastImgChoosePage() const { return m_broastImgChoosePage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -161,6 +163,7 @@ private:
     int m_currentTab = -1;
     FoundPage* m_foundPage = nullptr;
     CreateMatchPage* m_createMatchPage = nullptr;
+    BroastImgChoosePage* m_broastImgChoosePage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

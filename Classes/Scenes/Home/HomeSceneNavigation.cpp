@@ -5,6 +5,7 @@
 #include "Scenes/Home/HomeScene.h"
 
 #include "Scenes/Home/BottomBar.h"
+#include "Scenes/Home/BroastImgChoosePage.h"
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
 #include "Scenes/Home/HomeData.h"
@@ -340,9 +341,20 @@ void HomeScene::showCreateBaccaratPage()
     recordPage("showCreateBaccaratPage", kZSubPage);
 }
 
-void HomeScene::showBroastImgChoosePage(std::function<void()>)
+void HomeScene::showBroastImgChoosePage(std::function<void()> onClose)
 {
-    recordPage("showBroastImgChoosePage", kZSubPage);
+    if (!m_broastImgChoosePage) {
+        m_broastImgChoosePage = BroastImgChoosePage::create();
+        if (!m_broastImgChoosePage) {
+            engine::log("HomeScene: the broadcaster picture page could not be built");
+            return;
+        }
+        m_broastImgChoosePage->setName("broast_img_page");
+        addChild(m_broastImgChoosePage, kZSubPage);
+    }
+    m_broastImgChoosePage->setCloseCallback(std::move(onClose));
+    m_broastImgChoosePage->setLocalZOrder(kZSubPage);
+    m_broastImgChoosePage->show();
 }
 
 void HomeScene::rePlayInning(long long matchId, int handNo)

@@ -77,7 +77,7 @@ TEST(WebForm, MultipartPartsInOrderWithinTheBuffer)
         "5"
         "\r\n--2389jhrwfjsjd9823\r\n"
         "Content-Disposition: form-data; name=\"filedata\"; filename=\"image.jpg\"\r\n"
-        "Content-Type: image/gif\r\n\r\n"
+        "Content-Type: image/jpeg\r\n\r\n"
         "PNG"
         "\r\n--2389jhrwfjsjd9823--");
 

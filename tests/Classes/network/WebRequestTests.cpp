@@ -345,7 +345,7 @@ TEST_F(WebTest, MultipartProfileUpdateAndUploads)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].body,
         "--2389jhrwfjsjd9823\r\nContent-Disposition: form-data; name=\"filedata\"; "
-        "filename=\"image.jpg\"\r\nContent-Type: image/gif\r\n\r\n"
+        "filename=\"image.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n"
             + picture + "\r\n--2389jhrwfjsjd9823--");
 }
 

@@ -33,6 +33,8 @@ protected:
         node->setName("time_node");
         node->setPosition(450, 1117);
         lobby->addChild(node, HomeScene::kZSubPage);
+        // The discover tab's request opens the front-end connection the answers come on.
+        ASSERT_TRUE(stepUntil([&] { return front.connectionCount() > 0; }));
     }
 
     // A settlement answer: the answered date and its state, then the further dates.
