@@ -96,7 +96,8 @@ TEST_F(SceneSwitcherTest, SwitchingToTheRunningIdDoesNothing)
     KeyboardDispatcher::getInstance()->addDelegate(&delegate);
 
     EXPECT_EQ(SceneSwitcher::switchScene(SCENE_HOME), nullptr);
-    EXPECT_EQ(KeyboardDispatcher::getInstance()->getDelegates().size(), 1u);
+    // The back-key delegates stay (the lobby's own among them).
+    EXPECT_TRUE(KeyboardDispatcher::getInstance()->hasDelegate(&delegate));
     EXPECT_EQ(SceneSwitcher::getRunningScene(), home);
     kit.step();
     EXPECT_EQ(kit.director()->getRunningScene(), home);
