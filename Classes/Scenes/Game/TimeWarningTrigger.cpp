@@ -1,0 +1,16 @@
+#include "Scenes/Game/TimeWarningTrigger.h"
+
+#include "Scenes/Game/TimeWarningView.h"
+
+bool TimeWarningTrigger::update(int endType, int left)
+{
+    const int threshold = endType == TimeWarningView::kEndsByTime ? kSecondsLeft : kHandsLeft;
+    const int last = m_lastLeft;
+    m_lastLeft = left;
+    if (m_fired || left <= 0 || left > threshold)
+        return false;
+    const bool reached = last == kNothingSeen ? left == threshold : last > threshold;
+    if (reached)
+        m_fired = true;
+    return reached;
+}
