@@ -35,6 +35,8 @@ protected:
         ASSERT_NE(SceneSwitcher::switchScene(SCENE_HOME), nullptr);
         kit.step();
         ASSERT_EQ(kit.scene(), SceneSwitcher::getRunningScene());
+        // The lobby answers the back key itself; the counts here are the overlays' own.
+        KeyboardDispatcher::getInstance()->clear();
     }
     void TearDown() override { resetShared(); }
 

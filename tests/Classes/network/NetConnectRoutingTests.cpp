@@ -47,7 +47,11 @@ protected:
         writeResource("TextCfg.json", kTexts);
         ConfigManager::getInstance()->parseErrorMsgCfg();
         ASSERT_NE(ConfigManager::getInstance()->getErrorMsgCfgByID(5), nullptr);
+        // The lobby asks for its lists on the front-end connection as it is built; pointed at
+        // the stand-in, that connection comes up instead of failing into the lobby's box.
+        ConnectManager::getConnect(SERVER_TYPE_FEP)->resetAddrInfo(server.host(), server.port());
         enterScene(SCENE_HOME);
+        ASSERT_TRUE(server.waitForConnections(++connections, kWait));
     }
 
     NetConnect* connectTo(ServerType type)
@@ -182,7 +186,10 @@ TEST_F(RoutingTest, ErrorFilterShowsTheConfiguredBoxAndStillRoutes)
         { "a two-button record", SERVER_TYPE_FEP, kReply, [](QMessage& m) { m << 6; }, 2, "@ERR_SIX@" },
         { "a game-server reply", SERVER_TYPE_GAME, 0x103302, [](QMessage& m) { m << 5; }, 1, "五号错误" },
     };
+    // The server's indexes of the test's own connections, after the lobby's.
+    const size_t fepIndex = connections;
     NetConnect* fep = connectTo(SERVER_TYPE_FEP);
+    const size_t gameIndex = connections;
     NetConnect* game = connectTo(SERVER_TYPE_GAME);
     ASSERT_TRUE(fep && game);
     listen("E_ID_GAMESVR_MSG",
@@ -193,8 +200,8 @@ TEST_F(RoutingTest, ErrorFilterShowsTheConfiguredBoxAndStillRoutes)
             box->removeFromParent();
         const std::string eventName
             = c.type == SERVER_TYPE_GAME ? std::string("E_ID_GAMESVR_MSG") : std::to_string(c.id);
-        ASSERT_TRUE(
-            server.sendOn(c.type == SERVER_TYPE_GAME ? 1 : 0, peers::StandInServer::frame(c.id, c.body)));
+        ASSERT_TRUE(server.sendOn(
+            c.type == SERVER_TYPE_GAME ? gameIndex : fepIndex, peers::StandInServer::frame(c.id, c.body)));
         const size_t before = kit.eventCount(eventName);
         ASSERT_TRUE(stepUntil([&] { return kit.eventCount(eventName) > before; }))
             << "routed after the filter";
