@@ -28,6 +28,9 @@ class BottomBar;
 class BroastImgChoosePage;
 class CreateMatchPage;
 class FoundPage;
+namespace kbz {
+class GamePage;
+}
 struct tagAccountStatistic;
 
 class HomeScene : public engine::Scene, public KeyboardDispatcherDelegate {
@@ -144,6 +147,7 @@ public:
     FoundPage* getFoundPage() const { return m_foundPage; }
     CreateMatchPage* getCreateMatchPage() const { return m_createMatchPage; }
     BroastImgChoosePage* getBroastImgChoosePage() const { return m_broastImgChoosePage; }
+    kbz::GamePage* getGamePage() const { return m_gamePage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -164,6 +168,7 @@ private:
     FoundPage* m_foundPage = nullptr;
     CreateMatchPage* m_createMatchPage = nullptr;
     BroastImgChoosePage* m_broastImgChoosePage = nullptr;
+    kbz::GamePage* m_gamePage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

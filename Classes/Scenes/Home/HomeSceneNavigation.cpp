@@ -8,6 +8,7 @@
 #include "Scenes/Home/BroastImgChoosePage.h"
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
+#include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
@@ -61,7 +62,8 @@ void HomeScene::hideCurrentPage()
         recordPage("ClubHomePage::hide", kZTabPage);
         break;
     case kTabGame:
-        recordPage("kbz::GamePage::hide", kZTabPage);
+        if (m_gamePage)
+            m_gamePage->hide();
         break;
     case kTabRecord:
         recordPage("TotalSettlePage::hide", kZTabPage);
@@ -100,7 +102,20 @@ void HomeScene::showClubPage()
 
 void HomeScene::showGamePage()
 {
-    recordPage("showGamePage", kZTabPage);
+    if (!m_gamePage) {
+        m_gamePage = kbz::GamePage::create();
+        if (!m_gamePage) {
+            engine::log("HomeScene: the games tab could not be built");
+            return;
+        }
+        m_gamePage->setName("game_page");
+        m_gamePage->setNewPrivateMatchBtnCallback(
+            [this] { showCreateGamePage(1, static_cast<int>(UserData::getInstance()->getAccountID())); });
+        m_gamePage->setNewPublicMatchBtnCallback([this] { checkPublicMatch(); });
+        m_gamePage->setCreateBaccaratPageCallback([this] { showCreateBaccaratPage(); });
+        addChild(m_gamePage, kZTabPage);
+    }
+    m_gamePage->show();
 }
 
 void HomeScene::showTotalSettlePage()

@@ -6,6 +6,7 @@
 #include "Scenes/Home/BottomBar.h"
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
+#include "Scenes/Home/GamePage.h"
 #include "common/MsgBox.h"
 #include "common/TitleWithBackLayer.h"
 
@@ -47,8 +48,11 @@ TEST_F(LobbySceneTest, BuildsOnTheDiscoverTabAboveTheGamesTab)
     EXPECT_EQ(lobby->getBottomBar()->getLocalZOrder(), HomeScene::kZBottomBar);
     EXPECT_EQ(lobby->getBottomBar()->getSelected(), 0);
     // The games tab was opened first by the build step; it lies below the discover page.
-    ASSERT_FALSE(lobby->getPageCalls().empty());
-    EXPECT_EQ(lobby->getPageCalls().front().operation, "showGamePage");
+    ASSERT_NE(lobby->getGamePage(), nullptr);
+    EXPECT_EQ(lobby->getGamePage()->getLocalZOrder(), HomeScene::kZTabPage);
+    const auto& children = lobby->getChildren();
+    const auto at = [&](engine::Node* node) { return std::find(children.begin(), children.end(), node); };
+    EXPECT_LT(at(lobby->getGamePage()), at(lobby->getFoundPage()));
     EXPECT_EQ(lobby->getListenerCount(), 3u);
     EXPECT_EQ(received(front, frontmsg::kHotMatchesRequest).size(), 1u);
     EXPECT_TRUE(KeyboardDispatcher::getInstance()->hasDelegate(lobby));
