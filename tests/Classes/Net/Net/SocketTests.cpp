@@ -195,7 +195,9 @@ TEST(Address, NumericConversionsBothWays)
     ASSERT_TRUE(QSystem::tos::qtIP2N(AF_INET6, "::1", raw));
     EXPECT_EQ(raw[15], 1);
 
-    char name[64] = "localhost";
+    // A numeric host goes through the resolver without a name service, so the test does not
+    // depend on the machine's /etc/hosts.
+    char name[64] = "127.000.000.001";
     EXPECT_NE(QSystem::tos::qtGetHostIP(AF_INET, name, sizeof(name)), nullptr);
     EXPECT_STREQ(name, "127.0.0.1");
     char v6only[64] = "::1";
