@@ -1,17 +1,22 @@
 // Fuzzes the web server's answers as the web requests take them: each input is a run of
 // answers (a tag, a status and a body each), handed to the answer callback one after another
 // as the HTTP client would on the main thread: the port, the version record (read as the
-// launch page reads it), the configuration list and the configuration files it names (so a
-// run can go on to the reload of every table), the login replies, the avatars, the match
-// pictures and the broadcaster pictures. Requests the answers start are dropped unsent.
+// launch page reads it, and by the login page's version gate), the configuration list and
+// the configuration files it names (so a run can go on to the reload of every table), the
+// login, registration and password replies (read by the login scene's pages on the stage),
+// the avatars, the match pictures and the broadcaster pictures. Requests and connections the
+// answers start are dropped unsent.
 //
 // An answer: tag selector (1 byte), status selector (1 byte), body length (2 bytes, little
 // endian, cut to what is left), body.
 #include "FuzzEngine.h"
 
+#include "AppDelegate.h"
+#include "SceneSwitcher.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
 #include "common/LoadingView.h"
+#include "common/MsgBox.h"
 #include "common/TextTable.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
@@ -23,10 +28,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "network/ConfigRefresh.h"
+#include "network/ConnectManager.h"
 #include "network/HeadManage.h"
 #include "network/WebRequest.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,10 +80,14 @@ void setUp()
         R"("GameID":1}],"DefaultSvr":"local","ServerAddrs":[{"Name":"local","WebSvr":"http://127.0.0.1:9",)"
         R"("GameID":-1}]})");
     engine::FileUtils::getInstance()->addSearchPath(folder, true);
-    ConfigManager::getInstance();
-    TextTable::getInstance();
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    ConfigManager::getInstance()->resetSearchPaths();
+    TextTable::getInstance()->setLanguage(ConfigManager::getInstance()->getLanguage());
+    AppDelegate::linkScreen();
+    NetConnect::SetIpTypeOk = true;
+    // The login scene, as the launch leaves it: the port known, the pages listening.
+    WebRequest::ShareWebRequest()->setPort(9);
+    if (!SceneSwitcher::switchScene(SCENE_LOGIN))
+        std::abort();
     fuzzengine::step();
     // The launch page's reading of the version answer.
     engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -115,12 +126,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         request->release();
         at += length;
     }
-    // Whatever the answers asked for next goes unsent; boxes and overlays close.
+    // Whatever the answers asked for next goes unsent; boxes and overlays close, and the
+    // login page stays for the next run.
     engine::HttpClient::destroyInstance();
+    ConnectManager::getConnect(SERVER_TYPE_FEP)->closeConnect();
     fuzzengine::step(2);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene)
-        scene->removeAllChildren();
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        const auto children = scene->getChildren();
+        for (engine::Node* child : children) {
+            if (dynamic_cast<MsgBox*>(child))
+                child->removeFromParent();
+        }
+    }
+    // A reply that led on (into the lobby) leaves the next run a new login scene.
+    if (SceneSwitcher::getRunningSceneId() != SCENE_LOGIN) {
+        SceneSwitcher::switchScene(SCENE_LOGIN);
+        fuzzengine::step();
+    }
     LoadingView::destroyInstance();
     ConfigRefresh::destroyInstance();
     WebRequest::destroyInstance();
