@@ -26,6 +26,7 @@
 
 class BottomBar;
 class BroastImgChoosePage;
+class CreateBaccaratPage;
 class CreateMatchPage;
 class FoundPage;
 namespace kbz {
@@ -148,6 +149,7 @@ public:
     CreateMatchPage* getCreateMatchPage() const { return m_createMatchPage; }
     BroastImgChoosePage* getBroastImgChoosePage() const { return m_broastImgChoosePage; }
     kbz::GamePage* getGamePage() const { return m_gamePage; }
+    CreateBaccaratPage* getCreateBaccaratPage() const { return m_createBaccaratPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -169,6 +171,7 @@ private:
     CreateMatchPage* m_createMatchPage = nullptr;
     BroastImgChoosePage* m_broastImgChoosePage = nullptr;
     kbz::GamePage* m_gamePage = nullptr;
+    CreateBaccaratPage* m_createBaccaratPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

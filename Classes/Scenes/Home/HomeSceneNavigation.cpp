@@ -6,6 +6,7 @@
 
 #include "Scenes/Home/BottomBar.h"
 #include "Scenes/Home/BroastImgChoosePage.h"
+#include "Scenes/Home/CreateBaccaratPage.h"
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
 #include "Scenes/Home/GamePage.h"
@@ -353,7 +354,22 @@ void HomeScene::showCreateGamePage(int kind, int ownerId)
 
 void HomeScene::showCreateBaccaratPage()
 {
-    recordPage("showCreateBaccaratPage", kZSubPage);
+    if (!m_createBaccaratPage) {
+        m_createBaccaratPage = CreateBaccaratPage::create();
+        if (!m_createBaccaratPage) {
+            engine::log("HomeScene: the create baccarat room page could not be built");
+            return;
+        }
+        m_createBaccaratPage->setName("create_baccarat_page");
+        CreateBaccaratPage* page = m_createBaccaratPage;
+        setBaccaratCreateSettings([page] {
+            return BaccaratCreateSettings { page->getRoomName(), page->getGameType() };
+        });
+        addChild(m_createBaccaratPage, kZSubPage);
+    }
+    m_createBaccaratPage->setBackBtnVisibale(true);
+    m_createBaccaratPage->setLocalZOrder(kZSubPage);
+    m_createBaccaratPage->show();
 }
 
 void HomeScene::showBroastImgChoosePage(std::function<void()> onClose)
