@@ -69,4 +69,20 @@ void selectBroadcasterPicture(int width, int height)
         engine::log("platform: the picture picker is not linked");
 }
 
+bool sharePhotoToFacebook(int scene, const std::string& path)
+{
+    if (linked().sharePhotoToFacebook)
+        return linked().sharePhotoToFacebook(scene, path);
+    engine::log("platform: the Facebook share is not linked");
+    return false;
+}
+
+void shareImageToWeChat(int scene, const std::string& path, const std::string& thumbnail)
+{
+    if (linked().shareImageToWeChat)
+        linked().shareImageToWeChat(scene, path, thumbnail);
+    else
+        engine::log("platform: the WeChat share is not linked");
+}
+
 } // namespace platformlinks

@@ -30,6 +30,11 @@ struct Links {
     // Lets the player pick a picture for the broadcaster picture, cut to width x height; the
     // platform answers later with "selectBorastLogoSuccess" and the picked file's path.
     std::function<void(int width, int height)> selectBroadcasterPicture;
+    // Shares a picture file: to Facebook (scene 0) or Messenger (1), false when that
+    // application is missing; to a WeChat chat (0) or the WeChat timeline (1), with its
+    // thumbnail, answering nothing.
+    std::function<bool(int scene, const std::string& path)> sharePhotoToFacebook;
+    std::function<void(int scene, const std::string& path, const std::string& thumbnail)> shareImageToWeChat;
 };
 
 void setLinks(Links links);
@@ -42,5 +47,8 @@ bool isWeChatInstalled();
 void login(Social social);
 void setLoginCallback(Social social, LoginCallback callback);
 void selectBroadcasterPicture(int width, int height);
+// False while unlinked.
+bool sharePhotoToFacebook(int scene, const std::string& path);
+void shareImageToWeChat(int scene, const std::string& path, const std::string& thumbnail);
 
 } // namespace platformlinks

@@ -31,6 +31,12 @@ void linkPlatform()
     };
     links.selectBroadcasterPicture
         = [](int width, int height) { Platform::getInstance()->selectBorastLogoImg(width, height); };
+    links.sharePhotoToFacebook = [](int scene, const std::string& path) {
+        return Platform::getInstance()->sharePhotoToFb(static_cast<FB_SHARE_SCENE>(scene), path);
+    };
+    links.shareImageToWeChat = [](int scene, const std::string& path, const std::string& thumbnail) {
+        Platform::getInstance()->ShareImageToWx(static_cast<WX_SHARE_SCENE>(scene), path, thumbnail);
+    };
     platformlinks::setLinks(std::move(links));
 
     WebRequest::setDeviceIdSource([] { return Platform::getInstance()->GetDeviceID(); });

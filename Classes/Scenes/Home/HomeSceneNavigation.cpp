@@ -73,6 +73,10 @@ void HomeScene::hideCurrentPage()
         recordPage("UIMyPage::hide", kZTabPage);
         break;
     default:
+        // The build step opens the games tab before any tab is current; the first tab
+        // shown takes its place.
+        if (m_gamePage)
+            m_gamePage->hide();
         break;
     }
 }
