@@ -132,6 +132,16 @@ inline constexpr char kPlayermoveEnded[] = "E_ID_PLAYERMOVE_ENDED";
 // Table views (player panel, buy-in dialog): requests to the table scene.
 inline constexpr char kSceneOpenstore[] = "E_S_ID_OPENSTORE";
 
+// Table scene: its own events and the requests it listens to (nothing in the system raises
+// "E_ID_INV_RESP", "E_ID_MATCH_PLAYER_LIST", "E_S_ID_OPENBET", "E_S_ID_OPENLOGIN" or
+// "E_S_ID_STANDUP"; the table listens all the same).
+inline constexpr char kPlayermoveBegan[] = "E_ID_PLAYERMOVE_BEGAN";
+inline constexpr char kInvResp[] = "E_ID_INV_RESP";
+inline constexpr char kMatchPlayerList[] = "E_ID_MATCH_PLAYER_LIST";
+inline constexpr char kSceneOpenbet[] = "E_S_ID_OPENBET";
+inline constexpr char kSceneOpenlogin[] = "E_S_ID_OPENLOGIN";
+inline constexpr char kSceneStandup[] = "E_S_ID_STANDUP";
+
 // Lobby pages: the platform's answer to the broadcaster picture picker (user data: the
 // picked file's path as a std::string).
 inline constexpr char kSelectBorastLogoSuccess[] = "selectBorastLogoSuccess";

@@ -1,11 +1,13 @@
 #include "android/PlatformLinking.h"
 
+#include "android/AgoraPlugin.h"
 #include "android/FacebookMgr.h"
 #include "android/Platform.h"
 #include "android/PlatformAndroid.h"
 #include "android/WeiChatMgr.h"
 #include "common/CredentialStore.h"
 #include "common/PlatformLinks.h"
+#include "common/VoiceChannelLinks.h"
 #include "network/WebRequest.h"
 
 namespace android {
@@ -38,6 +40,13 @@ void linkPlatform()
         Platform::getInstance()->ShareImageToWx(static_cast<WX_SHARE_SCENE>(scene), path, thumbnail);
     };
     platformlinks::setLinks(std::move(links));
+
+    voicechannel::Links voice;
+    voice.broadcast = [](const std::string& channel) { AgoraPlugin::getInstance()->broadcast(channel); };
+    voice.audience = [](const std::string& channel) { AgoraPlugin::getInstance()->audience(channel); };
+    voice.close = [] { AgoraPlugin::getInstance()->close(); };
+    voice.visible = [](bool shown) { AgoraPlugin::getInstance()->visible(shown); };
+    voicechannel::setLinks(std::move(voice));
 
     WebRequest::setDeviceIdSource([] { return Platform::getInstance()->GetDeviceID(); });
 

@@ -46,10 +46,10 @@ inline constexpr engine::Vec2 DEALER_POS_9[9] = {
     { 573, 365 },
 };
 
-// Six seats: 0 the bottom centre, moved down by the own-place shift, and 1-5 in a column
-// on the right, top to bottom.
+// Six seats: 0 the bottom centre, 54 below the nine-seat one (SELF_SEAT_OFFSET), and 1-5
+// in a column on the right, top to bottom.
 inline constexpr engine::Vec2 SEAT_POS_6[6] = {
-    engine::Vec2 { 360, 268 } + SELF_SEAT_OFFSET,
+    { 360, 214 },
     { 633, 1059 },
     { 633, 882 },
     { 633, 706 },
@@ -57,7 +57,7 @@ inline constexpr engine::Vec2 SEAT_POS_6[6] = {
     { 633, 353 },
 };
 inline constexpr engine::Vec2 BET_POS_6[6] = {
-    engine::Vec2 { 403, 243 } + SELF_SEAT_OFFSET,
+    { 403, 189 },
     { 541, 1033 },
     { 541, 846 },
     { 541, 670 },
@@ -65,13 +65,25 @@ inline constexpr engine::Vec2 BET_POS_6[6] = {
     { 541, 327 },
 };
 inline constexpr engine::Vec2 DEALER_POS_6[6] = {
-    engine::Vec2 { 201, 77 } + SELF_SEAT_OFFSET,
+    { 201, 23 },
     { 559, 995 },
     { 559, 817 },
     { 559, 642 },
     { 559, 466 },
     { 559, 289 },
 };
+
+// The bottom seat's own places while the local player holds cards: the seat view left of
+// the hole cards, its bet chips above them.
+inline constexpr engine::Vec2 HOLDING_SEAT_POS { 252, 91 };
+inline constexpr engine::Vec2 HOLDING_BET_POS { 404, 189 };
+inline constexpr engine::Vec2 HAND_CARDS_POS { 386, 94 };
+// The bottom seat once the local player stands up: the nine-seat places, at any table.
+inline constexpr engine::Vec2 STANDING_SEAT_POS = SEAT_POS_9[0];
+inline constexpr engine::Vec2 STANDING_BET_POS = BET_POS_9[0];
+// A bet label stands this far beside its bet-chip spot: right of it at the bottom seat,
+// left of it elsewhere.
+inline constexpr engine::Vec2 BET_LABEL_OFFSET { 23, 0 };
 
 // Indexed by a gift's money type - 1 (1 diamonds, 2 tickets).
 inline constexpr const char* GIFT_MONEY_ICONS[2] = { "gift_icon_zs.png", "gift_icon_piao.png" };

@@ -56,13 +56,37 @@ constexpr int kSelfId = 1001;
 
 void recordRunningScene(int id, engine::Scene* scene);
 
-// The table scene with every operation the model calls written down as "name(args)".
+// The table scene with every operation the model calls written down as "name(args)". It
+// builds none of the table's views: it registers with the model like the table scene and,
+// on the stage, lets the in-table handlers listen.
 class RecordingScene : public GameScene {
 public:
     static RecordingScene* create()
     {
         RecordingScene* scene = new (std::nothrow) RecordingScene();
         return engine::finishCreate(scene, scene && scene->init());
+    }
+
+    bool init() override
+    {
+        if (!engine::Scene::init())
+            return false;
+        GameData::getInstance()->RegGameScene(this);
+        return true;
+    }
+    void onEnter() override
+    {
+        engine::Scene::onEnter();
+        GameData::getInstance()->RegCallBackFun();
+    }
+    void onExit() override
+    {
+        if (GameData* model = GameData::peekInstance()) {
+            model->UnRegCallBackFun();
+            if (model->getGameScene() == this)
+                model->UnRegGameScene();
+        }
+        engine::Scene::onExit();
     }
 
     std::vector<std::string> calls;

@@ -1,0 +1,272 @@
+// The table scene's answers to the action bar's buttons and menu, and the pages and views it
+// opens over the table: each made on first use and kept (the host settings and the gift view
+// anew each time), added at its depth and shown. Views that are not built yet stand in
+// through tableoverlays, which writes down what the table asked of them.
+#include "Scenes/Game/BringChipsView.h"
+#include "Scenes/Game/ChatEditView.h"
+#include "Scenes/Game/GameData.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/InteractiveLayer.h"
+#include "Scenes/Game/PlayerInteractivePanel.h"
+#include "Scenes/Game/TableOverlays.h"
+#include "Scenes/Record/RecordRecords.h"
+#include "common/TextTable.h"
+#include "common/UiLinks.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kOverlayDepth = 256;
+constexpr int kWaitPageDepth = 255;
+constexpr int kHostDepth = 512;
+constexpr int kGiftDepth = 768;
+constexpr int kBillFirstDepth = 1;
+
+// The overlay of the field, made and added at the depth on first use.
+engine::Node* overlayOnce(engine::Node*& field, engine::Node* parent, const char* className, int depth)
+{
+    if (!field) {
+        field = tableoverlays::create(className);
+        if (field)
+            parent->addChild(field, depth);
+    }
+    return field;
+}
+
+// The request of a stand-up or a leave: asked again during the hand, refused all in.
+void confirmLeaving(const std::function<void()>& request)
+{
+    TextTable* texts = TextTable::getInstance();
+    switch (GameData::getInstance()->GetSelfStatus()) {
+    case GameData::kStatusToAct:
+    case GameData::kStatusChecked:
+    case GameData::kStatusCalled:
+    case GameData::kStatusRaised:
+        ui::showBox({ texts->getTextByID("GAME_QUIT_WHEN_GAME"), texts->getTextByID("MSG_BTN_CANCEL"), {},
+            texts->getTextByID("MSG_BTN_OK"), request });
+        break;
+    case GameData::kStatusAllIn:
+        ui::showTextBox("GAME_CANNOT_QUIT_ALLIN", "MSG_BTN_OK");
+        break;
+    default:
+        request();
+        break;
+    }
+}
+
+} // namespace
+
+// --- the bar's buttons ---------------------------------------------------------------------
+
+void GameScene::onBtnReview()
+{
+    showReview();
+}
+
+void GameScene::onBtnStatistic()
+{
+    showStatistics();
+}
+
+void GameScene::onBtnMenu()
+{
+}
+
+void GameScene::onBtnStart()
+{
+}
+
+void GameScene::onBtnChat()
+{
+    showChatEditView();
+}
+
+void GameScene::onBtnBring()
+{
+    showBringChipsView();
+}
+
+void GameScene::onBtnStandup()
+{
+    confirmLeaving([] { GameData::getInstance()->RequesetStandup(); });
+    interactiveLayer->hideMenu();
+}
+
+void GameScene::onBtnType()
+{
+    showTypePrompt();
+    interactiveLayer->hideMenu();
+}
+
+void GameScene::onBtnEnd()
+{
+    interactiveLayer->hideMenu();
+    GameData::getInstance()->RequesetEndRoom();
+    backToHome();
+}
+
+void GameScene::onBtnQuit()
+{
+    interactiveLayer->hideMenu();
+    // The table goes at once, without waiting for the reply.
+    confirmLeaving([this] {
+        GameData::getInstance()->RequesetLeaveRoom();
+        backToHome();
+    });
+}
+
+void GameScene::onBtnHost()
+{
+    interactiveLayer->hideMenu();
+    if (engine::Node* settings = tableoverlays::create("MatchManagerSettingView"))
+        addChild(settings, kHostDepth);
+}
+
+void GameScene::onBtnShare()
+{
+    tableoverlays::call(overlayOnce(gameShareLayer, this, "GameShareLayer", kOverlayDepth), "show");
+    interactiveLayer->hideMenu();
+}
+
+void GameScene::onBtnInv()
+{
+    tableoverlays::call(overlayOnce(gameInvPage, this, "GameInvPage", kOverlayDepth), "show");
+    interactiveLayer->hideMenu();
+}
+
+void GameScene::onBtnRequest()
+{
+    tableoverlays::call(overlayOnce(applyListPage, this, "MatchApplyLitstPage", kHostDepth), "show");
+    interactiveLayer->hideMenu();
+}
+
+void GameScene::onBtnGift()
+{
+    giftView = tableoverlays::create("GiftView");
+    if (giftView)
+        addChild(giftView, kGiftDepth);
+    interactiveLayer->hideMenu();
+}
+
+// --- the overlays --------------------------------------------------------------------------
+
+void GameScene::showStatistics()
+{
+    tableoverlays::call(overlayOnce(statisticsView, this, "StatisticsView", kOverlayDepth), "show");
+}
+
+void GameScene::showReview()
+{
+    tableoverlays::call(overlayOnce(reviewView, this, "ReviewView", kOverlayDepth), "show");
+}
+
+void GameScene::showChatEditView()
+{
+    if (!chatEditView) {
+        chatEditView = ChatEditView::create();
+        if (chatEditView) {
+            chatEditView->setName("chat_edit");
+            addChild(chatEditView, kOverlayDepth);
+            chatEditView->setSendCallback([this](const std::string& text) { sendTextChat(text); });
+        }
+    }
+    if (chatEditView)
+        chatEditView->show();
+    interactiveLayer->hideMenu();
+}
+
+void GameScene::sendTextChat(const std::string& text)
+{
+    if (chatEditView)
+        chatEditView->hide();
+    GameData::getInstance()->UserSendChat(text);
+}
+
+void GameScene::showBringChipsView()
+{
+    interactiveLayer->hideMenu();
+    bringChipsView->show();
+}
+
+void GameScene::showPlayerInteractivePanel()
+{
+    if (!interactivePanel) {
+        interactivePanel = PlayerInteractivePanel::create();
+        if (!interactivePanel)
+            return;
+        interactivePanel->setName("player_panel");
+        addChild(interactivePanel, kOverlayDepth);
+        // The style analysis is one of the record pages.
+        interactivePanel->setPreferencePageCallback([this](const tagAccountStatistic&) {
+            engine::Node* page = getChildByName("UserPreferencePage");
+            if (!page && (page = tableoverlays::create("UserPreferencePage")))
+                addChild(page, kOverlayDepth);
+            tableoverlays::call(page, "updateInfo");
+            tableoverlays::call(page, "show");
+        });
+    }
+    interactivePanel->show();
+}
+
+void GameScene::showGameWaitPage()
+{
+    if (!gameWaitPage) {
+        if (overlayOnce(gameWaitPage, this, "GameWaitPage", kWaitPageDepth))
+            tableoverlays::call(gameWaitPage, "setInvBtnCallback", "showGameInvPage");
+    }
+    tableoverlays::call(gameWaitPage, "show");
+}
+
+void GameScene::hideGameWaitPage()
+{
+    if (!gameWaitPage)
+        return;
+    gameWaitPage->removeFromParent();
+    gameWaitPage = nullptr;
+}
+
+void GameScene::showGameInvPage()
+{
+    tableoverlays::call(overlayOnce(gameInvPage, this, "GameInvPage", kOverlayDepth), "show");
+}
+
+void GameScene::hideGameInvPage()
+{
+    if (!gameInvPage)
+        return;
+    gameInvPage->removeFromParent();
+    gameInvPage = nullptr;
+}
+
+void GameScene::showBillPage(const tagMatchBillInfo& bill)
+{
+    // The bill names its table by its bill id: a bill of another table opens nothing.
+    if (bill.billId != GameData::getInstance()->GetMatchInfo()->matchId)
+        return;
+    if (!recordDetailPage) {
+        if (!overlayOnce(recordDetailPage, this, "RecordDetailPage", kBillFirstDepth))
+            return;
+        tableoverlays::call(
+            recordDetailPage, "setShowMatchCommissionPageCallback", "showMatchCommissionPage");
+    }
+    tableoverlays::call(recordDetailPage, "setBackCallback", "backToHome");
+    tableoverlays::call(recordDetailPage, "show");
+    reorderChild(recordDetailPage, kOverlayDepth);
+    tableoverlays::call(recordDetailPage, "setBillInfo", std::to_string(bill.billId));
+}
+
+void GameScene::showMatchCommissionPage(int billId)
+{
+    engine::Node* page = overlayOnce(commissionPage, this, "MatchCommissionPage", kOverlayDepth);
+    tableoverlays::call(page, "updateInfo", std::to_string(billId));
+    if (page)
+        reorderChild(page, kOverlayDepth);
+    tableoverlays::call(page, "show");
+}
+
+void GameScene::showStore()
+{
+    tableoverlays::call(overlayOnce(storeView, this, "StoreView", kOverlayDepth), "show");
+}
