@@ -1,5 +1,6 @@
 // One frame of a busy scene: 5,000 nodes, 500 of them running actions, 200 touch
-// listeners, a few timers; with and without the renderer's walk over the tree.
+// listeners, a few timers; with and without the renderer's walk over the tree. And the
+// teardown of scenes from 1k to 80k nodes, animated against plain.
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/Renderer.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 using namespace engine;
 
@@ -95,5 +98,72 @@ void BM_EngineFrameWithVisit(benchmark::State& state)
     director->reset();
 }
 BENCHMARK(BM_EngineFrameWithVisit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// Leaving a scene of N nodes, with a repeating action on every node or on none; the
+// animated teardown should grow like the plain one, so `ratio` stays flat down the table.
+Scene* buildFlatScene(int nodes, bool animated)
+{
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    for (int n = 0; n < nodes; ++n) {
+        Node* node = Node::create();
+        layer->addChild(node);
+        if (animated)
+            node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+    }
+    director->replaceScene(scene);
+    director->mainLoop(); // the scene enters and its actions start
+    return scene;
+}
+
+double teardownSeconds(int nodes, bool animated)
+{
+    Director* director = Director::getInstance();
+    buildFlatScene(nodes, animated);
+    Scene* empty = Scene::create();
+    auto start = std::chrono::steady_clock::now();
+    director->replaceScene(empty);
+    director->mainLoop();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_SceneTeardown(benchmark::State& state)
+{
+    const int nodes = static_cast<int>(state.range(0));
+    Director* director = Director::getInstance();
+    director->reset();
+    GLView* view = GLView::createWithRect("bench", Rect(0, 0, 360, 640), 1);
+    director->setOpenGLView(view);
+    director->runWithScene(Scene::create());
+    director->mainLoop();
+    double plain = 0;
+    double animated = 0;
+    for (auto _ : state) {
+        plain += teardownSeconds(nodes, false);
+        double seconds = teardownSeconds(nodes, true);
+        animated += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["nodes"] = nodes;
+    state.counters["plain_ms"] = plain * 1e3 / iterations;
+    state.counters["animated_ms"] = animated * 1e3 / iterations;
+    state.counters["ratio"] = plain > 0 ? animated / plain : 0;
+    state.counters["animated_ns_per_node"] = animated * 1e9 / iterations / nodes;
+    director->reset();
+}
+BENCHMARK(BM_SceneTeardown)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

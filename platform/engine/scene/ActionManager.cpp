@@ -22,6 +22,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         element = new Element();
         element->target = target;
         element->paused = paused;
+        element->slot = m_elements.size();
         target->retain();
         m_elements.push_back(element);
     } else if (element->removed) {
@@ -36,6 +37,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     }
     action->retain();
     element->actions.push_back({ action, m_frame });
+    ++element->live;
     action->startWithTarget(target);
 }
 
@@ -45,29 +47,39 @@ void ActionManager::detach(Element& element, size_t index)
     if (!action)
         return;
     element.actions[index].action = nullptr;
-    m_needsSweep = true;
-    bool empty = std::none_of(element.actions.begin(), element.actions.end(),
-        [](const Entry& entry) { return entry.action != nullptr; });
-    if (empty)
+    if (!element.dirty) {
+        element.dirty = true;
+        m_dirty.push_back(&element);
+    }
+    if (--element.live == 0)
         element.removed = true;
     action->release();
+}
+
+bool ActionManager::removeFrom(Element& element, Action* action)
+{
+    for (size_t i = 0; i < element.actions.size(); ++i) {
+        if (element.actions[i].action == action) {
+            action->cancel();
+            detach(element, i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ActionManager::removeAction(Action* action)
 {
     if (!action)
         return;
-    for (Element* element : m_elements) {
-        for (size_t i = 0; i < element->actions.size(); ++i) {
-            if (element->actions[i].action == action) {
-                action->cancel();
-                detach(*element, i);
-                if (!m_updating)
-                    sweep();
-                return;
-            }
-        }
-    }
+    // The action's own target first; an action started on several targets since is
+    // looked for in element order, as before.
+    auto found = m_byTarget.find(action->getOriginalTarget());
+    bool removed = found != m_byTarget.end() && removeFrom(*found->second, action);
+    for (size_t e = 0; !removed && e < m_elements.size(); ++e)
+        removed = m_elements[e] && removeFrom(*m_elements[e], action);
+    if (removed && !m_updating)
+        sweep();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
@@ -122,7 +134,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 void ActionManager::removeAllActions()
 {
     for (size_t e = 0; e < m_elements.size(); ++e)
-        cancelAll(*m_elements[e]);
+        if (m_elements[e])
+            cancelAll(*m_elements[e]);
     if (!m_updating)
         sweep();
 }
@@ -141,10 +154,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
     auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end())
-        return 0;
-    return static_cast<size_t>(std::count_if(found->second->actions.begin(), found->second->actions.end(),
-        [](const Entry& entry) { return entry.action != nullptr; }));
+    return found == m_byTarget.end() ? 0 : found->second->live;
 }
 
 void ActionManager::pauseTarget(Node* target)
@@ -168,6 +178,8 @@ void ActionManager::update(double dt)
     // (marked), never erase them, until the sweep below.
     for (size_t e = 0; e < m_elements.size(); ++e) {
         Element* element = m_elements[e];
+        if (!element)
+            continue;
         for (size_t i = 0; i < element->actions.size(); ++i) {
             if (element->removed || element->paused)
                 break;
@@ -185,33 +197,49 @@ void ActionManager::update(double dt)
         }
     }
     --m_updating;
-    if (m_needsSweep && !m_updating)
+    if (!m_dirty.empty() && !m_updating)
         sweep();
 }
 
 void ActionManager::sweep()
 {
-    m_needsSweep = false;
-    std::vector<Node*> released;
-    std::vector<Element*> kept;
-    kept.reserve(m_elements.size());
-    for (Element* element : m_elements) {
+    // No callback runs until the release loop, so the dirty list is walked in place and
+    // keeps its capacity: a teardown of N nodes allocates nothing per node here.
+    for (Element* element : m_dirty) {
+        element->dirty = false;
         auto& actions = element->actions;
         actions.erase(
             std::remove_if(actions.begin(), actions.end(), [](const Entry& entry) { return !entry.action; }),
             actions.end());
         if (element->removed || actions.empty()) {
             m_byTarget.erase(element->target);
-            released.push_back(element->target);
+            m_elements[element->slot] = nullptr;
+            ++m_holes;
+            m_released.push_back(element->target);
             delete element;
-        } else {
-            kept.push_back(element);
         }
     }
-    m_elements.swap(kept);
-    // Last: a released node may be freed, and its destructor calls back in here.
-    for (Node* target : released)
-        target->release();
+    m_dirty.clear();
+    if (m_holes * 2 > m_elements.size()) {
+        size_t kept = 0;
+        for (Element* element : m_elements) {
+            if (element) {
+                element->slot = kept;
+                m_elements[kept++] = element;
+            }
+        }
+        m_elements.resize(kept);
+        m_holes = 0;
+    }
+    // Last: a released node may be freed, and its destructor calls back in here; a sweep
+    // nested in a release appends to the list the outer loop is walking.
+    if (m_releasing)
+        return;
+    m_releasing = true;
+    for (size_t i = 0; i < m_released.size(); ++i)
+        m_released[i]->release();
+    m_released.clear();
+    m_releasing = false;
 }
 
 } // namespace engine

@@ -47,21 +47,32 @@ private:
     struct Element {
         Node* target = nullptr;
         std::vector<Entry> actions;
+        size_t live = 0; // entries whose action is not yet detached
+        size_t slot = 0; // index in m_elements
         bool paused = false;
         bool removed = false;
+        bool dirty = false; // queued in m_dirty
     };
 
     void detach(Element& element, size_t index);
     // Stops the first action of the tag on the target, or all of them.
     void removeByTag(int tag, Node* target, bool all);
     void cancelAll(Element& element);
+    bool removeFrom(Element& element, Action* action);
+    // Compacts only the elements touched since the last sweep, so tearing down N nodes
+    // one by one costs N, not N squared.
     void sweep();
 
     std::unordered_map<const Node*, Element*> m_byTarget;
-    std::vector<Element*> m_elements; // in order of first action
+    // In order of first action. A swept element leaves a null hole; the holes are
+    // squeezed out once they are half the vector, outside update().
+    std::vector<Element*> m_elements;
+    std::vector<Element*> m_dirty;
+    std::vector<Node*> m_released; // swept targets waiting for their release
+    bool m_releasing = false;
+    size_t m_holes = 0;
     uint64_t m_frame = 0;
     int m_updating = 0;
-    bool m_needsSweep = false;
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 
 #include "SceneFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -344,4 +346,97 @@ TEST_F(ActionTest, AnimateShowsEachFrameAtItsDelayAndTheCacheKeepsAnimations)
     EXPECT_EQ(holder->shown[3], frames[0]);
     EXPECT_EQ(Animate::create(nullptr), nullptr);
     EXPECT_EQ(Animate::create(Animation::create()), nullptr);
+}
+
+namespace {
+// Calls back on every step and never finishes, so each frame shows which nodes stepped
+// and in what order.
+class Ticker : public Action {
+public:
+    static Ticker* create(std::function<void()> onStep)
+    {
+        auto* ticker = new Ticker();
+        ticker->m_onStep = std::move(onStep);
+        ticker->autorelease();
+        return ticker;
+    }
+    bool isDone() const override { return false; }
+    double step(double) override
+    {
+        m_onStep();
+        return 0;
+    }
+
+private:
+    std::function<void()> m_onStep;
+};
+} // namespace
+
+TEST_F(ActionTest, StopsAndRemovalsDuringAStepKeepTheOrderOfTheOthers)
+{
+    enum class Stop { Actions, RemoveNode };
+    struct Case {
+        const char* what;
+        int actor; // the node whose step stops the others in the third frame
+        std::vector<int> stopped;
+        Stop how;
+        std::vector<int> restarted; // given a new action by the actor
+        int restartFrame;
+        std::vector<int> later; // the order of steps two frames on
+    };
+    const Case cases[] = {
+        { "a node stops its own actions", 4, { 4 }, Stop::Actions, {}, 0, { 0, 1, 2, 3, 5, 6, 7, 8, 9 } },
+        { "an earlier and a later node stopped", 4, { 1, 8 }, Stop::Actions, {}, 0,
+            { 0, 2, 3, 4, 5, 6, 7, 9 } },
+        { "nodes removed and freed in a step", 2, { 0, 2, 5 }, Stop::RemoveNode, {}, 0,
+            { 1, 3, 4, 6, 7, 8, 9 } },
+        { "most stopped, then one restarted joins the end", 9, { 0, 1, 2, 3, 4, 5, 6 }, Stop::Actions, { 0 },
+            4, { 7, 8, 9, 0 } },
+        { "a restarted node keeps its place when not yet swept", 3, { 5 }, Stop::Actions, { 5 }, 3,
+            { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        constexpr int kNodes = 10;
+        std::vector<Node*> nodes;
+        std::vector<int> stepped;
+        int frame = 0;
+        for (int i = 0; i < kNodes; ++i) {
+            Node* child = Node::create();
+            scene->addChild(child);
+            nodes.push_back(child);
+        }
+        auto tick = [&](int i) { return Ticker::create([&stepped, i] { stepped.push_back(i); }); };
+        for (int i = 0; i < kNodes; ++i) {
+            int index = i;
+            nodes[i]->runAction(Ticker::create([&, index] {
+                stepped.push_back(index);
+                if (index != c.actor)
+                    return;
+                if (frame == 3) {
+                    for (int s : c.stopped) {
+                        if (c.how == Stop::Actions)
+                            nodes[s]->stopAllActions();
+                        else
+                            nodes[s]->removeFromParent();
+                    }
+                }
+                if (frame == c.restartFrame)
+                    for (int r : c.restarted)
+                        nodes[r]->runAction(tick(r));
+            }));
+        }
+        for (frame = 1; frame <= 5; ++frame) {
+            stepped.clear();
+            step();
+        }
+        EXPECT_EQ(stepped, c.later);
+        for (int i = 0; i < kNodes; ++i) {
+            bool removed = c.how == Stop::RemoveNode
+                && std::find(c.stopped.begin(), c.stopped.end(), i) != c.stopped.end();
+            if (!removed)
+                nodes[i]->removeFromParent();
+        }
+        step();
+    }
 }
