@@ -2,6 +2,7 @@
 // around it. It never owns what its pointers point at.
 #pragma once
 
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -60,11 +61,16 @@ public:
     int GetCount() const { return m_count; }
 
 private:
-    // Grows a full ring by m_grow slots. A wrapped ring moves its part from the head
-    // to the old end up to the new end, so the order from the head stays.
+    // Grows a full ring by its own size, at least m_grow slots, so a burst of n items
+    // copies O(n) pointers in all (a fixed step copied O(n * n / step) under the
+    // posters' lock). A wrapped ring moves its part from the head to the old end up to
+    // the new end, so the order from the head stays.
     bool enlarge()
     {
-        const int capacity = m_capacity + m_grow;
+        const int step = m_capacity > m_grow ? m_capacity : m_grow;
+        if (m_capacity > INT_MAX - step)
+            return false;
+        const int capacity = m_capacity + step;
         T** items = new (std::nothrow) T*[capacity]();
         if (!items)
             return false;

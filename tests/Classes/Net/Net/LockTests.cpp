@@ -106,6 +106,49 @@ TEST(QPointerQueue, MatchesADequeOverRandomOperations)
     }
 }
 
+TEST(QPointerQueue, ABurstKeepsItsOrderAcrossGrowthsOfAWrappedRing)
+{
+    struct Case {
+        const char* what;
+        int capacity;
+        int grow;
+        int burst;
+        int takenFirst; // taken before the burst so that every growth meets a wrapped ring
+    };
+    const Case cases[] = {
+        { "the socket manager's shape, a burst of 100,000", 64, 64, 100000, 40 },
+        { "one slot growing", 1, 1, 5000, 0 },
+        { "a step larger than the ring", 3, 50, 2000, 2 },
+        { "an odd size, wrapped near its end", 7, 3, 3000, 6 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> values(static_cast<size_t>(c.capacity + c.burst));
+        QPointerQueue<int> queue(c.capacity, c.grow);
+        size_t next = 0;
+        for (; next < static_cast<size_t>(c.capacity); ++next)
+            ASSERT_TRUE(queue.AddTail(&values[next]));
+        for (int i = 0; i < c.takenFirst; ++i)
+            queue.RemoveHead();
+        size_t head = static_cast<size_t>(c.takenFirst);
+        // Take one item every three, so the head keeps moving while the ring grows.
+        for (int i = 0; i < c.burst; ++i, ++next) {
+            ASSERT_TRUE(queue.AddTail(&values[next]));
+            if (i % 3 == 0) {
+                ASSERT_EQ(queue.GetHead(), &values[head++]);
+                queue.RemoveHead();
+            }
+        }
+        ASSERT_EQ(queue.GetCount(), static_cast<int>(next - head));
+        for (; head < next; ++head) {
+            ASSERT_EQ(queue.GetHead(), &values[head]);
+            queue.RemoveHead();
+        }
+        EXPECT_EQ(queue.GetCount(), 0);
+        EXPECT_EQ(queue.GetHead(), nullptr);
+    }
+}
+
 TEST(QPointerList, KeepsOrderAndRefusesOutOfRange)
 {
     int items[25];
