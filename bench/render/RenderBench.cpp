@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 
 using namespace engine;
@@ -68,13 +69,18 @@ void frame(benchmark::State& state, float width, float height)
 {
     Scene* scene = buildScreen(width, height);
     FrameRenderer* renderer = FrameRenderer::getInstance();
+    // Wall time: the bands draw on other threads, so the main thread's CPU time is only a
+    // part of a frame and a rate over it overstates the frames a second.
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         renderer->drawFrame(*scene);
         benchmark::DoNotOptimize(renderer->getPixels());
     }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double frames = static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(renderer->getRenderer()->getCommands().size());
-    state.counters["fps"]
-        = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["wall_ms"] = wall > 0 ? wall * 1e3 / frames : 0;
+    state.counters["fps"] = wall > 0 ? frames / wall : 0;
     renderer->reset();
     Director::getInstance()->reset();
 }
@@ -83,13 +89,13 @@ void BM_RenderFullFrame720x1280(benchmark::State& state)
 {
     frame(state, 720, 1280);
 }
-BENCHMARK(BM_RenderFullFrame720x1280)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullFrame720x1280)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The desktop window: the same screen shown at half size.
 void BM_RenderWindowFrame360x640(benchmark::State& state)
 {
     frame(state, 360, 640);
 }
-BENCHMARK(BM_RenderWindowFrame360x640)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWindowFrame360x640)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
