@@ -26,6 +26,8 @@ public:
     static constexpr int kPictureHeight = 700;
 
     ENGINE_CREATE_FUNC(BroastImgChoosePage)
+    // The titled init of the base stays callable beside this one.
+    using TitleWithBackLayer::init;
     bool init() override;
 
     void setCloseCallback(std::function<void()> callback) { m_closeCallback = std::move(callback); }

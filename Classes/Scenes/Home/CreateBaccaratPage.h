@@ -24,6 +24,8 @@ public:
     static constexpr float kRowStep = 100;
 
     ENGINE_CREATE_FUNC(CreateBaccaratPage)
+    // The titled init of the base stays callable beside this one.
+    using TitleWithBackLayer::init;
     bool init() override;
 
     void show() override;

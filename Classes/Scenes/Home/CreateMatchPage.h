@@ -47,6 +47,8 @@ public:
     static constexpr int kNameWidth = 20;
 
     ENGINE_CREATE_FUNC(CreateMatchPage)
+    // The titled init of the base stays callable beside this one.
+    using TitleWithBackLayer::init;
     bool init() override;
 
     void setStartNowClickedCallback(std::function<void()> callback) { m_startNow = std::move(callback); }
