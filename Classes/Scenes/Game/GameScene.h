@@ -24,6 +24,7 @@
 
 class BetPool;
 class BringChipsView;
+class CardDealer;
 class ChatEditView;
 class ChatView;
 class HandCards;
@@ -31,6 +32,9 @@ class InteractiveLayer;
 class PlayerHeadView;
 class PlayerInteractivePanel;
 class PlayerView;
+class ShowdownBoard;
+class TableChips;
+struct TableViews;
 struct tagMatchBillInfo;
 
 namespace engine {
@@ -154,43 +158,43 @@ public:
     virtual void hideActionBtn();
 
     // --- the deal, the chips and pots, the public cards and the results --------------------
-    // CardDealer, TableChips and ShowdownBoard animate these; the scene forwards.
+    // CardDealer, TableChips and ShowdownBoard animate these on the table's views
+    // (GameSceneAnimations.cpp); the scene forwards.
     // The deal: the two own cards, or -1, -1 for backs only.
-    virtual void showFaPaiAction(int /*card1*/, int /*card2*/) { }
-    virtual void showUserActionTag(int /*seat*/, int /*actionCode*/, int /*amount*/) { }
-    virtual void setPoolTotalChips(int /*chips*/) { }
-    virtual void moveBetChipsInPool() { }
-    virtual void showPools(const std::vector<int>& /*pools*/) { }
-    virtual void movePoolChipsToPlayer() { }
-    virtual void showDealingPubCard(const std::vector<int>& /*fiveCards*/, int /*round*/) { }
+    virtual void showFaPaiAction(int card1, int card2);
+    virtual void showUserActionTag(int seat, int actionCode, int amount);
+    virtual void setPoolTotalChips(int chips);
+    virtual void moveBetChipsInPool();
+    virtual void showPools(const std::vector<int>& pools);
+    virtual void movePoolChipsToPlayer();
+    virtual void showDealingPubCard(const std::vector<int>& fiveCards, int round);
     // 2: turn and river were not dealt; 1: the river was not.
-    virtual void seeHideCard(int /*hiddenCount*/) { }
-    virtual void onGetHideCard(int /*cardIndex*/, int /*card*/) { }
+    virtual void seeHideCard(int hiddenCount);
+    virtual void onGetHideCard(int cardIndex, int card);
     // Category -1 when the seat's cards were not shown.
-    virtual void setPlayerGameResult(
-        int /*seat*/, int /*card1*/, int /*card2*/, int /*cardType*/, int /*winChips*/)
-    {
-    }
-    virtual void highlightGreatCard(
-        const std::vector<int>& /*sevenCards*/, const std::vector<int>& /*bestFive*/)
-    {
-    }
-    virtual void showWinView(int /*cardType*/, const std::vector<int>& /*bestFive*/) { }
-    virtual void showSelfWin() { }
+    virtual void setPlayerGameResult(int seat, int card1, int card2, int cardType, int winChips);
+    virtual void highlightGreatCard(const std::vector<int>& sevenCards, const std::vector<int>& bestFive);
+    virtual void showWinView(int cardType, const std::vector<int>& bestFive);
+    virtual void showSelfWin();
     // Nine card pairs, seats 0..8.
-    virtual void showPlayersCards(const std::vector<std::pair<int, int>>& /*cards*/) { }
-    virtual void showPlayerHandCards(int /*seat*/, int /*card1*/, int /*card2*/) { }
-    // Called by the seating (GameSceneSeats.cpp), to be filled by the chips and the board:
-    // the pot views hidden (between hands, at a reset), the celebration hidden (between
-    // hands), chip sprites for an amount (children of the scene, largest kind first) and
-    // their flight (its seconds; vanish: the chips go when they land).
-    void hidePools() { }
-    void hideWinView() { }
-    std::vector<engine::Sprite*> createMoveChips(int /*amount*/) { return {}; }
-    float showMoveChips(const std::vector<engine::Sprite*>& /*chips*/, engine::Vec2 /*start*/,
-        engine::Vec2 /*end*/, bool /*vanish*/)
+    virtual void showPlayersCards(const std::vector<std::pair<int, int>>& cards);
+    virtual void showPlayerHandCards(int seat, int card1, int card2);
+    // Called by the seating (GameSceneSeats.cpp): the pot views hidden (between hands, at a
+    // reset), the celebration hidden (between hands), chip sprites for an amount (children
+    // of the scene, largest kind first) and their flight (its seconds; vanish: the chips go
+    // when they land).
+    void hidePools();
+    void hideWinView();
+    std::vector<engine::Sprite*> createMoveChips(int amount);
+    float showMoveChips(
+        const std::vector<engine::Sprite*>& chips, engine::Vec2 start, engine::Vec2 end, bool vanish);
+    // The three, made and given the views on first use.
+    CardDealer* getCardDealer();
+    TableChips* getTableChips();
+    ShowdownBoard* getShowdownBoard();
+    BetPool* getBetPool(int index) const
     {
-        return 0;
+        return index >= 0 && index < kPotViews ? betPools[index] : nullptr;
     }
     // --- end of the deal, chips and board section ------------------------------------------
 
@@ -288,5 +292,11 @@ protected:
     // --- the deal, the chips and pots, the public cards and the results --------------------
     // The four pot views on the table top, made by initUI in their turn (after the see-card
     // buttons, before the seats), for the chips to fill.
-    void initBetPools() { }
+    void initBetPools();
+    // The views the three animate, as initUI built them.
+    TableViews tableViews();
+
+    CardDealer* cardDealer = nullptr;
+    TableChips* tableChips = nullptr;
+    ShowdownBoard* showdownBoard = nullptr;
 };
