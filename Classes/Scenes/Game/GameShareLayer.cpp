@@ -123,7 +123,9 @@ void GameShareLayer::initEvent()
 void GameShareLayer::show()
 {
     setVisible(true);
-    KeyboardDispatcher::getInstance()->addDelegate(this);
+    // Shown twice, it must still leave the back-key stack with one hide.
+    if (!KeyboardDispatcher::getInstance()->hasDelegate(this))
+        KeyboardDispatcher::getInstance()->addDelegate(this);
 }
 
 void GameShareLayer::hide()

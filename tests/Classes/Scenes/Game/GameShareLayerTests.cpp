@@ -6,6 +6,7 @@
 
 #include "Scenes/Game/GameShareLayer.h"
 #include "Scenes/Home/MatchInfo.h"
+#include "base/KeyboardDispatcher.h"
 #include "base/TextFormat.h"
 #include "common/PlatformLinks.h"
 #include "kit/Screenshot.h"
@@ -258,8 +259,12 @@ TEST_F(ShareTest, ClosesOnATouchEndingOutsideThePanelAndOnTheBackKey)
     kit.pressBack();
     kit.step();
     EXPECT_FALSE(layer->isVisible());
-    // Hidden, it neither takes the back key nor shares.
+    // Shown twice, one back key hides it and the next one is no longer its own.
     layer->show();
-    layer->hide();
+    layer->show();
+    kit.pressBack();
+    kit.step();
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FALSE(KeyboardDispatcher::getInstance()->hasDelegate(layer));
     EXPECT_TRUE(shares.empty());
 }
