@@ -100,6 +100,8 @@ TEST(SeatRingRules, StepsAndSides)
 // The arc action at t = 0, 0.5 and 1: the arc points of the positions it passes.
 TEST(SeatRingRules, ArcMoveByAtItsStartMiddleAndEnd)
 {
+    // A director of its own, so that the autoreleased nodes and actions go with its frame.
+    engine::testkit::TestKit kit;
     struct Case {
         const char* what;
         int from, to, n;
@@ -137,6 +139,7 @@ TEST(SeatRingRules, ArcMoveByAtItsStartMiddleAndEnd)
         arc->release();
         node->release();
     }
+    kit.step();
     // The ring (radius 250 round (360, 668)) has position 0 straight below the centre.
     expectNear(seatring::arcPoint(0, 9), Vec2(360, 668 - 250), 0.01f);
 }
