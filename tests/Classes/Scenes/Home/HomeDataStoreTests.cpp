@@ -1,6 +1,7 @@
 // The lobby model's store and VIP purchases: the requests with the run's purchase counter,
 // the balances asked for after a bought product, and the VIP level with its reports.
 #include "HomeTopicFixture.h"
+#include "common/TextTable.h"
 
 using namespace modeltest;
 
@@ -14,6 +15,8 @@ protected:
             {"ID": "VIP_level", "CN": "等级", "TC": "-", "EN": "-", "TL": "-"},
             {"ID": "collect_game_count", "CN": "收藏", "TC": "-", "EN": "-", "TL": "-"},
             {"ID": "friend_upbound", "CN": "好友", "TC": "-", "EN": "-", "TL": "-"}]})");
+        // The lobby model may have read the text table already: read it again with these rows.
+        TextTable::destroyInstance();
         std::string rows;
         for (int level = 0; level < 3; ++level) {
             rows += std::string(level ? "," : "") + "{\"ID\": " + std::to_string(10 + level)
