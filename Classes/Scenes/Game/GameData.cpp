@@ -306,7 +306,7 @@ void GameData::sendAction(int code, int amount, bool withAmount)
 void GameData::RequestFollow()
 {
     const BetStatus bet = GetBetStatus();
-    const int difference = bet.maxBet - bet.selfBet;
+    const int difference = bet.call();
     if (difference == 0)
         sendAction(kActionCheck, 0, true);
     else if (difference < bet.selfChips)

@@ -442,7 +442,7 @@ int GameData::SwitchAutoOperation(bool fold)
     }
     if (autoOperation == kActionFold || autoOperation == kActionNone) {
         const BetStatus bet = GetBetStatus();
-        const int difference = bet.maxBet - bet.selfBet;
+        const int difference = bet.call();
         if (difference == 0)
             autoOperation = kActionCheck;
         else if (difference < bet.selfChips)
@@ -483,6 +483,8 @@ int GameData::getSelfCardType() const
 {
     int cards[7] = { selfCards[0], selfCards[1] };
     std::copy(std::begin(publicCards), std::end(publicCards), cards + 2);
-    const int count = curRound == 1 ? 2 : std::min(curRound + 3, 7);
+    // The street comes from the server: a wild one must not overflow the count.
+    const int count
+        = curRound == 1 ? 2 : static_cast<int>(std::min(static_cast<long long>(curRound) + 3, 7LL));
     return categoryOfKnown(cards, std::max(count - 2, 0));
 }

@@ -155,7 +155,14 @@ void GamePlayerManager::updatePlayerStatus(int playerId, int memberType, int sea
 {
     checkMemberType(memberType, "updatePlayerStatus", __LINE__);
     checkId(playerId, "updatePlayerStatus", __LINE__);
-    PlayerBaseInfo& member = memberOf(playerId);
+    // A state for someone the room does not know (gone already, or never announced) would
+    // invent a nameless member: it is not kept.
+    auto found = members.find(playerId);
+    if (found == members.end()) {
+        assertLine("updatePlayerStatus", __LINE__);
+        return;
+    }
+    PlayerBaseInfo& member = found->second;
     member.memberType = memberType;
     member.seat = seat;
     member.chips = chips;
@@ -191,8 +198,13 @@ void GamePlayerManager::onOperation(int seat, int status, int amount, int chips)
     }
     seats[seat].roundBet = static_cast<int>(roundBet);
     seats[seat].status = status;
-    if (handPlayerIds[seat] != 0)
-        memberOf(handPlayerIds[seat]).chips = chips;
+    // The player dealt in may have left the room since: his chips go with him, and no
+    // nameless member takes his place.
+    if (handPlayerIds[seat] != 0) {
+        auto found = members.find(handPlayerIds[seat]);
+        if (found != members.end())
+            found->second.chips = chips;
+    }
 }
 
 void GamePlayerManager::setGamePlayrID(int seat, int playerId)

@@ -27,11 +27,12 @@ public:
     void sitdown(int seat, int playerId, int chips, int memberType);
     void standUp(int seat, int playerId);
     void leaveMatch(int playerId);
+    // Only for a member the room knows; another id is logged and kept nowhere.
     void updatePlayerStatus(int playerId, int memberType, int seat, int deadline, int chips);
     void updateChips(int playerId, int chips);
     void updateCurRoundBet(int seat, int bet);
-    // The seat's bet grows by the amount and takes the status; the chips go to the player
-    // dealt in on that seat, if any.
+    // The seat's bet grows by the amount (held at the ends of int) and takes the status; the
+    // chips go to the player dealt in on that seat while he is in the room.
     void onOperation(int seat, int status, int amount, int chips);
     void setGamePlayrID(int seat, int playerId);
 

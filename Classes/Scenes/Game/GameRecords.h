@@ -3,6 +3,7 @@
 // local player and the hand's seats.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,18 @@ struct BetStatus {
     int selfChips = 0;
     int bigBlind = 0;
     int maxBet = 0; // the highest bet on this street over the nine seats
+
+    // What the local player still has to put in to match the highest bet. The bets are the
+    // server's: the difference is taken in 64 bits and held at the ends of int.
+    int call() const
+    {
+        const long long difference = static_cast<long long>(maxBet) - selfBet;
+        if (difference > std::numeric_limits<int>::max())
+            return std::numeric_limits<int>::max();
+        if (difference < std::numeric_limits<int>::min())
+            return std::numeric_limits<int>::min();
+        return static_cast<int>(difference);
+    }
 };
 
 struct WatcherInfo {

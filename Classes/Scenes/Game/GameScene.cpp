@@ -8,6 +8,7 @@
 #include "Scenes/Game/BringChipsView.h"
 #include "Scenes/Game/ChatView.h"
 #include "Scenes/Game/GameData.h"
+#include "Scenes/Game/GameWaitPage.h"
 #include "Scenes/Game/HandCards.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerHeadView.h"
@@ -376,8 +377,8 @@ void GameScene::onEnter()
     if (status.status == 0) {
         if (isMatchOwner()) {
             showGameWaitPage();
-            if (match.kind == 3) {
-                tableoverlays::call(gameWaitPage, "hidePanel");
+            if (match.kind == 3 && gameWaitPage) {
+                gameWaitPage->hidePanel();
                 interactiveLayer->setClubMatch();
             }
         }

@@ -27,6 +27,7 @@ class BringChipsView;
 class CardDealer;
 class ChatEditView;
 class ChatView;
+class GameWaitPage;
 class HandCards;
 class InteractiveLayer;
 class PlayerHeadView;
@@ -263,7 +264,7 @@ protected:
     engine::Label* standVoiceLabel = nullptr;
     engine::ui::Button* seeTurnButton = nullptr;
     engine::ui::Button* seeRiverButton = nullptr;
-    engine::Node* gameWaitPage = nullptr;
+    GameWaitPage* gameWaitPage = nullptr;
     engine::Node* gameInvPage = nullptr;
     engine::Node* storeView = nullptr;
     engine::Node* reviewView = nullptr;

@@ -6,6 +6,7 @@
 #include "Scenes/Game/ChatEditView.h"
 #include "Scenes/Game/GameData.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameWaitPage.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerInteractivePanel.h"
 #include "Scenes/Game/TableOverlays.h"
@@ -213,10 +214,13 @@ void GameScene::showPlayerInteractivePanel()
 void GameScene::showGameWaitPage()
 {
     if (!gameWaitPage) {
-        if (overlayOnce(gameWaitPage, this, "GameWaitPage", kWaitPageDepth))
-            tableoverlays::call(gameWaitPage, "setInvBtnCallback", "showGameInvPage");
+        gameWaitPage = GameWaitPage::create();
+        if (!gameWaitPage)
+            return;
+        addChild(gameWaitPage, kWaitPageDepth);
+        gameWaitPage->setInvBtnCallback([this] { showGameInvPage(); });
     }
-    tableoverlays::call(gameWaitPage, "show");
+    gameWaitPage->show();
 }
 
 void GameScene::hideGameWaitPage()

@@ -28,6 +28,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 #include <iterator>
@@ -82,6 +83,29 @@ engine::Label* amountLabel(Button* button)
         "", kAmountColour, kSystemFont, kAmountSize, Vec2(0.5f, 0.5f), Vec2(width / 2, kAmountLabelY));
     if (label && button->getRendererNormal())
         button->getRendererNormal()->addChild(label);
+    return label;
+}
+
+// The menu entries' captions, by entry (BUTTON_i's TEXT_i).
+const char* const kMenuCaptions[InteractiveLayer::kMenuEntryCount]
+    = { "GAME_MENU_STANDUP", "GAME_MENU_HOST", "GAME_MENU_TYPE", "GAME_MENU_BRING", "GAME_MENU_SHARE",
+          "GAME_MENU_INVITE", "GAME_MENU_SOUND", "GAME_MENU_QUIT", "GAME_MENU_END" };
+constexpr const char* kCaptionName = "caption";
+const engine::Color4B kCaptionColour(255, 249, 227, 255);
+constexpr float kCaptionSize = 26;
+// Below the amount, when the call button shows one.
+constexpr float kCaptionUnderAmountY = 24;
+
+// A betting button's caption in the middle of its picture (it follows the press).
+engine::Label* captionLabel(Button* button, const char* textId)
+{
+    const engine::Size size = button->getContentSize();
+    engine::Label* label = createLabel(TextTable::getInstance()->getTextByID(textId), kCaptionColour,
+        kSystemFont, kCaptionSize, Vec2(0.5f, 0.5f), Vec2(size.width / 2, size.height / 2));
+    if (!label || !button->getRendererNormal())
+        return nullptr;
+    label->setName(kCaptionName);
+    button->getRendererNormal()->addChild(label);
     return label;
 }
 
@@ -201,11 +225,16 @@ void InteractiveLayer::buildTableButtons()
 void InteractiveLayer::buildActionControls()
 {
     m_foldButton = makeButton("game_op_giveup.png", "btn_fold", kFoldPosition, m_actionLayer, kBtnFold);
+    if (m_foldButton)
+        captionLabel(m_foldButton, "GAME_BTN_FOLD");
     m_raiseButton = makeButton("game_op_raise.png", "btn_raise", kRaisePosition, m_actionLayer, kBtnRaise);
-    if (m_raiseButton)
+    if (m_raiseButton) {
+        captionLabel(m_raiseButton, "GAME_BTN_RAISE");
         m_raiseButton->setVisible(false); // the slider's picture is the raise control
+    }
     m_callButton = makeButton("game_op_follow.png", "btn_call", kCallPosition, m_actionLayer, kBtnCall);
     if (m_callButton) {
+        captionLabel(m_callButton, "GAME_BTN_CALL");
         m_callLabel = amountLabel(m_callButton);
         if (engine::Sprite* ringPicture = engine::Sprite::create("self_thinking.png"))
             m_countdownRing = engine::ProgressTimer::create(ringPicture);
@@ -329,6 +358,8 @@ void InteractiveLayer::buildMenu()
         }
         wireButton(button, kBtnMenuStandup + i);
         m_menuButtons[kBtnMenuStandup + i] = button;
+        if (auto* caption = getUINode<engine::ui::Text>(button, "TEXT_" + std::to_string(i)))
+            caption->setString(TextTable::getInstance()->getTextByID(kMenuCaptions[i]));
     }
 
     m_menuTouchListener = engine::EventListenerTouchOneByOne::create();
@@ -558,6 +589,16 @@ void InteractiveLayer::setCallFace(int call, int chips)
     if (m_callLabel) {
         m_callLabel->setVisible(face == actionbar::CallFace::CALL);
         m_callLabel->setString(face == actionbar::CallFace::CALL ? std::to_string(call) : std::string());
+    }
+    if (engine::Node* renderer = m_callButton->getRendererNormal()) {
+        if (auto* caption = dynamic_cast<engine::Label*>(renderer->getChildByName(kCaptionName))) {
+            const engine::Size& size = m_callButton->getContentSize();
+            const bool calls = face == actionbar::CallFace::CALL;
+            caption->setString(TextTable::getInstance()->getTextByID(calls ? "GAME_BTN_CALL"
+                    : face == actionbar::CallFace::CHECK                   ? "GAME_BTN_CHECK"
+                                                                           : "GAME_BTN_ALLIN"));
+            caption->setPosition(Vec2(size.width / 2, calls ? kCaptionUnderAmountY : size.height / 2));
+        }
     }
     if (!m_countdownRing)
         return;

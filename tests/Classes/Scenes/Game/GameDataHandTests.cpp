@@ -388,7 +388,7 @@ TEST_F(HandTest, ExtraThinkTimeAndThePaidLook)
     EXPECT_TRUE(boxes().empty());
     ASSERT_TRUE(deliver(0x103519, [](QMessage& m) { m << 1001; }));
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), "@GAME_ERROR_NOMONEY@");
+    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), "筹码不足，请先购买");
 
     // Cards shown by choice.
     EXPECT_EQ(model->SwitchShowHandCard(card(0, 0)), 1);
@@ -465,6 +465,55 @@ TEST_F(HandTest, BodiesCutShortOrOverCountedNeverCrash)
 
     ASSERT_TRUE(deliver(0x103509, [](QMessage& m) { m << 5000 << kSelfId << 2 << 10 << 0; }));
     EXPECT_TRUE(model->GetSettlement()->empty());
+}
+
+} // namespace
+
+namespace {
+
+// Server amounts at the ends of int: the street's bet, the call and the follow request stay
+// in range (a signed overflow would be undefined; the sanitizer build stops on one).
+TEST_F(HandTest, AnAmountAtTheEndOfIntOverflowsNoSum)
+{
+    Snapshot s = sixPlayers();
+    s.inningStatus = 1;
+    s.seated[0].roundBet = 20; // seat 0 has bet already
+    s.seated[2].roundBet = -10; // a negative bet from the server, on Ann's seat
+    RecordingScene* scene = joinTable(s);
+    ASSERT_TRUE(deliver(0x10350D, action(0, 2, 2147483647, 0, 2147483647)));
+    GamePlayerManager* players = model->GetPlayerManager();
+    EXPECT_EQ(players->getPlayerGameInfoByIndex(0).roundBet, 2147483647);
+    EXPECT_TRUE(scene->has("showPlayerBetAction(0,2147483647,2147483647)"));
+    const BetStatus bet = model->GetBetStatus();
+    EXPECT_EQ(bet.maxBet, 2147483647);
+    EXPECT_EQ(bet.call(), 2147483647) << "2147483647 - (-10) held at the end of int";
+    // Following a call beyond the own chips goes all in.
+    model->RequestFollow();
+    EXPECT_EQ(lastAction(1), std::vector<int>({ 3 }));
+    // A street number at the end of int names no hand instead of overflowing.
+    ASSERT_TRUE(deliver(0x103510, [](QMessage& m) { m << 2147483647; }));
+    EXPECT_GE(model->getSelfCardType(), -1);
+}
+
+// A player who left during the hand is gone from the room: an action on his seat moves the
+// seat's bet but invents no member, and a state for an unknown id keeps no record.
+TEST_F(HandTest, APlayerWhoLeftMidHandLeavesNoPhantomMember)
+{
+    dealtHand();
+    GamePlayerManager* players = model->GetPlayerManager();
+    const size_t members = players->getAllPlayerMap().size();
+    ASSERT_TRUE(deliver(0x10330D, [](QMessage& m) { m << 2005; })); // seat 3 leaves the room
+    ASSERT_EQ(players->getAllPlayerMap().size(), members - 1);
+    ASSERT_TRUE(deliver(0x10350D, action(3, 4, 0, 990, 30)));
+    EXPECT_EQ(players->getPlayerByID(2005), nullptr);
+    EXPECT_EQ(players->getAllPlayerMap().size(), members - 1);
+    EXPECT_EQ(players->getPlayerGameInfoByIndex(3).status, 6);
+    for (const auto& entry : players->getAllPlayerMap())
+        EXPECT_NE(entry.second.nickname, PlayerBaseInfo::kNoNickname) << entry.first;
+    // The state of someone the room never knew.
+    ASSERT_TRUE(deliver(0x103507, [](QMessage& m) { m << 4242 << 1 << 0 << -1 << 100; }));
+    EXPECT_EQ(players->getPlayerByID(4242), nullptr);
+    EXPECT_EQ(players->getAllPlayerMap().size(), members - 1);
 }
 
 } // namespace

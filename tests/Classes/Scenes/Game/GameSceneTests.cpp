@@ -214,7 +214,8 @@ TEST_F(GameSceneTest, TheWaitingBannerFollowsTheMatch)
         if (c.picture) {
             EXPECT_EQ(banner->getPictureName(), c.picture);
         }
-        EXPECT_EQ(overlayCount("GameWaitPage::show"), c.owner == kSelfId && c.status == 0 ? 1u : 0u);
+        EXPECT_EQ(kit.find("UIGameStart") != nullptr, c.owner == kSelfId && c.status == 0)
+            << "the creator's waiting room";
     }
 }
 
@@ -372,7 +373,7 @@ TEST_F(GameSceneTest, TheTurnCountsDownOnTheWallClock)
     kit.step();
     const float early = ring->getPercentage();
     EXPECT_GT(early, 95.0f);
-    setWallTime(engine::Clock::getInstance()->wallTime() + 5);
+    engine::Clock::getInstance()->advance(5);
     kit.step();
     EXPECT_NEAR(ring->getPercentage(), 50.0f, 1.0f) << "five seconds gone, however few frames";
     // Extra time starts the ring from full again, with the extra-time bubble.
@@ -381,7 +382,7 @@ TEST_F(GameSceneTest, TheTurnCountsDownOnTheWallClock)
     EXPECT_GT(ring->getPercentage(), 99.0f);
     EXPECT_EQ(scene->getPlayerView(1)->getActionStatus(), PlayerView::kActionDelay);
     // Past its end the ring goes and nobody's turn runs.
-    setWallTime(engine::Clock::getInstance()->wallTime() + 16);
+    engine::Clock::getInstance()->advance(16);
     kit.step();
     EXPECT_EQ(scene->getCountdownSeat(), -1);
     EXPECT_FALSE(engine::testkit::TestKit::isShown(ring));
@@ -398,11 +399,11 @@ TEST_F(GameSceneTest, TheOwnTurnRingsOnceInItsLastThreeSeconds)
     EXPECT_TRUE(engine::testkit::TestKit::isShown(scene->getInteractiveLayer()->getActionLayer()));
     EXPECT_EQ(soundCount("WaitOperation.mp3"), 1u);
     engine::ProgressTimer* ring = scene->getInteractiveLayer()->getCountdownRing();
-    setWallTime(engine::Clock::getInstance()->wallTime() + 6);
+    engine::Clock::getInstance()->advance(6);
     kit.step();
     EXPECT_NEAR(ring->getPercentage(), 40.0f, 1.0f);
     EXPECT_EQ(soundCount("TimeUp.mp3"), 0u);
-    setWallTime(engine::Clock::getInstance()->wallTime() + 2);
+    engine::Clock::getInstance()->advance(2);
     kit.step(3);
     EXPECT_EQ(soundCount("TimeUp.mp3"), 1u) << "once a turn";
     // The own action ends the turn: the bar closes.

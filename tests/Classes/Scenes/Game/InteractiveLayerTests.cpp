@@ -16,6 +16,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "kit/Screenshot.h"
 
 #include <cmath>
@@ -260,15 +261,24 @@ protected:
         EXPECT_EQ(server.countOf(msgId), count) << std::hex << msgId;
     }
 
-    // The amount label on the call button's picture.
+    // The amount label on the call button's picture (beside the caption).
     engine::Label* callLabel() const
     {
         for (engine::Node* child : button("btn_call")->getRendererNormal()->getChildren()) {
-            if (auto* label = dynamic_cast<engine::Label*>(child))
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && label->getName() != "caption")
                 return label;
         }
         return nullptr;
     }
+    // A betting button's caption.
+    std::string caption(const std::string& name) const
+    {
+        auto* label
+            = dynamic_cast<engine::Label*>(button(name)->getRendererNormal()->getChildByName("caption"));
+        return label ? label->getString() : std::string("(none)");
+    }
+    static std::string text(const char* id) { return TextTable::getInstance()->getTextByID(id); }
     void announceApplications()
     {
         kit.dispatcher()->dispatchCustomEvent(events::kApplyChipCountChange, nullptr);
@@ -310,6 +320,9 @@ TEST_F(ActionBarTest, AFreeCheckTurn)
     EXPECT_EQ(button("btn_call")->getNormalFile(), "game_op_check.png");
     ASSERT_NE(callLabel(), nullptr);
     EXPECT_FALSE(callLabel()->isVisible());
+    EXPECT_EQ(caption("btn_call"), text("GAME_BTN_CHECK"));
+    EXPECT_EQ(caption("btn_fold"), text("GAME_BTN_FOLD"));
+    EXPECT_EQ(caption("btn_raise"), text("GAME_BTN_RAISE"));
     engine::ProgressTimer* ring = bar->getCountdownRing();
     EXPECT_EQ(ring->getSprite()->getPictureName(), "allinthinking.png");
     EXPECT_EQ(ring->getPosition(), Vec2(80, 35)) << "the middle of the check button";
@@ -354,6 +367,7 @@ TEST_F(ActionBarTest, ACallAndAFoldGoOutAtOnce)
     EXPECT_TRUE(callLabel()->isVisible());
     EXPECT_EQ(callLabel()->getString(), "4");
     EXPECT_EQ(callLabel()->getPosition(), Vec2(80, 55));
+    EXPECT_EQ(caption("btn_call"), text("GAME_BTN_CALL")) << "under the amount";
     EXPECT_EQ(bar->getCountdownRing()->getSprite()->getPictureName(), "self_thinking.png");
     EXPECT_EQ(bar->getCountdownRing()->getPosition(), Vec2(46, 54.5f));
 
@@ -559,6 +573,17 @@ TEST_F(ActionBarTest, TheMenuOfTheOwnerAndOfAGuest)
 {
     ASSERT_NE(atTable(100, 0, 0, 2, kSelfId), nullptr);
     bar->setPlayerSitdown(true);
+    // Each entry has its caption from the text table.
+    const char* captions[] = { "GAME_MENU_STANDUP", "GAME_MENU_HOST", "GAME_MENU_TYPE", "GAME_MENU_BRING",
+        "GAME_MENU_SHARE", "GAME_MENU_INVITE", "GAME_MENU_SOUND", "GAME_MENU_QUIT", "GAME_MENU_END" };
+    for (int i = 0; i < InteractiveLayer::kMenuEntryCount; ++i) {
+        SCOPED_TRACE(i);
+        auto* entryText
+            = dynamic_cast<engine::ui::Text*>(bar->getMenuButton(InteractiveLayer::kBtnMenuStandup + i)
+                                                  ->getChildByName("TEXT_" + std::to_string(i)));
+        ASSERT_NE(entryText, nullptr);
+        EXPECT_EQ(entryText->getString(), text(captions[i]));
+    }
     EXPECT_EQ(menuCommands(),
         std::vector<std::string>({ "standup", "host", "type", "bring", "share", "invite", "end" }))
         << "the owner ends the match";
@@ -616,7 +641,7 @@ TEST_F(ActionBarTest, AnOpenMenuSwallowsTouchesAndTheBackKey)
     expectNoMore(kActionRequest, 0);
     // A touch on the panel between its entries keeps it open.
     bar->showMenu();
-    kit.tap(Vec2(20, 1100));
+    kit.tap(Vec2(700, 990));
     EXPECT_TRUE(bar->isMenuOpen());
 
     kit.pressBack();

@@ -1,0 +1,372 @@
+// The table's buttons and the overlays they open, touched as a player would: each overlay
+// made once (the host settings and the gift view each time) at its depth, stand-up and leave
+// asked again during a hand, the bill page of this match only, the table's requests read back
+// from the stand-in game server, the boxes of the table's named events.
+#include "TableSceneFixture.h"
+
+#include "Scenes/Game/BringChipsView.h"
+#include "Scenes/Game/ChatEditView.h"
+#include "Scenes/Game/InteractiveLayer.h"
+#include "Scenes/Game/PlayerView.h"
+#include "Scenes/Record/RecordRecords.h"
+#include "common/EventNames.h"
+#include "common/MsgBox.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "kit/Keyboard.h"
+#include "kit/Screenshot.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tabletest;
+using engine::testkit::TestKit;
+
+class TableButtonsTest : public TableSceneTest {
+protected:
+    // The action bar's menu opened, then one of its entries touched.
+    bool touchMenu(int id)
+    {
+        if (!kit.tap("interactive_layer/BUTTON_SETTING"))
+            return false;
+        return kit.tap(
+            "interactive_layer/BACKGROUND/BUTTON_" + std::to_string(id - InteractiveLayer::kBtnMenuStandup));
+    }
+
+    // The children of the scene named so, with their depths.
+    std::vector<int> depthsOf(const std::string& name) const
+    {
+        std::vector<int> depths;
+        for (engine::Node* child : kit.scene()->getChildren()) {
+            if (child->getName() == name)
+                depths.push_back(child->getLocalZOrder());
+        }
+        return depths;
+    }
+};
+
+TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
+{
+    Snapshot s = table(6, 0);
+    s.match.ownerId = kSelfId; // the owner's menu
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        const char* what;
+        std::function<bool()> touch;
+        const char* overlay;
+        std::vector<int> depths; // after two touches
+        std::vector<std::string> calls; // after two touches
+    };
+    const Case cases[] = {
+        { "share (bar)", [&] { return kit.tap("interactive_layer/BUTTON_SHARE"); }, "GameShareLayer", { 256 },
+            { "GameShareLayer::create", "GameShareLayer::show", "GameShareLayer::show" } },
+        { "review", [&] { return kit.tap("interactive_layer/BUTTON_REVIEW"); }, "ReviewView", { 256 },
+            { "ReviewView::create", "ReviewView::show", "ReviewView::show" } },
+        { "scoreboard", [&] { return kit.tap("interactive_layer/BUTTON_RECORD"); }, "StatisticsView", { 256 },
+            { "StatisticsView::create", "StatisticsView::show", "StatisticsView::show" } },
+        { "gifts, a new view each time", [&] { return kit.tap("interactive_layer/BUTTON_GIFT"); }, "GiftView",
+            { 768, 768 }, { "GiftView::create", "GiftView::create" } },
+        { "host settings, a new view each time", [&] { return touchMenu(InteractiveLayer::kBtnMenuHost); },
+            "MatchManagerSettingView", { 512, 512 },
+            { "MatchManagerSettingView::create", "MatchManagerSettingView::create" } },
+        { "invitation (menu)", [&] { return touchMenu(InteractiveLayer::kBtnMenuInvite); }, "GameInvPage",
+            { 256 }, { "GameInvPage::create", "GameInvPage::show", "GameInvPage::show" } },
+        { "applications",
+            [&] {
+                scene->onBtnRequest();
+                return true;
+            },
+            "MatchApplyLitstPage", { 512 },
+            { "MatchApplyLitstPage::create", "MatchApplyLitstPage::show", "MatchApplyLitstPage::show" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tableoverlays::clearCalls();
+        ASSERT_TRUE(c.touch());
+        ASSERT_TRUE(c.touch());
+        EXPECT_EQ(depthsOf(c.overlay), c.depths);
+        EXPECT_EQ(tableoverlays::calls(), c.calls);
+        EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
+        EXPECT_FALSE(kit.find(c.overlay)->isVisible()) << "nothing shows until the view is built";
+    }
+    // The menu's share entry opens the same card again.
+    tableoverlays::clearCalls();
+    ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuShare));
+    EXPECT_EQ(tableoverlays::calls(), std::vector<std::string>({ "GameShareLayer::show" }));
+    // The answer to an invitation takes the page away; the next one is a fresh page.
+    kit.dispatcher()->dispatchCustomEvent(events::kInvResp, nullptr);
+    EXPECT_TRUE(depthsOf("GameInvPage").empty());
+    scene->onBtnInv();
+    EXPECT_EQ(depthsOf("GameInvPage"), std::vector<int>({ 256 }));
+    EXPECT_EQ(tableoverlays::calls().back(), "GameInvPage::show");
+}
+
+TEST_F(TableButtonsTest, TheChatInputSendsThroughTheTable)
+{
+    GameScene* scene = openTable(table(6, 0));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_CHAT"));
+    ChatEditView* input = scene->getChatEditView();
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_EQ(input->getLocalZOrder(), 256);
+    kit.tap(TestKit::centreOf(input->getEditBox()));
+    engine::testkit::Keyboard keyboard;
+    ASSERT_TRUE(keyboard.type("good luck"));
+    ASSERT_TRUE(keyboard.pressReturn());
+    const std::vector<peers::ReceivedFrame> chats = sent(gamemsg::kChatRequest);
+    ASSERT_EQ(chats.size(), 1u);
+    QMessage m = chats[0].message();
+    int kind = -1;
+    std::string text;
+    m >> kind >> text;
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(text, "good luck");
+    EXPECT_FALSE(input->isVisible());
+    // A second touch shows the same input.
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_CHAT"));
+    EXPECT_EQ(scene->getChatEditView(), input);
+}
+
+TEST_F(TableButtonsTest, StandingUpAndLeavingAreAskedDuringAHand)
+{
+    struct Case {
+        const char* what;
+        int status; // the own seat status in the hand
+        int menuId;
+        unsigned int request;
+        size_t buttons; // of the box, 0 for none
+    };
+    const Case cases[] = {
+        { "stand up out of the hand", 0, InteractiveLayer::kBtnMenuStandup, gamemsg::kStandRequest, 0 },
+        { "stand up folded", 6, InteractiveLayer::kBtnMenuStandup, gamemsg::kStandRequest, 0 },
+        { "stand up while to act", 1, InteractiveLayer::kBtnMenuStandup, gamemsg::kStandRequest, 2 },
+        { "stand up having raised", 4, InteractiveLayer::kBtnMenuStandup, gamemsg::kStandRequest, 2 },
+        { "stand up all in", 5, InteractiveLayer::kBtnMenuStandup, gamemsg::kStandRequest, 1 },
+        { "leave while having called", 3, InteractiveLayer::kBtnMenuQuit, gamemsg::kLeaveRoomRequest, 2 },
+        { "leave all in", 5, InteractiveLayer::kBtnMenuQuit, gamemsg::kLeaveRoomRequest, 1 },
+        { "leave out of the hand", 0, InteractiveLayer::kBtnMenuQuit, gamemsg::kLeaveRoomRequest, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snapshot s = midHand(6, 0);
+        for (SeatedPlayer& p : s.seated) {
+            if (p.id == kSelfId)
+                p.status = c.status;
+        }
+        GameScene* scene = openTable(s);
+        ASSERT_NE(scene, nullptr);
+        switches.clear();
+        const size_t before = server.countOf(c.request);
+        ASSERT_TRUE(touchMenu(c.menuId));
+        EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
+        const bool leave = c.request == gamemsg::kLeaveRoomRequest;
+        if (c.buttons == 0) {
+            EXPECT_TRUE(boxes().empty());
+        } else {
+            ASSERT_EQ(boxes().size(), 1u);
+            MsgBox* box = boxes()[0];
+            EXPECT_EQ(box->getContentLabel()->getString(),
+                texts(c.buttons == 2 ? "GAME_QUIT_WHEN_GAME" : "GAME_CANNOT_QUIT_ALLIN"));
+            if (c.buttons == 2) {
+                // Cancel keeps everything; a second ask and OK sends.
+                kit.tap(TestKit::centreOf(box->getFirstButton()));
+                kit.step();
+                EXPECT_EQ(server.countOf(c.request), before);
+                ASSERT_TRUE(touchMenu(c.menuId));
+                ASSERT_EQ(boxes().size(), 1u);
+                kit.tap(TestKit::centreOf(boxes()[0]->getSecondButton()));
+            } else {
+                kit.tap(TestKit::centreOf(box->getFirstButton()));
+            }
+            kit.step();
+        }
+        if (c.buttons == 1) {
+            kit.step(10);
+            EXPECT_EQ(server.countOf(c.request), before) << "all in, nobody leaves";
+            EXPECT_TRUE(switches.empty());
+            continue;
+        }
+        EXPECT_EQ(sent(c.request, before + 1).size(), before + 1);
+        // Leaving goes to the lobby at once; standing up waits for the server's notice.
+        EXPECT_EQ(switches, leave ? std::vector<int>({ SCENE_HOME }) : std::vector<int>());
+    }
+}
+
+TEST_F(TableButtonsTest, TheOwnerEndsTheTableAndGoesToTheLobby)
+{
+    Snapshot s = table(6, 0);
+    s.match.ownerId = kSelfId;
+    ASSERT_NE(openTable(s), nullptr);
+    switches.clear();
+    ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuEnd));
+    EXPECT_EQ(sent(gamemsg::kEndRoomRequest).size(), 1u);
+    EXPECT_EQ(switches, std::vector<int>({ SCENE_HOME }));
+}
+
+TEST_F(TableButtonsTest, TheHandTypesChartAndTheBuyIn)
+{
+    GameScene* scene = openTable(table(6, 0));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuType));
+    EXPECT_TRUE(kit.find("type_prompt")->isVisible());
+    EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
+    kit.tap(engine::Vec2(600, 300));
+    EXPECT_FALSE(kit.find("type_prompt")->isVisible());
+    ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuBring));
+    EXPECT_TRUE(scene->getBringChipsView()->isVisible());
+    scene->getBringChipsView()->hide();
+    kit.dispatcher()->dispatchCustomEvent(events::kSceneOpenbet, nullptr);
+    EXPECT_TRUE(scene->getBringChipsView()->isVisible());
+}
+
+TEST_F(TableButtonsTest, TheBillPageIsThisMatchesOnly)
+{
+    Snapshot s = table(6, 0);
+    s.match.matchId = 0x100000007LL;
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    tableoverlays::clearCalls();
+    // A bill names its table by its bill id.
+    tagMatchBillInfo other;
+    other.billId = 0x7; // the low word alone is another table
+    kit.dispatcher()->dispatchCustomEvent(events::kMatchbillOk, &other);
+    EXPECT_TRUE(depthsOf("RecordDetailPage").empty());
+    EXPECT_TRUE(tableoverlays::calls().empty());
+
+    tagMatchBillInfo bill;
+    bill.billId = 0x100000007LL;
+    kit.dispatcher()->dispatchCustomEvent(events::kMatchbillOk, &bill);
+    EXPECT_EQ(depthsOf("RecordDetailPage"), std::vector<int>({ 256 }));
+    const std::vector<std::string> opened = { "RecordDetailPage::create",
+        "RecordDetailPage::setShowMatchCommissionPageCallback showMatchCommissionPage",
+        "RecordDetailPage::setBackCallback backToHome", "RecordDetailPage::show",
+        "RecordDetailPage::setBillInfo 4294967303" };
+    EXPECT_EQ(tableoverlays::calls(), opened);
+    tableoverlays::clearCalls();
+    kit.dispatcher()->dispatchCustomEvent(events::kMatchbillOk, &bill);
+    EXPECT_EQ(depthsOf("RecordDetailPage"), std::vector<int>({ 256 }));
+    EXPECT_EQ(tableoverlays::calls().front(), "RecordDetailPage::setBackCallback backToHome");
+    scene->showMatchCommissionPage(77);
+    EXPECT_EQ(depthsOf("MatchCommissionPage"), std::vector<int>({ 256 }));
+    EXPECT_EQ(tableoverlays::calls().back(), "MatchCommissionPage::show");
+}
+
+TEST_F(TableButtonsTest, TheTablesNamedEvents)
+{
+    GameScene* scene = openTable(table(6, 0));
+    ASSERT_NE(scene, nullptr);
+    // Chips short for a buy-in or an emote: the store's box, and nothing else.
+    kit.dispatcher()->dispatchCustomEvent(events::kSceneOpenstore, nullptr);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), texts("GAME_ERROR_NOMONEY"));
+    kit.tap(TestKit::centreOf(boxes()[0]->getFirstButton()));
+    kit.step();
+    EXPECT_TRUE(switches.empty() || switches.back() == SCENE_GAME);
+    // A stand-up asked by a view goes to the server.
+    kit.dispatcher()->dispatchCustomEvent(events::kSceneStandup, nullptr);
+    EXPECT_EQ(sent(gamemsg::kStandRequest).size(), 1u);
+    // The game server's connection closed: a box whose button signs out.
+    kit.dispatcher()->dispatchCustomEvent(
+        events::kConnectClosed, ConnectManager::getConnect(SERVER_TYPE_FEP));
+    EXPECT_TRUE(boxes().empty()) << "the front-end server's is not the table's";
+    kit.dispatcher()->dispatchCustomEvent(
+        events::kConnectClosed, ConnectManager::getConnect(SERVER_TYPE_GAME));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), texts("SVR_CONNECT_CLOSED"));
+    kit.tap(TestKit::centreOf(boxes()[0]->getFirstButton()));
+    kit.step();
+    EXPECT_EQ(switches.back(), SCENE_LOGIN);
+    switches.clear();
+    kit.dispatcher()->dispatchCustomEvent(
+        events::kConnectFailed, ConnectManager::getConnect(SERVER_TYPE_GAME));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), texts("client_err_connet_server"));
+    kit.tap(TestKit::centreOf(boxes()[0]->getFirstButton()));
+    kit.step();
+    EXPECT_EQ(switches, std::vector<int>({ SCENE_LOGIN }));
+    switches.clear();
+    kit.dispatcher()->dispatchCustomEvent(events::kSceneOpenlogin, nullptr);
+    EXPECT_EQ(switches, std::vector<int>({ SCENE_LOGIN }));
+}
+
+TEST_F(TableButtonsTest, TheCreatorsWaitingRoomUntilTheStart)
+{
+    Snapshot s = table(6, 0);
+    s.match.ownerId = kSelfId;
+    s.matchStatus = 0;
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    engine::Node* room = kit.find("UIGameStart");
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getParent()->getLocalZOrder(), 255);
+    // Its start button asks the server; the start takes the room away.
+    ASSERT_TRUE(kit.tap("UIGameStart/BACKGROUND/BUTTON_START"));
+    EXPECT_EQ(sent(gamemsg::kStartRequest).size(), 1u);
+    ASSERT_TRUE(deliver(gamemsg::kStartReply, [](QMessage& m) { m << 0; }));
+    EXPECT_EQ(kit.find("UIGameStart"), nullptr);
+    // Shown again it is a fresh room.
+    scene->showGameWaitPage();
+    EXPECT_NE(kit.find("UIGameStart"), nullptr);
+    scene->hideGameWaitPage();
+    EXPECT_EQ(kit.find("UIGameStart"), nullptr);
+}
+
+// Every request the table sends, read back field by field from the stand-in game server.
+TEST_F(TableButtonsTest, EveryRequestOfTheTableReachesTheServer)
+{
+    Snapshot s = midHand(6, 0);
+    s.waitOpSeat = 0; // the own turn: the bar's buttons are out
+    s.match.ownerId = kSelfId;
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    GameData* table = model;
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        unsigned int msgId;
+        std::vector<int> fields;
+    };
+    const Case cases[] = {
+        { "check, all bets even (the bar's button)", [&] { ASSERT_TRUE(kit.tap("action_layer/btn_call")); },
+            gamemsg::kActionRequest, { 0, 0 } },
+        { "scoreboard", [&] { table->RequestMatchChipsStatus(); }, gamemsg::kScoreboardRequest, {} },
+        { "owner's chips", [&] { table->RequestMatchOwnerChips(); }, gamemsg::kOwnerChipsRequest, {} },
+        { "collect a hand", [&] { table->RequestCollected(4); }, gamemsg::kCollectRequest, { 7, 4 } },
+        { "start", [&] { table->RequesetGameStart(); }, gamemsg::kStartRequest, {} },
+        { "stand up (view's request)",
+            [&] { kit.dispatcher()->dispatchCustomEvent(events::kSceneStandup, nullptr); },
+            gamemsg::kStandRequest, {} },
+        { "end the table (owner's menu)", [&] { ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuEnd)); },
+            gamemsg::kEndRoomRequest, {} },
+        // Last: the table waits for the answer under the busy overlay.
+        { "sit on an empty seat", [&] { ASSERT_TRUE(kit.tap("seat_3/sit_button")); }, gamemsg::kSitRequest,
+            { 3 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = server.countOf(c.msgId);
+        // A seat the table thinks free: the sit button shows on seat 3.
+        if (c.msgId == gamemsg::kSitRequest)
+            scene->getPlayerView(3)->setSitdownEnabled(true);
+        c.send();
+        const std::vector<std::vector<int>> got = bodies(c.msgId, before + 1);
+        ASSERT_EQ(got.size(), before + 1);
+        EXPECT_EQ(got.back(), c.fields);
+    }
+    // The chat's text and the leave request come through their own pages (tested above).
+}
+
+TEST_F(TableButtonsTest, TheTableRendersWithTheMenuOpen)
+{
+    ASSERT_NE(openTable(midHand(9, 0)), nullptr);
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_SETTING"));
+    kit.step(5);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GameSceneMenu"));
+}
+
+} // namespace

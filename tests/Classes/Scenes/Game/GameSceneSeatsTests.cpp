@@ -1,0 +1,261 @@
+// The table scene follows the match and the seats: the rebuild after joining (between
+// hands, in the middle of a hand, on the own turn), the ring turned when the local player
+// sits down, standing up, bets beside the seats, the hand's states, the dealer button.
+#include "TableSceneFixture.h"
+
+#include "Scenes/Game/BringChipsView.h"
+#include "Scenes/Game/HandCards.h"
+#include "Scenes/Game/InteractiveLayer.h"
+#include "Scenes/Game/PlayerInteractivePanel.h"
+#include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/TableLayout.h"
+#include "common/EventNames.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "kit/Screenshot.h"
+#include "network/AvartarView.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tabletest;
+using engine::Vec2;
+using engine::testkit::TestKit;
+
+class SeatingTest : public TableSceneTest {
+protected:
+    engine::Sprite* dealerButton() const { return kit.findAs<engine::Sprite>("dealer_button"); }
+    engine::Label* betLabelOf(GameScene* scene, int seat) const
+    {
+        return scene->getBetLabel(scene->getPlayerView(seat)->getLocalIdx());
+    }
+};
+
+TEST_F(SeatingTest, SittingDownAwayFromTheBottomTurnsTheRingAndBringsTheBetsBack)
+{
+    GameScene* scene = openTable(midHand(9, -1));
+    ASSERT_NE(scene, nullptr);
+    // Watching: seat s at local position s, the bets and the button by them.
+    EXPECT_EQ(scene->getPlayerView(6)->getLocalIdx(), 6);
+    EXPECT_TRUE(dealerButton()->isVisible());
+    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[4]);
+
+    ASSERT_TRUE(kit.tap("seat_6/sit_button"));
+    const std::vector<std::vector<int>> asked = bodies(kSitRequest, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::vector<int>({ 6 }));
+
+    kit.clearEvents();
+    ASSERT_TRUE(deliver(kSitNotice, [](QMessage& m) { m << kSelfId << 6; }));
+    // Seat 6 at the bottom, the others after it clockwise.
+    for (int seat = 0; seat < 9; ++seat) {
+        SCOPED_TRACE(seat);
+        const int local = (seat - 6 + 9) % 9;
+        EXPECT_EQ(scene->getPlayerView(seat)->getLocalIdx(), local);
+        EXPECT_FALSE(scene->getPlayerView(seat)->getSitdownButton()->isEnabled());
+    }
+    EXPECT_EQ(scene->getPlayerView(6)->getPosition(), SEAT_POS_9[0]);
+    EXPECT_EQ(scene->getPlayerView(1)->getPosition(), SEAT_POS_9[4]);
+    EXPECT_EQ(kit.eventCount(events::kPlayermoveBegan), 1u);
+    EXPECT_EQ(kit.eventCount(events::kPlayermoveEnded), 1u);
+    // The movement is over: the button and the bets stand by the seats' new places.
+    EXPECT_TRUE(dealerButton()->isVisible());
+    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[(4 - 6 + 9) % 9]);
+    for (int seat : { 1, 4 }) {
+        SCOPED_TRACE(seat);
+        ASSERT_NE(betLabelOf(scene, seat), nullptr);
+        EXPECT_TRUE(betLabelOf(scene, seat)->isVisible());
+        EXPECT_EQ(betLabelOf(scene, seat)->getString(), "20");
+    }
+    EXPECT_EQ(scene->getSelfSeat(), 6);
+    EXPECT_TRUE(scene->getInteractiveLayer()->getMenuButton(InteractiveLayer::kBtnMenuStandup)->isEnabled());
+}
+
+TEST_F(SeatingTest, TakingTheBottomSeatMovesNoSeat)
+{
+    GameScene* scene = openTable(table(6, -1));
+    ASSERT_NE(scene, nullptr);
+    kit.clearEvents();
+    ASSERT_TRUE(deliver(kSitNotice, [](QMessage& m) { m << kSelfId << 0; }));
+    for (int seat = 0; seat < 6; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(scene->getPlayerView(seat)->getLocalIdx(), seat);
+        EXPECT_EQ(scene->getPlayerView(seat)->getPosition(), SEAT_POS_6[seat]);
+    }
+    EXPECT_EQ(kit.eventCount(events::kPlayermoveEnded), 1u);
+}
+
+TEST_F(SeatingTest, StandingUpForgetsTheOwnSeatAndKeepsTheRing)
+{
+    GameScene* scene = openTable(table(9, 2));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getSelfSeat(), 2);
+    EXPECT_EQ(scene->getPlayerView(2)->getLocalIdx(), 0);
+    ASSERT_TRUE(deliver(kStandNotice, [](QMessage& m) { m << kSelfId << 2; }));
+    EXPECT_EQ(scene->getSelfSeat(), -1);
+    EXPECT_EQ(model->GetUserPost(), -1);
+    // The ring stays turned; the empty seats offer their sit buttons again.
+    EXPECT_EQ(scene->getPlayerView(2)->getLocalIdx(), 0);
+    EXPECT_EQ(scene->getPlayerView(2)->getPosition(), STANDING_SEAT_POS);
+    EXPECT_TRUE(scene->getPlayerView(2)->getSitdownButton()->isVisible());
+    EXPECT_TRUE(scene->getPlayerView(5)->getSitdownButton()->isEnabled());
+    EXPECT_FALSE(scene->getInteractiveLayer()->getMenuButton(InteractiveLayer::kBtnMenuStandup)->isEnabled());
+    EXPECT_FALSE(scene->getHandCards()->isVisible());
+    // Another player standing up leaves the own state alone.
+    ASSERT_TRUE(deliver(kSitNotice, [](QMessage& m) { m << kSelfId << 5; }));
+    ASSERT_TRUE(deliver(kStandNotice, [](QMessage& m) { m << 2003 << 4; }));
+    EXPECT_EQ(scene->getSelfSeat(), 5);
+}
+
+TEST_F(SeatingTest, JoiningMidHandRebuildsTheTable)
+{
+    GameScene* scene = openTable(midHand(9, 3));
+    ASSERT_NE(scene, nullptr);
+    // The flop, and nothing after it.
+    const int flop[3] = { card(0, 0), card(9, 1), card(12, 2) };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto* shown = kit.findAs<engine::Sprite>("public_card_" + std::to_string(i));
+        EXPECT_EQ(shown->isVisible(), i < 3);
+        if (i < 3) {
+            EXPECT_EQ(shown->getPictureName(), getPokerImageName(flop[i]));
+        }
+    }
+    // The own cards at the bottom, the own seat beside them, its bet above them.
+    HandCards* cards = scene->getHandCards();
+    EXPECT_TRUE(cards->isVisible());
+    EXPECT_EQ(cards->getCard1(), card(0, 1));
+    EXPECT_EQ(cards->getCard2(), card(0, 2));
+    EXPECT_EQ(scene->getPlayerView(3)->getLocalIdx(), 0);
+    EXPECT_EQ(scene->getPlayerView(3)->getPosition(), HOLDING_SEAT_POS);
+    EXPECT_EQ(scene->getBetChipPosition(0), HOLDING_BET_POS);
+    ASSERT_NE(scene->getBetLabel(0), nullptr);
+    EXPECT_EQ(scene->getBetLabel(0)->getPosition(), HOLDING_BET_POS + BET_LABEL_OFFSET);
+    EXPECT_TRUE(scene->getBetLabel(0)->isVisible());
+    EXPECT_EQ(scene->getBetLabel(0)->getString(), "20");
+    // The dealer by Cid (seat 4, now local 1), and Bob's turn with a part of it used.
+    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[1]);
+    EXPECT_EQ(scene->getCountdownSeat(), 1);
+    kit.step();
+    EXPECT_NEAR(scene->getPlayerView(1)->getCountdownRing()->getPercentage(), 60.0f, 1.0f);
+    EXPECT_FALSE(TestKit::isShown(scene->getInteractiveLayer()->getActionLayer()));
+}
+
+TEST_F(SeatingTest, JoiningBetweenHandsShowsNoCardsPotsOrCountdown)
+{
+    Snapshot s = table(6, 0);
+    s.waitOpSeat = 1; // no hand runs: the turn is not the table's
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(kit.find("public_card_" + std::to_string(i))->isVisible());
+    EXPECT_EQ(scene->getCountdownSeat(), -1);
+    EXPECT_FALSE(scene->getHandCards()->isVisible());
+    EXPECT_TRUE(kit.find("wait_banner")->isVisible()) << "waiting for the next hand";
+}
+
+TEST_F(SeatingTest, JoiningOnTheOwnTurnOpensTheBarWithItsRingPartlyUsed)
+{
+    Snapshot s = midHand(6, 0);
+    s.waitOpSeat = 0;
+    s.waitOpTime = 6;
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(TestKit::isShown(scene->getInteractiveLayer()->getActionLayer()));
+    EXPECT_EQ(soundCount("WaitOperation.mp3"), 1u);
+    kit.step();
+    EXPECT_NEAR(scene->getInteractiveLayer()->getCountdownRing()->getPercentage(), 40.0f, 1.0f);
+}
+
+TEST_F(SeatingTest, BetsShowBesideTheirSeats)
+{
+    GameScene* scene = openTable(midHand(6, 0));
+    ASSERT_NE(scene, nullptr);
+    // Bob raises by 40 to 60 on the street.
+    ASSERT_TRUE(deliver(gamemsg::kActionNotice, [](QMessage& m) { m << 1 << 2 << 40 << 4960 << 0 << 100; }));
+    EXPECT_EQ(betLabelOf(scene, 1)->getString(), "60");
+    EXPECT_TRUE(betLabelOf(scene, 1)->isVisible());
+    // A check moves no chips and leaves the label.
+    ASSERT_TRUE(deliver(gamemsg::kActionNotice, [](QMessage& m) { m << 4 << 0 << 0 << 1200 << 0 << 100; }));
+    EXPECT_EQ(betLabelOf(scene, 4)->getString(), "20");
+    // A bet of 0 chips changes nothing, not even the label.
+    scene->showPlayerBetAction(4, 0, 999);
+    EXPECT_EQ(betLabelOf(scene, 4)->getString(), "20");
+}
+
+TEST_F(SeatingTest, TheHandsStatesOnTheTable)
+{
+    GameScene* scene = openTable(midHand(6, 0));
+    ASSERT_NE(scene, nullptr);
+    // Settling: nobody's turn runs, the pot total goes.
+    ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 2 << 4; }));
+    EXPECT_EQ(scene->getCountdownSeat(), -1);
+    EXPECT_FALSE(kit.find("pot_total")->isVisible());
+    // Between hands: the board and the own cards go, the banner waits for the next hand.
+    ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 0 << 4; }));
+    EXPECT_FALSE(kit.find("public_card_0")->isVisible());
+    EXPECT_FALSE(scene->getHandCards()->isVisible());
+    EXPECT_EQ(kit.findAs<engine::Sprite>("wait_banner")->getPictureName(), "wait_next_hand.png");
+    EXPECT_TRUE(kit.find("wait_banner")->isVisible());
+    // A hand begins: the banner goes, the dealer button moves to the new dealer.
+    ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << 1; }));
+    EXPECT_FALSE(kit.find("wait_banner")->isVisible());
+    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_6[1]);
+    ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << -1; }));
+    EXPECT_FALSE(dealerButton()->isVisible()) << "no dealer";
+}
+
+TEST_F(SeatingTest, TheOwnBuyInWaitOpensTheDialogEachTime)
+{
+    GameScene* scene = openTable(table(6, 0));
+    ASSERT_NE(scene, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        scene->getBringChipsView()->hide();
+        ASSERT_TRUE(deliver(
+            gamemsg::kPlayerStateNotice, [](QMessage& m) { m << kSelfId << 2 << 1700000100 << 0 << 0; }));
+        EXPECT_TRUE(scene->getBringChipsView()->isVisible());
+    }
+    // Another player's wait opens nothing.
+    scene->getBringChipsView()->hide();
+    ASSERT_TRUE(
+        deliver(gamemsg::kPlayerStateNotice, [](QMessage& m) { m << 2002 << 2 << 1700000100 << 1 << 0; }));
+    EXPECT_FALSE(scene->getBringChipsView()->isVisible());
+}
+
+TEST_F(SeatingTest, ASeatsAvatarOpensThePlayersPanel)
+{
+    GameScene* scene = openTable(table(6, 0));
+    ASSERT_NE(scene, nullptr);
+    kit.tap(TestKit::centreOf(scene->getPlayerView(1)->getAvatar()));
+    ASSERT_NE(scene->getInteractivePanel(), nullptr);
+    EXPECT_TRUE(scene->getInteractivePanel()->isVisible());
+    EXPECT_EQ(scene->getInteractivePanel()->getPlayer().playerId, 2002);
+    EXPECT_EQ(scene->getInteractivePanel()->getSeat(), 1);
+    EXPECT_EQ(scene->getInteractivePanel()->getLocalZOrder(), 256);
+}
+
+TEST_F(SeatingTest, FoldsAndEmotes)
+{
+    GameScene* scene = openTable(midHand(6, 0));
+    ASSERT_NE(scene, nullptr);
+    // Bob folds: his seat shows it; the own fold greys the own cards.
+    ASSERT_TRUE(deliver(gamemsg::kActionNotice, [](QMessage& m) { m << 1 << 4 << 0 << 4980 << 0 << 60; }));
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(TestKit::isShown(scene->getPlayerView(1)->getCardGroup())) << "his cards flew to the muck";
+    ASSERT_TRUE(deliver(gamemsg::kActionNotice, [](QMessage& m) { m << 0 << 4 << 0 << 780 << 0 << 60; }));
+    EXPECT_NE(scene->getHandCards()->getCardButton(0)->getColor(), engine::Color3B::WHITE);
+    // A self emote on a seat, and a magic one thrown between seats.
+    scene->performanceEmote(1, 4, 1, 0);
+    kit.step();
+    scene->performanceEmote(4, 1, 1, 1);
+    kit.step(5);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GameSceneFoldsAndEmotes"));
+}
+
+} // namespace
