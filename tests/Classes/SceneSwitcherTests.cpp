@@ -5,9 +5,12 @@
 #include "Scenes/GameBJL/GameBJLScene.h"
 #include "Scenes/Home/HomeScene.h"
 #include "base/KeyboardDispatcher.h"
+#include "common/ConfigManager.h"
 #include "launch/LaunchScene.h"
 #include "login/LoginScene.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PictureManifest.h"
 #include "engine/scene/Director.h"
 #include "kit/TestKit.h"
 
@@ -19,6 +22,10 @@ class SceneSwitcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The shipped layouts and pictures: the table scene builds its action bar from them.
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(QV_SHIPPED_RESOURCES);
+        engine::PictureManifest::getInstance()->loadFile(QV_SHIPPED_RESOURCES "/pictures.json");
+        ConfigManager::getInstance(); // the application's search paths
         SceneSwitcher::reset();
         KeyboardDispatcher::getInstance()->clear();
     }
