@@ -87,6 +87,9 @@ protected:
     {
         if (SceneSwitcher::getRunningSceneId() == id)
             return;
+        // The application's search paths, where the table scene finds its layouts.
+        if (id == SCENE_GAME)
+            ConfigManager::getInstance();
         ASSERT_NE(SceneSwitcher::switchScene(id), nullptr);
         kit.step(); // a running scene is replaced at the next frame
         ASSERT_EQ(kit.scene(), SceneSwitcher::getRunningScene());
