@@ -4,6 +4,7 @@
 #include "TableSceneFixture.h"
 
 #include "Scenes/Game/BringChipsView.h"
+#include "Scenes/Game/DealerScene.h"
 #include "Scenes/Game/HandCards.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerView.h"
@@ -430,6 +431,37 @@ TEST_F(GameSceneTest, TheTableRenders)
     ASSERT_NE(scene, nullptr);
     kit.step(10);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GameSceneMidHand"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace tabletest;
+
+class DealerSceneTest : public TableSceneTest { };
+
+// The dealer's room broadcasts on the channel of the signed-in dealer's own account id while it
+// is on the stage, and always closes it when it goes.
+TEST_F(DealerSceneTest, ADealerBroadcastsOnTheChannelOfHisAccount)
+{
+    for (unsigned int dealer : { 1001u, 77u }) {
+        SCOPED_TRACE(dealer);
+        voiceCalls.clear();
+        UserData::getInstance()->SetUserID(dealer);
+        DealerScene* scene = DealerScene::create();
+        ASSERT_NE(scene, nullptr);
+        kit.runScene(scene);
+        EXPECT_EQ(voiceCalls, std::vector<std::string>({ "broadcast " + std::to_string(dealer) }));
+        EXPECT_TRUE(scene->getChildren().empty()) << "no widgets of its own";
+        kit.runScene();
+        EXPECT_EQ(voiceCalls.back(), "close");
+    }
+    // Leaving closes the channel even when nothing was opened (no platform linked).
+    voicechannel::resetLinks();
+    kit.runScene(DealerScene::create());
+    kit.runScene();
+    EXPECT_TRUE(kit.console().contains("voice channel: not linked; nothing to close"));
 }
 
 } // namespace

@@ -32,32 +32,57 @@ TEST(TableLayout, EachSeatCountTakesItsOwnTables)
     EXPECT_FALSE(nine->hasSeat(9));
 }
 
-TEST(TableLayout, SpotsStandWhereTheTableDrawsThem)
+// Every seat's three places at both table sizes, as the table is drawn.
+TEST(TableLayout, EachSeatsViewBetChipsAndDealerButton)
 {
-    EXPECT_EQ(SEAT_POS_9[0], engine::Vec2(360, 268));
-    EXPECT_EQ(SEAT_POS_9[4], engine::Vec2(257, 1122));
-    EXPECT_EQ(BET_POS_9[5], engine::Vec2(440, 1013));
-    EXPECT_EQ(DEALER_POS_9[8], engine::Vec2(573, 365));
-    EXPECT_EQ(SEAT_POS_6[1], engine::Vec2(633, 1059));
-    EXPECT_EQ(BET_POS_6[5], engine::Vec2(541, 327));
-    EXPECT_EQ(DEALER_POS_6[3], engine::Vec2(559, 642));
+    struct Row {
+        int seats;
+        int local;
+        engine::Vec2 seat;
+        engine::Vec2 bet;
+        engine::Vec2 dealer;
+    };
+    const Row rows[] = {
+        { 9, 0, { 360, 268 }, { 455, 243 }, { 201, 77 } },
+        { 9, 1, { 73, 429 }, { 165, 403 }, { 147, 365 } },
+        { 9, 2, { 73, 676 }, { 165, 644 }, { 147, 605 } },
+        { 9, 3, { 73, 921 }, { 165, 894 }, { 147, 855 } },
+        { 9, 4, { 257, 1122 }, { 240, 1013 }, { 328, 1058 } },
+        { 9, 5, { 463, 1122 }, { 440, 1013 }, { 540, 1058 } },
+        { 9, 6, { 647, 921 }, { 555, 894 }, { 573, 855 } },
+        { 9, 7, { 647, 676 }, { 555, 644 }, { 573, 605 } },
+        { 9, 8, { 647, 429 }, { 555, 403 }, { 573, 365 } },
+        { 6, 0, { 360, 214 }, { 403, 189 }, { 201, 23 } },
+        { 6, 1, { 633, 1059 }, { 541, 1033 }, { 559, 995 } },
+        { 6, 2, { 633, 882 }, { 541, 846 }, { 559, 817 } },
+        { 6, 3, { 633, 706 }, { 541, 670 }, { 559, 642 } },
+        { 6, 4, { 633, 531 }, { 541, 495 }, { 559, 466 } },
+        { 6, 5, { 633, 353 }, { 541, 327 }, { 559, 289 } },
+    };
+    int perSize[10] = {};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.seats) + " seats, local position " + std::to_string(r.local));
+        const SeatLayout* layout = getSeatLayout(r.seats);
+        ASSERT_NE(layout, nullptr);
+        ASSERT_TRUE(layout->hasSeat(r.local));
+        EXPECT_EQ(layout->seats[r.local], r.seat);
+        EXPECT_EQ(layout->bets[r.local], r.bet);
+        EXPECT_EQ(layout->dealers[r.local], r.dealer);
+        ++perSize[r.seats];
+    }
+    EXPECT_EQ(perSize[9], 9);
+    EXPECT_EQ(perSize[6], 6);
 
-    // The own place of six seats is the nine-seat one moved down; the bet spot keeps its x.
-    EXPECT_EQ(SELF_SEAT_OFFSET, engine::Vec2(0, -54));
+    // The bottom seat's places while the player holds cards and once he stands up, and the
+    // hole cards, at any table; the six-seat bottom is the nine-seat one moved down.
+    EXPECT_EQ(HOLDING_SEAT_POS, engine::Vec2(252, 91));
+    EXPECT_EQ(HOLDING_BET_POS, engine::Vec2(404, 189));
+    EXPECT_EQ(HAND_CARDS_POS, engine::Vec2(386, 94));
+    EXPECT_EQ(STANDING_SEAT_POS, engine::Vec2(360, 268));
+    EXPECT_EQ(STANDING_BET_POS, engine::Vec2(455, 243));
+    EXPECT_EQ(BET_LABEL_OFFSET, engine::Vec2(23, 0));
     EXPECT_EQ(SEAT_POS_6[0], SEAT_POS_9[0] + SELF_SEAT_OFFSET);
     EXPECT_EQ(DEALER_POS_6[0], DEALER_POS_9[0] + SELF_SEAT_OFFSET);
-    EXPECT_EQ(BET_POS_6[0], engine::Vec2(403, BET_POS_9[0].y - 54));
-
-    // The side columns of nine seats mirror about the middle.
-    for (int left = 1; left <= 3; ++left) {
-        SCOPED_TRACE(left);
-        const int right = 9 - left;
-        EXPECT_EQ(SEAT_POS_9[left].x + SEAT_POS_9[right].x, 720);
-        EXPECT_EQ(SEAT_POS_9[left].y, SEAT_POS_9[right].y);
-        EXPECT_EQ(BET_POS_9[left].x + BET_POS_9[right].x, 720);
-        EXPECT_EQ(DEALER_POS_9[left].x + DEALER_POS_9[right].x, 720);
-    }
-    EXPECT_EQ(SEAT_POS_9[4].x + SEAT_POS_9[5].x, 720);
 }
 
 TEST(TableLayout, EveryEntryLiesInTheDesignArea)
