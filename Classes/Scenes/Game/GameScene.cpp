@@ -377,8 +377,9 @@ void GameScene::onEnter()
     if (status.status == 0) {
         if (isMatchOwner()) {
             showGameWaitPage();
-            if (match.kind == 3 && gameWaitPage) {
-                gameWaitPage->hidePanel();
+            if (match.kind == 3) {
+                if (gameWaitPage)
+                    gameWaitPage->hidePanel();
                 interactiveLayer->setClubMatch();
             }
         }

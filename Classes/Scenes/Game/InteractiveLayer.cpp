@@ -95,6 +95,8 @@ const engine::Color4B kCaptionColour(255, 249, 227, 255);
 constexpr float kCaptionSize = 26;
 // Below the amount, when the call button shows one.
 constexpr float kCaptionUnderAmountY = 24;
+// The toggles' captions stand right of the box drawn at their left.
+constexpr float kToggleCaptionShift = 14;
 
 // A betting button's caption in the middle of its picture (it follows the press).
 engine::Label* captionLabel(Button* button, const char* textId)
@@ -336,6 +338,12 @@ void InteractiveLayer::buildAutoToggles()
     }
     if (m_autoCallToggle)
         m_autoCallLabel = amountLabel(m_autoCallToggle);
+    // Beside each toggle's box.
+    const char* captions[] = { "GAME_AUTO_FOLD", "GAME_AUTO_CHECK" };
+    for (int i = 0; i < 2; ++i) {
+        if (engine::Label* caption = toggles[i] ? captionLabel(toggles[i], captions[i]) : nullptr)
+            caption->setPosition(caption->getPosition() + Vec2(kToggleCaptionShift, 0));
+    }
 }
 
 void InteractiveLayer::buildMenu()
@@ -654,6 +662,19 @@ void InteractiveLayer::updateAutoOperation()
         m_autoCallToggle->loadTextureNormal(faces.callPicture);
     if (m_autoCallLabel)
         m_autoCallLabel->setString(faces.callLabel);
+    // The call toggle's caption names what it would do; under the amount when it shows one.
+    engine::Node* renderer = m_autoCallToggle ? m_autoCallToggle->getRendererNormal() : nullptr;
+    if (auto* caption
+        = renderer ? dynamic_cast<engine::Label*>(renderer->getChildByName(kCaptionName)) : nullptr) {
+        const actionbar::CallFace face = actionbar::callFace(bet.call(), bet.selfChips);
+        const engine::Size& size = m_autoCallToggle->getContentSize();
+        caption->setString(
+            TextTable::getInstance()->getTextByID(face == actionbar::CallFace::CHECK ? "GAME_AUTO_CHECK"
+                    : face == actionbar::CallFace::CALL                              ? "GAME_AUTO_CALL"
+                                                                                     : "GAME_AUTO_ALLIN"));
+        caption->setPosition(Vec2(size.width / 2 + kToggleCaptionShift,
+            face == actionbar::CallFace::CALL ? kCaptionUnderAmountY : size.height / 2));
+    }
 }
 
 void InteractiveLayer::hideAutoOperation()

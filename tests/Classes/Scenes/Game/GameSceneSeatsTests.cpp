@@ -170,6 +170,7 @@ TEST_F(SeatingTest, JoiningOnTheOwnTurnOpensTheBarWithItsRingPartlyUsed)
     EXPECT_EQ(soundCount("WaitOperation.mp3"), 1u);
     kit.step();
     EXPECT_NEAR(scene->getInteractiveLayer()->getCountdownRing()->getPercentage(), 40.0f, 1.0f);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GameSceneOwnTurn"));
 }
 
 TEST_F(SeatingTest, BetsShowBesideTheirSeats)

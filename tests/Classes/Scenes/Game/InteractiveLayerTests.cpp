@@ -520,6 +520,8 @@ TEST_F(ActionBarTest, AutomaticActionsWhileWaiting)
     ASSERT_NE(atTable(100, 0, 30, 10), nullptr);
     bar->showAutoOperation();
     EXPECT_EQ(button("btn_auto_call")->getNormalFile(), "game_auto_follow_0.png");
+    EXPECT_EQ(caption("btn_auto_call"), text("GAME_AUTO_CALL"));
+    EXPECT_EQ(caption("btn_auto_fold"), text("GAME_AUTO_FOLD"));
 
     EXPECT_TRUE(kit.tap("btn_auto_call"));
     EXPECT_EQ(bodies(kAutoRequest, 1), Bodies({ { 1 } }));
