@@ -27,6 +27,8 @@ class BringChipsView;
 class CardDealer;
 class ChatEditView;
 class ChatView;
+class GameInvPage;
+class GameShareLayer;
 class GameWaitPage;
 class HandCards;
 class InteractiveLayer;
@@ -265,12 +267,12 @@ protected:
     engine::ui::Button* seeTurnButton = nullptr;
     engine::ui::Button* seeRiverButton = nullptr;
     GameWaitPage* gameWaitPage = nullptr;
-    engine::Node* gameInvPage = nullptr;
+    GameInvPage* gameInvPage = nullptr;
     engine::Node* storeView = nullptr;
     engine::Node* reviewView = nullptr;
     PlayerInteractivePanel* interactivePanel = nullptr;
     engine::Node* gameWinView = nullptr;
-    engine::Node* gameShareLayer = nullptr;
+    GameShareLayer* gameShareLayer = nullptr;
     MessageListeners listeners; // initEvent's named events, removed when leaving the stage
     engine::EventListenerTouchOneByOne* typePromptListener = nullptr; // the dispatcher holds it
     const char* chipIcons[kChipKinds] = { "icon_c_7.png", "icon_c_6.png", "icon_c_5.png", "icon_c_4.png",

@@ -5,7 +5,9 @@
 #include "Scenes/Game/BringChipsView.h"
 #include "Scenes/Game/ChatEditView.h"
 #include "Scenes/Game/GameData.h"
+#include "Scenes/Game/GameInvPage.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameShareLayer.h"
 #include "Scenes/Game/GameWaitPage.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerInteractivePanel.h"
@@ -127,13 +129,16 @@ void GameScene::onBtnHost()
 
 void GameScene::onBtnShare()
 {
-    tableoverlays::call(overlayOnce(gameShareLayer, this, "GameShareLayer", kOverlayDepth), "show");
+    if (!gameShareLayer && (gameShareLayer = GameShareLayer::create()))
+        addChild(gameShareLayer, kOverlayDepth);
+    if (gameShareLayer)
+        gameShareLayer->show();
     interactiveLayer->hideMenu();
 }
 
 void GameScene::onBtnInv()
 {
-    tableoverlays::call(overlayOnce(gameInvPage, this, "GameInvPage", kOverlayDepth), "show");
+    showGameInvPage();
     interactiveLayer->hideMenu();
 }
 
@@ -233,7 +238,10 @@ void GameScene::hideGameWaitPage()
 
 void GameScene::showGameInvPage()
 {
-    tableoverlays::call(overlayOnce(gameInvPage, this, "GameInvPage", kOverlayDepth), "show");
+    if (!gameInvPage && (gameInvPage = GameInvPage::create()))
+        addChild(gameInvPage, kOverlayDepth);
+    if (gameInvPage)
+        gameInvPage->show();
 }
 
 void GameScene::hideGameInvPage()

@@ -6,6 +6,8 @@
 
 #include "Scenes/Game/BringChipsView.h"
 #include "Scenes/Game/ChatEditView.h"
+#include "Scenes/Game/GameInvPage.h"
+#include "Scenes/Game/GameShareLayer.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerView.h"
 #include "Scenes/Record/RecordRecords.h"
@@ -36,6 +38,17 @@ protected:
             "interactive_layer/BACKGROUND/BUTTON_" + std::to_string(id - InteractiveLayer::kBtnMenuStandup));
     }
 
+    // The scene's children of a kind.
+    template <class T> std::vector<T*> childrenOf() const
+    {
+        std::vector<T*> found;
+        for (engine::Node* child : kit.scene()->getChildren()) {
+            if (auto* view = dynamic_cast<T*>(child))
+                found.push_back(view);
+        }
+        return found;
+    }
+
     // The children of the scene named so, with their depths.
     std::vector<int> depthsOf(const std::string& name) const
     {
@@ -62,8 +75,6 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         std::vector<std::string> calls; // after two touches
     };
     const Case cases[] = {
-        { "share (bar)", [&] { return kit.tap("interactive_layer/BUTTON_SHARE"); }, "GameShareLayer", { 256 },
-            { "GameShareLayer::create", "GameShareLayer::show", "GameShareLayer::show" } },
         { "review", [&] { return kit.tap("interactive_layer/BUTTON_REVIEW"); }, "ReviewView", { 256 },
             { "ReviewView::create", "ReviewView::show", "ReviewView::show" } },
         { "scoreboard", [&] { return kit.tap("interactive_layer/BUTTON_RECORD"); }, "StatisticsView", { 256 },
@@ -73,8 +84,6 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         { "host settings, a new view each time", [&] { return touchMenu(InteractiveLayer::kBtnMenuHost); },
             "MatchManagerSettingView", { 512, 512 },
             { "MatchManagerSettingView::create", "MatchManagerSettingView::create" } },
-        { "invitation (menu)", [&] { return touchMenu(InteractiveLayer::kBtnMenuInvite); }, "GameInvPage",
-            { 256 }, { "GameInvPage::create", "GameInvPage::show", "GameInvPage::show" } },
         { "applications",
             [&] {
                 scene->onBtnRequest();
@@ -93,16 +102,26 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
         EXPECT_FALSE(kit.find(c.overlay)->isVisible()) << "nothing shows until the view is built";
     }
-    // The menu's share entry opens the same card again.
-    tableoverlays::clearCalls();
+    // The share card and the invitation page, made once each and shown at each touch.
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_SHARE"));
+    ASSERT_EQ(childrenOf<GameShareLayer>().size(), 1u);
+    GameShareLayer* share = childrenOf<GameShareLayer>()[0];
+    EXPECT_EQ(share->getLocalZOrder(), 256);
+    EXPECT_TRUE(share->isVisible());
+    share->hide();
     ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuShare));
-    EXPECT_EQ(tableoverlays::calls(), std::vector<std::string>({ "GameShareLayer::show" }));
+    EXPECT_EQ(childrenOf<GameShareLayer>(), std::vector<GameShareLayer*>({ share }));
+    EXPECT_TRUE(share->isVisible());
+    share->hide();
+    ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuInvite));
+    ASSERT_EQ(childrenOf<GameInvPage>().size(), 1u);
+    EXPECT_EQ(childrenOf<GameInvPage>()[0]->getLocalZOrder(), 256);
+    EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
     // The answer to an invitation takes the page away; the next one is a fresh page.
     kit.dispatcher()->dispatchCustomEvent(events::kInvResp, nullptr);
-    EXPECT_TRUE(depthsOf("GameInvPage").empty());
+    EXPECT_TRUE(childrenOf<GameInvPage>().empty());
     scene->onBtnInv();
-    EXPECT_EQ(depthsOf("GameInvPage"), std::vector<int>({ 256 }));
-    EXPECT_EQ(tableoverlays::calls().back(), "GameInvPage::show");
+    EXPECT_EQ(childrenOf<GameInvPage>().size(), 1u);
 }
 
 TEST_F(TableButtonsTest, TheChatInputSendsThroughTheTable)
