@@ -16,22 +16,27 @@ configure_and_build() {
   cmake --build "$dir" -j"$jobs"
 }
 
+# Line tables only (-g1): enough for the sanitizers' stack traces and a debugger's line numbers,
+# and it keeps the three trees near 2 GB instead of 6 GB; full debug info filled CI's disk.
+release_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+
 mkdir -p build
 
 echo "== format (clang-format)"
 scripts/format-check.sh
 
 echo "== normal flavour"
-configure_and_build build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build build/normal "${release_flags[@]}"
 ctest --test-dir build/normal -j"$jobs" --output-on-failure
 
 echo "== sanitizer flavour (AddressSanitizer, UndefinedBehaviorSanitizer)"
-configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON -DQV_BENCH=OFF
+configure_and_build build/sanitize "${release_flags[@]}" -DQV_SANITIZE=ON -DQV_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j"$jobs" --output-on-failure
 
 echo "== fuzzers (${fuzz_seconds} s each)"
-CC=clang CXX=clang++ configure_and_build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ configure_and_build build/fuzz "${release_flags[@]}" \
   -DQV_FUZZ=ON -DQV_TESTS=OFF -DQV_BENCH=OFF
 # New inputs go to a scratch folder; the committed seeds are only read.
 run_fuzzer() {
