@@ -8,12 +8,15 @@
 #include "launch/LaunchScene.h"
 #include "sdk/TalkingData.h"
 
+#include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "kit/TestKit.h"
+#include "peers/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,6 +28,14 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The launch scene asks the shipped web server for its port: the request goes to a
+        // proxy of the test's own that never answers, so nothing depends on the network.
+        ASSERT_TRUE(proxy.start());
+        for (const char* name : { "no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY" })
+            unsetenv(name);
+        const std::string address = "http://127.0.0.1:" + std::to_string(proxy.port());
+        setenv("https_proxy", address.c_str(), 1);
+        setenv("http_proxy", address.c_str(), 1);
         SceneSwitcher::reset();
         KeyboardDispatcher::getInstance()->clear();
         ConfigManager::destroyInstance();
@@ -35,6 +46,10 @@ protected:
     }
     void TearDown() override
     {
+        // Its transfer thread ends here, not while the process exits.
+        engine::HttpClient::destroyInstance();
+        unsetenv("https_proxy");
+        unsetenv("http_proxy");
         SceneSwitcher::reset();
         ConfigManager::destroyInstance();
         TextTable::destroyInstance();
@@ -50,6 +65,7 @@ protected:
         return lines;
     }
 
+    peers::LoopbackServer proxy;
     engine::testkit::TestKit kit;
     AppDelegate app;
 };
