@@ -1,6 +1,7 @@
 #include "Scenes/GameBJL/BJLConfig.h"
 
 #include "common/ConfigJson.h"
+#include "common/ConfigManager.h"
 #include "engine/base/Console.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/platform/FileUtils.h"
@@ -47,6 +48,26 @@ void BJLConfig::destroyInstance()
     if (s_instance)
         s_instance->release();
     s_instance = nullptr;
+}
+
+std::map<int, BetLimit> loadBetLimits(int roomMode)
+{
+    std::map<int, BetLimit> limits;
+    const auto& byMode = ConfigManager::getInstance()->getBJLBetLimitCfg();
+    auto rows = byMode.find(roomMode);
+    if (rows == byMode.end())
+        return limits;
+    for (const BJLBetCfg& row : rows->second)
+        limits[row.BetType] = BetLimit { row.BetMin, row.BetMax };
+    return limits;
+}
+
+bool BJLConfig::reload()
+{
+    if (m_fileName.empty())
+        return false;
+    const std::string name = m_fileName;
+    return loadFromFile(name);
 }
 
 bool BJLConfig::loadFromFile(const std::string& fileName)
@@ -108,4 +129,20 @@ std::string BJLConfig::getString(const std::string& key, const std::string& defa
     if (it == m_values.end() || it->second.isNull())
         return defaultText;
     return it->second.asString();
+}
+
+int BJLConfig::getInt(const std::string& key, int defaultValue) const
+{
+    engine::ValueMap::const_iterator it = m_values.find(key);
+    if (it == m_values.end() || it->second.isNull())
+        return defaultValue;
+    return it->second.asInt();
+}
+
+float BJLConfig::getFloat(const std::string& key, float defaultValue) const
+{
+    engine::ValueMap::const_iterator it = m_values.find(key);
+    if (it == m_values.end() || it->second.isNull())
+        return defaultValue;
+    return it->second.asFloat();
 }

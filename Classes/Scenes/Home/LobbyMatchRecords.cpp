@@ -7,10 +7,8 @@ using QSystem::Text::ByteStream;
 
 void tagBaccaratRoomInfo::UnSerialzie(ByteStream& stream)
 {
-    stream >> roomId >> name >> pictureId >> value4 >> text5 >> value6;
-    for (int& value : values7)
-        stream >> value;
-    stream >> value11 >> flag12;
+    stream >> roomId >> roomName >> imageId >> creatorId >> creatorName >> creatorPhotoId;
+    stream >> creatorDiamonds >> roomMode >> extra1 >> extra2 >> liveChannelId >> extraFlag;
 }
 
 void tagUnionBaccaratRoomInfo::UnSerialize(ByteStream& stream)

@@ -12,18 +12,21 @@ class ByteStream;
 }
 } // namespace QSystem
 
-// One baccarat room as the baccarat model describes it; the lobby reads it whole and
-// copies it by value. The lists show its name and picture and join by its id.
+// One baccarat room, as the baccarat model and the lobby's lists read it (wire order is
+// field order); copied by value. The lists show its name and picture and join by its id.
 struct tagBaccaratRoomInfo {
     int roomId = 0;
-    std::string name;
-    long long pictureId = 0;
-    unsigned int value4 = 0;
-    std::string text5;
-    long long value6 = 0;
-    int values7[4] = {};
-    unsigned int value11 = 0;
-    bool flag12 = false;
+    std::string roomName;
+    long long imageId = 0;
+    unsigned int creatorId = 0;
+    std::string creatorName;
+    long long creatorPhotoId = 0;
+    int creatorDiamonds = 0;
+    int roomMode = 0; // the group of bet limits (RoomType of "BLJBetCfg.json")
+    int extra1 = 0;
+    int extra2 = 0;
+    unsigned int liveChannelId = 0; // 0: the room has no live video channel
+    bool extraFlag = false;
 
     void UnSerialzie(QSystem::Text::ByteStream& stream);
 };

@@ -23,6 +23,6 @@ void MatchCellDataAdapter::setAdapter(const tagUnionBaccaratRoomInfo& room)
 {
     *this = MatchCellDataAdapter();
     kind = kKindRoom;
-    name = room.room.name;
-    pictureId = room.room.pictureId;
+    name = room.room.roomName;
+    pictureId = room.room.imageId;
 }

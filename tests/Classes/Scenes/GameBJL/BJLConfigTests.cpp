@@ -1,5 +1,7 @@
 #include "Scenes/GameBJL/BJLConfig.h"
 
+#include "common/ConfigManager.h"
+
 #include "engine/platform/FileUtils.h"
 #include "kit/TestKit.h"
 
@@ -141,6 +143,67 @@ TEST_F(BJLConfigTest, BadFilesAreRefusedAndTheTableKept)
     EXPECT_EQ(settings->getFileName(), "Missing.json");
     EXPECT_TRUE(kit.console().contains("未找到 Missing.json 文件 ！"));
     EXPECT_EQ(settings->findValue("kept").asInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BJLConfigTest, GettersConvertOrFallBack)
+{
+    writeSettings(R"({"turn_card_time|秒": 1.5, "real": 2.9, "whole": 3, "text": "42abc",
+        "word": "abc", "flag": true, "chip_value_1": 50})");
+    BJLConfig* settings = BJLConfig::getInstance();
+    EXPECT_FALSE(settings->reload()) << "no file named yet";
+    ASSERT_TRUE(settings->loadFromFile("BJLConfig.json"));
+
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+    };
+    const Case cases[] = {
+        { "turn_card_time", 1, 1.5f },
+        { "real", 2, 2.9f },
+        { "whole", 3, 3.0f },
+        { "text", 42, 42.0f },
+        { "word", 0, 0.0f },
+        { "flag", 1, 1.0f },
+        { "chip_value_1", 50, 50.0f },
+        { "absent", -7, -7.5f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(settings->getInt(c.key, -7), c.asInt);
+        EXPECT_FLOAT_EQ(settings->getFloat(c.key, -7.5f), c.asFloat);
+    }
+
+    writeSettings(R"({"whole": 9})");
+    EXPECT_TRUE(settings->reload());
+    EXPECT_EQ(settings->getInt("whole", 0), 9);
+    EXPECT_EQ(settings->getInt("real", 0), 2) << "values the file no longer has stay";
+}
+
+TEST_F(BJLConfigTest, BetLimitsOfAModeFollowTheRowsInFileOrder)
+{
+    auto& rows = ConfigManager::getInstance()->getBJLBetLimitCfg();
+    const auto saved = rows;
+    rows.clear();
+    rows[2] = {
+        { "", 1000, 100, 1, "Room", 2 }, { "", 500, 10, 3, "Room", 2 },
+        { "", 2000, 200, 1, "Room", 2 }, // a later row of type 1 replaces the first
+    };
+    rows[3] = {};
+
+    const std::map<int, BetLimit> limits = loadBetLimits(2);
+    ASSERT_EQ(limits.size(), 2u);
+    EXPECT_EQ(limits.at(1).min, 200);
+    EXPECT_EQ(limits.at(1).max, 2000);
+    EXPECT_EQ(limits.at(3).min, 10);
+    EXPECT_EQ(limits.at(3).max, 500);
+    EXPECT_TRUE(loadBetLimits(3).empty());
+    EXPECT_TRUE(loadBetLimits(9).empty());
+    rows = saved;
 }
 
 } // namespace

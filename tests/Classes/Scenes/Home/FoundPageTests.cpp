@@ -279,8 +279,8 @@ TEST(MatchCellAdapter, BothRecordsInOneShape)
     EXPECT_EQ(adapter.pictureId, 0x2'0000'0005LL);
 
     tagUnionBaccaratRoomInfo room;
-    room.room.name = "Dragon room";
-    room.room.pictureId = 0x3'0000'0009LL;
+    room.room.roomName = "Dragon room";
+    room.room.imageId = 0x3'0000'0009LL;
     adapter.setAdapter(room);
     EXPECT_EQ(adapter.kind, 2);
     EXPECT_EQ(adapter.name, "Dragon room");

@@ -201,7 +201,7 @@ TEST_F(LobbyTest, HotList)
         if (c.rooms && c.kept == static_cast<size_t>(c.matches + c.rooms)) {
             const HotMatchInfo& room = home->getHotMatchList()[static_cast<size_t>(c.matches)];
             EXPECT_EQ(room.kind, 2);
-            EXPECT_EQ(room.room.room.pictureId, 500);
+            EXPECT_EQ(room.room.room.imageId, 500);
             EXPECT_EQ(room.room.serverPort, 9000);
             EXPECT_EQ(std::string(room.room.serverHost).size(), 127u);
             EXPECT_EQ(room.opaque, 70);
