@@ -18,6 +18,7 @@ constexpr unsigned int kLogin = 0x100201;
 // Account results of the login reply: 99 marks a first sign-in.
 constexpr long long kLoginNewAccount = 99;
 constexpr long long kLoginRefused = 1012;
+constexpr int kNotAnAgent = 1;
 
 } // namespace
 
@@ -51,6 +52,21 @@ void FrontEndServer::registerHandlers()
     m_routes.add(0x101403, [this](int c, int, QMessage& m) { billInfo(c, m); });
     m_routes.add(0x102210, [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x102211, [](QSystem::Net::QMessage& m) { m << 0; }));
+    });
+    // The lists of topics the world does not keep yet answer empty, so that the lobby's
+    // busy overlay (hidden by the club list) goes and its pages show nothing rather than
+    // wait: no clubs created or joined, no friends, no chat, not an agent.
+    m_routes.add(0x100405, [this](int c, int, QMessage&) {
+        m_server.send(c, frame(0x100406, [](QSystem::Net::QMessage& m) { m << 0 << 0 << 0; }));
+    });
+    m_routes.add(0x100301, [this](int c, int, QMessage&) {
+        m_server.send(c, frame(0x100302, [](QSystem::Net::QMessage& m) { m << 0 << 0; }));
+    });
+    m_routes.add(0x102001, [this](int c, int, QMessage&) {
+        m_server.send(c, frame(0x102002, [](QSystem::Net::QMessage& m) { m << 0 << 0 << 0; }));
+    });
+    m_routes.add(0x102101, [this](int c, int, QMessage&) {
+        m_server.send(c, frame(0x102102, [](QSystem::Net::QMessage& m) { m << kNotAnAgent; }));
     });
 }
 
@@ -130,8 +146,8 @@ void FrontEndServer::userInfo(int connection, int account)
         return;
     m_server.send(connection, frame(0x100204, [&](QSystem::Net::QMessage& m) {
         m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId << 0
-          << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u << 0LL << 0 << 0LL
-          << false;
+          << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u << 0LL << 0
+          << a->broadcastPicture << false;
     }));
 }
 

@@ -233,7 +233,9 @@ void GameServer::create(int connection, int account, QMessage& message)
     match.kind = std::clamp(kind, 1, 3);
     match.mode = 1;
     match.length = kDurations[std::clamp(end, 1, 6) - 1];
-    match.seats = std::clamp(seats, 2, 9);
+    // The client's create page always asks for six; the world can seat more.
+    const int tableSeats = m_world.options().tableSeats;
+    match.seats = std::clamp(tableSeats > 0 ? tableSeats : seats, 2, 9);
     match.smallBlind = blinds.small;
     match.bigBlind = blinds.big;
     match.bringUnit = blinds.bringUnit;
@@ -251,6 +253,9 @@ void GameServer::create(int connection, int account, QMessage& message)
         m_server.send(connection, frame(0x103302, [](QMessage& m) { m << kCreateFailed; }));
         return;
     }
+    // The picture the table is shown with becomes the account's.
+    if (picture != 0)
+        m_world.store().setBroadcastPicture(account, picture);
     m_tables[match.id] = std::make_unique<WorldTable>(*this, match, m_world.random()());
     std::printf("[world] game: account %d created match %lld (%d seats, blinds %d/%d, code %d)\n", account,
         match.id, match.seats, match.smallBlind, match.bigBlind, match.inviteCode);

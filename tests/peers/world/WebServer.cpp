@@ -3,6 +3,7 @@
 
 #include "world/FrontEndServer.h"
 #include "world/PasswordHash.h"
+#include "world/Pictures.h"
 #include "world/World.h"
 
 #include "Net/Net/QBase64.h"
@@ -52,6 +53,9 @@ peers::HttpTestReply code(int value)
     return peers::HttpTestReply::text("{\"code\":" + std::to_string(value) + "}");
 }
 
+// The client's upload buffer: no picture it sends is larger.
+constexpr size_t kMaxPicture = 262144;
+
 // Dialling digits and phone: digits only, of a sensible length.
 bool plausibleUserName(const std::string& name)
 {
@@ -87,6 +91,7 @@ void WebServer::registerPages()
     m_pages["RequestVerifyCode.aspx"] = [this](const Fields& f) { return verifyCode(f); };
     m_pages["register.aspx"] = [this](const Fields& f) { return registerUser(f); };
     m_pages["ChangePass.aspx"] = [this](const Fields& f) { return changePassword(f); };
+    m_rawPages["UploadClubImg.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadPicture(r); };
 }
 
 void WebServer::loadConfigFiles()
@@ -128,6 +133,11 @@ peers::HttpTestReply WebServer::pageAnswer(const std::string& page, const peers:
     const auto it = m_pages.find(page);
     if (it != m_pages.end())
         return it->second(peers::WebStandIn::parseForm(request.body));
+    const auto raw = m_rawPages.find(page);
+    if (raw != m_rawPages.end())
+        return raw->second(request);
+    if (page.rfind("clubimg/", 0) == 0)
+        return downloadPicture(page);
 
     // Configuration: the list with the MD5 of each file, then the files by plain name.
     if (page == "config/configList.txt") {
@@ -240,6 +250,12 @@ peers::HttpTestReply WebServer::registerUser(const Fields& fields)
     const int id = m_world.store().createAccount(name, password, m_world.options().startChips);
     if (id == 0)
         return code(-1);
+    // Without a broadcaster picture the create pages refuse, and the desktop host cannot
+    // pick one: the account starts with one of the world's own.
+    const long long picture
+        = m_world.store().addPicture(drawPicture(static_cast<uint64_t>(id) * 2654435761u));
+    if (picture != 0)
+        m_world.store().setBroadcastPicture(id, picture);
     std::printf("[world] web: account %d registered\n", id);
     std::fflush(stdout);
     return code(0);
@@ -260,6 +276,36 @@ peers::HttpTestReply WebServer::changePassword(const Fields& fields)
         break;
     }
     return code(m_world.store().setPassword(name, password) ? 0 : -1);
+}
+
+// The picture is stored as sent; the account it belongs to is the one whose create request
+// names its id (the upload itself carries no sign-in).
+peers::HttpTestReply WebServer::uploadPicture(const peers::HttpTestRequest& request)
+{
+    std::string file;
+    if (request.method != "POST" || !multipartFile(request.header("Content-Type"), request.body, file)
+        || file.empty() || file.size() > kMaxPicture)
+        return code(1);
+    const long long id = m_world.store().addPicture(file);
+    if (id == 0 || id > 0x7fffffff)
+        return code(1);
+    return peers::HttpTestReply::text("{\"code\":0,\"imgId\":" + jsonText(std::to_string(id)) + "}");
+}
+
+peers::HttpTestReply WebServer::downloadPicture(const std::string& page)
+{
+    const std::string name = page.substr(8);
+    const size_t dot = name.find('.');
+    long long id = 0;
+    bool digits = dot != std::string::npos && dot > 0 && dot <= 18 && name.substr(dot) == ".jpg";
+    for (size_t i = 0; digits && i < dot; ++i) {
+        digits = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
+        id = id * 10 + (name[i] - '0');
+    }
+    const std::optional<std::string> bytes = digits ? m_world.store().picture(id) : std::nullopt;
+    if (!bytes)
+        return peers::HttpTestReply::text("not found", 404);
+    return peers::HttpTestReply::text(*bytes).withHeader("Content-Type", "image/jpeg");
 }
 
 } // namespace world

@@ -1,5 +1,6 @@
 // The world's web server: the pages of launch and login (port, version, configuration list
-// and files, verification code, registration, login, password change), answered in the
+// and files, verification code, registration, login, password change) and the broadcaster
+// pictures (upload, download), answered in the
 // JSON the client reads. A page is one handler in the table built by registerPages.
 #pragma once
 
@@ -18,6 +19,8 @@ class WebServer {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
     using Page = std::function<peers::HttpTestReply(const Fields& fields)>;
+    // A page that reads the request as it came (uploads).
+    using RawPage = std::function<peers::HttpTestReply(const peers::HttpTestRequest& request)>;
 
     explicit WebServer(World& world);
 
@@ -25,6 +28,7 @@ public:
     bool start();
     void stop();
     int port() const { return m_http.port(); }
+    const std::map<std::string, std::string>& configFiles() const { return m_configFiles; }
 
 private:
     void registerPages();
@@ -38,10 +42,14 @@ private:
     peers::HttpTestReply verifyCode(const Fields& fields);
     peers::HttpTestReply registerUser(const Fields& fields);
     peers::HttpTestReply changePassword(const Fields& fields);
+    peers::HttpTestReply uploadPicture(const peers::HttpTestRequest& request);
+    // "clubimg/<id>.jpg"
+    peers::HttpTestReply downloadPicture(const std::string& page);
 
     World& m_world;
     peers::HttpTestServer m_http;
     std::map<std::string, Page> m_pages; // by page name, without the leading "/"
+    std::map<std::string, RawPage> m_rawPages;
     std::map<std::string, std::string> m_configFiles; // name -> contents
     int m_portRequests = 0;
 };

@@ -69,6 +69,11 @@ int World::gamePort() const
     return m_game->port();
 }
 
+const std::map<std::string, std::string>& World::configFiles() const
+{
+    return m_web->configFiles();
+}
+
 std::string World::clientConfig() const
 {
     const std::string web = "http://127.0.0.1:" + std::to_string(webPort());

@@ -34,6 +34,7 @@ struct WorldOptions {
     int gamePort = 0;
     uint64_t seed = 0; // 0: a seed from the system
     int opponents = 3; // seats the world fills at a table
+    int tableSeats = 0; // seats of a created table; 0: as many as the create request asks
     int opponentThinkMs = 1200;
     int handPauseMs = 3000; // between the settlement and the next deal
     int thinkTimeMs = 20000; // a person's time to act
@@ -62,6 +63,9 @@ public:
 
     // The client configuration that points the application here (client.json).
     std::string clientConfig() const;
+    // The configuration files the web server serves, by name, as the client's refresh would
+    // store them in its "config/" folder.
+    const std::map<std::string, std::string>& configFiles() const;
 
     // --- shared by the servers (with the lock held) ---------------------------------------
     std::mutex& lock() { return m_lock; }

@@ -14,10 +14,14 @@ UserInfo userInfo(FrameClient& front)
     if (!front.waitFor(0x100204, reply))
         return info;
     QMessage m = reply.message();
-    long long photo = 0;
-    unsigned int diamonds = 0;
-    int sex = 0, vip = 0;
-    m >> info.result >> info.id >> info.nickname >> sex >> photo >> vip >> diamonds >> info.chips;
+    long long photo = 0, phone = 0, vipEnd = 0;
+    unsigned int diamonds = 0, gold = 0, tickets = 0, extra = 0;
+    int sex = 0, vip = 0, nameChanges = 0;
+    bool dealer = false;
+    m >> info.result >> info.id >> info.nickname >> sex >> photo >> vip >> diamonds >> info.chips >> gold
+        >> tickets >> phone >> extra >> vipEnd >> nameChanges >> info.broadcastPicture >> dealer;
+    if (m.HasError())
+        info.result = -1;
     return info;
 }
 

@@ -24,6 +24,7 @@ struct UserInfo {
     unsigned int id = 0;
     std::string nickname;
     long long chips = -1;
+    long long broadcastPicture = -1;
 };
 // Asks for the account and waits for the reply.
 UserInfo userInfo(FrameClient& front);
@@ -33,7 +34,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    WorldOptions options() const;
+    virtual WorldOptions options() const;
     void startWorld();
     // Registers the phone with its code and signs in; the session of the web login.
     Session signUp(const std::string& phone, const std::string& password = "secret7");

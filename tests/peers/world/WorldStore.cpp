@@ -39,6 +39,8 @@ const char* const kSchema[] = {
     " nickname TEXT, photo_id INTEGER, seat INTEGER, folded INTEGER, cards TEXT, board TEXT, category "
     "INTEGER,"
     " best TEXT, net INTEGER, PRIMARY KEY (match, hand, seat))",
+    "CREATE TABLE IF NOT EXISTS pictures (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS broadcast_pictures (account INTEGER PRIMARY KEY, picture INTEGER NOT NULL)",
 };
 
 // A prepared statement that finalises itself.
@@ -230,6 +232,10 @@ std::optional<Account> WorldStore::account(int id)
     a.chips = s.integer(5);
     a.diamonds = static_cast<int>(s.integer(6));
     a.fresh = s.integer(7) != 0;
+    Statement picture(m_db, "SELECT picture FROM broadcast_pictures WHERE account = ?");
+    picture.bind(1, id);
+    if (picture.row())
+        a.broadcastPicture = picture.integer(0);
     return a;
 }
 
@@ -489,6 +495,31 @@ std::vector<MatchPlayer> WorldStore::matchResults(long long matchId)
         out.push_back({ static_cast<int>(s.integer(0)), s.text(1), static_cast<int>(s.integer(3)), 0,
             static_cast<int>(s.integer(2)) });
     return out;
+}
+
+long long WorldStore::addPicture(const std::string& bytes)
+{
+    Statement s(m_db, "INSERT INTO pictures (bytes) VALUES (?)");
+    s.blob(1, bytes);
+    return s.run() ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+std::optional<std::string> WorldStore::picture(long long id)
+{
+    Statement s(m_db, "SELECT bytes FROM pictures WHERE id = ?");
+    s.bind(1, id);
+    if (!s.row())
+        return std::nullopt;
+    return s.text(0);
+}
+
+bool WorldStore::setBroadcastPicture(int account, long long picture)
+{
+    if (!this->picture(picture))
+        return false;
+    Statement s(m_db, "INSERT OR REPLACE INTO broadcast_pictures (account, picture) VALUES (?, ?)");
+    s.bind(1, account).bind(2, picture);
+    return s.run();
 }
 
 } // namespace world

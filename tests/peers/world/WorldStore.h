@@ -1,6 +1,6 @@
 // The world's state in SQLite, in a folder of its own, so that a second run remembers the
 // first: accounts (salted password hashes, balances), verification codes, login tokens
-// (their digests only), matches, the players' buy-ins, and every hand played. Every
+// (their digests only), matches, the players' buy-ins, every hand played, and pictures. Every
 // statement is prepared with bound values. Not thread-safe: the world holds its lock.
 // Later topics (clubs, friends, chat, ...) add their tables to the list in WorldStore.cpp.
 #pragma once
@@ -23,6 +23,7 @@ struct Account {
     long long chips = 0;
     int diamonds = 0;
     bool fresh = true; // not signed in to the front-end server yet
+    long long broadcastPicture = 0; // the picture a table the account creates is shown with
 };
 
 struct StoredMatch {
@@ -126,6 +127,13 @@ public:
     std::vector<PlayedMatch> playedBetween(int account, long long from, long long to);
     // Every player's result at a match (bring-in from the buy-ins, net from the hands).
     std::vector<MatchPlayer> matchResults(long long matchId);
+
+    // --- pictures (uploaded, or the world's own) -----------------------------------------
+    // The new picture's id, 0 when the store fails.
+    long long addPicture(const std::string& bytes);
+    std::optional<std::string> picture(long long id);
+    // False when there is no such picture.
+    bool setBroadcastPicture(int account, long long picture);
 
 private:
     bool exec(const char* sql);

@@ -29,6 +29,13 @@ constexpr int kBringAlready = 101;
 constexpr int kBringNotSeated = 102;
 constexpr int kBringRefused = 103;
 
+// One line of what happened at the table on the world's console; scripted runs read it.
+template <typename... Args> void say(const char* format, Args... args)
+{
+    std::printf(format, args...);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 WorldTable::WorldTable(GameServer& server, const StoredMatch& match, uint64_t seed)
@@ -157,6 +164,7 @@ void WorldTable::join(int account, int connection)
         broadcast(frame(0x10330A, [&](QMessage& out) { writeMember(out, account, m.nickname, m.photoId); }));
     }
     m_server.send(connection, snapshot(account));
+    say("[world] game: account %d joined match %lld\n", account, m_match.id);
 }
 
 void WorldTable::leaveSeat(Member& m)
@@ -229,6 +237,7 @@ void WorldTable::sit(int account, int seat)
     }
     sendTo(account, frame(0x103502, [&](QMessage& out) { out << kOk << seat; }));
     takeSeat(*m, seat);
+    say("[world] game: account %d took seat %d of match %lld\n", account, seat, m_match.id);
 }
 
 void WorldTable::stand(int account)
@@ -287,6 +296,7 @@ void WorldTable::seatChips(Member& m, int chips)
     else
         m_dealer.seatPlayer(m.seat, chips);
     world.store().addBuyIn(m_match.id, m.account, m.nickname, chips);
+    say("[world] game: account %d bought in %d at match %lld\n", m.account, chips, m_match.id);
     world.store().setTableChips(m_match.id, m.account, m_dealer.chips(m.seat));
     m.memberType = 4;
     playerState(m);
@@ -418,6 +428,8 @@ void WorldTable::act(int account, int code, int amount)
     HoldemDealer::Result result = HoldemDealer::Result::NotYourTurn;
     if (m && m->seat >= 0 && code >= 0 && code <= 4)
         result = m_dealer.act(m->seat, static_cast<Act>(code), amount);
+    if (result == HoldemDealer::Result::Ok)
+        say("[world] game: account %d acted %d (%d) at match %lld\n", account, code, amount, m_match.id);
     sendTo(account,
         frame(0x10350C, [&](QMessage& out) { out << (result == HoldemDealer::Result::Ok ? kOk : kFailed); }));
 }
@@ -632,6 +644,16 @@ void WorldTable::onHandEnded(const HandResult& result)
     }
     ++m_match.handsPlayed;
     world.store().saveHand(m_match.id, m_match.handsPlayed, record);
+    std::string shown;
+    for (const HandLine& line : record) {
+        if (line.category >= 0)
+            shown += (shown.empty() ? "" : ",") + std::to_string(line.account);
+    }
+    if (result.showdown)
+        say("[world] game: match %lld hand %d ended at the showdown of accounts %s\n", m_match.id,
+            m_match.handsPlayed, shown.c_str());
+    else
+        say("[world] game: match %lld hand %d ended without a showdown\n", m_match.id, m_match.handsPlayed);
     world.store().updateMatch(m_match);
     matchStatus();
 

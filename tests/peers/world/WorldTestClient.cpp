@@ -85,10 +85,10 @@ HttpAnswer request(int port, const std::string& head, const std::string& body)
 
 } // namespace
 
-HttpAnswer httpPost(int port, const std::string& page, const std::string& body)
+HttpAnswer httpPost(
+    int port, const std::string& page, const std::string& body, const std::string& contentType)
 {
-    return request(
-        port, "POST /" + page + " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n", body);
+    return request(port, "POST /" + page + " HTTP/1.1\r\nContent-Type: " + contentType + "\r\n", body);
 }
 
 HttpAnswer httpGet(int port, const std::string& page)

@@ -21,7 +21,8 @@ struct HttpAnswer {
     int status = 0; // 0: no answer
     std::string body;
 };
-HttpAnswer httpPost(int port, const std::string& page, const std::string& body);
+HttpAnswer httpPost(int port, const std::string& page, const std::string& body,
+    const std::string& contentType = "application/x-www-form-urlencoded");
 HttpAnswer httpGet(int port, const std::string& page);
 // The value of a member of a flat JSON answer ("" when absent), as written.
 std::string jsonMember(const std::string& json, const std::string& name);

@@ -1,5 +1,6 @@
 // quorvane-world: the local world as a process of its own. It prints its ports, writes the
-// client configuration that points the application at it (--client-config FILE) and runs
+// client configuration that points the application at it (--client-config FILE, with the
+// configuration files beside it in "config/") and runs
 // until it is told to stop (SIGINT, SIGTERM).
 #include "world/World.h"
 
@@ -21,12 +22,15 @@ const char* usage()
            "                      [--opponents N] [--opponent-think MS] [--hand-pause MS] [--think-time MS]\n"
            "                      [--game-port N] [--front-end-port N] [--web-delay MS] [--fixed-code "
            "DIGITS]\n"
+           "                      [--refuse-port N] [--table-seats N]\n"
            "  --data DIR           the SQLite store (default: world-data)\n"
            "  --resources DIR      the shipped resources, whose configuration files are served\n"
-           "  --client-config FILE written with the client configuration that points here\n"
+           "  --client-config FILE written with the client configuration that points here, and the\n"
+           "                       configuration files into config/ beside it\n"
            "  --web-delay MS       every web answer waits (scripted runs that show the splash)\n"
            "  --fixed-code DIGITS  scripted runs: every verification code is this one\n"
-           "  --refuse-port N      scripted runs: the first N port requests fail (HTTP 503)\n";
+           "  --refuse-port N      scripted runs: the first N port requests fail (HTTP 503)\n"
+           "  --table-seats N      tables are created with N seats (2 to 9) whatever the create page asks\n";
 }
 
 bool number(const char* text, long long& out)
@@ -88,7 +92,13 @@ int main(int argc, char** argv)
             options.fixedCode = needText();
         else if (arg == "--refuse-port")
             options.refusePort = static_cast<int>(needNumber());
-        else if (arg == "--help" || arg == "-h") {
+        else if (arg == "--table-seats") {
+            options.tableSeats = static_cast<int>(needNumber());
+            if (options.tableSeats < 2 || options.tableSeats > 9) {
+                std::fprintf(stderr, "quorvane-world: --table-seats takes 2 to 9\n%s", usage());
+                return 64;
+            }
+        } else if (arg == "--help" || arg == "-h") {
             std::fputs(usage(), stdout);
             return 0;
         } else {
@@ -123,6 +133,20 @@ int main(int argc, char** argv)
         if (!out) {
             std::fprintf(stderr, "quorvane-world: cannot write %s\n", clientConfig.c_str());
             return 1;
+        }
+        // Nothing in the client starts the configuration refresh, and its tables are read
+        // from the writable folder's "config/": the files are put there as a finished
+        // refresh would leave them.
+        const std::filesystem::path configFolder = path.parent_path() / "config";
+        std::filesystem::create_directories(configFolder, ignored);
+        for (const auto& file : world.configFiles()) {
+            std::ofstream config(configFolder / file.first, std::ios::binary | std::ios::trunc);
+            config << file.second;
+            if (!config) {
+                std::fprintf(
+                    stderr, "quorvane-world: cannot write %s\n", (configFolder / file.first).c_str());
+                return 1;
+            }
         }
     }
     std::printf("[world] web http://127.0.0.1:%d  front-end 127.0.0.1:%d  game 127.0.0.1:%d  store %s\n",
