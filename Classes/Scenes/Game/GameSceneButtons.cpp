@@ -9,8 +9,14 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameShareLayer.h"
 #include "Scenes/Game/GameWaitPage.h"
+#include "Scenes/Game/GiftView.h"
 #include "Scenes/Game/InteractiveLayer.h"
+#include "Scenes/Game/MatchApplyLitstPage.h"
+#include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerInteractivePanel.h"
+#include "Scenes/Game/ReviewView.h"
+#include "Scenes/Game/StatisticsView.h"
+#include "Scenes/Game/StoreView.h"
 #include "Scenes/Game/TableOverlays.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/TextTable.h"
@@ -123,7 +129,8 @@ void GameScene::onBtnQuit()
 void GameScene::onBtnHost()
 {
     interactiveLayer->hideMenu();
-    if (engine::Node* settings = tableoverlays::create("MatchManagerSettingView"))
+    // A new view each time, with the values the table holds now; nobody keeps it.
+    if (MatchManagerSettingView* settings = MatchManagerSettingView::create())
         addChild(settings, kHostDepth);
 }
 
@@ -144,15 +151,20 @@ void GameScene::onBtnInv()
 
 void GameScene::onBtnRequest()
 {
-    tableoverlays::call(overlayOnce(applyListPage, this, "MatchApplyLitstPage", kHostDepth), "show");
+    if (!applyListPage && (applyListPage = MatchApplyLitstPage::create()))
+        addChild(applyListPage, kHostDepth);
+    if (auto* page = dynamic_cast<MatchApplyLitstPage*>(applyListPage))
+        page->show();
     interactiveLayer->hideMenu();
 }
 
 void GameScene::onBtnGift()
 {
-    giftView = tableoverlays::create("GiftView");
-    if (giftView)
+    giftView = GiftView::create();
+    if (giftView) {
+        giftView->setName("GiftView");
         addChild(giftView, kGiftDepth);
+    }
     interactiveLayer->hideMenu();
 }
 
@@ -160,12 +172,18 @@ void GameScene::onBtnGift()
 
 void GameScene::showStatistics()
 {
-    tableoverlays::call(overlayOnce(statisticsView, this, "StatisticsView", kOverlayDepth), "show");
+    if (!statisticsView && (statisticsView = StatisticsView::create()))
+        addChild(statisticsView, kOverlayDepth);
+    if (auto* board = dynamic_cast<StatisticsView*>(statisticsView))
+        board->show();
 }
 
 void GameScene::showReview()
 {
-    tableoverlays::call(overlayOnce(reviewView, this, "ReviewView", kOverlayDepth), "show");
+    if (!reviewView && (reviewView = ReviewView::create()))
+        addChild(reviewView, kOverlayDepth);
+    if (auto* review = dynamic_cast<ReviewView*>(reviewView))
+        review->show();
 }
 
 void GameScene::showChatEditView()
@@ -280,5 +298,12 @@ void GameScene::showMatchCommissionPage(int billId)
 
 void GameScene::showStore()
 {
-    tableoverlays::call(overlayOnce(storeView, this, "StoreView", kOverlayDepth), "show");
+    if (!storeView && (storeView = StoreView::create())) {
+        storeView->setName("StoreView");
+        addChild(storeView, kOverlayDepth);
+    }
+    if (auto* store = dynamic_cast<StoreView*>(storeView)) {
+        store->setLocalZOrder(kOverlayDepth);
+        store->show();
+    }
 }

@@ -9,7 +9,10 @@
 #include "Scenes/Game/GameInvPage.h"
 #include "Scenes/Game/GameShareLayer.h"
 #include "Scenes/Game/InteractiveLayer.h"
+#include "Scenes/Game/MatchApplyLitstPage.h"
+#include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/ReviewView.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/EventNames.h"
 #include "common/MsgBox.h"
@@ -75,22 +78,10 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         std::vector<std::string> calls; // after two touches
     };
     const Case cases[] = {
-        { "review", [&] { return kit.tap("interactive_layer/BUTTON_REVIEW"); }, "ReviewView", { 256 },
-            { "ReviewView::create", "ReviewView::show", "ReviewView::show" } },
         { "scoreboard", [&] { return kit.tap("interactive_layer/BUTTON_RECORD"); }, "StatisticsView", { 256 },
             { "StatisticsView::create", "StatisticsView::show", "StatisticsView::show" } },
         { "gifts, a new view each time", [&] { return kit.tap("interactive_layer/BUTTON_GIFT"); }, "GiftView",
             { 768, 768 }, { "GiftView::create", "GiftView::create" } },
-        { "host settings, a new view each time", [&] { return touchMenu(InteractiveLayer::kBtnMenuHost); },
-            "MatchManagerSettingView", { 512, 512 },
-            { "MatchManagerSettingView::create", "MatchManagerSettingView::create" } },
-        { "applications",
-            [&] {
-                scene->onBtnRequest();
-                return true;
-            },
-            "MatchApplyLitstPage", { 512 },
-            { "MatchApplyLitstPage::create", "MatchApplyLitstPage::show", "MatchApplyLitstPage::show" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,6 +93,32 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
         EXPECT_FALSE(kit.find(c.overlay)->isVisible()) << "nothing shows until the view is built";
     }
+    // The hand review and the applications, made once each and shown at each touch; the
+    // host settings anew at each press (the open one covers the menu: the handler stands in).
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_REVIEW"));
+    ASSERT_EQ(childrenOf<ReviewView>().size(), 1u);
+    ReviewView* review = childrenOf<ReviewView>()[0];
+    EXPECT_EQ(review->getLocalZOrder(), 256);
+    review->hide();
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_REVIEW"));
+    EXPECT_EQ(childrenOf<ReviewView>(), std::vector<ReviewView*>({ review }));
+    EXPECT_TRUE(review->isVisible());
+    review->hide();
+    scene->onBtnRequest();
+    scene->onBtnRequest();
+    ASSERT_EQ(childrenOf<MatchApplyLitstPage>().size(), 1u);
+    EXPECT_EQ(childrenOf<MatchApplyLitstPage>()[0]->getLocalZOrder(), 512);
+    EXPECT_TRUE(childrenOf<MatchApplyLitstPage>()[0]->isVisible());
+    childrenOf<MatchApplyLitstPage>()[0]->hide();
+    kit.stepSeconds(0.5);
+    ASSERT_TRUE(touchMenu(InteractiveLayer::kBtnMenuHost));
+    scene->onBtnHost();
+    ASSERT_EQ(childrenOf<MatchManagerSettingView>().size(), 2u);
+    for (MatchManagerSettingView* settings : childrenOf<MatchManagerSettingView>()) {
+        EXPECT_EQ(settings->getLocalZOrder(), 512);
+        settings->closeLayer();
+    }
+    EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
     // The share card and the invitation page, made once each and shown at each touch.
     ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_SHARE"));
     ASSERT_EQ(childrenOf<GameShareLayer>().size(), 1u);
