@@ -49,6 +49,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 using engine::Vec2;
@@ -503,7 +505,7 @@ void GameScene::update(float)
     const MatchInfo& match = *model->GetMatchInfo();
     const tagMatchStatus status = model->GetMatchStatus();
     TextTable* texts = TextTable::getInstance();
-    bool warn = false;
+    long long left = 0; // seconds of a timed match, else hands
     if (match.mode == MatchInfo::kTimedMode) {
         // The start time's low 32 bits, as the server counts them.
         const long long started = static_cast<long long>(static_cast<int>(status.startTime));
@@ -521,16 +523,18 @@ void GameScene::update(float)
                 static_cast<int>(remaining % 60));
             tableoverlays::call(statisticsView, "setTimeString", text);
         }
-        warn = remaining == kWarnSecondsLeft;
+        left = remaining;
     } else {
         if (statisticsView) {
             const std::string text
                 = formatText(texts->getTextByID("GAME_LEFT_HANDS_FORMAT"), status.handsPlayed, match.length);
             tableoverlays::call(statisticsView, "setTimeString", text);
         }
-        warn = static_cast<long long>(match.length) - status.handsPlayed == kWarnHandsLeft;
+        left = static_cast<long long>(match.length) - status.handsPlayed;
     }
-    if (warn && !timeWarningShown) {
+    // Far beyond either threshold counts as far beyond, whatever the server's numbers.
+    const int leftNow = static_cast<int>(std::clamp<long long>(left, -1, INT_MAX));
+    if (timeWarning.update(match.mode, leftNow) && !timeWarningShown) {
         timeWarningShown = true;
         if (TimeWarningView* warning = TimeWarningView::create()) {
             warning->setEndType(match.mode);

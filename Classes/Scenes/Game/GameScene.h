@@ -13,6 +13,7 @@
 #pragma once
 
 #include "Scenes/Game/InterfaceDelegate.h"
+#include "Scenes/Game/TimeWarningTrigger.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 #include "engine/math/Vec2.h"
@@ -56,9 +57,6 @@ public:
     static constexpr int kPublicCards = 5;
     static constexpr int kPotViews = 4;
     static constexpr int kChipKinds = 7;
-    // The end-of-match warning: this many seconds or hands before the end.
-    static constexpr long long kWarnSecondsLeft = 120;
-    static constexpr int kWarnHandsLeft = 2;
     // The local player's warning sound in the last milliseconds of the own turn.
     static constexpr long long kTurnWarnMilliseconds = 3000;
 
@@ -286,6 +284,10 @@ protected:
     int countdownSeat = -1;
     bool countdownWarnPending = true;
     bool timeWarningShown = false;
+    // When the end-of-match warning is due (120 s or 2 hands left, also after a long frame
+    // that jumps past the moment). One per scene: a later snapshot, which clears
+    // timeWarningShown, does not make it due again.
+    TimeWarningTrigger timeWarning;
     long long countdownEnd = 0; // wall-clock milliseconds
     long long countdownDuration = 0;
     engine::Node* applyListPage = nullptr;

@@ -301,27 +301,35 @@ TEST_F(GameSceneTest, TheEndOfTheMatchIsWarnedOnce)
         const char* what;
         std::vector<std::time_t> wallTimes; // one frame at each
         size_t warnings;
+        bool snapshotAfterTwo = false; // the table rebuilt from the model after two frames
     };
     const Case cases[] = {
         { "121 s, then 120 s", { end - 121, end - 120 }, 1 },
         { "120 s seen over several frames", { end - 121, end - 120, end - 120, end - 120 }, 1 },
-        { "a long frame jumps over 120 s", { end - 121, end - 119 }, 0 },
+        { "a long frame jumps over 120 s: still warned", { end - 121, end - 119 }, 1 },
+        { "a frame of minutes jumps from 10 to 1 left", { end - 600, end - 1 }, 1 },
+        { "the table entered after the moment", { end - 100, end - 99 }, 0 },
         { "the end reached", { end - 5, end + 5 }, 0 },
+        { "a snapshot at 120 s does not warn again", { end - 121, end - 120, end - 120 }, 1, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setWallTime(1700000000);
+        // The table is joined at the first wall time.
+        setWallTime(c.wallTimes.front());
         Snapshot s = table(6, 0);
         s.match.mode = 1;
         s.match.length = 60;
         GameScene* scene = openTable(s);
         ASSERT_NE(scene, nullptr);
-        for (std::time_t t : c.wallTimes) {
-            setWallTime(t);
+        for (size_t i = 0; i < c.wallTimes.size(); ++i) {
+            setWallTime(c.wallTimes[i]);
+            if (i == 2 && c.snapshotAfterTwo)
+                scene->setSnapshot();
             kit.step();
         }
         EXPECT_EQ(warnings(scene), c.warnings);
-        EXPECT_EQ(scene->isTimeWarningShown(), c.warnings > 0);
+        // A snapshot clears the flag; the warning stays once a scene all the same.
+        EXPECT_EQ(scene->isTimeWarningShown(), c.warnings > 0 && !c.snapshotAfterTwo);
     }
 }
 
@@ -337,6 +345,7 @@ TEST_F(GameSceneTest, AMatchOfHandsIsWarnedTwoHandsBeforeItsEnd)
     // The scoreboard, once open, gets the hands every frame.
     scene->onBtnStatistic();
     kit.step();
+    ASSERT_FALSE(tableoverlays::calls().empty());
     EXPECT_EQ(tableoverlays::calls().back(), "StatisticsView::setTimeString 已打手数 3/6");
     ASSERT_TRUE(deliver(kMatchStatusNotice, [](QMessage& m) { m << 0 << 2 << 1700000000LL << 4 << 0; }));
     kit.step(3);
@@ -345,6 +354,35 @@ TEST_F(GameSceneTest, AMatchOfHandsIsWarnedTwoHandsBeforeItsEnd)
     ASSERT_TRUE(deliver(kMatchStatusNotice, [](QMessage& m) { m << 0 << 2 << 1700000000LL << 4 << 0; }));
     kit.step(3);
     EXPECT_EQ(warnings(scene), 1u) << "once a scene";
+}
+
+// Hands that jump past two left (a missed notice) still warn; none once it is over.
+TEST_F(GameSceneTest, AMatchOfHandsJumpingPastTwoLeftIsWarnedToo)
+{
+    Snapshot s = table(6, 0);
+    s.match.mode = 2;
+    struct Case {
+        const char* what;
+        int handLimit; // 3 played at the join
+        std::vector<int> handsPlayed; // one notice each
+        size_t warnings;
+    };
+    const Case cases[] = {
+        { "3 left, then 1", 6, { 3, 5 }, 1 },
+        { "joined with 1 left, then the end", 4, { 3, 4 }, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.match.length = c.handLimit;
+        GameScene* scene = openTable(s);
+        ASSERT_NE(scene, nullptr);
+        for (int played : c.handsPlayed) {
+            ASSERT_TRUE(deliver(
+                kMatchStatusNotice, [played](QMessage& m) { m << 0 << 2 << 1700000000LL << played << 0; }));
+            kit.step();
+        }
+        EXPECT_EQ(warnings(scene), c.warnings);
+    }
 }
 
 TEST_F(GameSceneTest, TheScoreboardGetsTheTimeLeft)

@@ -8,6 +8,7 @@
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Game/GameData.h"
+#include "Scenes/Game/GameMsgIds.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/LobbyLinks.h"
@@ -423,6 +424,23 @@ protected:
     }
 
     std::vector<MsgBox*> boxes() const { return fixture::boxesOn(kit.scene()); }
+
+    // From now on the stand-in answers every sit request as the game server does: the reply
+    // (result 0, the seat), then the sit-down notice of the player on that seat.
+    void answerSits(int playerId = kSelfId)
+    {
+        server.onFrame(
+            gamemsg::kSitRequest, [playerId](const peers::ReceivedFrame& frame, StandInServer& peer) {
+                QMessage request = frame.message();
+                int seat = -1;
+                request >> seat;
+                peer.sendOn(frame.connection,
+                    StandInServer::frame(gamemsg::kSitReply, [seat](QMessage& m) { m << 0 << seat; }));
+                peer.sendOn(frame.connection,
+                    StandInServer::frame(
+                        gamemsg::kSitNotice, [playerId, seat](QMessage& m) { m << playerId << seat; }));
+            });
+    }
 
     engine::testkit::TestKit kit;
     engine::testkit::TempFolder resources { "qv-table-res" };
