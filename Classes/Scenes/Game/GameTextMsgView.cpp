@@ -6,6 +6,8 @@
 #include "engine/scene/Actions.h"
 #include "engine/text/Label.h"
 
+#include <algorithm>
+
 using engine::Vec2;
 
 namespace {
@@ -61,8 +63,9 @@ float GameTextMsgView::bubbleWidthFor(float textWidth)
         return kMaxWidth;
     if (textWidth < kMinWidth)
         return kMinWidth;
-    // Between the two the margins come on top, so a bubble may end wider than the widest.
-    return textWidth + kLeftMargin + kRightMargin;
+    // Between the two the margins come on top; the widest bubble still holds, since the
+    // label wraps at the widest less both margins.
+    return std::min(textWidth + kLeftMargin + kRightMargin, kMaxWidth);
 }
 
 void GameTextMsgView::showMsg(const std::string& text, bool growsRight)

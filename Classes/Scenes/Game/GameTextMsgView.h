@@ -30,7 +30,8 @@ public:
     // puts the bubble at (-40, 25) pointing from the left, else at (40, 25) from the right.
     void showMsg(const std::string& text, bool growsRight);
 
-    // The bubble's width for a text of that one-line width.
+    // The bubble's width for a text of that one-line width: the narrowest below it, the text
+    // and both margins above it, never wider than the widest.
     static float bubbleWidthFor(float textWidth);
 
     engine::Scale9Sprite* getLeftBubble() const { return m_leftBubble; }

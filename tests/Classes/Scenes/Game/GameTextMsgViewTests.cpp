@@ -23,8 +23,9 @@ TEST(GameTextMsgViewRules, BubbleWidths)
     struct Case {
         float text, bubble;
     };
+    // Between the narrowest and the widest the margins come on top, up to the widest.
     const Case cases[] = { { 0, 120 }, { 100, 120 }, { 119.5f, 120 }, { 120, 148 }, { 200, 228 },
-        { 280, 308 }, { 281, 280 }, { 900, 280 } };
+        { 252, 280 }, { 253, 280 }, { 280, 280 }, { 281, 280 }, { 900, 280 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_FLOAT_EQ(GameTextMsgView::bubbleWidthFor(c.text), c.bubble);
@@ -70,15 +71,24 @@ TEST_F(ChatBubbleTest, GrowsToTheSideAskedAndFitsTheText)
     EXPECT_FLOAT_EQ(bubble->getLeftBubble()->getContentSize().height,
         bubble->getLeftLabel()->getContentSize().height + 54);
 
-    const std::string middle = "Good game, well played";
+    const std::string middle = "Good game, well";
     ASSERT_GE(widthOf(middle), 120);
-    ASSERT_LE(widthOf(middle), 280);
+    ASSERT_LE(widthOf(middle), 252);
     bubble->showMsg(middle, false);
     EXPECT_EQ(bubble->getPosition(), Vec2(40, 25));
     EXPECT_FALSE(bubble->getLeftBubble()->isVisible());
     EXPECT_TRUE(bubble->getRightBubble()->isVisible());
     EXPECT_EQ(bubble->getRightBubble()->getAnchorPoint(), Vec2(1, 0));
     EXPECT_FLOAT_EQ(bubble->getRightBubble()->getContentSize().width, widthOf(middle) + 28);
+
+    // A text just wider than the label's wrap: it wraps, and the bubble stays the widest.
+    std::string nearlyWidest = "Well";
+    while (widthOf(nearlyWidest) <= 252)
+        nearlyWidest += " w";
+    ASSERT_LE(widthOf(nearlyWidest), 280);
+    bubble->showMsg(nearlyWidest, true);
+    EXPECT_FLOAT_EQ(bubble->getLeftBubble()->getContentSize().width, 280);
+    EXPECT_LE(bubble->getLeftLabel()->getContentSize().width + 28, 280) << "the text fits inside";
 
     const std::string longText = "A long message that cannot fit on one line of the bubble at the table";
     ASSERT_GT(widthOf(longText), 280);
