@@ -28,7 +28,8 @@ struct ChipsStatus {
     int buyIn = 0;
     int chips = 0;
 
-    int profit() const { return chips - buyIn; }
+    // In 64 bits: the server's two amounts may lie further apart than an int holds.
+    long long profit() const { return static_cast<long long>(chips) - buyIn; }
 };
 
 struct HostCutInfo {
