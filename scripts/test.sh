@@ -17,7 +17,8 @@ configure_and_build() {
 }
 
 # Line tables only (-g1): enough for the sanitizers' stack traces and a debugger's line numbers,
-# and it keeps the three trees near 2 GB instead of 6 GB; full debug info filled CI's disk.
+# and with the sanitizer flavour's shared libraries it keeps the three trees near 2.5 GB instead
+# of 6 GB; full debug info filled CI's disk.
 release_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 
@@ -31,7 +32,8 @@ configure_and_build build/normal "${release_flags[@]}"
 ctest --test-dir build/normal -j"$jobs" --output-on-failure
 
 echo "== sanitizer flavour (AddressSanitizer, UndefinedBehaviorSanitizer)"
-configure_and_build build/sanitize "${release_flags[@]}" -DQV_SANITIZE=ON -DQV_BENCH=OFF
+configure_and_build build/sanitize "${release_flags[@]}" -DQV_SANITIZE=ON -DQV_BENCH=OFF \
+  -DQV_LIBRARY_KIND=SHARED
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j"$jobs" --output-on-failure
 
