@@ -183,16 +183,16 @@ void RoadPicBigDirect::setInfo(const std::vector<tagBaccaratResultRecord>& recor
     m_content->removeAllChildren();
     m_content->setPositionX(0);
     for (const road::PlacedCell& cell : m_grid.build(records))
-        draw(cell);
+        drawCell(cell);
 }
 
 void RoadPicBigDirect::addCell(int value)
 {
     if (std::optional<road::PlacedCell> cell = m_grid.addCell(value))
-        draw(*cell);
+        drawCell(*cell);
 }
 
-void RoadPicBigDirect::draw(const road::PlacedCell& cell)
+void RoadPicBigDirect::drawCell(const road::PlacedCell& cell)
 {
     engine::Sprite* picture = addPicture(m_content,
         cell.lastWinner == road::kPlayer ? "baccarat_bigRoad_blue.png" : "baccarat_bigRoad_red.png",

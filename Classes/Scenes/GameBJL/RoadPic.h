@@ -79,7 +79,7 @@ public:
     engine::Node* getContent() const { return m_content; }
 
 private:
-    void draw(const road::PlacedCell& cell);
+    void drawCell(const road::PlacedCell& cell);
 
     static constexpr float kOriginX = 18.0f;
     static constexpr float kTopY = 140.0f;
