@@ -5,6 +5,7 @@
 // with the page they need; a page's work fills in its step's script (taps by widget name,
 // typed text) and its check, and takes the step out of waiting.
 #include "engine/render/Image.h"
+#include "world/WorldTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,14 @@ public:
         return false;
     }
     std::string log() const { return readFile(m_folder / "world.log"); }
+    // From its first console line: "[world] web http://... front-end 127.0.0.1:N ...".
+    int frontEndPort() const
+    {
+        const std::string text = log();
+        const std::string key = "front-end 127.0.0.1:";
+        const size_t at = text.find(key);
+        return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size());
+    }
     fs::path writable() const { return m_folder / "writable"; }
     std::string webPort() const
     {
@@ -540,10 +549,32 @@ bool waitForText(const fs::path& file, const std::string& text, int tenths = 300
     return false;
 }
 
+// Presses through the window system: xdotool finds the host's window and runs the chain of
+// its commands there (window coordinates: design points halved in the 360 x 640 window).
+::testing::AssertionResult xdo(
+    const std::string& xdotool, const std::string& display, const fs::path& log, const std::string& chain)
+{
+    const std::string command = display + " timeout 20 " + xdotool + " search --sync --name Quorvane " + chain
+        + " > '" + log.string() + "' 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return ::testing::AssertionFailure() << "xdotool " << chain << ": " << readFile(log);
+    return ::testing::AssertionSuccess();
+}
+
+// A touch at a window point: the pointer moves there, presses and lets go.
+std::string touch(int x, int y)
+{
+    return "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y)
+        + " sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3";
+}
+
 // The host in its SDL window on Xvfb, against the world: the launch fails to reach the web
 // server once (the world refuses the first port request), the retry box is pressed through
-// the window system's input (xdotool), and the launch then reaches the world. The pictures
-// are taken from the display's frame buffer, not from the renderer.
+// the window system's input (xdotool), and the launch then reaches the world; the player
+// of an earlier run (registered through the world's pages) types the phone and password
+// into the login form with the window system's keyboard and signs in; the lobby shows,
+// and a touch on the tab bar opens the games tab. The pictures are taken from the
+// display's frame buffer, not from the renderer.
 TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
 {
     const std::string xvfb = findProgram("Xvfb");
@@ -573,9 +604,20 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     }
     ASSERT_GE(display, 0) << readFile(folder / "xvfb.txt");
     const std::string displayEnv = "DISPLAY=:" + std::to_string(display);
+    const fs::path screen = fb / "Xvfb_screen0";
+    const fs::path xdoLog = folder / "xdotool.txt";
 
     WorldProcess world(folder / "world", { "--refuse-port", "1" });
     ASSERT_TRUE(world.ready()) << world.log();
+    const int web = std::atoi(world.webPort().c_str());
+    ASSERT_EQ(
+        world::testing::httpPost(web, "RequestVerifyCode.aspx", "gameid=1001&tel=8613900000009&meth=0").body,
+        "{\"code\":0}");
+    ASSERT_EQ(world::testing::httpPost(web, "register.aspx",
+                  "gameid=1001&userName=8613900000009&password=secret12&verifyCode=246810&platform=1&imei=")
+                  .body,
+        "{\"code\":0}");
+
     const fs::path hostLog = folder / "window-host.txt";
     const pid_t host
         = spawn({ QV_WORLD_DESKTOP, "--writable", world.writable().string(), "--frames", "3600" },
@@ -585,28 +627,143 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     // The refused port request: the launch scene's retry box.
     ASSERT_TRUE(waitForText(clientLog, "[onRequestError]ERROR: RequestWebPort")) << readFile(hostLog);
     // The box pops up with an animation: the picture and the press once it has come to rest.
-    EXPECT_TRUE(waitForSteadyDisplay(fb / "Xvfb_screen0"));
+    EXPECT_TRUE(waitForSteadyDisplay(screen));
     const fs::path shots = screenshotFolder();
-    EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-01-retry-box.png"), 1u);
+    EXPECT_GT(saveDisplay(screen, shots / "window-01-retry-box.png"), 1u);
 
-    // The retry button, through the window system: the box's button at design (360, 560),
-    // half that size in the 360 x 640 window.
-    const std::string click = xdotool
-        + " search --sync --name Quorvane mousemove --window %1 180 360"
-          " sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 > '"
-        + (folder / "xdotool.txt").string() + "' 2>&1";
-    const std::string command = displayEnv + " timeout 20 " + click;
-    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(folder / "xdotool.txt");
+    // The retry button: the box's button at design (360, 560).
+    EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog, touch(180, 360)));
     // The version answer (written to the text log) follows the port answer.
     EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort() + "/config/\""))
         << readFile(clientLog);
-    EXPECT_TRUE(waitForSteadyDisplay(fb / "Xvfb_screen0"));
-    // The frame after the launch is the login scene, blank until the login page exists.
-    EXPECT_GT(saveDisplay(fb / "Xvfb_screen0", shots / "window-02-world-reached.png"), 0u);
+    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    EXPECT_GT(saveDisplay(screen, shots / "window-02-login.png"), 1u);
+
+    // The phone field (design (280, 674)), the password field (300, 560), the login button
+    // (210, 460); the keys go to the window that has the focus.
+    EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog,
+        "windowfocus --sync %1 " + touch(140, 303) + " type --delay 30 13900000009"));
+    EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog, touch(150, 360) + " type --delay 30 secret12"));
+    EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog, touch(105, 410)));
+    ASSERT_TRUE(waitForText(folder / "world" / "world.log", "[world] web: account 1 signed in"))
+        << world.log();
+    // The front-end connection, whose login reply switches to the lobby.
+    EXPECT_TRUE(waitForText(clientLog, "FEP Server(127.0.0.1:" + std::to_string(world.frontEndPort())))
+        << readFile(clientLog);
+    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    EXPECT_GT(saveDisplay(screen, shots / "window-03-lobby.png"), 1u);
+
+    // The games tab: the middle of the tab bar, design (360, 56).
+    EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog, touch(180, 612)));
+    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    EXPECT_GT(saveDisplay(screen, shots / "window-04-games-tab.png"), 1u);
     EXPECT_EQ(renderErrors(readFile(hostLog)), "");
+    EXPECT_EQ(readFile(hostLog).find("secret12"), std::string::npos) << "the password is never logged";
 
     stop(host);
     stop(server);
+}
+
+// --- two hosts at one table --------------------------------------------------------------
+
+// Waits (bounded) for a process of spawn to end; its exit code, or -1 when it had to be
+// stopped.
+int finish(pid_t pid, int seconds)
+{
+    for (int i = 0; i < seconds * 10; ++i) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    stop(pid);
+    return -1;
+}
+
+std::string signInScript(const char* phone)
+{
+    return std::string("wait 3\ntap login_phone\ntype ") + phone
+        + "\ntap login_password\ntype secret12\ntap btn_login\nwait 3\ntap bottom_bar/tab_home\nwait 1\n";
+}
+
+std::string turns(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "tap btn_call\nwait 0.5\n";
+    return lines;
+}
+
+// Two desktop hosts, each with a writable folder of its own, against one world without
+// opponents: the first player creates a table (the advanced switch off: buy-ins need no
+// approval), starts it and sits down; the second joins
+// it by its invitation code once the first has bought in, sits down and buys in; both call
+// or check every turn, so every hand they play goes to the showdown between the two.
+TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
+{
+    WorldProcess world(folder / "world", { "--table-seats", "9", "--opponents", "0" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    const int web = std::atoi(world.webPort().c_str());
+    for (const char* phone : { "8613900000011", "8613900000012" }) {
+        ASSERT_EQ(world::testing::httpPost(
+                      web, "RequestVerifyCode.aspx", std::string("gameid=1001&meth=0&tel=") + phone)
+                      .body,
+            "{\"code\":0}");
+        ASSERT_EQ(
+            world::testing::httpPost(web, "register.aspx",
+                std::string("gameid=1001&password=secret12&verifyCode=246810&platform=1&imei=&userName=")
+                    + phone)
+                .body,
+            "{\"code\":0}");
+    }
+    const fs::path second = folder / "writable-2";
+    fs::create_directories(second);
+    fs::copy(world.writable() / "client.json", second / "client.json");
+    fs::copy(world.writable() / "config", second / "config", fs::copy_options::recursive);
+    const fs::path shots = screenshotFolder();
+    const fs::path shotFirst = shots / "two-hosts-1.png", shotSecond = shots / "two-hosts-2.png";
+    fs::remove(shotFirst);
+    fs::remove(shotSecond);
+
+    std::ofstream(folder / "first.txt")
+        << signInScript("13900000011")
+        << "tap create_private_btn\nwait 1\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
+           "key return\ntap button_create_match\nwait 3\n"
+           "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 1\n"
+           "tap seat_0/sit_button\nwait 1.5\ntap bring_chips/BUTTON_OK\nwait 1\n"
+        << turns(120) << "screenshot " << shotFirst.string() << "\n";
+    const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),
+                                  "--script", (folder / "first.txt").string() },
+        {}, folder / "first-host.txt");
+    const fs::path worldLog = folder / "world" / "world.log";
+    ASSERT_TRUE(waitForText(worldLog, "[world] game: account 1 bought in ")) << world.log();
+    const std::string log = world.log();
+    const size_t code = log.find(", code ");
+    ASSERT_NE(code, std::string::npos) << log;
+    const std::string invitation = log.substr(code + 7, 6);
+
+    std::ofstream(folder / "second.txt")
+        << signInScript("13900000012") << "tap code_box\ntype " << invitation
+        << "\nkey return\ntap Button_1\nwait 3\n"
+           "tap seat_4/sit_button\nwait 1.5\ntap bring_chips/BUTTON_OK\nwait 1\n"
+        << turns(60) << "screenshot " << shotSecond.string() << "\n";
+    const pid_t secondHost = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", second.string(),
+                                       "--script", (folder / "second.txt").string() },
+        {}, folder / "second-host.txt");
+    EXPECT_EQ(finish(secondHost, 180), 0) << readFile(folder / "second-host.txt");
+    EXPECT_EQ(finish(first, 180), 0) << readFile(folder / "first-host.txt");
+
+    const std::string played = world.log();
+    EXPECT_NE(played.find("[world] game: account 2 joined match 1"), std::string::npos) << played;
+    EXPECT_NE(played.find("[world] game: account 2 took seat 4 of match 1"), std::string::npos) << played;
+    int between = 0;
+    for (const std::string& line : linesWith(played, "ended at the showdown of accounts "))
+        between += line.size() > 4 && line.substr(line.size() - 4) == " 1,2";
+    EXPECT_GE(between, 2) << played;
+    for (const fs::path& shot : { shotFirst, shotSecond }) {
+        EXPECT_TRUE(notBlank(shot));
+    }
+    EXPECT_EQ(renderErrors(readFile(folder / "first-host.txt") + readFile(folder / "second-host.txt")), "");
 }
 
 // The steps still waiting, each named with the page it needs.
