@@ -14,7 +14,6 @@
 #include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerInteractivePanel.h"
 #include "Scenes/Game/ReviewView.h"
-#include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/TableOverlays.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/TextTable.h"
@@ -168,10 +167,7 @@ void GameScene::onBtnGift()
 
 void GameScene::showStatistics()
 {
-    if (!statisticsView && (statisticsView = StatisticsView::create()))
-        addChild(statisticsView, kOverlayDepth);
-    if (auto* board = dynamic_cast<StatisticsView*>(statisticsView))
-        board->show();
+    tableoverlays::call(overlayOnce(statisticsView, this, "StatisticsView", kOverlayDepth), "show");
 }
 
 void GameScene::showReview()
