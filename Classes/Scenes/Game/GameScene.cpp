@@ -14,6 +14,7 @@
 #include "Scenes/Game/PlayerHeadView.h"
 #include "Scenes/Game/PlayerView.h"
 #include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/TableLayout.h"
 #include "Scenes/Game/TableOverlays.h"
 #include "Scenes/Game/TimeWarningView.h"
@@ -517,18 +518,18 @@ void GameScene::update(float)
             remaining = length;
         if (remaining < 0)
             remaining = 0;
-        if (statisticsView) {
+        if (auto* board = dynamic_cast<StatisticsView*>(statisticsView)) {
             const std::string text = formatText(texts->getTextByID("GAME_LEFT_TIME_FORMAT"),
                 static_cast<int>((remaining / 3600) % 3600), static_cast<int>((remaining / 60) % 60),
                 static_cast<int>(remaining % 60));
-            tableoverlays::call(statisticsView, "setTimeString", text);
+            board->setTimeString(text);
         }
         left = remaining;
     } else {
-        if (statisticsView) {
+        if (auto* board = dynamic_cast<StatisticsView*>(statisticsView)) {
             const std::string text
                 = formatText(texts->getTextByID("GAME_LEFT_HANDS_FORMAT"), status.handsPlayed, match.length);
-            tableoverlays::call(statisticsView, "setTimeString", text);
+            board->setTimeString(text);
         }
         left = static_cast<long long>(match.length) - status.handsPlayed;
     }

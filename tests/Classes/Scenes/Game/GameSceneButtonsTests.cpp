@@ -13,6 +13,7 @@
 #include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerView.h"
 #include "Scenes/Game/ReviewView.h"
+#include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/EventNames.h"
 #include "common/MsgBox.h"
@@ -78,8 +79,6 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         std::vector<std::string> calls; // after two touches
     };
     const Case cases[] = {
-        { "scoreboard", [&] { return kit.tap("interactive_layer/BUTTON_RECORD"); }, "StatisticsView", { 256 },
-            { "StatisticsView::create", "StatisticsView::show", "StatisticsView::show" } },
         { "gifts, a new view each time", [&] { return kit.tap("interactive_layer/BUTTON_GIFT"); }, "GiftView",
             { 768, 768 }, { "GiftView::create", "GiftView::create" } },
     };
@@ -93,6 +92,16 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
         EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
         EXPECT_FALSE(kit.find(c.overlay)->isVisible()) << "nothing shows until the view is built";
     }
+    // The scoreboard, made once and shown at each touch.
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_RECORD"));
+    ASSERT_EQ(childrenOf<StatisticsView>().size(), 1u);
+    StatisticsView* board = childrenOf<StatisticsView>()[0];
+    EXPECT_EQ(board->getLocalZOrder(), 256);
+    board->hide();
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_RECORD"));
+    EXPECT_EQ(childrenOf<StatisticsView>(), std::vector<StatisticsView*>({ board }));
+    EXPECT_TRUE(board->isVisible());
+    board->hide();
     // The hand review and the applications, made once each and shown at each touch; the
     // host settings anew at each press (the open one covers the menu: the handler stands in).
     ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_REVIEW"));

@@ -8,6 +8,7 @@
 #include "Scenes/Game/HandCards.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/TableLayout.h"
 #include "Scenes/Game/TimeWarningView.h"
 #include "base/KeyboardDispatcher.h"
@@ -39,6 +40,16 @@ size_t warnings(GameScene* scene)
     for (engine::Node* child : scene->getChildren())
         n += dynamic_cast<TimeWarningView*>(child) ? 1 : 0;
     return n;
+}
+
+// What the scene's scoreboard shows as the time or hands left ("" without a board).
+std::string scoreboardTime(GameScene* scene)
+{
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* board = dynamic_cast<StatisticsView*>(child))
+            return board->getTimeLabel()->getString();
+    }
+    return "";
 }
 
 // The index of a direct child of the scene by name, or -1.
@@ -345,8 +356,7 @@ TEST_F(GameSceneTest, AMatchOfHandsIsWarnedTwoHandsBeforeItsEnd)
     // The scoreboard, once open, gets the hands every frame.
     scene->onBtnStatistic();
     kit.step();
-    ASSERT_FALSE(tableoverlays::calls().empty());
-    EXPECT_EQ(tableoverlays::calls().back(), "StatisticsView::setTimeString 已打手数 3/6");
+    EXPECT_EQ(scoreboardTime(scene), "已打手数 3/6");
     ASSERT_TRUE(deliver(kMatchStatusNotice, [](QMessage& m) { m << 0 << 2 << 1700000000LL << 4 << 0; }));
     kit.step(3);
     ASSERT_EQ(warnings(scene), 1u);
@@ -396,7 +406,7 @@ TEST_F(GameSceneTest, TheScoreboardGetsTheTimeLeft)
     setWallTime(1700000000 + 61);
     kit.step();
     // 90 minutes less 61 s.
-    EXPECT_EQ(tableoverlays::calls().back(), "StatisticsView::setTimeString 剩余时间 01:28:59");
+    EXPECT_EQ(scoreboardTime(scene), "剩余时间 01:28:59");
 }
 
 TEST_F(GameSceneTest, TheTurnCountsDownOnTheWallClock)
