@@ -14,6 +14,7 @@
 #include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerInteractivePanel.h"
 #include "Scenes/Game/ReviewView.h"
+#include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/TableOverlays.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/TextTable.h"
@@ -167,7 +168,10 @@ void GameScene::onBtnGift()
 
 void GameScene::showStatistics()
 {
-    tableoverlays::call(overlayOnce(statisticsView, this, "StatisticsView", kOverlayDepth), "show");
+    if (!statisticsView && (statisticsView = StatisticsView::create()))
+        addChild(statisticsView, kOverlayDepth);
+    if (auto* board = dynamic_cast<StatisticsView*>(statisticsView))
+        board->show();
 }
 
 void GameScene::showReview()
