@@ -13,6 +13,8 @@
 #include "Scenes/Game/GameWinView.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PokerFunctions.h"
+#include "common/MsgBox.h"
+#include "engine/ui/Button.h"
 #include "kit/Screenshot.h"
 
 #include <algorithm>
@@ -22,6 +24,8 @@ using gamemsg::kActionRequest;
 using gamemsg::kBringReply;
 using gamemsg::kBringRequest;
 using gamemsg::kPlayerStateNotice;
+using gamemsg::kSeeCardReply;
+using gamemsg::kSeeCardRequest;
 using gamemsg::kShowdownNotice;
 
 namespace {
@@ -199,6 +203,56 @@ TEST_F(HandTest, AWholeHandFromTheSeatToThePots)
     EXPECT_FALSE(celebration->isVisible());
     EXPECT_TRUE(kit.find("wait_banner")->isVisible());
     EXPECT_EQ(celebrationOn(scene), celebration) << "made once, kept";
+}
+
+// A hand won on the flop: the two cards never dealt are offered for a look, bought by touch
+// one after the other (the river only once the turn is seen), each request read back and
+// each answer shown; a look the diamonds do not cover gets the box and shows nothing.
+TEST_F(HandTest, TheCardsAHandEndedWithoutAreBoughtByTouch)
+{
+    GameScene* scene = openTable(midHand(6, 0));
+    ASSERT_NE(scene, nullptr);
+    const std::vector<int> board = { card(0, 0), card(9, 1), card(12, 2), -1, -1 };
+    ASSERT_TRUE(deliver(kFinalChipsNotice,
+        settlementOf(
+            { { kSelfId, 0, 900, 100, { 100 } }, { 2002, 1, 4980, 0, {} }, { 2003, 4, 1180, 0, {} } },
+            { { card(0, 1), card(0, 2) } }, board)));
+    auto* turn = kit.findAs<engine::ui::Button>("table_top/btn_see_turn");
+    auto* river = kit.findAs<engine::ui::Button>("table_top/btn_see_river");
+    ASSERT_NE(turn, nullptr);
+    ASSERT_NE(river, nullptr);
+    EXPECT_TRUE(turn->isVisible());
+    EXPECT_TRUE(river->isVisible());
+    EXPECT_FALSE(river->isEnabled()) << "the river waits for the turn";
+
+    kit.tap(engine::testkit::TestKit::centreOf(river));
+    kit.step(3);
+    EXPECT_EQ(server.countOf(kSeeCardRequest), 0u);
+    ASSERT_TRUE(kit.tap("table_top/btn_see_turn"));
+    EXPECT_EQ(bodies(kSeeCardRequest, 1).back(), std::vector<int>({ 3 }));
+    ASSERT_TRUE(deliver(kSeeCardReply, fields({ 0, 3, card(4, 0) })));
+    EXPECT_FALSE(turn->isVisible());
+    EXPECT_TRUE(kit.find("public_card_3")->isVisible());
+    EXPECT_EQ(kit.findAs<engine::Sprite>("public_card_3")->getPictureName(), getPokerImageName(card(4, 0)));
+    EXPECT_TRUE(river->isEnabled());
+
+    // Not enough diamonds: the box, and the river stays on offer.
+    ASSERT_TRUE(kit.tap("table_top/btn_see_river"));
+    EXPECT_EQ(bodies(kSeeCardRequest, 2).back(), std::vector<int>({ 4 }));
+    ASSERT_TRUE(deliver(kSeeCardReply, fields({ 1001 })));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), texts("GAME_ERROR_NOMONEY"));
+    kit.tap(engine::testkit::TestKit::centreOf(boxes()[0]->getFirstButton()));
+    kit.step();
+    EXPECT_FALSE(kit.find("public_card_4")->isVisible());
+    EXPECT_TRUE(river->isVisible());
+
+    ASSERT_TRUE(kit.tap("table_top/btn_see_river"));
+    EXPECT_EQ(bodies(kSeeCardRequest, 3).back(), std::vector<int>({ 4 }));
+    ASSERT_TRUE(deliver(kSeeCardReply, fields({ 0, 4, card(7, 3) })));
+    EXPECT_FALSE(river->isVisible());
+    EXPECT_TRUE(kit.find("public_card_4")->isVisible());
+    EXPECT_EQ(kit.findAs<engine::Sprite>("public_card_4")->getPictureName(), getPokerImageName(card(7, 3)));
 }
 
 } // namespace
