@@ -7,6 +7,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -71,9 +72,32 @@ void ChatInfoManager::userReciveChatMsg(const ChatMsgInfo& message)
 void ChatInfoManager::addSendingMsg(ChatMsgInfo message)
 {
     const int groupId = message.groupId;
+    message.sendNumber = ++m_lastSendNumber;
+    m_awaiting.push_back({ message.groupKind, groupId, message.sendNumber });
     groupOf(groupId).push_back(std::move(message));
     reCalculateTimeLabelById(groupId);
     tellObserver(groupId, true);
+}
+
+void ChatInfoManager::sendAnswered(int groupKind, bool accepted)
+{
+    auto oldest = std::find_if(
+        m_awaiting.begin(), m_awaiting.end(), [&](const Awaiting& a) { return a.groupKind == groupKind; });
+    if (oldest == m_awaiting.end()) {
+        engine::log("%s: an answer for no message of kind %d", __func__, groupKind);
+        return;
+    }
+    const Awaiting answered = *oldest;
+    m_awaiting.erase(oldest);
+    if (accepted)
+        return;
+    for (ChatMsgInfo& message : groupOf(answered.groupId)) {
+        if (message.sendNumber == answered.sendNumber) {
+            message.refused = true;
+            tellObserver(answered.groupId, false);
+            return;
+        }
+    }
 }
 
 void ChatInfoManager::addBatch(const std::vector<ChatMsgInfo>& batch, bool logEach)
@@ -178,6 +202,7 @@ void ChatInfoManager::clearChatMsgCount(int groupId)
 void ChatInfoManager::clearData()
 {
     m_groups.clear();
+    m_awaiting.clear();
     m_friendUnread.clear();
     m_clubUnread.clear();
 }

@@ -25,8 +25,13 @@ public:
 
     // A message from the server: stored, counted unread, the page told.
     void userReciveChatMsg(const ChatMsgInfo& message);
-    // A message the player has just sent, already stamped with sender and time.
+    // A message the player has just sent, already stamped with sender and time; it awaits
+    // the server's answer, which comes in the order the messages of its kind went out.
     void addSendingMsg(ChatMsgInfo message);
+    // The answer to the oldest message of that group kind still awaiting one: a refused
+    // message is marked so and its page told (the rows stay where they are).
+    void sendAnswered(int groupKind, bool accepted);
+    size_t awaitingAnswers() const { return m_awaiting.size(); }
     // Batches of stored messages, each put ahead of what its group holds: the history read
     // at login (the page then shows the newest) and older messages of one group (the page
     // stays where it is).
@@ -54,7 +59,15 @@ private:
     void addBatch(const std::vector<ChatMsgInfo>& batch, bool logEach);
     void tellObserver(int groupId, bool scrollToNewest) const;
 
+    struct Awaiting {
+        int groupKind = 0;
+        int groupId = 0;
+        unsigned int sendNumber = 0;
+    };
+
     std::map<int, std::vector<ChatMsgInfo>> m_groups;
+    std::vector<Awaiting> m_awaiting; // oldest first
+    unsigned int m_lastSendNumber = 0;
     Observer m_observer;
     std::map<int, int> m_friendUnread;
     // A club group is here exactly while it has unread messages; only presence is read.

@@ -36,4 +36,8 @@ public:
     int dwTime = 0; // seconds since 1970
     std::string content;
     bool showTime = false; // a time line is shown above the message
+    // The player's own message that the server refused; it stays in the list marked so.
+    bool refused = false;
+    // Tells the player's messages apart while their answers are awaited (0: not sent here).
+    unsigned int sendNumber = 0;
 };

@@ -146,4 +146,7 @@ inline constexpr char kSceneStandup[] = "E_S_ID_STANDUP";
 // picked file's path as a std::string).
 inline constexpr char kSelectBorastLogoSuccess[] = "selectBorastLogoSuccess";
 
+// Chat bubbles: every voice bubble stops its sound and wave when one starts playing.
+inline constexpr char kStopAllSound[] = "stopAllSound";
+
 } // namespace events

@@ -90,11 +90,13 @@ void HomeData::RequestChatMessageFrom(const ChatMsgInfo& oldest)
 
 void HomeData::sendClubChatMsg(ChatMsgInfo& message)
 {
+    message.groupKind = ChatMsgInfo::kClubGroup;
     sendChatMsg(frontmsg::kClubChatRequest, message);
 }
 
 void HomeData::sendFriendChatMsg(ChatMsgInfo& message)
 {
+    message.groupKind = ChatMsgInfo::kFriendGroup;
     sendChatMsg(frontmsg::kFriendChatRequest, message);
 }
 
@@ -202,6 +204,7 @@ void HomeData::UserSendClubChatBack(engine::EventCustom* event)
     int result = 0;
     if (received)
         received.in() >> result;
+    ChatInfoManager::getInstance()->sendAnswered(ChatMsgInfo::kClubGroup, result == 0);
     if (result != 0)
         ui::showToast("消息发送失败", kToastSeconds);
 }
@@ -212,6 +215,7 @@ void HomeData::UserSendFriendChatBack(engine::EventCustom* event)
     int result = 0;
     if (received)
         received.in() >> result;
+    ChatInfoManager::getInstance()->sendAnswered(ChatMsgInfo::kFriendGroup, result == 0);
     if (result == kNotFriends)
         ui::showToast("不是好友关系，消息发送失败", kToastSeconds);
     else if (result != 0)

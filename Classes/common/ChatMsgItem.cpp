@@ -1,0 +1,103 @@
+#include "common/ChatMsgItem.h"
+
+#include "common/StringSplitTool.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/event/Touch.h"
+#include "engine/scene/Director.h"
+
+#include <cmath>
+
+namespace {
+
+// A hidden page keeps its rows: a bubble counts as shown only when every ancestor is.
+bool isShownOnScreen(const engine::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+} // namespace
+
+ChatMsgItem::~ChatMsgItem()
+{
+    if (m_touchListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
+        m_touchListener->release();
+    }
+}
+
+bool ChatMsgItem::init()
+{
+    if (!engine::Node::init())
+        return false;
+    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    if (!m_touchListener)
+        return false;
+    m_touchListener->retain();
+    m_touchListener->onTouchBegan
+        = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener->onTouchMoved
+        = [this](engine::Touch* touch, engine::Event* event) { onTouchMove(touch, event); };
+    m_touchListener->onTouchEnded
+        = [this](engine::Touch* touch, engine::Event* event) { onTouchEnd(touch, event); };
+    m_touchListener->onTouchCancelled = m_touchListener->onTouchEnded;
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        m_touchListener, this);
+    return true;
+}
+
+void ChatMsgItem::onEnter()
+{
+    engine::Node::onEnter();
+    if (m_touchListener)
+        m_touchListener->setEnabled(true);
+}
+
+void ChatMsgItem::onExit()
+{
+    engine::Node::onExit();
+    if (m_touchListener)
+        m_touchListener->setEnabled(false);
+}
+
+bool ChatMsgItem::onTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    m_pressed = false;
+    engine::Node* area = touchArea();
+    if (!area || !isShownOnScreen(area))
+        return false;
+    engine::Rect box = area->getBoundingBox();
+    box.origin = engine::Vec2::ZERO;
+    m_pressed = box.containsPoint(area->convertToNodeSpace(touch->getLocation()));
+    if (m_pressed)
+        onPressChanged(true);
+    return m_pressed;
+}
+
+void ChatMsgItem::onTouchMove(engine::Touch* touch, engine::Event*)
+{
+    if (m_pressed && std::fabs(touch->getLocation().y - touch->getStartLocation().y) > kTapSlop)
+        m_pressed = false;
+}
+
+void ChatMsgItem::onTouchEnd(engine::Touch*, engine::Event*)
+{
+    setScale(1);
+    onPressChanged(false);
+    const bool tapped = m_pressed;
+    m_pressed = false;
+    if (tapped && m_clickCallback)
+        m_clickCallback();
+}
+
+std::vector<std::string> ChatMsgItem::fieldsOf(const std::string& content)
+{
+    std::vector<std::string> fields = StringSplitTool::split(content, ",");
+    if (fields.size() > 1 && fields.back().empty())
+        fields.pop_back();
+    return fields;
+}
