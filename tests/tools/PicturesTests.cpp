@@ -163,6 +163,7 @@ TEST(DrawnPictures, TheKindComesFromTheName)
         { "avatar_default.png", 120, 120, Kind::Avatar },
         { "flag_86.png", 60, 40, Kind::Flag },
         { "app_line.png", 720, 2, Kind::Line },
+        { "review_namebg.png", 150, 34, Kind::Panel },
         { "transparent.png", 10, 10, Kind::Transparent },
         { "poker_14_0.png", 100, 136, Kind::Neutral },
         { "a_page_added_later.png", 300, 200, Kind::Neutral },

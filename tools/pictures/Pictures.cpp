@@ -1249,6 +1249,9 @@ Kind kindOf(const std::string& name, int width, int height)
         return Kind::TitleBar;
     if (b == "bg_bar" || b == "replay_control_bg")
         return Kind::TabBar;
+    // A name plate behind a nickname, whatever word its name starts with.
+    if (endsWith(b, "namebg"))
+        return Kind::Panel;
     // Small square buttons with a glyph of their own are round icons.
     bool smallSquare = width <= 100 && height <= 100 && std::abs(width - height) <= width / 4;
     if (smallSquare && glyphFor(b) != Glyph::None)

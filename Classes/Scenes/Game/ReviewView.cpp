@@ -140,7 +140,9 @@ void ReviewView::initEvent()
 
 void ReviewView::show()
 {
-    KeyboardDispatcher::getInstance()->addDelegate(this);
+    // Shown twice, it must still leave the back-key stack with one hide.
+    if (!KeyboardDispatcher::getInstance()->hasDelegate(this))
+        KeyboardDispatcher::getInstance()->addDelegate(this);
     setVisible(true);
     m_touchListener->setEnabled(true);
     m_currentHand = 0;

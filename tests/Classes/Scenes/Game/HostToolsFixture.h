@@ -21,6 +21,7 @@ protected:
         links.switchScene = [this](int id) { switches.push_back(id); };
         links.showLoading = [this] { loading.push_back("show"); };
         links.hideLoading = [this] { loading.push_back("hide"); };
+        links.showBox = [this](const ui::Box& box) { boxTexts.push_back(box.text); };
         links.showToast = [this](const std::string& text, float seconds) {
             toasts.push_back(text);
             toastSeconds.push_back(seconds);
@@ -57,7 +58,17 @@ protected:
         return found;
     }
 
+    // Every request sent before this call has reached the game server once it returns (one
+    // connection keeps its order): checks that nothing was sent read the server after it.
+    void fence()
+    {
+        const size_t before = server.countOf(gamemsg::kScoreboardRequest);
+        model->RequestMatchChipsStatus();
+        EXPECT_TRUE(stepUntil([&] { return server.countOf(gamemsg::kScoreboardRequest) > before; }));
+    }
+
     std::vector<std::string> loading;
+    std::vector<std::string> boxTexts;
     std::vector<std::string> toasts;
     std::vector<float> toastSeconds;
 };

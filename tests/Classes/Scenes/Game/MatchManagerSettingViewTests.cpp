@@ -174,7 +174,7 @@ TEST_F(HostSettingsTest, ATouchOutsideThePanelClosesItAndNoTouchReachesTheTable)
     kit.tap(menuButton);
     EXPECT_TRUE(childrenOf<MatchManagerSettingView>().empty());
     EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
-    kit.step(5);
+    fence();
     EXPECT_EQ(server.countOf(gamemsg::kSettingRequest), 0u);
 }
 

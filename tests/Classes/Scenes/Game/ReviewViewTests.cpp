@@ -11,6 +11,7 @@
 #include "Scenes/Game/ReviewRules.h"
 #include "Scenes/Game/ReviewView.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/TextFormat.h"
 #include "kit/Screenshot.h"
 
 #include "engine/render/Sprite.h"
@@ -180,8 +181,8 @@ TEST_F(ReviewTest, PagingAsksForTheTargetShowsItsIndexAtOnceAndStopsAtTheEnds)
     // At the last hand, forward goes nowhere.
     tapIn(view, "BUTTON_R");
     tapIn(view, "BUTTON_RR");
-    kit.step(5);
-    EXPECT_EQ(askedAfter(1), (std::vector<int> { 0 }));
+    fence();
+    EXPECT_EQ(asked(), (std::vector<int> { 0 }));
 
     // One back: the index at once, the lines only with the reply.
     tapIn(view, "BUTTON_L");
@@ -204,7 +205,8 @@ TEST_F(ReviewTest, PagingAsksForTheTargetShowsItsIndexAtOnceAndStopsAtTheEnds)
     tapIn(view, "BUTTON_LL");
     tapIn(view, "BUTTON_RR");
     EXPECT_EQ(textOf(view, "TEXT_CUR_INDEX"), "9/9");
-    EXPECT_EQ(askedAfter(4), (std::vector<int> { 0, 8, 1, 9 }));
+    fence();
+    EXPECT_EQ(asked(), (std::vector<int> { 0, 8, 1, 9 }));
 }
 
 TEST_F(ReviewTest, RowsBetweenAPageChangeAndItsReplyDrawOnlyTheNewHandsLines)
@@ -259,6 +261,37 @@ TEST_F(ReviewTest, CollectingCountsUpAndDisablesTheButtonForThatHandOnly)
     EXPECT_EQ(textOf(view, "TEXT_COLLECT_CNT"), "3/10");
 }
 
+TEST_F(ReviewTest, ARefusedCollectIsBoxedAndTheViewKeepsItsState)
+{
+    ASSERT_NE(openTable(table(6, 0)), nullptr);
+    ReviewView* view = openReview();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(reply(5, 5, players(2)));
+    auto* collect = dynamic_cast<engine::ui::Button*>(kit.find(view, "BUTTON_COLLECT"));
+    ASSERT_NE(collect, nullptr);
+    struct Case {
+        int result;
+        std::string text;
+    };
+    const Case cases[] = {
+        { 100, texts("GAME_COLLECT_ERROR_END") },
+        { 101, texts("GAME_COLLECT_ERROR_YET") },
+        { 102, texts("GAME_COLLECT_ERROR_MAX") },
+        { 55, formatText(texts("GAME_COLLECT_ERROR_FORMAT"), 55) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        boxTexts.clear();
+        ASSERT_TRUE(deliver(gamemsg::kCollectReply, [&](QMessage& m) { m << c.result; }));
+        EXPECT_EQ(boxTexts, std::vector<std::string> { c.text });
+        EXPECT_EQ(c.text.find('@'), std::string::npos) << "a text of the text table";
+        EXPECT_EQ(textOf(view, "TEXT_COLLECT_CNT"), "2/10");
+        EXPECT_TRUE(collect->isEnabled());
+        EXPECT_TRUE(view->isVisible());
+    }
+    EXPECT_NE(formatText(texts("GAME_COLLECT_ERROR_FORMAT"), 55).find("55"), std::string::npos);
+}
+
 TEST_F(ReviewTest, WithNoHandPlayedItShowsNothingToPage)
 {
     ASSERT_NE(openTable(table(6, 0)), nullptr);
@@ -271,7 +304,7 @@ TEST_F(ReviewTest, WithNoHandPlayedItShowsNothingToPage)
     EXPECT_FALSE(kit.find(view, "TEXT_COLLECT_CNT")->isVisible());
     for (const char* button : { "BUTTON_L", "BUTTON_LL", "BUTTON_R", "BUTTON_RR" })
         tapIn(view, button);
-    kit.step(5);
+    fence();
     EXPECT_EQ(asked(), (std::vector<int> { 0 }));
 }
 
@@ -310,6 +343,11 @@ TEST_F(ReviewTest, ClosesByTheBackKeyAndATouchOutsideAndSwallowsTouchesInside)
     // Hidden, it takes no touches: the review button under it opens it again.
     EXPECT_EQ(openReview(), view);
     EXPECT_TRUE(view->isVisible());
+    // Shown again while shown, one back key still takes it off the stack.
+    scene->showReview();
+    kit.pressBack();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(KeyboardDispatcher::getInstance()->hasDelegate(view));
 }
 
 } // namespace
