@@ -27,7 +27,7 @@ struct BlindLevel {
 };
 const BlindLevel kBlindLevels[]
     = { { 1, 2, 200 }, { 2, 4, 400 }, { 5, 10, 1000 }, { 10, 20, 2000 }, { 25, 50, 5000 } };
-const int kDurations[] = { 30, 60, 90, 120, 180, 240 };
+const int kDurations[] = { 30, 60, 120, 240, 360 }; // the page's 0.5H, 1H, 2H, 4H, 6H
 
 } // namespace
 
@@ -232,7 +232,7 @@ void GameServer::create(int connection, int account, QMessage& message)
     match.name = name.empty() ? owner->nickname + "'s table" : name;
     match.kind = std::clamp(kind, 1, 3);
     match.mode = 1;
-    match.length = kDurations[std::clamp(end, 1, 6) - 1];
+    match.length = kDurations[std::clamp(end, 1, 5) - 1];
     // The client's create page always asks for six; the world can seat more.
     const int tableSeats = m_world.options().tableSeats;
     match.seats = std::clamp(tableSeats > 0 ? tableSeats : seats, 2, 9);

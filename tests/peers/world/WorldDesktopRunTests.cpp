@@ -332,9 +332,33 @@ const Step kSteps[] = {
             EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
         },
         1 },
-    { "10-hand-review", "", "the hand review view", nullptr, {} },
-    { "11-bill", "", "the bill page of a finished table", nullptr, {} },
-    { "12-back-to-the-lobby", "", "the table menu's leave entry", nullptr, {} },
+    // The review button: the latest hand, from the world's record of it.
+    { "10-hand-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n", nullptr, nullptr,
+        [](const Context& c) {
+            const std::string log = c.world.log();
+            const std::vector<std::string> reviews = linesWith(log, "[world] game: account 1 reviews hand ");
+            ASSERT_EQ(reviews.size(), 1u) << log;
+            const int hand = std::atoi(reviews[0].c_str() + reviews[0].find(" hand ") + 6);
+            EXPECT_GE(hand, 3) << "the latest of the hands played";
+            EXPECT_EQ(c.host.console.find("ReviewView:"), std::string::npos) << c.host.console;
+        },
+        1 },
+    // Shown with the bill that the front-end server pushes when the match ends while the
+    // player is at the table; its back button leads to the lobby.
+    { "11-bill", "", "the bill page of a finished table (RecordDetailPage: a stand-in on the table today)",
+        nullptr, {}, 1 },
+    // The back key closes the review; the owner ends the table from the menu and is back in
+    // the lobby, whose tab bar the last touch finds (a missing node stops the script).
+    { "12-back-to-the-lobby",
+        "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap BUTTON_8\nwait 3\n"
+        "tap bottom_bar/tab_home\nwait 1\n",
+        nullptr, nullptr,
+        [](const Context& c) {
+            const std::string log = c.world.log();
+            EXPECT_NE(log.find("[world] game: match 1 ended after "), std::string::npos) << log;
+            EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
+        },
+        1 },
 };
 
 // Steps are named by their screenshot in test listings.

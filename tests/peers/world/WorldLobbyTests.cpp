@@ -147,6 +147,32 @@ TEST_F(WorldLobby, ListsOfTopicsNotKeptAnswerEmpty)
     }
 }
 
+// The create page's five durations, and what the world makes of a level it does not have.
+TEST_F(WorldLobby, TablesLastTheDurationOfTheCreatePagesLevel)
+{
+    const Session session = signUp("8613800000026");
+    FrameClient game;
+    loginGame(game, session);
+    const std::pair<int, int> levels[]
+        = { { 1, 30 }, { 2, 60 }, { 3, 120 }, { 4, 240 }, { 5, 360 }, { 0, 30 }, { 6, 360 } };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.first);
+        game.send(0x103301, [&](QMessage& m) {
+            m << 1 << 1 << session.id << level.first << 1 << std::string("timed") << false << 6 << 1 << 5
+              << 0LL;
+        });
+        Frame reply;
+        ASSERT_TRUE(game.waitFor(0x103302, reply));
+        QMessage m = reply.message();
+        int result = -1;
+        long long id = 0;
+        m >> result >> id;
+        ASSERT_EQ(result, 0);
+        std::lock_guard<std::mutex> guard(world->lock());
+        EXPECT_EQ(world->store().match(id)->length, level.second);
+    }
+}
+
 struct Seats {
     int tableSeats; // the world's option
     int asked; // by the create request

@@ -369,6 +369,7 @@ void WorldTable::finish()
     m_match.status = 3;
     world.store().updateMatch(m_match);
     matchStatus();
+    say("[world] game: match %lld ended after %d hands\n", m_match.id, m_match.handsPlayed);
     const Bytes ended = frame(0x102216, [&](QMessage& out) { out << static_cast<long long>(m_match.id); });
     const std::vector<MatchPlayer> players = world.store().matchResults(m_match.id);
     const Bytes bill = frame(0x101405, [&](QMessage& out) { writeMatchBill(out, m_match, players); });
@@ -445,6 +446,7 @@ void WorldTable::review(int account, int handNo)
         sendTo(account, frame(0x10351C, [](QMessage& out) { out << kFailed; }));
         return;
     }
+    say("[world] game: account %d reviews hand %d of match %lld\n", account, handNo, m_match.id);
     sendTo(account, frame(0x10351C, [&](QMessage& out) {
         out << kOk << handNo << 0 << 100 << latest << false << static_cast<int>(lines.size());
         for (const HandLine& l : lines) {
