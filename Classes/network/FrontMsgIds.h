@@ -116,6 +116,8 @@ inline constexpr unsigned int kApplyDecisionRequest = 0x100a0f;
 inline constexpr unsigned int kApplyDecisionReply = 0x100a10;
 inline constexpr unsigned int kApplyNewPush = 0x100a11;
 inline constexpr unsigned int kApplyRemovedPush = 0x100a12;
+// The marked friends invited into the player's running match (no reply is read).
+inline constexpr unsigned int kMatchInviteRequest = 0x100a07;
 
 // 0x14: bills and commissions.
 inline constexpr unsigned int kBillListRequest = 0x101401;

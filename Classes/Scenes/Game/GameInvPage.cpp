@@ -1,6 +1,7 @@
 #include "Scenes/Game/GameInvPage.h"
 
 #include "Display.h"
+#include "Scenes/Game/GameData.h"
 #include "Scenes/Home/HomeData.h"
 #include "base/WidgetFactory.h"
 #include "common/TextTable.h"
@@ -175,7 +176,8 @@ void GameInvPage::onClickedInv(engine::Ref*, engine::ui::Widget::TouchEventType 
 {
     if (type != engine::ui::Widget::TouchEventType::ENDED)
         return;
-    HomeData::getInstance()->RequestInvFriendInMatch(markedAccountIds());
+    HomeData::getInstance()->RequestInvFriendInMatch(
+        markedAccountIds(), GameData::getInstance()->GetMatchInfo()->matchId);
 }
 
 engine::Size GameInvPage::tableCellSizeForIndex(engine::extension::TableView*, ssize_t)

@@ -90,8 +90,26 @@ inline constexpr unsigned int kWatchersNotice = 0x10331f;
 inline constexpr unsigned int kFollowRequest = 0x103704;
 inline constexpr unsigned int kFansNotice = 0x103706;
 
-// 0x39: baccarat room, the two requests the lobby sends to enter one.
+// 0x39: baccarat room (the baccarat model; the room is closed with kEndRoomRequest).
 inline constexpr unsigned int kBaccaratCreateRequest = 0x103901;
+inline constexpr unsigned int kBaccaratCreateReply = 0x103902;
 inline constexpr unsigned int kBaccaratJoinRequest = 0x103903;
+inline constexpr unsigned int kBaccaratJoinReply = 0x103904;
+inline constexpr unsigned int kBaccaratLeaveRequest = 0x103905;
+inline constexpr unsigned int kBaccaratStateNotice = 0x103907;
+inline constexpr unsigned int kBaccaratCardNotice = 0x103908;
+inline constexpr unsigned int kBaccaratResultNotice = 0x103909;
+inline constexpr unsigned int kBaccaratBetRequest = 0x10390a;
+inline constexpr unsigned int kBaccaratBetReply = 0x10390b;
+inline constexpr unsigned int kBaccaratBetTotalsNotice = 0x10390c;
+inline constexpr unsigned int kBaccaratRecordRequest = 0x10390d;
+inline constexpr unsigned int kBaccaratRecordReply = 0x10390e;
+inline constexpr unsigned int kBaccaratClosedNotice = 0x10390f;
+
+// 0x33: gifts, sent and read by the gift views themselves.
+inline constexpr unsigned int kGiftSendRequest = 0x103317;
+inline constexpr unsigned int kGiftSendReply = 0x103318;
+inline constexpr unsigned int kGiftDetailRequest = 0x10331d;
+inline constexpr unsigned int kGiftDetailReply = 0x10331e;
 
 } // namespace gamemsg

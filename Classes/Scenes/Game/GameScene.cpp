@@ -9,6 +9,8 @@
 #include "Scenes/Game/ChatView.h"
 #include "Scenes/Game/GameData.h"
 #include "Scenes/Game/GameWaitPage.h"
+#include "Scenes/Game/GiftInfoView.h"
+#include "Scenes/Game/GiftListView.h"
 #include "Scenes/Game/HandCards.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PlayerHeadView.h"
@@ -240,13 +242,14 @@ bool GameScene::initUI()
         return false;
     addChild(playerHeadView, kHeadDepth);
     // The gift ranking is one of the gift views.
-    playerHeadView->setGiftRankingMaker([](engine::EventCustom*) {
-        engine::Node* ranking = tableoverlays::create("GiftListView");
-        tableoverlays::call(ranking, "refreshListView");
+    playerHeadView->setGiftRankingMaker([](engine::EventCustom* answer) -> engine::Node* {
+        GiftListView* ranking = GiftListView::create();
+        if (ranking)
+            ranking->refreshListView(answer);
         return ranking;
     });
 
-    giftInfoView = tableoverlays::create("GiftInfoView");
+    giftInfoView = named(GiftInfoView::create(), "GiftInfoView");
     if (giftInfoView)
         addChild(giftInfoView, kGiftBannerDepth);
 
@@ -333,8 +336,8 @@ void GameScene::initEvent()
         HomeData::getInstance()->LogOut();
         ui::switchScene(SCENE_LOGIN);
     });
-    listeners.add(events::kSceneOpenstore,
-        [](engine::EventCustom*) { ui::showTextBox("GAME_ERROR_NOMONEY", "MSG_BTN_OK"); });
+    // Chips short for a buy-in or a paid emote: the in-table store, to buy them here.
+    listeners.add(events::kSceneOpenstore, [this](engine::EventCustom*) { showStore(); });
     listeners.add(
         events::kSceneStandup, [](engine::EventCustom*) { GameData::getInstance()->RequesetStandup(); });
 

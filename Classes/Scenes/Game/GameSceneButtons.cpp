@@ -9,12 +9,14 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameShareLayer.h"
 #include "Scenes/Game/GameWaitPage.h"
+#include "Scenes/Game/GiftView.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/MatchApplyLitstPage.h"
 #include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerInteractivePanel.h"
 #include "Scenes/Game/ReviewView.h"
 #include "Scenes/Game/StatisticsView.h"
+#include "Scenes/Game/StoreView.h"
 #include "Scenes/Game/TableOverlays.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/TextTable.h"
@@ -158,9 +160,11 @@ void GameScene::onBtnRequest()
 
 void GameScene::onBtnGift()
 {
-    giftView = tableoverlays::create("GiftView");
-    if (giftView)
+    giftView = GiftView::create();
+    if (giftView) {
+        giftView->setName("GiftView");
         addChild(giftView, kGiftDepth);
+    }
     interactiveLayer->hideMenu();
 }
 
@@ -294,5 +298,12 @@ void GameScene::showMatchCommissionPage(int billId)
 
 void GameScene::showStore()
 {
-    tableoverlays::call(overlayOnce(storeView, this, "StoreView", kOverlayDepth), "show");
+    if (!storeView && (storeView = StoreView::create())) {
+        storeView->setName("StoreView");
+        addChild(storeView, kOverlayDepth);
+    }
+    if (auto* store = dynamic_cast<StoreView*>(storeView)) {
+        store->setLocalZOrder(kOverlayDepth);
+        store->show();
+    }
 }

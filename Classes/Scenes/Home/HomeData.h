@@ -111,7 +111,9 @@ public:
     void RequestPrivateMatchInfo(int code);
     void RequestHotMatch();
     void RequestFollowMatch();
-    void RequestInvFriendInMatch(const std::vector<unsigned int>& accountIds);
+    // Invites the friends into the match: 0x100a07 {int64 match id, int32 count, count x
+    // uint32 account id}; an empty list sends nothing.
+    void RequestInvFriendInMatch(const std::vector<unsigned int>& accountIds, long long matchId);
     const std::vector<HotMatchInfo>& getHotMatchList() const { return hotMatchList; }
     const std::vector<FollowMatchInfo>& getFollowMatchList() const { return followMatchList; }
     const std::vector<long long>& getcreatedMatchList() const { return createdMatchIds; }
@@ -194,6 +196,7 @@ public:
     int specialFriendCount = 0;
     std::map<int, std::unique_ptr<UserInfo>> userInfoMap;
     std::vector<UserInfo*> userInfoList; // nothing fills it
+    std::vector<stClubMebData> clubMemberList; // nothing fills it (the club invitation reads it)
     std::vector<MessageInfo> messageList;
     int pendingStatusCount = 0;
     int pendingPhoneUploads = 0;

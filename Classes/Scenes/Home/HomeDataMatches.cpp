@@ -69,9 +69,15 @@ void HomeData::RequestPrivateMatchInfo(int code)
     sendMsgToFEP(msg);
 }
 
-// The server has no message for it: the invitation page's choice goes nowhere.
-void HomeData::RequestInvFriendInMatch(const std::vector<unsigned int>&)
+void HomeData::RequestInvFriendInMatch(const std::vector<unsigned int>& accountIds, long long matchId)
 {
+    if (accountIds.empty())
+        return;
+    QMessage* msg = new QMessage(frontmsg::kMatchInviteRequest, 0);
+    *msg << matchId << static_cast<int>(accountIds.size());
+    for (unsigned int accountId : accountIds)
+        *msg << accountId;
+    sendMsgToFEP(msg);
 }
 
 // --- cache -----------------------------------------------------------------------------

@@ -126,14 +126,31 @@ TEST_F(InvPageTest, RowsShowTheFriendsAndTheInviteWalkTakesTheMarkedOnes)
     EXPECT_EQ(engine::testkit::TestKit::centreOf(kit.find("inv/titlebar/btn_option")).x > 360, true);
     // The profile requests the friend list set off are in before counting.
     ASSERT_TRUE(stepUntil([&] { return front.countOf(frontmsg::kFriendInfoRequest) >= 3; }));
-    const size_t framesBefore = front.frames().size();
     ASSERT_TRUE(kit.tap("inv/titlebar/btn_option"));
+    // The front-end server gets the match and the marked friends, in row order.
+    const std::vector<peers::ReceivedFrame> invites = sentFront(frontmsg::kMatchInviteRequest);
+    ASSERT_EQ(invites.size(), 1u);
+    QMessage invite = invites[0].message();
+    long long matchId = 0;
+    int count = 0;
+    unsigned int first = 0;
+    unsigned int second = 0;
+    invite >> matchId >> count >> first >> second;
+    EXPECT_FALSE(invite.HasError());
+    int more = 0;
+    invite >> more;
+    EXPECT_TRUE(invite.HasError()) << "nothing after the ids";
+    EXPECT_EQ(matchId, tableWith(true).match.matchId);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(first, 5001u);
+    EXPECT_EQ(second, 5003u);
     kit.step(5);
     // The invitation shows nothing and changes nothing on the page.
     EXPECT_TRUE(engine::testkit::TestKit::isShown(page));
     EXPECT_EQ(page->markedAccountIds(), (std::vector<unsigned int> { 5001, 5003 }));
-    EXPECT_EQ(front.frames().size(), framesBefore);
     EXPECT_TRUE(boxes().empty());
+    // The lobby model's club member list, which the club invitation reads, is never filled.
+    EXPECT_TRUE(HomeData::getInstance()->clubMemberList.empty());
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GameInvPage"));
 }
 
@@ -213,6 +230,8 @@ TEST_F(InvPageTest, EmptyAndLongFriendLists)
         EXPECT_EQ(page->numberOfCellsInTableView(page->getList()), 0);
         EXPECT_TRUE(kit.tap("inv/titlebar/btn_option"));
         EXPECT_TRUE(page->markedAccountIds().empty());
+        kit.step(5);
+        EXPECT_EQ(front.countOf(frontmsg::kMatchInviteRequest), 0u) << "nobody to invite: nothing sent";
         page->removeFromParent();
     }
     SCOPED_TRACE("more friends than the starting marks: the rows past them are marked too");

@@ -8,12 +8,14 @@
 #include "Scenes/Game/ChatEditView.h"
 #include "Scenes/Game/GameInvPage.h"
 #include "Scenes/Game/GameShareLayer.h"
+#include "Scenes/Game/GiftView.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/MatchApplyLitstPage.h"
 #include "Scenes/Game/MatchManagerSettingView.h"
 #include "Scenes/Game/PlayerView.h"
 #include "Scenes/Game/ReviewView.h"
 #include "Scenes/Game/StatisticsView.h"
+#include "Scenes/Game/StoreView.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/EventNames.h"
 #include "common/MsgBox.h"
@@ -71,27 +73,15 @@ TEST_F(TableButtonsTest, EachOverlayOpensThroughItsButton)
     s.match.ownerId = kSelfId; // the owner's menu
     GameScene* scene = openTable(s);
     ASSERT_NE(scene, nullptr);
-    struct Case {
-        const char* what;
-        std::function<bool()> touch;
-        const char* overlay;
-        std::vector<int> depths; // after two touches
-        std::vector<std::string> calls; // after two touches
-    };
-    const Case cases[] = {
-        { "gifts, a new view each time", [&] { return kit.tap("interactive_layer/BUTTON_GIFT"); }, "GiftView",
-            { 768, 768 }, { "GiftView::create", "GiftView::create" } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        tableoverlays::clearCalls();
-        ASSERT_TRUE(c.touch());
-        ASSERT_TRUE(c.touch());
-        EXPECT_EQ(depthsOf(c.overlay), c.depths);
-        EXPECT_EQ(tableoverlays::calls(), c.calls);
-        EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
-        EXPECT_FALSE(kit.find(c.overlay)->isVisible()) << "nothing shows until the view is built";
-    }
+    // The gift picker, a new one at each press (the first covers the bar: the second press
+    // comes from the table's handler).
+    ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_GIFT"));
+    scene->onBtnGift();
+    EXPECT_EQ(depthsOf("GiftView"), (std::vector<int> { 768, 768 }));
+    EXPECT_EQ(childrenOf<GiftView>().size(), 2u);
+    EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
+    for (GiftView* picker : childrenOf<GiftView>())
+        picker->close();
     // The scoreboard, made once and shown at each touch.
     ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_RECORD"));
     ASSERT_EQ(childrenOf<StatisticsView>().size(), 1u);
@@ -305,12 +295,12 @@ TEST_F(TableButtonsTest, TheTablesNamedEvents)
 {
     GameScene* scene = openTable(table(6, 0));
     ASSERT_NE(scene, nullptr);
-    // Chips short for a buy-in or an emote: the store's box, and nothing else.
+    // Chips short for a buy-in or an emote: the in-table store, and nothing else.
     kit.dispatcher()->dispatchCustomEvent(events::kSceneOpenstore, nullptr);
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), texts("GAME_ERROR_NOMONEY"));
-    kit.tap(TestKit::centreOf(boxes()[0]->getFirstButton()));
-    kit.step();
+    ASSERT_EQ(childrenOf<StoreView>().size(), 1u);
+    EXPECT_TRUE(childrenOf<StoreView>()[0]->isVisible());
+    EXPECT_TRUE(boxes().empty());
+    childrenOf<StoreView>()[0]->hide();
     EXPECT_TRUE(switches.empty() || switches.back() == SCENE_GAME);
     // A stand-up asked by a view goes to the server.
     kit.dispatcher()->dispatchCustomEvent(events::kSceneStandup, nullptr);
