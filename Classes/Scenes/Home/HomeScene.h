@@ -25,6 +25,10 @@
 #include <vector>
 
 class BottomBar;
+class ClubAskPage;
+class ClubHomePage;
+class ClubChatPage;
+class FriendChatPage;
 class BroastImgChoosePage;
 class CreateBaccaratPage;
 class CreateMatchPage;
@@ -101,13 +105,13 @@ public:
     void showPhoneAddPage();
     void showApplyRecordPage();
     void showMemberInfoPage(int accountId, int tag);
-    void showFriendChatPage();
+    FriendChatPage* showFriendChatPage();
     void showFriendInfoPage();
     void showclubMatchListPage(int clubId);
     void showClubCreatePage();
     void showSearchClubPage();
     void showClubSearchResultPage();
-    void showClubAskPage();
+    ClubAskPage* showClubAskPage();
     void showClubReqInfoPage();
     void showUserCareerRecordPage();
     void showClubChatPage(int clubId);
@@ -150,6 +154,10 @@ public:
     BroastImgChoosePage* getBroastImgChoosePage() const { return m_broastImgChoosePage; }
     kbz::GamePage* getGamePage() const { return m_gamePage; }
     CreateBaccaratPage* getCreateBaccaratPage() const { return m_createBaccaratPage; }
+    ClubChatPage* getClubChatPage() const { return m_clubChatPage; }
+    FriendChatPage* getFriendChatPage() const { return m_friendChatPage; }
+    ClubHomePage* getClubHomePage() const { return m_clubHomePage; }
+    ClubAskPage* getClubAskPage() const { return m_clubAskPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -172,6 +180,11 @@ private:
     BroastImgChoosePage* m_broastImgChoosePage = nullptr;
     kbz::GamePage* m_gamePage = nullptr;
     CreateBaccaratPage* m_createBaccaratPage = nullptr;
+    ClubChatPage* m_clubChatPage = nullptr;
+    FriendChatPage* m_friendChatPage = nullptr;
+    // The club pages (HomeSceneClubs.cpp).
+    ClubHomePage* m_clubHomePage = nullptr;
+    ClubAskPage* m_clubAskPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

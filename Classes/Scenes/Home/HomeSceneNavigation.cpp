@@ -6,9 +6,12 @@
 
 #include "Scenes/Home/BottomBar.h"
 #include "Scenes/Home/BroastImgChoosePage.h"
+#include "Scenes/Home/ClubChatPage.h"
+#include "Scenes/Home/ClubHomePage.h"
 #include "Scenes/Home/CreateBaccaratPage.h"
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
+#include "Scenes/Home/FriendChatPage.h"
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
 #include "base/StringFormat.h"
@@ -60,7 +63,8 @@ void HomeScene::hideCurrentPage()
             m_foundPage->hide();
         break;
     case kTabClub:
-        recordPage("ClubHomePage::hide", kZTabPage);
+        if (m_clubHomePage)
+            m_clubHomePage->hide();
         break;
     case kTabGame:
         if (m_gamePage)
@@ -98,11 +102,6 @@ void HomeScene::showFoundPage()
         addChild(m_foundPage, kZTabPage);
     }
     m_foundPage->show();
-}
-
-void HomeScene::showClubPage()
-{
-    recordPage("showClubPage", kZTabPage);
 }
 
 void HomeScene::showGamePage()
@@ -159,9 +158,20 @@ void HomeScene::showMemberInfoPage(int accountId, int tag)
     HomeData::getInstance()->RequestGameWinAndLost(accountId);
 }
 
-void HomeScene::showFriendChatPage()
+FriendChatPage* HomeScene::showFriendChatPage()
 {
-    recordPage("showFriendChatPage", kZSubPage);
+    if (!m_friendChatPage) {
+        m_friendChatPage = FriendChatPage::create();
+        if (!m_friendChatPage) {
+            engine::log("HomeScene: the friend chat page could not be built");
+            return nullptr;
+        }
+        m_friendChatPage->setName("friend_chat_page");
+        addChild(m_friendChatPage, kZSubPage);
+    }
+    m_friendChatPage->setLocalZOrder(kZSubPage);
+    m_friendChatPage->show();
+    return m_friendChatPage;
 }
 
 void HomeScene::showFriendInfoPage()
@@ -169,70 +179,31 @@ void HomeScene::showFriendInfoPage()
     recordPage("showFriendInfoPage", kZSubPage);
 }
 
-void HomeScene::showclubMatchListPage(int clubId)
-{
-    recordPage("showclubMatchListPage", kZSubPage, fmtstr("%d", clubId));
-}
-
-void HomeScene::showClubCreatePage()
-{
-    const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
-    const size_t clubs = HomeData::getInstance()->getClubList().size();
-    if (clubs < static_cast<size_t>(static_cast<unsigned int>(vip.CREATE_CLUB_CNT))) {
-        recordPage("showClubCreatePage", kZSubPage);
-        return;
-    }
-    ui::showBox({ "创建俱乐部数量已达到上限。", "确定" });
-}
-
-void HomeScene::showSearchClubPage()
-{
-    recordPage("showSearchClubPage", kZSubPage);
-}
-
-void HomeScene::showClubSearchResultPage()
-{
-    recordPage("showClubSearchResultPage", kZSubPage);
-}
-
-void HomeScene::showClubAskPage()
-{
-    recordPage("showClubAskPage", kZSubPage);
-}
-
-void HomeScene::showClubReqInfoPage()
-{
-    recordPage("showClubReqInfoPage", kZSubPage);
-}
-
 void HomeScene::showUserCareerRecordPage()
 {
     recordPage("showUserCareerRecordPage", kZSubPage);
 }
 
+// The club tab opens a club's chat through this.
 void HomeScene::showClubChatPage(int clubId)
 {
-    recordPage("showClubChatPage", kZSubPage, fmtstr("%d", clubId));
-}
-
-void HomeScene::showClubInfoPage(int clubId)
-{
-    recordPage("showClubInfoPage", kZSubPage, fmtstr("%d", clubId));
-}
-
-void HomeScene::showCitySelectPage(std::function<void(int)>)
-{
-    recordPage("showCitySelectPage", kZOverSubPage);
-}
-
-void HomeScene::showClubLevelPage(int clubId)
-{
-    recordPage("showClubLevelPage", kZSubPage, fmtstr("%d", clubId));
-}
-
-void HomeScene::showClubMemberPage()
-{
-    recordPage("showClubMemberPage", kZSubPage);
+    if (!m_clubChatPage) {
+        m_clubChatPage = ClubChatPage::create(clubId);
+        if (!m_clubChatPage) {
+            engine::log("HomeScene: the club chat page could not be built");
+            return;
+        }
+        m_clubChatPage->setName("club_chat_page");
+        m_clubChatPage->setClubInfoBtnCallback([this](int club) { showClubInfoPage(club); });
+        addChild(m_clubChatPage, kZSubPage);
+        m_clubChatPage->setClubCreateMatchBtnCallback(
+            [this](int kind, int club) { showCreateGamePage(kind, club); });
+        m_clubChatPage->setShowClubMatchListCallback([this](int club) { showclubMatchListPage(club); });
+    } else {
+        m_clubChatPage->reloadClubChat(clubId);
+    }
+    m_clubChatPage->setLocalZOrder(kZSubPage);
+    m_clubChatPage->show();
 }
 
 void HomeScene::showStorePage()

@@ -353,8 +353,12 @@ TEST_F(LobbySceneTest, ALobbyWhosePageCannotBeBuiltStillRuns)
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(lobby->getFoundPage(), nullptr);
     EXPECT_EQ(lobby->getCurrentTab(), HomeScene::kTabFound);
+    // The club tab asks for the club list behind the overlay until the answer.
+    front.answer(frontmsg::kClubListRequest,
+        StandInServer::frame(frontmsg::kClubListReply, [](QMessage& m) { m << 0 << 0 << 0; }));
     ASSERT_TRUE(kit.tap("bottom_bar/tab_club"));
     EXPECT_EQ(lobby->getCurrentTab(), HomeScene::kTabClub);
+    ASSERT_TRUE(stepUntil([] { return !overlayShown(); }));
     ASSERT_TRUE(kit.tap("bottom_bar/tab_found"));
     EXPECT_EQ(lobby->getCurrentTab(), HomeScene::kTabFound);
     EXPECT_EQ(lobby->getFoundPage(), nullptr);

@@ -1,0 +1,105 @@
+// The lobby scene's club pages: the club tab and the pages of a club or of finding and
+// founding one, each created on the first call of its operation and kept. A page whose
+// creation fails leaves the lobby as it was and is tried again on the next call.
+#include "Scenes/Home/HomeScene.h"
+
+#include "Scenes/Home/ClubAskPage.h"
+#include "Scenes/Home/ClubHomePage.h"
+#include "Scenes/Home/HomeData.h"
+#include "base/StringFormat.h"
+#include "common/ConfigManager.h"
+#include "common/UiLinks.h"
+
+#include "engine/base/Console.h"
+
+namespace {
+
+// Creates the page once (named, a child of the lobby at the z-order); null when it fails.
+template <typename Page> Page* ensurePage(HomeScene* lobby, Page*& page, const char* name, int zOrder)
+{
+    if (page)
+        return page;
+    page = Page::create();
+    if (!page) {
+        engine::log("HomeScene: the page \"%s\" could not be built", name);
+        return nullptr;
+    }
+    page->setName(name);
+    lobby->addChild(page, zOrder);
+    return page;
+}
+
+} // namespace
+
+void HomeScene::showClubPage()
+{
+    const bool first = !m_clubHomePage;
+    if (!ensurePage(this, m_clubHomePage, "club_home_page", kZTabPage))
+        return;
+    if (first)
+        m_clubHomePage->setOwner(this);
+    m_clubHomePage->show();
+}
+
+ClubAskPage* HomeScene::showClubAskPage()
+{
+    const bool first = !m_clubAskPage;
+    if (!ensurePage(this, m_clubAskPage, "club_ask_page", kZSubPage))
+        return nullptr;
+    if (first)
+        m_clubAskPage->setHomeScene(this);
+    m_clubAskPage->setLocalZOrder(kZSubPage);
+    m_clubAskPage->show();
+    return m_clubAskPage;
+}
+
+void HomeScene::showclubMatchListPage(int clubId)
+{
+    recordPage("showclubMatchListPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showClubCreatePage()
+{
+    const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
+    const size_t clubs = HomeData::getInstance()->getClubList().size();
+    if (clubs < static_cast<size_t>(static_cast<unsigned int>(vip.CREATE_CLUB_CNT))) {
+        recordPage("showClubCreatePage", kZSubPage);
+        return;
+    }
+    ui::showBox({ "创建俱乐部数量已达到上限。", "确定" });
+}
+
+void HomeScene::showSearchClubPage()
+{
+    recordPage("showSearchClubPage", kZSubPage);
+}
+
+void HomeScene::showClubSearchResultPage()
+{
+    recordPage("showClubSearchResultPage", kZSubPage);
+}
+
+void HomeScene::showClubReqInfoPage()
+{
+    recordPage("showClubReqInfoPage", kZSubPage);
+}
+
+void HomeScene::showClubInfoPage(int clubId)
+{
+    recordPage("showClubInfoPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showCitySelectPage(std::function<void(int)>)
+{
+    recordPage("showCitySelectPage", kZOverSubPage);
+}
+
+void HomeScene::showClubLevelPage(int clubId)
+{
+    recordPage("showClubLevelPage", kZSubPage, fmtstr("%d", clubId));
+}
+
+void HomeScene::showClubMemberPage()
+{
+    recordPage("showClubMemberPage", kZSubPage);
+}
