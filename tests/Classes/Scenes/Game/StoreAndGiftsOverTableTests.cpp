@@ -192,6 +192,16 @@ TEST_F(OverTableTest, TheStoreListsTheProductsAndBuysOnConfirmation)
         ASSERT_EQ(purchases.size(), sentSoFar);
         EXPECT_EQ(ints(purchases.back(), 3), c.sent);
     }
+    // The purchase done: the lobby model asks for the player's balances again and says so;
+    // the store stays as it is.
+    shownBoxes.clear();
+    const size_t infoRequests = front.countOf(frontmsg::kUserInfoRequest);
+    ASSERT_TRUE(deliverFront(frontmsg::kBuyProductReply, [](QMessage& m) { m << 0 << 0; }));
+    ASSERT_EQ(shownBoxes.size(), 1u);
+    EXPECT_EQ(shownBoxes[0].text, texts("BUY_CHIPS_SUCCESS"));
+    EXPECT_EQ(shownBoxes[0].firstButton, texts("MSG_BTN_OK"));
+    EXPECT_EQ(sentFront(frontmsg::kUserInfoRequest, infoRequests + 1).size(), infoRequests + 1);
+    EXPECT_TRUE(TestKit::isShown(store));
 }
 
 TEST_F(OverTableTest, TheStoreClosesByItsButtonAndTheBackKeyNotByATouchOutside)
