@@ -126,8 +126,9 @@ TEST_F(TableTest, ReviewingAndCollectingHands)
         int result;
         const char* text;
     };
-    for (const Case& c : { Case { 100, "@GAME_COLLECT_ERROR_END@" }, Case { 102, "@GAME_COLLECT_ERROR_MAX@" },
-             Case { 7, "@GAME_COLLECT_ERROR_FORMAT@" } }) {
+    // The text table's own texts, the last one formatted with the result.
+    for (const Case& c :
+        { Case { 100, "该手牌已无法收藏" }, Case { 102, "收藏数量已达上限" }, Case { 7, "收藏失败（7）" } }) {
         SCOPED_TRACE(c.result);
         const size_t before = boxes().size();
         ASSERT_TRUE(deliver(kCollect, [&](QMessage& m) { m << c.result; }));
