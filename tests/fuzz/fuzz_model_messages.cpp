@@ -225,8 +225,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Nothing a handler queued goes out; the next input starts from new models.
     ConnectManager::getConnect(SERVER_TYPE_FEP)->closeConnect();
     ConnectManager::getConnect(SERVER_TYPE_GAME)->closeConnect();
+    // The table goes back to an empty one as at a new match: the scene keeps pointers to
+    // what it put on the stage, so its children are not simply taken away.
+    table()->reset();
+    table()->resetGame();
     dropModels();
-    table()->removeAllChildren();
     LoadingView::destroyInstance();
     return 0;
 }
