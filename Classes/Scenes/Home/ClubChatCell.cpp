@@ -35,7 +35,7 @@ const engine::Vec2 kNoAvatar(-1000, 0);
 // Under the player's own bubble, in the row's bottom margin, before the avatar.
 const engine::Color4B kRefusedColour(220, 60, 50, 255);
 constexpr float kRefusedSize = 20;
-const engine::Vec2 kRefusedAt(600, 18);
+const engine::Vec2 kRefusedAt(585, 18);
 
 } // namespace
 
