@@ -19,6 +19,7 @@
 #include "engine/ui/WebView.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine::ui {
@@ -36,7 +37,7 @@ template <class T, class F> Property prop(const char* name, F apply)
             } };
 }
 
-bool readFloat(const Value& v, float* out)
+bool readNumber(const Value& v, float* out)
 {
     switch (v.getType()) {
     case Value::Type::BYTE:
@@ -59,10 +60,23 @@ bool readFloat(const Value& v, float* out)
     }
 }
 
+// A layout's numbers are finite: an infinity or a NaN (a text such as "inf" or a number past
+// a float) is refused like any other bad value.
+bool readFloat(const Value& v, float* out)
+{
+    float f;
+    if (!readNumber(v, &f) || !std::isfinite(f))
+        return false;
+    *out = f;
+    return true;
+}
+
 bool readInt(const Value& v, int* out)
 {
     float f;
-    if (!readFloat(v, &f) || f != static_cast<float>(static_cast<int>(f)))
+    // Outside int's range the conversion itself would be undefined.
+    if (!readFloat(v, &f) || f < -2147483648.0f || f >= 2147483648.0f
+        || f != static_cast<float>(static_cast<int>(f)))
         return false;
     *out = static_cast<int>(f);
     return true;

@@ -86,6 +86,13 @@ TEST(WidgetRegistry, UnknownKindsPropertiesAndBadValuesAreNamedErrors)
             "Button: bad value for 'zoomScale'" },
         { "enum out of range", "Text", "hAlignment", Value(7), R::BAD_VALUE,
             "Text: bad value for 'hAlignment'" },
+        { "infinite text for a number", "Button", "zoomScale", Value("inf"), R::BAD_VALUE,
+            "Button: bad value for 'zoomScale'" },
+        { "number past a float", "Node", "positionX", Value("1e999"), R::BAD_VALUE,
+            "Node: bad value for 'positionX'" },
+        { "integer past int", "Node", "tag", Value(3.0e9), R::BAD_VALUE, "Node: bad value for 'tag'" },
+        { "infinite integer", "Node", "localZOrder", Value("-inf"), R::BAD_VALUE,
+            "Node: bad value for 'localZOrder'" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
