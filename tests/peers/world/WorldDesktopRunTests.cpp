@@ -92,7 +92,7 @@ public:
         std::vector<std::string> args
             = { QV_WORLD_BINARY, "--data", (folder / "data").string(), "--resources", QV_WORLD_RESOURCES,
                   "--client-config", (folder / "writable" / "client.json").string(), "--seed", "7",
-                  "--opponent-think", "60", "--hand-pause", "300", "--fixed-code", "246810" };
+                  "--opponent-think", "0", "--hand-pause", "100", "--fixed-code", "246810" };
         args.insert(args.end(), extra.begin(), extra.end());
         const std::string log = (folder / "world.log").string();
         m_pid = ::fork();
@@ -221,15 +221,16 @@ struct Step {
 // The account the road registers: the first of a fresh store.
 constexpr int kPlayer = 1;
 
-// The person's turns: the call button's place is touched twice a second for 30 s of the
+// The person's turns: the call button's place is touched twice a second for 20 s of the
 // host's clock. On the own turn that calls or checks; between turns the same place is the
 // automatic check-or-call toggle, which acts the same way on the next turn. The world's
-// opponents think 60 ms and the next hand follows 300 ms after the last, so the pace is
-// the table's animations, about five seconds a hand: some six hands.
+// opponents act at its next tick and the next hand follows 100 ms after the last, so the
+// pace is the table's animations on the host's clock, two or three seconds a hand, however
+// fast the host draws: some eight hands.
 std::string playHands()
 {
     std::string lines;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 40; ++i)
         lines += "tap btn_call\nwait 0.5\n";
     return lines;
 }
@@ -755,7 +756,7 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
            "key return\ntap button_create_match\nwait 3\n"
            "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 1\n"
            "tap seat_0/sit_button\nwait 1.5\ntap bring_chips/BUTTON_OK\nwait 1\n"
-        << turns(120) << "screenshot " << shotFirst.string() << "\n";
+        << turns(90) << "screenshot " << shotFirst.string() << "\n";
     const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),
                                   "--script", (folder / "first.txt").string() },
         {}, folder / "first-host.txt");
@@ -770,7 +771,7 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
         << signInScript("13900000012") << "tap code_box\ntype " << invitation
         << "\nkey return\ntap Button_1\nwait 3\n"
            "tap seat_4/sit_button\nwait 1.5\ntap bring_chips/BUTTON_OK\nwait 1\n"
-        << turns(60) << "screenshot " << shotSecond.string() << "\n";
+        << turns(40) << "screenshot " << shotSecond.string() << "\n";
     const pid_t secondHost = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", second.string(),
                                        "--script", (folder / "second.txt").string() },
         {}, folder / "second-host.txt");
