@@ -97,6 +97,15 @@ bool succeededElseShowFailure(
     return reply && !showResultFailure(reply.result(), texts, otherText);
 }
 
+// The user data of a role change: the operation in the high word, the member's account
+// id in the low one.
+long long roleChange(int operation, int accountId)
+{
+    return static_cast<long long>(
+        (static_cast<unsigned long long>(static_cast<unsigned int>(operation)) << 32)
+        | static_cast<unsigned int>(accountId));
+}
+
 int ownAccountId()
 {
     return static_cast<int>(UserData::getInstance()->getAccountID());
@@ -503,8 +512,8 @@ void ClubData::ResponseMngClubMemberRole(engine::EventCustom* event)
         return;
     }
     applyRoleChange(accountId, operation);
-    int change[2] = { accountId, operation };
-    raise(events::kClubUserRoleChanged, change);
+    long long change = roleChange(operation, accountId);
+    raise(events::kClubUserRoleChanged, &change);
 }
 
 void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
@@ -522,8 +531,8 @@ void ClubData::NotifyClubRoleChanged(engine::EventCustom* event)
     }
     if (clubId == currentClubId) {
         applyRoleChange(accountId, operation);
-        int change[2] = { accountId, operation };
-        raise(events::kClubUserRoleChanged, change);
+        long long change = roleChange(operation, accountId);
+        raise(events::kClubUserRoleChanged, &change);
     }
     if (operation == kRemoveMember && accountId == ownAccountId()) {
         int removedFrom = clubId;

@@ -5,7 +5,7 @@
 //
 // Events: "SearchClubBakc" (list of ClubInfo or null), "CLUB_LIST_CHANGED",
 // "CLUB_MEMBER_RECIEVE", "CLUB_APPLY_LIST_CHANGED", "USER_LEAVE_CLUB_DONE",
-// "CLUB_USER_ROLE_CHANGED" (int[2]: account id, operation), "CLUB_KICKOUT_USER" (int club
+// "CLUB_USER_ROLE_CHANGED" (long long: operation << 32 | account id), "CLUB_KICKOUT_USER" (int club
 // id), "CLUB_INFO_CHANGED", "CLUB_MATCH_LIST_BACK" (the match list). NOTE: user data lives
 // only during the dispatch.
 #pragma once

@@ -27,6 +27,8 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class ClubMemberPage;
+class UserCareerRecordPage;
 class ClubChatPage;
 class FriendChatPage;
 class BroastImgChoosePage;
@@ -113,12 +115,12 @@ public:
     void showClubSearchResultPage();
     ClubAskPage* showClubAskPage();
     void showClubReqInfoPage();
-    void showUserCareerRecordPage();
+    UserCareerRecordPage* showUserCareerRecordPage();
     void showClubChatPage(int clubId);
     void showClubInfoPage(int clubId);
     void showCitySelectPage(std::function<void(int city)> onChosen);
     void showClubLevelPage(int clubId);
-    void showClubMemberPage();
+    ClubMemberPage* showClubMemberPage();
     void showStorePage();
     void showStoreVIPPage();
     void showCashPage();
@@ -158,6 +160,8 @@ public:
     FriendChatPage* getFriendChatPage() const { return m_friendChatPage; }
     ClubHomePage* getClubHomePage() const { return m_clubHomePage; }
     ClubAskPage* getClubAskPage() const { return m_clubAskPage; }
+    ClubMemberPage* getClubMemberPage() const { return m_clubMemberPage; }
+    UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -185,6 +189,8 @@ private:
     // The club pages (HomeSceneClubs.cpp).
     ClubHomePage* m_clubHomePage = nullptr;
     ClubAskPage* m_clubAskPage = nullptr;
+    ClubMemberPage* m_clubMemberPage = nullptr;
+    UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

@@ -5,7 +5,9 @@
 
 #include "Scenes/Home/ClubAskPage.h"
 #include "Scenes/Home/ClubHomePage.h"
+#include "Scenes/Home/ClubMemberPage.h"
 #include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/UserCareerRecordPage.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/UiLinks.h"
@@ -99,7 +101,26 @@ void HomeScene::showClubLevelPage(int clubId)
     recordPage("showClubLevelPage", kZSubPage, fmtstr("%d", clubId));
 }
 
-void HomeScene::showClubMemberPage()
+ClubMemberPage* HomeScene::showClubMemberPage()
 {
-    recordPage("showClubMemberPage", kZSubPage);
+    const bool first = !m_clubMemberPage;
+    if (!ensurePage(this, m_clubMemberPage, "club_member_page", kZSubPage))
+        return nullptr;
+    if (first)
+        m_clubMemberPage->setHomeScene(this);
+    m_clubMemberPage->setLocalZOrder(kZSubPage);
+    m_clubMemberPage->show();
+    return m_clubMemberPage;
+}
+
+UserCareerRecordPage* HomeScene::showUserCareerRecordPage()
+{
+    const bool first = !m_careerPage;
+    if (!ensurePage(this, m_careerPage, "career_page", kZSubPage))
+        return nullptr;
+    if (first)
+        m_careerPage->setHomeScene(this);
+    m_careerPage->setLocalZOrder(kZSubPage);
+    m_careerPage->show();
+    return m_careerPage;
 }

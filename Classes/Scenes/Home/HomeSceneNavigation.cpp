@@ -179,11 +179,6 @@ void HomeScene::showFriendInfoPage()
     recordPage("showFriendInfoPage", kZSubPage);
 }
 
-void HomeScene::showUserCareerRecordPage()
-{
-    recordPage("showUserCareerRecordPage", kZSubPage);
-}
-
 // The club tab opens a club's chat through this.
 void HomeScene::showClubChatPage(int clubId)
 {

@@ -485,8 +485,9 @@ TEST_F(ClubDataTest, RoleChangesReachTheMembersOfTheCurrentClub)
     std::vector<std::pair<int, int>> changes;
     std::vector<int> kicked;
     listen("CLUB_USER_ROLE_CHANGED", [&](engine::EventCustom* e) {
-        const int* pair = static_cast<const int*>(e->getUserData());
-        changes.emplace_back(pair[0], pair[1]);
+        // The operation in the high word, the account id in the low one.
+        const long long change = *static_cast<const long long*>(e->getUserData());
+        changes.emplace_back(static_cast<int>(change & 0xffffffff), static_cast<int>(change >> 32));
     });
     listen("CLUB_KICKOUT_USER",
         [&](engine::EventCustom* e) { kicked.push_back(*static_cast<int*>(e->getUserData())); });
