@@ -348,6 +348,10 @@ TEST_F(ReviewTest, ClosesByTheBackKeyAndATouchOutsideAndSwallowsTouchesInside)
     kit.pressBack();
     EXPECT_FALSE(view->isVisible());
     EXPECT_FALSE(KeyboardDispatcher::getInstance()->hasDelegate(view));
+    // With the review hidden, the same touch on Bob's seat opens his panel.
+    kit.tap(seat);
+    ASSERT_NE(scene->getInteractivePanel(), nullptr);
+    EXPECT_TRUE(TestKit::isShown(scene->getInteractivePanel()));
 }
 
 } // namespace
