@@ -6,6 +6,7 @@
 #include "SceneSwitcher.h"
 #include "Scenes/Game/GameData.h"
 #include "Scenes/Game/GameMsgIds.h"
+#include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/Home/ClubData.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/HomeScene.h"
@@ -114,24 +115,13 @@ void AppDelegate::linkLobby()
         = [] { return static_cast<int>(GameData::getInstance()->GetCurrentGameType()); };
     LobbyLinks::setCurrentGameType
         = [](int type) { GameData::getInstance()->SetCurrentGameType(static_cast<GameType>(type)); };
-    // NOTE: the baccarat model is not built yet; until it is, the lobby's two baccarat
-    // requests go out here as that model will send them.
     LobbyLinks::createBaccaratRoom = [](const std::string& name, long long pictureId, int mode) {
-        GameData* table = GameData::getInstance();
-        table->SetCurrentGameType(GAME_TYPE_BACCARAT);
-        ui::showLoading();
-        auto* message = new QSystem::Net::QMessage(gamemsg::kBaccaratCreateRequest, 0);
-        *message << name << pictureId << mode;
-        table->sendMsgToGame(message);
+        if (GameModel* model = GameModel::getInstance())
+            model->RequestCreateMatch(name, pictureId, mode);
     };
     LobbyLinks::joinBaccaratRoom = [](long long roomId, const std::string& host, int port) {
-        GameData* table = GameData::getInstance();
-        table->SetCurrentGameType(GAME_TYPE_BACCARAT);
-        ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
-        ui::showLoading();
-        auto* message = new QSystem::Net::QMessage(gamemsg::kBaccaratJoinRequest, 0);
-        *message << roomId;
-        table->sendMsgToGame(message);
+        if (GameModel* model = GameModel::getInstance())
+            model->RequestJoinMatch(roomId, host, port);
     };
     HomeData::getInstance();
 }

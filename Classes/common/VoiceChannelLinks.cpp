@@ -56,4 +56,12 @@ void visible(bool shown)
         engine::log("voice channel: not linked; no view to %s", shown ? "show" : "hide");
 }
 
+void mute(bool muted)
+{
+    if (linked().mute)
+        linked().mute(muted);
+    else
+        engine::log("voice channel: not linked; microphone not %s", muted ? "muted" : "unmuted");
+}
+
 } // namespace voicechannel

@@ -18,6 +18,8 @@ struct Links {
     std::function<void(const std::string& channel)> audience;
     std::function<void()> close;
     std::function<void(bool shown)> visible;
+    // The microphone: true mutes it.
+    std::function<void(bool muted)> mute;
 };
 
 void setLinks(Links links);
@@ -27,5 +29,6 @@ void broadcast(const std::string& channel);
 void audience(const std::string& channel);
 void close();
 void visible(bool shown);
+void mute(bool muted);
 
 } // namespace voicechannel

@@ -46,6 +46,7 @@ void linkPlatform()
     voice.audience = [](const std::string& channel) { AgoraPlugin::getInstance()->audience(channel); };
     voice.close = [] { AgoraPlugin::getInstance()->close(); };
     voice.visible = [](bool shown) { AgoraPlugin::getInstance()->visible(shown); };
+    voice.mute = [](bool muted) { AgoraPlugin::getInstance()->mute(muted); };
     voicechannel::setLinks(std::move(voice));
 
     WebRequest::setDeviceIdSource([] { return Platform::getInstance()->GetDeviceID(); });

@@ -13,6 +13,7 @@
 #include "SceneSwitcher.h"
 #include "Scenes/Game/GameData.h"
 #include "Scenes/Game/GameMsgIds.h"
+#include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/Home/AnalyticsReports.h"
 #include "Scenes/Home/ClubData.h"
 #include "Scenes/Home/HomeData.h"
@@ -156,6 +157,7 @@ protected:
         SceneSwitcher::reset();
         kit.runScene();
         kit.step();
+        GameModel::destroyInstance();
         GameData::destroyInstance();
         ConnectManager::destroyInstance();
         engine::TaskPool::getInstance()->waitForIdle(kWait);

@@ -1,0 +1,197 @@
+#include "Scenes/GameBJL/GameRecordPanel.h"
+
+#include "Scenes/GameBJL/BJLConfig.h"
+#include "Scenes/GameBJL/GameModel.h"
+#include "Scenes/GameBJL/GameModelEvent.h"
+#include "Scenes/GameBJL/RoadPic.h"
+#include "base/StringFormat.h"
+#include "common/ConfigManager.h"
+
+#include "engine/base/Console.h"
+#include "engine/layout/CSLoader.h"
+
+namespace {
+
+const char* const kCounters[]
+    = { "All_number", "P_number", "B_number", "T_number", "Pp_number", "Bp_number" };
+
+} // namespace
+
+GameRecordPanel::Counts GameRecordPanel::count(const std::vector<tagBaccaratResultRecord>& record)
+{
+    Counts counts;
+    for (const tagBaccaratResultRecord& round : record) {
+        ++counts.rounds;
+        if (round.winner == 1)
+            ++counts.playerWins;
+        else if (round.winner == 2)
+            ++counts.bankerWins;
+        else if (round.winner == 3)
+            ++counts.ties;
+        // A round with both pairs is a player pair and a banker pair.
+        if (round.playerPair)
+            ++counts.playerPairs;
+        if (round.bankerPair)
+            ++counts.bankerPairs;
+    }
+    return counts;
+}
+
+std::string GameRecordPanel::getLimitString(int amount)
+{
+    return amount >= 1000 ? fmtstr("%dk", amount / 1000) : std::to_string(amount);
+}
+
+GameRecordPanel::~GameRecordPanel()
+{
+    GameModelEvent* hub = GameModelEvent::getInstance();
+    hub->gameRecord.disconnect(this);
+    hub->gameState.disconnect(this);
+}
+
+bool GameRecordPanel::init()
+{
+    if (!engine::Layer::init())
+        return false;
+    if (auto* root = dynamic_cast<engine::ui::Widget*>(engine::CSLoader::createNode(kLayout))) {
+        m_root = root;
+        addChild(root);
+    }
+    initUI();
+    initEvent();
+    initTouchEvent();
+    return true;
+}
+
+SmartWidget GameRecordPanel::getWidget(const std::string& name)
+{
+    engine::ui::Widget* found = m_root ? m_root.seekWidget(name) : nullptr;
+    if (!found)
+        engine::log("%s中找不到UI元素%s!!!", kLayout, name.c_str());
+    SmartWidget handle;
+    handle.weekAssign(found);
+    return handle;
+}
+
+void GameRecordPanel::initUI()
+{
+    m_roads = RoadPicTotal::create();
+    if (SmartWidget railway = getWidget("railway_bg")) {
+        m_roads->setAnchorPoint(engine::Vec2(0, 0));
+        m_roads->setPosition(0, 0);
+        railway->addChild(m_roads);
+    }
+    for (const char* name : kCounters) {
+        if (SmartWidget text = getWidget(name))
+            text->setString("");
+    }
+}
+
+void GameRecordPanel::initEvent()
+{
+    GameModelEvent* hub = GameModelEvent::getInstance();
+    hub->gameRecord.connect(
+        this, [this] { refreshWay(); }, 0, ED_RECV_DELIVER);
+    hub->gameState.connect(
+        this, [this] { requestRecordOnGameStart(); }, 0, ED_RECV_DELIVER);
+}
+
+void GameRecordPanel::initTouchEvent()
+{
+    struct Wire {
+        const char* name;
+        void (GameRecordPanel::*handler)(engine::Ref*);
+    };
+    const Wire wires[] = {
+        { "Railway_button", &GameRecordPanel::onTouchWay },
+        { "Limit_button", &GameRecordPanel::onTouchLimit },
+        { "Click_Panel", &GameRecordPanel::onTouchBG },
+    };
+    for (const Wire& wire : wires) {
+        if (!getWidget(wire.name))
+            continue;
+        auto handler = wire.handler;
+        m_root.addTouchEndedListener(
+            wire.name, [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, false);
+    }
+}
+
+void GameRecordPanel::onEnter()
+{
+    engine::Layer::onEnter();
+    onTouchLimit(nullptr);
+    if (GameModel* model = GameModel::peekInstance())
+        model->RequestGameRecord();
+}
+
+void GameRecordPanel::onTouchWay(engine::Ref*)
+{
+    if (SmartWidget button = getWidget("Railway_button"))
+        button->setVisible(false);
+    if (SmartWidget button = getWidget("Limit_button"))
+        button->setVisible(true);
+    if (SmartWidget limits = getWidget("limit_bg"))
+        limits->setVisible(false);
+}
+
+void GameRecordPanel::onTouchLimit(engine::Ref*)
+{
+    if (SmartWidget button = getWidget("Limit_button"))
+        button->setVisible(false);
+    if (SmartWidget button = getWidget("Railway_button"))
+        button->setVisible(true);
+    if (SmartWidget limits = getWidget("limit_bg"))
+        limits->setVisible(true);
+    refreshLimit();
+}
+
+void GameRecordPanel::onTouchBG(engine::Ref*)
+{
+    removeFromParent();
+}
+
+void GameRecordPanel::refreshLimit()
+{
+    GameModel* model = GameModel::peekInstance();
+    const int mode = model ? model->_roomInfo.roomMode : 0;
+    engine::log("GameRecordPanel::refreshLimit   %d", mode);
+    const auto& byMode = ConfigManager::getInstance()->getBJLBetLimitCfg();
+    auto rows = byMode.find(mode);
+    if (rows == byMode.end())
+        return;
+    for (const BJLBetCfg& row : rows->second) {
+        if (row.BetType == 4)
+            continue;
+        if (SmartWidget text = getWidget(fmtstr("limit_%d", row.BetType)))
+            text->setString(getLimitString(row.BetMin) + "-" + getLimitString(row.BetMax));
+    }
+}
+
+void GameRecordPanel::requestRecordOnGameStart()
+{
+    GameModel* model = GameModel::peekInstance();
+    if (model && model->_gameState == GameModel::kStateWaiting)
+        model->RequestGameRecord();
+}
+
+void GameRecordPanel::refreshWay()
+{
+    GameModel* model = GameModel::peekInstance();
+    if (!model)
+        return;
+    if (m_roads)
+        m_roads->setInfo(model->_gameResult);
+    refreshRecordValue();
+}
+
+void GameRecordPanel::refreshRecordValue()
+{
+    GameModel* model = GameModel::peekInstance();
+    const Counts counts = count(model ? model->_gameResult : std::vector<tagBaccaratResultRecord>());
+    const int values[] = { counts.rounds, counts.playerWins, counts.bankerWins, counts.ties,
+        counts.playerPairs, counts.bankerPairs };
+    for (size_t i = 0; i < 6; ++i) {
+        if (SmartWidget text = getWidget(kCounters[i]))
+            text->setString(std::to_string(values[i]));
+    }
+}
