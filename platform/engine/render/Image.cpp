@@ -7,8 +7,11 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <new>
 
 namespace engine {
 
@@ -43,6 +46,77 @@ void appendBytes(void* context, void* data, int size)
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     const auto* bytes = static_cast<const uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
+}
+
+uint32_t bigEndian32(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// The bytes a PNG's image data inflates to: a filter byte and the packed pixels of each row,
+// pass by pass when interlaced; 0 for a header this check does not know.
+long long pngRawSize(uint32_t width, uint32_t height, int depth, int colourType, bool interlaced)
+{
+    // Channels by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
+    static const int kChannels[7] = { 1, 0, 3, 1, 2, 0, 4 };
+    const int channels = colourType >= 0 && colourType < 7 ? kChannels[colourType] : 0;
+    if (channels == 0)
+        return 0;
+    const long long bits = static_cast<long long>(channels) * depth;
+    auto rows
+        = [bits](long long w, long long h) { return w == 0 || h == 0 ? 0 : h * ((w * bits + 7) / 8 + 1); };
+    if (!interlaced)
+        return rows(width, height);
+    static const int kPasses[7][4] = { { 0, 0, 8, 8 }, { 4, 0, 8, 8 }, { 0, 4, 4, 8 }, { 2, 0, 4, 4 },
+        { 0, 2, 2, 4 }, { 1, 0, 2, 2 }, { 0, 1, 1, 2 } };
+    long long total = 0;
+    for (const auto& pass : kPasses) {
+        const long long w = width > uint32_t(pass[0]) ? (width - pass[0] + pass[2] - 1) / pass[2] : 0;
+        const long long h = height > uint32_t(pass[1]) ? (height - pass[1] + pass[3] - 1) / pass[3] : 0;
+        total += rows(w, h);
+    }
+    return total;
+}
+
+// The decoder grows its output for as long as a PNG's compressed stream goes on, so a few
+// megabytes of file can ask for gigabytes. The stream is inflated first into a buffer of the
+// size the header gives; one that inflates past it is no picture this engine draws.
+bool pngInflatesWithinItsSize(const uint8_t* data, size_t length)
+{
+    static const uint8_t kSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+    if (length < 8 || std::memcmp(data, kSignature, 8) != 0)
+        return true; // not a PNG: the other decoders size their output from the header
+    long long expected = 0;
+    bool apple = false; // an iPhone PNG's stream has no zlib header
+    std::vector<char> stream;
+    for (size_t at = 8; at + 12 <= length;) {
+        const uint32_t size = bigEndian32(data + at);
+        const uint8_t* type = data + at + 4;
+        if (size > length - at - 12)
+            return false;
+        const uint8_t* body = data + at + 8;
+        if (std::memcmp(type, "CgBI", 4) == 0)
+            apple = true;
+        else if (std::memcmp(type, "IHDR", 4) == 0 && size >= 13)
+            expected = pngRawSize(bigEndian32(body), bigEndian32(body + 4), body[8], body[9], body[12] != 0);
+        else if (std::memcmp(type, "IDAT", 4) == 0)
+            stream.insert(stream.end(), body, body + size);
+        else if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        at += 12 + static_cast<size_t>(size);
+    }
+    if (expected <= 0)
+        return true; // a header this check does not know is the decoder's to refuse
+    if (expected > INT32_MAX || stream.size() > static_cast<size_t>(INT32_MAX))
+        return false;
+    std::unique_ptr<char[]> out(new (std::nothrow) char[static_cast<size_t>(expected)]);
+    if (!out)
+        return false;
+    const int inflated = apple ? stbi_zlib_decode_noheader_buffer(out.get(), static_cast<int>(expected),
+                             stream.data(), static_cast<int>(stream.size()))
+                               : stbi_zlib_decode_buffer(out.get(), static_cast<int>(expected), stream.data(),
+                                   static_cast<int>(stream.size()));
+    return inflated >= 0;
 }
 
 } // namespace
@@ -146,6 +220,10 @@ bool Image::decode(const uint8_t* data, size_t length)
     if (stbi_info_from_memory(data, static_cast<int>(length), &w, &h, &channels)
         && static_cast<long long>(w) * h > kMaxPixels) {
         log("Image: a picture of %d x %d pixels is over the limit of %lld; not decoded", w, h, kMaxPixels);
+        return false;
+    }
+    if (!pngInflatesWithinItsSize(data, length)) {
+        log("Image: a PNG whose image data inflates past its %d x %d pixels; not decoded", w, h);
         return false;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(length), &w, &h, &channels, 4);

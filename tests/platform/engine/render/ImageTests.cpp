@@ -3,6 +3,7 @@
 #include "PictureFixture.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -107,7 +108,76 @@ std::vector<uint8_t> pngHeader(uint32_t width, uint32_t height)
     return bytes;
 }
 
+// The writer's deflate, exported by the stb library though its header declares it only in
+// the implementation part.
+extern "C" unsigned char* stbi_zlib_compress(
+    unsigned char* data, int dataLength, int* outLength, int quality);
+
+void appendChunk(std::vector<uint8_t>& bytes, const char* type, const std::vector<uint8_t>& body)
+{
+    const uint32_t size = static_cast<uint32_t>(body.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<uint8_t>(size >> shift));
+    bytes.insert(bytes.end(), type, type + 4);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    bytes.insert(bytes.end(), 4, 0); // a CRC nobody checks
+}
+
+// An 8-bit RGBA PNG whose image data is `inflated` zero bytes (filter none, transparent
+// black), compressed by the writer's own deflate.
+std::vector<uint8_t> pngOfStream(uint32_t width, uint32_t height, bool interlaced, int inflated)
+{
+    std::vector<uint8_t> bytes = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+    std::vector<uint8_t> header;
+    for (uint32_t value : { width, height }) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<uint8_t>(value >> shift));
+    }
+    for (uint8_t rest : { 8, 6, 0, 0, interlaced ? 1 : 0 })
+        header.push_back(rest);
+    appendChunk(bytes, "IHDR", header);
+    std::vector<uint8_t> raw(static_cast<size_t>(inflated), 0);
+    int compressedLength = 0;
+    unsigned char* compressed = stbi_zlib_compress(raw.data(), inflated, &compressedLength, 8);
+    appendChunk(bytes, "IDAT", std::vector<uint8_t>(compressed, compressed + compressedLength));
+    std::free(compressed); // the writer allocates with malloc
+    appendChunk(bytes, "IEND", {});
+    return bytes;
+}
+
 } // namespace
+
+TEST_F(ImageTest, APngWhoseDataInflatesPastItsSizeIsRefused)
+{
+    struct Case {
+        const char* what;
+        uint32_t width;
+        uint32_t height;
+        bool interlaced;
+        int inflated;
+        bool decoded;
+    };
+    const Case cases[] = {
+        { "exactly its rows", 3, 2, false, 2 * (3 * 4 + 1), true },
+        // Seven passes of 1x1, -, -, 1x1, 2x1, 1x2 and 3x1 pixels, each row with its filter byte.
+        { "exactly its interlaced passes", 3, 3, true, 5 + 5 + 9 + 10 + 13, true },
+        { "one byte past its rows", 3, 2, false, 2 * (3 * 4 + 1) + 1, false },
+        { "a megabyte for one pixel", 1, 1, false, 1 << 20, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_log.clear();
+        const std::vector<uint8_t> bytes = pngOfStream(c.width, c.height, c.interlaced, c.inflated);
+        Image image;
+        EXPECT_EQ(image.initWithImageData(bytes.data(), bytes.size()), c.decoded);
+        EXPECT_EQ(logged("inflates past its " + std::to_string(c.width) + " x " + std::to_string(c.height)),
+            !c.decoded);
+        if (c.decoded) {
+            EXPECT_EQ(image.getWidth(), static_cast<int>(c.width));
+            EXPECT_EQ(image.getData()[3], 0);
+        }
+    }
+}
 
 TEST_F(ImageTest, PicturesOverThePixelBoundAreRefusedBeforeDecoding)
 {
