@@ -2,6 +2,7 @@
 // function layer's buttons and voice channels, the road panel, and a whole round.
 #include "BaccaratSceneFixture.h"
 
+#include "AppDelegate.h"
 #include "Scenes/GameBJL/GameRecordPanel.h"
 #include "Scenes/GameBJL/RoadPic.h"
 #include "base/TextFormat.h"
@@ -449,6 +450,40 @@ TEST_F(BaccaratPlayTest, AWholeRound)
     EXPECT_FALSE(widget("open_bg")->isVisible());
     EXPECT_EQ(thrown(), 0u);
     EXPECT_TRUE(widget("Tips_wait")->isVisible());
+}
+
+} // namespace
+} // namespace bjltest
+
+namespace bjltest {
+namespace {
+
+// The lobby's lists and its room creation page call the lobby links; the application links
+// them to the baccarat model, whose enter reply brings up the baccarat scene.
+TEST_F(BaccaratPlayTest, TheLobbysLinksEnterARoom)
+{
+    AppDelegate::linkLobby();
+    const size_t before = server.countOf(gamemsg::kBaccaratJoinRequest);
+    LobbyLinks::JoinBaccaratRoom(77, server.host(), server.port());
+    ASSERT_EQ(sent(gamemsg::kBaccaratJoinRequest, before + 1).size(), before + 1);
+    ASSERT_NE(GameModel::peekInstance(), nullptr);
+    ASSERT_TRUE(deliver(gamemsg::kBaccaratJoinReply, [](QMessage& m) {
+        writeEnter(m, 0, Room(), Round(), Result());
+        writeJoinTail(m, JoinTail());
+    }));
+    kit.step();
+    EXPECT_EQ(kit.scene(), GameBJLScene::peekInstance());
+    EXPECT_EQ(SceneSwitcher::getRunningSceneId(), SCENE_BJL);
+
+    LobbyLinks::CreateBaccaratRoom("Mine", 5, 3);
+    const std::vector<peers::ReceivedFrame> creates = sent(gamemsg::kBaccaratCreateRequest);
+    QMessage m = creates[0].message();
+    std::string name;
+    long long picture = 0;
+    int mode = 0;
+    m >> name >> picture >> mode;
+    EXPECT_EQ(name, "Mine");
+    EXPECT_EQ(mode, 3);
 }
 
 } // namespace
