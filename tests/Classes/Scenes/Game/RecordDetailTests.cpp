@@ -255,6 +255,25 @@ TEST_F(CommissionTest, TheChoiceStaysThroughHidingAndFreshAnswers)
     EXPECT_EQ(rows(detail).size(), 3u);
 }
 
+// The model forgets its lines without an answer when a match is joined: a redraw before
+// the next answer draws nothing from past their end.
+TEST_F(CommissionTest, ARedrawAfterTheModelForgotItsLinesReadsNothingPastThem)
+{
+    ASSERT_NE(openTable(hostedTable()), nullptr);
+    RecordDetail* detail = openDetail();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(answerFourLines());
+    ASSERT_TRUE(kit.tap("review_bg/search_box"));
+    ASSERT_TRUE(chooseInFilter(detail->getFilter(), "P"));
+    ASSERT_EQ(detail->shownLines(), std::vector<int>({ 0, 2 }));
+    model->GetHostCutList()->clear();
+    detail->getList()->reloadData();
+    kit.step();
+    EXPECT_EQ(detail->numberOfCellsInTableView(detail->getList()), 2);
+    ASSERT_TRUE(answerCommissions({ { 5, { { "P", 10, 1 } } } }));
+    EXPECT_EQ(rows(detail), std::vector<RowView>({ { "5", "P", "10", "1", false } }));
+}
+
 TEST_F(CommissionTest, WhileShownNothingUnderItGetsTouchesAndTheBackKeyGoesInOrder)
 {
     ASSERT_NE(openTable(hostedTable()), nullptr);
