@@ -19,15 +19,17 @@ struct FriendApplyInfo {
     int spareInt = 0;
 };
 
+// One system message of the server's list (0x100217); what its key and number identify is
+// the server's affair: they are kept as read.
 struct MessageInfo {
-    long long noticeId = 0;
-    unsigned int noticeWord = 0;
-    int noticeKind = 0;
-    std::string noticeText1;
-    std::string noticeText2;
-    char noticeFlag1 = 0;
-    char noticeFlag2 = 0;
-    long long noticeValue = 0;
+    long long messageKey = 0;
+    unsigned int messageNumber = 0;
+    int time = 0; // seconds since 1970
+    std::string title;
+    std::string body; // rich-text markup
+    bool unread = false;
+    bool hidden = false; // not to be listed
+    long long photoId = 0; // 0: the default picture
 };
 
 struct PhoneFrindList {

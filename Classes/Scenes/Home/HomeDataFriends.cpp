@@ -338,11 +338,15 @@ void HomeData::NewMessagesNotify(engine::EventCustom* event)
     messageList.clear();
     for (int i = 0; i < count; ++i) {
         MessageInfo notice;
-        in >> notice.noticeId >> notice.noticeWord >> notice.noticeKind >> notice.noticeText1
-            >> notice.noticeText2 >> notice.noticeFlag1 >> notice.noticeFlag2 >> notice.noticeValue;
+        char unread = 0; // 8-bit on the wire, non-zero meaning set
+        char hidden = 0;
+        in >> notice.messageKey >> notice.messageNumber >> notice.time >> notice.title >> notice.body
+            >> unread >> hidden >> notice.photoId;
         if (received.cutShort("record"))
             break;
-        messageList.push_back(notice);
+        notice.unread = unread != 0;
+        notice.hidden = hidden != 0;
+        messageList.push_back(std::move(notice));
     }
     DispatchCustomEvent(events::kNewMessagesNotify);
 }

@@ -27,10 +27,15 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class ClubInfoPage;
 class ClubMemberPage;
 class UserCareerRecordPage;
 class ClubChatPage;
 class FriendChatPage;
+class ApplyRecordPage;
+class FriendAddPage;
+class FriendInfoPage;
+class FriendListPage;
 class BroastImgChoosePage;
 class CreateBaccaratPage;
 class CreateMatchPage;
@@ -108,7 +113,7 @@ public:
     void showApplyRecordPage();
     void showMemberInfoPage(int accountId, int tag);
     FriendChatPage* showFriendChatPage();
-    void showFriendInfoPage();
+    FriendInfoPage* showFriendInfoPage();
     void showclubMatchListPage(int clubId);
     void showClubCreatePage();
     void showSearchClubPage();
@@ -158,9 +163,14 @@ public:
     CreateBaccaratPage* getCreateBaccaratPage() const { return m_createBaccaratPage; }
     ClubChatPage* getClubChatPage() const { return m_clubChatPage; }
     FriendChatPage* getFriendChatPage() const { return m_friendChatPage; }
+    FriendListPage* getFriendListPage() const { return m_friendListPage; }
+    FriendAddPage* getFriendAddPage() const { return m_friendAddPage; }
+    ApplyRecordPage* getApplyRecordPage() const { return m_applyRecordPage; }
+    FriendInfoPage* getFriendInfoPage() const { return m_friendInfoPage; }
     ClubHomePage* getClubHomePage() const { return m_clubHomePage; }
     ClubAskPage* getClubAskPage() const { return m_clubAskPage; }
     ClubMemberPage* getClubMemberPage() const { return m_clubMemberPage; }
+    ClubInfoPage* getClubInfoPage() const { return m_clubInfoPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
@@ -186,10 +196,16 @@ private:
     CreateBaccaratPage* m_createBaccaratPage = nullptr;
     ClubChatPage* m_clubChatPage = nullptr;
     FriendChatPage* m_friendChatPage = nullptr;
+    // The friend pages (HomeSceneFriends.cpp).
+    FriendListPage* m_friendListPage = nullptr;
+    FriendAddPage* m_friendAddPage = nullptr;
+    ApplyRecordPage* m_applyRecordPage = nullptr;
+    FriendInfoPage* m_friendInfoPage = nullptr;
     // The club pages (HomeSceneClubs.cpp).
     ClubHomePage* m_clubHomePage = nullptr;
     ClubAskPage* m_clubAskPage = nullptr;
     ClubMemberPage* m_clubMemberPage = nullptr;
+    ClubInfoPage* m_clubInfoPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

@@ -132,24 +132,9 @@ void HomeScene::showMyPage()
     recordPage("showMyPage", kZTabPage);
 }
 
-void HomeScene::showFriendListPage()
-{
-    recordPage("showFriendListPage", kZSubPage);
-}
-
-void HomeScene::showFriendAddPage()
-{
-    recordPage("showFriendAddPage", kZSubPage);
-}
-
 void HomeScene::showPhoneAddPage()
 {
     recordPage("showPhoneAddPage", kZSubPage);
-}
-
-void HomeScene::showApplyRecordPage()
-{
-    recordPage("showApplyRecordPage", kZSubPage);
 }
 
 void HomeScene::showMemberInfoPage(int accountId, int tag)
@@ -172,11 +157,6 @@ FriendChatPage* HomeScene::showFriendChatPage()
     m_friendChatPage->setLocalZOrder(kZSubPage);
     m_friendChatPage->show();
     return m_friendChatPage;
-}
-
-void HomeScene::showFriendInfoPage()
-{
-    recordPage("showFriendInfoPage", kZSubPage);
 }
 
 // The club tab opens a club's chat through this.

@@ -337,7 +337,17 @@ TEST_F(LobbyTest, NoticesReplaceTheList)
         deliver(f);
         ASSERT_EQ(home->messageList.size(), c.kept);
         if (c.kept) {
-            EXPECT_EQ(home->messageList[0].noticeText2, "t2");
+            // Every field in its order: key, number, time, title, body, the two flags, photo.
+            const MessageInfo& first = home->messageList[0];
+            EXPECT_EQ(first.messageKey, 0);
+            EXPECT_EQ(first.messageNumber, 2u);
+            EXPECT_EQ(first.time, 3);
+            EXPECT_EQ(first.title, "t1");
+            EXPECT_EQ(first.body, "t2");
+            EXPECT_TRUE(first.unread);
+            EXPECT_FALSE(first.hidden);
+            EXPECT_EQ(first.photoId, 9);
+            EXPECT_EQ(home->messageList.back().messageKey, static_cast<long long>(c.kept - 1));
         }
         EXPECT_EQ(kit.eventCount("NewMessagesNotify"), 1u);
     }
