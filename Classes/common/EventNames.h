@@ -149,4 +149,8 @@ inline constexpr char kSelectBorastLogoSuccess[] = "selectBorastLogoSuccess";
 // Chat bubbles: every voice bubble stops its sound and wave when one starts playing.
 inline constexpr char kStopAllSound[] = "stopAllSound";
 
+// Club pages: the platform's answer to a photo taken or chosen (user data: the stored file's
+// path as a std::string).
+inline constexpr char kTakePhotoSuccess[] = "TakePhotoSuccess";
+
 } // namespace events

@@ -85,4 +85,12 @@ void shareImageToWeChat(int scene, const std::string& path, const std::string& t
         engine::log("platform: the WeChat share is not linked");
 }
 
+void takePhoto(const std::string& path)
+{
+    if (linked().takePhoto)
+        linked().takePhoto(path);
+    else
+        engine::log("platform: the photo taker is not linked");
+}
+
 } // namespace platformlinks

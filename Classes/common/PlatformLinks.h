@@ -35,6 +35,9 @@ struct Links {
     // thumbnail, answering nothing.
     std::function<bool(int scene, const std::string& path)> sharePhotoToFacebook;
     std::function<void(int scene, const std::string& path, const std::string& thumbnail)> shareImageToWeChat;
+    // Lets the player take or choose a photo stored at the path; the platform answers later
+    // with "TakePhotoSuccess" and the stored file's path.
+    std::function<void(const std::string& path)> takePhoto;
 };
 
 void setLinks(Links links);
@@ -50,5 +53,6 @@ void selectBroadcasterPicture(int width, int height);
 // False while unlinked.
 bool sharePhotoToFacebook(int scene, const std::string& path);
 void shareImageToWeChat(int scene, const std::string& path, const std::string& thumbnail);
+void takePhoto(const std::string& path);
 
 } // namespace platformlinks

@@ -39,6 +39,7 @@ void linkPlatform()
     links.shareImageToWeChat = [](int scene, const std::string& path, const std::string& thumbnail) {
         Platform::getInstance()->ShareImageToWx(static_cast<WX_SHARE_SCENE>(scene), path, thumbnail);
     };
+    links.takePhoto = [](const std::string& path) { Platform::getInstance()->ToTakePhoto(path); };
     platformlinks::setLinks(std::move(links));
 
     voicechannel::Links voice;

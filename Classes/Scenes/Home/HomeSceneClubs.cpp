@@ -5,6 +5,7 @@
 
 #include "Scenes/Home/ClubAskPage.h"
 #include "Scenes/Home/ClubHomePage.h"
+#include "Scenes/Home/ClubInfoPage.h"
 #include "Scenes/Home/ClubMemberPage.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/UserCareerRecordPage.h"
@@ -88,7 +89,17 @@ void HomeScene::showClubReqInfoPage()
 
 void HomeScene::showClubInfoPage(int clubId)
 {
-    recordPage("showClubInfoPage", kZSubPage, fmtstr("%d", clubId));
+    const bool first = !m_clubInfoPage;
+    if (!ensurePage(this, m_clubInfoPage, "club_info_page", kZSubPage))
+        return;
+    if (first) {
+        m_clubInfoPage->setHomeScene(this);
+        m_clubInfoPage->setShowCitySelectPageCallback(
+            [this](std::function<void(int)> onChosen) { showCitySelectPage(std::move(onChosen)); });
+    }
+    m_clubInfoPage->setLocalZOrder(kZSubPage);
+    m_clubInfoPage->UpdateLayerInfo(static_cast<unsigned int>(clubId));
+    m_clubInfoPage->show();
 }
 
 void HomeScene::showCitySelectPage(std::function<void(int)>)

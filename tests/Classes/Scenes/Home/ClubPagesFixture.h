@@ -5,6 +5,15 @@
 
 #include "LobbySceneFixture.h"
 
+#include "Scenes/Home/ClubRules.h"
+#include "common/PlatformLinks.h"
+#include "network/WebRequest.h"
+#include "peers/WebStandIn.h"
+
+#include "engine/network/HttpClient.h"
+#include "engine/render/Image.h"
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +68,11 @@ protected:
         ASSERT_NE(lobby, nullptr);
         // Connected, so that the server's frames have a way in.
         settle(front, SERVER_TYPE_FEP);
+    }
+    void TearDown() override
+    {
+        clubrules::setClock(nullptr);
+        LobbySceneTest::TearDown();
     }
 
     // The club list the server sends: created, then joined.
@@ -124,6 +138,65 @@ protected:
     }
 
     HomeScene* lobby = nullptr;
+};
+
+// A JPEG of one shade, as the phone's camera would store it.
+inline std::string jpegBytes(uint8_t shade)
+{
+    std::vector<uint8_t> pixels(64 * 64 * 4, shade);
+    std::vector<uint8_t> out;
+    if (!engine::Image::encode(pixels.data(), 64, 64, engine::Image::Encoding::Jpeg, false, out))
+        return {};
+    return std::string(out.begin(), out.end());
+}
+
+// The club pages with the stand-in web server behind the web client and a recorder of the
+// platform's photo taking.
+class ClubWebPagesTest : public ClubPagesTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(web.start());
+        ClubPagesTest::SetUp();
+        fixture::writeResource(resources, "client.json",
+            "{\"LocalVersion\": 1, \"AppName\": \"app\", \"Apps\": [{\"Name\": \"app\", \"ResourcesPath\": "
+            "\"\", \"WeXinAppID\": \"wx\", \"GameID\": 3}], \"DefaultSvr\": \"main\", \"ServerAddrs\": "
+            "[{\"Name\": \"main\", \"WebSvr\": \""
+                + web.webSvr() + "\", \"GameID\": 7}]}");
+        ConfigManager::destroyInstance();
+        ConfigManager::getInstance();
+        WebRequest::ShareWebRequest()->setPort(web.port());
+        platformlinks::Links links;
+        links.takePhoto = [this](const std::string& path) { photoAsks.push_back(path); };
+        platformlinks::setLinks(std::move(links));
+    }
+    void TearDown() override
+    {
+        engine::HttpClient::destroyInstance();
+        WebRequest::destroyInstance();
+        platformlinks::resetLinks();
+        ClubPagesTest::TearDown();
+        web.stop();
+    }
+    // Steps frames until the web server's answers have all been handled.
+    void settleWeb()
+    {
+        engine::HttpClient* client = engine::HttpClient::getInstance();
+        for (int round = 0; round < 50 && client->getPendingCount() > 0; ++round) {
+            ASSERT_TRUE(client->waitForResponses(kWait));
+            kit.step();
+        }
+    }
+    // The platform's answer: the photo stored at the path.
+    void photoTaken(const std::string& path, uint8_t shade)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << jpegBytes(shade);
+        std::string copy = path;
+        kit.dispatcher()->dispatchCustomEvent(events::kTakePhotoSuccess, &copy);
+    }
+
+    peers::WebStandIn web;
+    std::vector<std::string> photoAsks;
 };
 
 } // namespace clubpages
