@@ -314,7 +314,9 @@ const Step kSteps[] = {
         [](const Context& c) {
             const std::string log = c.world.log();
             EXPECT_NE(log.find("[world] game: account 1 took seat 5 of match 1"), std::string::npos) << log;
-            EXPECT_GE(linesWith(log, " took seat ").size(), 1u);
+            // The start seated the world's three opponents in the first free seats.
+            EXPECT_EQ(linesWith(log, "[world] game: opponent Bot ").size(), 3u) << log;
+            EXPECT_NE(log.find("[world] game: opponent Bot Ada took seat 0 of match 1"), std::string::npos);
         },
         1 },
     { "08-buy-in", "tap bring_chips/BUTTON_OK\nwait 1\n", nullptr, nullptr,

@@ -396,6 +396,7 @@ void WorldTable::seatOpponent(int seat)
     m_dealer.seatPlayer(seat, m_match.bringUnit * std::max(1, (m_match.bringMin + m_match.bringMax) / 2));
     seated.memberType = 4;
     playerState(seated);
+    say("[world] game: opponent %s took seat %d of match %lld\n", seated.nickname.c_str(), seat, m_match.id);
 }
 
 void WorldTable::fillOpponents()
