@@ -11,6 +11,7 @@
 #include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/TableLayout.h"
 #include "Scenes/Game/TimeWarningView.h"
+#include "Scenes/Home/AnalyticsReports.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "engine/render/ProgressTimer.h"
@@ -255,6 +256,24 @@ TEST_F(GameSceneTest, OnTheStageTheTableListensAndLeavingTakesItAllAway)
     const size_t seated = kit.eventCount(events::kPlayerSit);
     ASSERT_TRUE(deliver(kSitNotice, [](QMessage& m) { m << 2003 << 3; }));
     EXPECT_EQ(kit.eventCount(events::kPlayerSit), seated);
+}
+
+// A new player's table is reported once each time he comes to a table; nobody else's is.
+TEST_F(GameSceneTest, ANewPlayerComingToTheTableIsReported)
+{
+    for (bool newUser : { true, false }) {
+        SCOPED_TRACE(newUser);
+        UserData::getInstance()->setNewUser(newUser);
+        analytics::clearReports();
+        ASSERT_NE(openTable(table(6, -1)), nullptr);
+        size_t reported = 0;
+        for (const analytics::Report& report : analytics::reports())
+            reported += report.kind == "onEvent" && report.name == "REG进入游戏" && report.parameters.empty()
+                ? 1
+                : 0;
+        EXPECT_EQ(reported, newUser ? 1u : 0u);
+    }
+    analytics::clearReports();
 }
 
 TEST_F(GameSceneTest, TheCreatorBroadcasts)
