@@ -216,7 +216,14 @@ void FrontEndServer::hotMatches(int connection)
                 m, match, "127.0.0.1", m_world.gamePort(), m_world.game().playersAt(match.id));
             m << 0;
         }
-        m << 0; // no baccarat rooms yet
+        const std::vector<BaccaratRoomRecord> rooms = m_world.game().baccarat().openRooms();
+        m << static_cast<int>(rooms.size());
+        for (const BaccaratRoomRecord& room : rooms) {
+            m << static_cast<int>(room.id) << fieldText(room.name) << room.picture
+              << static_cast<unsigned int>(room.creator) << fieldText(room.creatorName) << room.creatorPhoto
+              << 0 << room.mode << 0 << 0 << 0u << false;
+            m << 0 << std::string("127.0.0.1") << m_world.gamePort() << 0;
+        }
     }));
 }
 

@@ -35,6 +35,7 @@ GameServer::GameServer(World& world)
     : m_world(world)
     , m_server("game", world.clock())
     , m_routes("game", m_server, kLogin, [this](int c, QMessage& m) { login(c, m); })
+    , m_baccarat(world, m_server)
 {
     registerHandlers();
     m_server.setFrameHandler([this](int connection, unsigned int msgId, QMessage& message) {
@@ -70,7 +71,12 @@ void GameServer::registerHandlers()
     }));
     m_routes.add(0x103504, atTable([](WorldTable& t, int a, QMessage&) { t.stand(a); }));
     m_routes.add(0x103310, atTable([](WorldTable& t, int a, QMessage&) { t.startMatch(a); }));
-    m_routes.add(0x103707, atTable([](WorldTable& t, int a, QMessage&) { t.endMatch(a); }));
+    m_routes.add(0x103707, [this](int, int a, QMessage&) {
+        if (m_baccarat.inRoom(a))
+            m_baccarat.closeRoom(a);
+        else if (WorldTable* table = tableOf(a))
+            table->endMatch(a);
+    });
     m_routes.add(0x103312, atTable([](WorldTable& t, int a, QMessage& m) {
         int chips = 0, seat = -1;
         m >> chips >> seat;
@@ -102,6 +108,7 @@ void GameServer::registerHandlers()
     // Pre-selected actions are carried out by the client on its turn.
     m_routes.add(0x10352A, [](int, int, QMessage&) {});
     m_routes.add(0x10352C, [](int, int, QMessage&) {});
+    m_baccarat.registerRoutes(m_routes);
 }
 
 bool GameServer::start(int port)
@@ -176,6 +183,7 @@ void GameServer::onClose(int connection)
         if (entry.second == account)
             return;
     }
+    m_baccarat.leave(account);
     if (WorldTable* table = tableOf(account)) {
         table->disconnected(account);
         if (!table->isSeated(account))
@@ -189,6 +197,7 @@ void GameServer::onTick()
     const int64_t now = m_world.clock().nowMs();
     for (auto& entry : m_tables)
         entry.second->tick(now);
+    m_baccarat.tick(now);
     for (long long id : m_ended) {
         for (auto it = m_rooms.begin(); it != m_rooms.end();)
             it = it->second == id ? m_rooms.erase(it) : std::next(it);

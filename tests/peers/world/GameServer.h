@@ -3,6 +3,7 @@
 // builds; the baccarat room and the table extras of later pages add theirs there.
 #pragma once
 
+#include "world/BaccaratHall.h"
 #include "world/FrameServer.h"
 #include "world/Routes.h"
 
@@ -25,6 +26,7 @@ public:
     int port() const { return m_server.port(); }
     FrameServer& server() { return m_server; }
     World& world() { return m_world; }
+    BaccaratHall& baccarat() { return m_baccarat; }
 
     // With the world's lock held:
     // the match the account is seated at, 0 when none.
@@ -53,6 +55,7 @@ private:
     World& m_world;
     FrameServer m_server;
     Routes m_routes;
+    BaccaratHall m_baccarat;
     std::map<long long, std::unique_ptr<WorldTable>> m_tables;
     std::map<int, long long> m_rooms; // account -> match of the room it is in
     std::vector<long long> m_ended;

@@ -135,6 +135,9 @@ public:
     // False when there is no such picture.
     bool setBroadcastPicture(int account, long long picture);
 
+    // The open database, for the baccarat hall's own tables.
+    sqlite3* db() { return m_db; }
+
 private:
     bool exec(const char* sql);
 

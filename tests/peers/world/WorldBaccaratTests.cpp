@@ -1,0 +1,194 @@
+// The world's baccarat room over real loopback TCP: created, listed in the lobby, joined,
+// a round bet on, dealt by the drawing rules and settled into the balance, the road record,
+// and the room closed by its creator.
+#include "world/BaccaratRules.h"
+#include "world/GameServer.h"
+#include "world/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace world::testing {
+namespace {
+
+using QSystem::Net::QMessage;
+using WorldBaccarat = WorldFixture;
+
+long long balanceOf(World& world, int account)
+{
+    std::lock_guard<std::mutex> guard(world.lock());
+    return world.store().account(account)->chips;
+}
+
+// The frames of the round until its result, with the clock moved on as the room waits.
+std::vector<Frame> roundFrames(FrameClient& client, ManualClock& clock, unsigned int until)
+{
+    std::vector<Frame> frames;
+    Frame frame;
+    for (int i = 0; i < 200; ++i) {
+        if (!client.next(frame, std::chrono::milliseconds(200))) {
+            clock.advance(1000);
+            continue;
+        }
+        frames.push_back(frame);
+        if (frame.id == until)
+            break;
+    }
+    return frames;
+}
+
+TEST_F(WorldBaccarat, ARoundIsDealtByTheRulesAndSettledIntoTheBalance)
+{
+    const Session creator = signUp("8613800000071");
+    const Session player = signUp("8613800000072");
+    FrameClient creatorGame, playerGame, front;
+    loginGame(creatorGame, creator);
+    loginGame(playerGame, player);
+    loginFrontEnd(front, player);
+
+    creatorGame.send(0x103901, [](QMessage& m) { m << std::string("Dragon room") << 0LL << 1; });
+    Frame reply;
+    ASSERT_TRUE(creatorGame.waitFor(0x103902, reply));
+    int code = -1;
+    long long roomId = 0;
+    {
+        QMessage m = reply.message();
+        m >> code >> roomId;
+    }
+    ASSERT_EQ(code, 0);
+    ASSERT_GT(roomId, 0);
+
+    // The lobby's hot list names the room with the game server's address.
+    front.send(0x10220e);
+    ASSERT_TRUE(front.waitFor(0x10220f, reply));
+    {
+        QMessage m = reply.message();
+        int matches = -1, rooms = 0, id = 0;
+        m >> matches;
+        ASSERT_EQ(matches, 0);
+        m >> rooms >> id;
+        std::string name;
+        m >> name;
+        EXPECT_EQ(rooms, 1);
+        EXPECT_EQ(id, static_cast<int>(roomId));
+        EXPECT_EQ(name, "Dragon room");
+    }
+
+    playerGame.send(0x103903, [&](QMessage& m) { m << roomId; });
+    ASSERT_TRUE(playerGame.waitFor(0x103904, reply));
+    {
+        QMessage m = reply.message();
+        m >> code;
+        EXPECT_EQ(code, 0);
+    }
+
+    // Betting opens after the wait; the bet comes off the balance at once.
+    const long long before = balanceOf(*world, player.id);
+    Frame state;
+    for (int i = 0; i < 20; ++i) {
+        clock.advance(1000);
+        if (playerGame.waitFor(0x103907, state, std::chrono::milliseconds(300)))
+            break;
+    }
+    {
+        QMessage m = state.message();
+        int value = 0, arg = 0, seconds = 0;
+        m >> value >> arg >> seconds;
+        ASSERT_EQ(value, 6);
+        EXPECT_EQ(seconds, 15);
+    }
+    playerGame.send(0x10390a, [](QMessage& m) { m << 2 << 1 << 100 << 2 << 300; });
+    ASSERT_TRUE(playerGame.waitFor(0x10390b, reply));
+    {
+        QMessage m = reply.message();
+        m >> code;
+        EXPECT_EQ(code, 0);
+    }
+    EXPECT_EQ(balanceOf(*world, player.id), before - 400);
+    // A bet larger than the balance is refused and costs nothing.
+    playerGame.send(0x10390a, [](QMessage& m) { m << 1 << 3 << 999999999; });
+    ASSERT_TRUE(playerGame.waitFor(0x10390b, reply));
+    {
+        QMessage m = reply.message();
+        m >> code;
+        EXPECT_NE(code, 0);
+    }
+    EXPECT_EQ(balanceOf(*world, player.id), before - 400);
+
+    // Dealt card by card, then the result.
+    const std::vector<Frame> frames = roundFrames(playerGame, clock, 0x103909);
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames.back().id, 0x103909u);
+    std::vector<int> sequence;
+    bool dealingSeen = false;
+    for (const Frame& f : frames) {
+        QMessage m = f.message();
+        if (f.id == 0x103907) {
+            int value = 0;
+            m >> value;
+            dealingSeen = dealingSeen || value == 7;
+        } else if (f.id == 0x103908) {
+            int side = 0, card = 0;
+            m >> side >> card;
+            EXPECT_TRUE(side == 1 || side == 2);
+            EXPECT_GE(card, 1);
+            EXPECT_LE(card, 52);
+            sequence.push_back(card);
+        }
+    }
+    EXPECT_TRUE(dealingSeen);
+    ASSERT_GE(sequence.size(), 4u);
+    ASSERT_LE(sequence.size(), 6u);
+    const BaccaratCoup coup = dealBaccaratCoup(sequence);
+    EXPECT_EQ(coup.dealt.size(), sequence.size()) << "the drawing rules decide the third cards";
+    int winner = 0, playerPoints = -1, bankerPoints = -1;
+    bool flag = false, pair = false, dragon = false;
+    int dragonPoints = 0;
+    {
+        QMessage m = frames.back().message();
+        m >> winner >> flag >> pair >> dragon >> playerPoints >> dragonPoints >> flag >> pair >> dragon
+            >> bankerPoints;
+    }
+    EXPECT_EQ(winner, coup.winner);
+    EXPECT_EQ(playerPoints, coup.playerPoints);
+    EXPECT_EQ(bankerPoints, coup.bankerPoints);
+    ASSERT_TRUE(playerGame.waitFor(0x103907, state));
+    EXPECT_EQ(balanceOf(*world, player.id),
+        before - 400 + baccaratReturn(1, 100, coup) + baccaratReturn(2, 300, coup));
+
+    // The road record holds the round.
+    playerGame.send(0x10390d);
+    ASSERT_TRUE(playerGame.waitFor(0x10390e, reply));
+    {
+        QMessage m = reply.message();
+        int count = 0, recorded = 0;
+        m >> code >> count >> recorded;
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(recorded, coup.winner);
+    }
+
+    // Only the creator closes the room; its members hear of it.
+    playerGame.send(0x103707);
+    creatorGame.send(0x103707);
+    ASSERT_TRUE(playerGame.waitFor(0x10390f, reply));
+    front.send(0x10220e);
+    ASSERT_TRUE(front.waitFor(0x10220f, reply));
+    {
+        QMessage m = reply.message();
+        int matches = -1, rooms = -1;
+        m >> matches >> rooms;
+        EXPECT_EQ(rooms, 0);
+    }
+    playerGame.send(0x103903, [&](QMessage& m) { m << roomId; });
+    ASSERT_TRUE(playerGame.waitFor(0x103904, reply));
+    {
+        QMessage m = reply.message();
+        m >> code;
+        EXPECT_NE(code, 0);
+    }
+}
+
+} // namespace
+} // namespace world::testing
