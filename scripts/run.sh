@@ -4,6 +4,8 @@
 # caller's folder; the writable folder is the project's writable/ unless --writable names one.
 # By default the host runs against the local world (tests/peers/world), started here and
 # stopped when the host ends; --production runs it against the servers client.json names.
+# While a world started so is running, another run with a writable folder of its own
+# (--writable DIR) joins that world instead of starting one: two hosts at one table.
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")/.."
@@ -34,14 +36,27 @@ if [[ -x $host ]]; then
   if [[ -z $writable ]]; then writable=$root/writable; args+=(--writable "$writable"); fi
   cd "$caller"
   if ((production)); then exec "$root/$host" "${args[@]}"; fi
-  # The world writes the client configuration into the writable folder, then says "ready".
   mkdir -p "$writable"
+  writable=$(cd "$writable" && pwd)
+  # A world of an earlier run that still runs: its pid and the folder it wrote client.json to.
+  running=$root/build/world.running
+  if [[ -f $running ]] && read -r pid folder < "$running" && kill -0 "$pid" 2>/dev/null; then
+    if [[ $folder != "$writable" ]]; then
+      cp "$folder/client.json" "$writable/client.json"
+      rm -rf "$writable/config" && cp -r "$folder/config" "$writable/config"
+    fi
+    echo "world: joining the one that runs (pid $pid, log: build/world.log)"
+    "$root/$host" "${args[@]}"
+    exit
+  fi
+  # The world writes the client configuration into the writable folder, then says "ready".
   "$root/build/world/tests/peers/world/quorvane-world" --data "$root/writable/world" --resources "$root/Resources" \
     --client-config "$writable/client.json" > "$root/build/world.log" 2>&1 &
   world=$!
-  trap 'kill "$world" 2>/dev/null || true' EXIT
+  trap 'kill "$world" 2>/dev/null || true; rm -f "$running"' EXIT
   for _ in $(seq 100); do grep -q "^\[world\] ready" "$root/build/world.log" 2>/dev/null && break; sleep 0.1; done
   grep -q "^\[world\] ready" "$root/build/world.log" || { cat "$root/build/world.log" >&2; exit 1; }
+  echo "$world $writable" > "$running"
   echo "world: $(head -1 "$root/build/world.log") (log: build/world.log, verification codes included)"
   "$root/$host" "${args[@]}"
   exit
