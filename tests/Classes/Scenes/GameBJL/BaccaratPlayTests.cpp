@@ -285,6 +285,21 @@ TEST_F(BaccaratPlayTest, TheFunctionLayerOfAPlayer)
     EXPECT_EQ(GameModel::peekInstance(), nullptr);
     EXPECT_EQ(GameController::peekInstance(), nullptr);
     EXPECT_EQ(switches.back(), SCENE_HOME);
+
+    // Another scene replaces the room's, which goes with its layers and leaves the channel;
+    // the next room is built afresh.
+    voiceCalls.clear();
+    kit.runScene();
+    kit.step();
+    EXPECT_EQ(GameBJLScene::peekInstance(), nullptr);
+    EXPECT_EQ(GameLayer::peekInstance(), nullptr);
+    EXPECT_EQ(GameOperationLayer::peekInstance(), nullptr);
+    EXPECT_EQ(voiceCalls, (std::vector<std::string> { "close", "hidden" }));
+    SceneSwitcher::reset();
+    GameLayer* again = enterRoom();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(textOf(child("head_bg", "all_chip")), "0") << "nothing of the last room's table";
+    EXPECT_EQ(GameOperationLayer::peekInstance()->getLiveRoom(), LIVE_ROOM_CREATOR);
 }
 
 TEST_F(BaccaratPlayTest, TheFunctionLayerOfTheCreator)
