@@ -27,6 +27,7 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class CitySelectPage;
 class ClubInfoPage;
 class ClubMemberPage;
 class UserCareerRecordPage;
@@ -171,6 +172,7 @@ public:
     ClubAskPage* getClubAskPage() const { return m_clubAskPage; }
     ClubMemberPage* getClubMemberPage() const { return m_clubMemberPage; }
     ClubInfoPage* getClubInfoPage() const { return m_clubInfoPage; }
+    CitySelectPage* getCitySelectPage() const { return m_citySelectPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
@@ -206,6 +208,7 @@ private:
     ClubAskPage* m_clubAskPage = nullptr;
     ClubMemberPage* m_clubMemberPage = nullptr;
     ClubInfoPage* m_clubInfoPage = nullptr;
+    CitySelectPage* m_citySelectPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

@@ -3,6 +3,7 @@
 // creation fails leaves the lobby as it was and is tried again on the next call.
 #include "Scenes/Home/HomeScene.h"
 
+#include "Scenes/Home/CitySelectPage.h"
 #include "Scenes/Home/ClubAskPage.h"
 #include "Scenes/Home/ClubHomePage.h"
 #include "Scenes/Home/ClubInfoPage.h"
@@ -102,9 +103,14 @@ void HomeScene::showClubInfoPage(int clubId)
     m_clubInfoPage->show();
 }
 
-void HomeScene::showCitySelectPage(std::function<void(int)>)
+void HomeScene::showCitySelectPage(std::function<void(int)> onChosen)
 {
-    recordPage("showCitySelectPage", kZOverSubPage);
+    if (!ensurePage(this, m_citySelectPage, "city_select_page", kZOverSubPage))
+        return;
+    // Shown first: showing empties the callback.
+    m_citySelectPage->show();
+    m_citySelectPage->setCitySelectedcallback(std::move(onChosen));
+    m_citySelectPage->setLocalZOrder(kZOverSubPage);
 }
 
 void HomeScene::showClubLevelPage(int clubId)

@@ -3,6 +3,8 @@
 // day record, the reopening after a language change and the two limit checks.
 #include "LobbySceneFixture.h"
 
+#include "Scenes/Home/CitySelectPage.h"
+
 #include "Scenes/Home/BottomBar.h"
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
@@ -103,7 +105,6 @@ TEST_F(LobbySceneTest, PagesKeepTheirZOrderBands)
         { "showDeskSettlementPage", [&] { lobby->showDeskSettlementPage(); }, 512, "" },
         { "showSettleHelperPage", [&] { lobby->showSettleHelperPage(1); }, 4096, "1" },
         { "showDayCommissionPage", [&] { lobby->showDayCommissionPage(2026, 12, 29); }, 512, "2026 12 29" },
-        { "showCitySelectPage", [&] { lobby->showCitySelectPage([](int) {}); }, 512, "" },
         { "showRecordDetailPage", [&] { lobby->showRecordDetailPage(0x123456789LL); }, 256, "4886718345" },
         { "showModifyInfoPageWith", [&] { lobby->showModifyInfoPageWith(false); }, 255, "no back" },
         { "showModifyInfoPage", [&] { lobby->showModifyInfoPage(); }, 256, "back" },
@@ -120,6 +121,10 @@ TEST_F(LobbySceneTest, PagesKeepTheirZOrderBands)
     lobby->showCreateGamePage(3, 88);
     ASSERT_NE(lobby->getCreateMatchPage(), nullptr);
     EXPECT_EQ(lobby->getCreateMatchPage()->getLocalZOrder(), HomeScene::kZSubPage);
+    // The city page lies over the sub-pages that open it.
+    lobby->showCitySelectPage([](int) {});
+    ASSERT_NE(lobby->getCitySelectPage(), nullptr);
+    EXPECT_EQ(lobby->getCitySelectPage()->getLocalZOrder(), HomeScene::kZOverSubPage);
     // The tab bar lies above the tab pages and below every sub-page.
     EXPECT_GT(HomeScene::kZBottomBar, HomeScene::kZTabPage);
     EXPECT_LT(HomeScene::kZBottomBar, HomeScene::kZProfileAfterLogin);

@@ -1,0 +1,60 @@
+// The city of a club, picked region by region from a grid: the arrows step through the
+// regions, a tap on a city hides the page, and hiding hands the city chosen, or -1 when the
+// page is left by back, to the callback the lobby set after showing it. Main thread only.
+//
+// Widget names (layout "CitySelectPage.csb"): "button_left", "button_right",
+// "text_area_name"; the grid is "city_grid".
+#pragma once
+
+#include "common/TitleWithBackLayer.h"
+
+#include <functional>
+
+class CityListView;
+namespace engine::ui {
+class Button;
+class Text;
+} // namespace engine::ui
+
+class CitySelectPage : public TitleWithBackLayer {
+public:
+    static constexpr const char* kLayout = "CitySelectPage.csb";
+    static constexpr float kGridWidth = 720;
+    static constexpr float kGridHeight = 1060;
+
+    ENGINE_CREATE_FUNC(CitySelectPage)
+    using TitleWithBackLayer::init;
+    bool init() override;
+
+    // The base show, then no callback, the first region and no city chosen.
+    void show() override;
+    // The base hide, then the callback with the city chosen or -1.
+    void hide() override;
+    void setCitySelectedcallback(std::function<void(int cityId)> callback)
+    {
+        m_callback = std::move(callback);
+    }
+    void areaDidChanged(int index);
+    void onLeftButtoClick();
+    void onRightButtonClick();
+
+    CityListView* getGrid() const { return m_grid; }
+    int getRegionIndex() const { return m_regionIndex; }
+    int getChosenCity() const { return m_chosenCity; }
+
+protected:
+    CitySelectPage() = default;
+
+private:
+    bool initUI();
+    void initEvent();
+
+    std::function<void(int)> m_callback;
+    engine::Node* m_root = nullptr;
+    engine::ui::Button* m_left = nullptr;
+    engine::ui::Button* m_right = nullptr;
+    engine::ui::Text* m_regionName = nullptr;
+    CityListView* m_grid = nullptr;
+    int m_regionIndex = 0;
+    int m_chosenCity = -1;
+};
