@@ -443,3 +443,17 @@ TEST_F(FriendChatPageTest, AFriendsChatSendsAndAsksInTheFriendsGroup)
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(ChatInfoManager::getInstance()->friendChatMsgCnt(kFriendId), 0);
 }
+
+TEST_F(ClubChatPageTest, TheChatPageThatEnteredLastIsTheOneTold)
+{
+    fill(3);
+    open();
+    const float before = list()->getContainer()->getContentSize().height;
+    push(message(ChatMsgInfo::kText, "seen by the club page"));
+    const float grown = list()->getContainer()->getContentSize().height;
+    EXPECT_GT(grown, before);
+    // The friend chat page enters the lobby after it: from now on the store tells that one.
+    ASSERT_NE(lobby->showFriendChatPage(), nullptr);
+    push(message(ChatMsgInfo::kText, "not told to the club page"));
+    EXPECT_FLOAT_EQ(list()->getContainer()->getContentSize().height, grown);
+}
