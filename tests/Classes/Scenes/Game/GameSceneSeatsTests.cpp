@@ -76,6 +76,27 @@ TEST_F(SeatingTest, SittingDownAwayFromTheBottomTurnsTheRingAndBringsTheBetsBack
     EXPECT_TRUE(scene->getInteractiveLayer()->getMenuButton(InteractiveLayer::kBtnMenuStandup)->isEnabled());
 }
 
+// Nothing over the table keeps a free seat from its touch: every empty seat of both table
+// sizes sends its sit request when its button is touched.
+TEST_F(SeatingTest, EveryFreeSeatTakesItsTouch)
+{
+    for (int seats : { 6, 9 }) {
+        GameScene* scene = openTable(table(seats, -1));
+        ASSERT_NE(scene, nullptr);
+        for (int seat = 0; seat < seats; ++seat) {
+            if (seat == 1 || seat == 4)
+                continue; // Bob's and Cid's
+            SCOPED_TRACE(std::to_string(seats) + " seats, seat " + std::to_string(seat));
+            const size_t before = server.countOf(kSitRequest);
+            kit.tap(TestKit::centreOf(scene->getPlayerView(seat)->getSitdownButton()));
+            const std::vector<std::vector<int>> asked = bodies(kSitRequest, before + 1);
+            ASSERT_EQ(asked.size(), before + 1);
+            EXPECT_EQ(asked.back(), std::vector<int>({ seat }));
+            ui::hideLoading();
+        }
+    }
+}
+
 TEST_F(SeatingTest, TakingTheBottomSeatMovesNoSeat)
 {
     GameScene* scene = openTable(table(6, -1));
