@@ -55,19 +55,14 @@ void FrontEndServer::registerHandlers()
     });
     // The lists of topics the world does not keep yet answer empty, so that the lobby's
     // busy overlay (hidden by the club list) goes and its pages show nothing rather than
-    // wait: no clubs created or joined, no friends, no chat, not an agent.
+    // wait: no clubs created or joined, not an agent.
     m_routes.add(0x100405, [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x100406, [](QSystem::Net::QMessage& m) { m << 0 << 0 << 0; }));
-    });
-    m_routes.add(0x100301, [this](int c, int, QMessage&) {
-        m_server.send(c, frame(0x100302, [](QSystem::Net::QMessage& m) { m << 0 << 0; }));
-    });
-    m_routes.add(0x102001, [this](int c, int, QMessage&) {
-        m_server.send(c, frame(0x102002, [](QSystem::Net::QMessage& m) { m << 0 << 0 << 0; }));
     });
     m_routes.add(0x102101, [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x102102, [](QSystem::Net::QMessage& m) { m << kNotAnAgent; }));
     });
+    registerFriendHandlers();
 }
 
 bool FrontEndServer::start(int port)

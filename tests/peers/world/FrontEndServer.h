@@ -28,6 +28,8 @@ public:
 
 private:
     void registerHandlers();
+    // Friends, friend requests and the friend chat, kept in the store (FrontEndFriends.cpp).
+    void registerFriendHandlers();
     void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
     void onClose(int connection);
 

@@ -130,7 +130,7 @@ TEST_F(WorldLobby, ListsOfTopicsNotKeptAnswerEmpty)
     };
     const Case cases[] = {
         { "clubs created and joined", 0x100405, 0x100406, { 0, 0, 0 } },
-        { "friends", 0x100301, 0x100302, { 0, 0 } },
+        { "a new account's friends: none, no request waiting", 0x100301, 0x100302, { 0, 0, 0 } },
         { "chat history: two empty lists", 0x102001, 0x102002, { 0, 0, 0 } },
         { "agent information: not an agent", 0x102101, 0x102102, { 1 } },
     };

@@ -41,6 +41,13 @@ const char* const kSchema[] = {
     " best TEXT, net INTEGER, PRIMARY KEY (match, hand, seat))",
     "CREATE TABLE IF NOT EXISTS pictures (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes BLOB NOT NULL)",
     "CREATE TABLE IF NOT EXISTS broadcast_pictures (account INTEGER PRIMARY KEY, picture INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS friends (account INTEGER NOT NULL, friend INTEGER NOT NULL, starred INTEGER "
+    "NOT"
+    " NULL DEFAULT 0, PRIMARY KEY (account, friend))",
+    "CREATE TABLE IF NOT EXISTS friend_requests (applicant INTEGER NOT NULL, target INTEGER NOT NULL, state"
+    " INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (applicant, target))",
+    "CREATE TABLE IF NOT EXISTS friend_chat (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER NOT NULL,"
+    " receiver INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
 };
 
 // A prepared statement that finalises itself.
@@ -520,6 +527,115 @@ bool WorldStore::setBroadcastPicture(int account, long long picture)
     Statement s(m_db, "INSERT OR REPLACE INTO broadcast_pictures (account, picture) VALUES (?, ?)");
     s.bind(1, account).bind(2, picture);
     return s.run();
+}
+
+// --- friends and their chat ----------------------------------------------------------------
+
+std::vector<WorldStore::FriendLink> WorldStore::friendsOf(int account)
+{
+    std::vector<FriendLink> links;
+    Statement s(m_db, "SELECT friend, starred FROM friends WHERE account = ? ORDER BY rowid");
+    s.bind(1, account);
+    while (s.row())
+        links.push_back({ static_cast<int>(s.integer(0)), s.integer(1) != 0 });
+    return links;
+}
+
+bool WorldStore::areFriends(int a, int b)
+{
+    Statement s(m_db, "SELECT 1 FROM friends WHERE account = ? AND friend = ?");
+    s.bind(1, a).bind(2, b);
+    return s.row();
+}
+
+void WorldStore::makeFriends(int a, int b)
+{
+    for (auto [one, other] : { std::pair<int, int> { a, b }, std::pair<int, int> { b, a } }) {
+        Statement s(m_db, "INSERT OR IGNORE INTO friends (account, friend) VALUES (?, ?)");
+        s.bind(1, one).bind(2, other).run();
+        answerFriendRequest(one, other, 1);
+    }
+}
+
+void WorldStore::removeFriends(int a, int b)
+{
+    Statement s(
+        m_db, "DELETE FROM friends WHERE (account = ? AND friend = ?) OR (account = ? AND friend = ?)");
+    s.bind(1, a).bind(2, b).bind(3, b).bind(4, a).run();
+}
+
+void WorldStore::setStarred(int account, int friendId, bool starred)
+{
+    Statement s(m_db, "UPDATE friends SET starred = ? WHERE account = ? AND friend = ?");
+    s.bind(1, starred ? 1 : 0).bind(2, account).bind(3, friendId).run();
+}
+
+bool WorldStore::addFriendRequest(int applicant, int target)
+{
+    Statement waiting(m_db, "SELECT state FROM friend_requests WHERE applicant = ? AND target = ?");
+    waiting.bind(1, applicant).bind(2, target);
+    if (waiting.row() && waiting.integer(0) == 0)
+        return false;
+    Statement s(m_db, "INSERT OR REPLACE INTO friend_requests (applicant, target, state) VALUES (?, ?, 0)");
+    return s.bind(1, applicant).bind(2, target).run();
+}
+
+std::vector<WorldStore::FriendRequest> WorldStore::requestsTo(int target)
+{
+    std::vector<FriendRequest> requests;
+    Statement s(m_db, "SELECT applicant, state FROM friend_requests WHERE target = ? ORDER BY rowid");
+    s.bind(1, target);
+    while (s.row())
+        requests.push_back({ static_cast<int>(s.integer(0)), static_cast<int>(s.integer(1)) });
+    return requests;
+}
+
+void WorldStore::answerFriendRequest(int applicant, int target, int state)
+{
+    Statement s(m_db, "UPDATE friend_requests SET state = ? WHERE applicant = ? AND target = ?");
+    s.bind(1, state).bind(2, applicant).bind(3, target).run();
+}
+
+std::vector<Account> WorldStore::findAccounts(const std::string& text, int limit)
+{
+    std::vector<Account> found;
+    // instr: the typed text is a value, never part of a pattern.
+    Statement s(m_db,
+        "SELECT id FROM accounts WHERE instr(nickname, ?) > 0 OR CAST(id AS TEXT) = ? ORDER BY id"
+        " LIMIT ?");
+    s.bind(1, text).bind(2, text).bind(3, limit);
+    std::vector<int> ids;
+    while (s.row())
+        ids.push_back(static_cast<int>(s.integer(0)));
+    for (int id : ids)
+        if (std::optional<Account> a = account(id))
+            found.push_back(*a);
+    return found;
+}
+
+void WorldStore::addChat(const StoredChat& chat)
+{
+    Statement s(
+        m_db, "INSERT INTO friend_chat (sender, receiver, type, content, time) VALUES (?, ?, ?, ?, ?)");
+    s.bind(1, chat.sender)
+        .bind(2, chat.receiver)
+        .bind(3, chat.type)
+        .bind(4, chat.content)
+        .bind(5, chat.time)
+        .run();
+}
+
+std::vector<WorldStore::StoredChat> WorldStore::chatsOf(int account)
+{
+    std::vector<StoredChat> chats;
+    Statement s(m_db,
+        "SELECT sender, receiver, type, content, time FROM friend_chat WHERE sender = ? OR"
+        " receiver = ? ORDER BY id");
+    s.bind(1, account).bind(2, account);
+    while (s.row())
+        chats.push_back({ static_cast<int>(s.integer(0)), static_cast<int>(s.integer(1)),
+            static_cast<int>(s.integer(2)), s.text(3), s.integer(4) });
+    return chats;
 }
 
 } // namespace world

@@ -128,6 +128,38 @@ public:
     // Every player's result at a match (bring-in from the buy-ins, net from the hands).
     std::vector<MatchPlayer> matchResults(long long matchId);
 
+    // --- friends and their chat --------------------------------------------------------
+    struct FriendLink {
+        int account = 0;
+        bool starred = false;
+    };
+    struct FriendRequest {
+        int applicant = 0;
+        int state = 0; // 0 waiting, 1 agreed, 2 refused
+    };
+    struct StoredChat {
+        int sender = 0;
+        int receiver = 0;
+        int type = 1;
+        std::string content;
+        long long time = 0;
+    };
+    std::vector<FriendLink> friendsOf(int account);
+    bool areFriends(int a, int b);
+    // Both ways; the request between them, either way, is answered.
+    void makeFriends(int a, int b);
+    void removeFriends(int a, int b);
+    void setStarred(int account, int friendId, bool starred);
+    // False when there is one already waiting.
+    bool addFriendRequest(int applicant, int target);
+    std::vector<FriendRequest> requestsTo(int target);
+    void answerFriendRequest(int applicant, int target, int state);
+    // Accounts whose nickname holds the text, or whose id it is; at most limit.
+    std::vector<Account> findAccounts(const std::string& text, int limit);
+    void addChat(const StoredChat& chat);
+    // The account's friend chat, sent and received, oldest first.
+    std::vector<StoredChat> chatsOf(int account);
+
     // --- pictures (uploaded, or the world's own) -----------------------------------------
     // The new picture's id, 0 when the store fails.
     long long addPicture(const std::string& bytes);

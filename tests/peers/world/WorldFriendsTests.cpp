@@ -1,0 +1,174 @@
+// The world's friends and friend chat over the front-end protocol, two players at once: a
+// search by nickname and by id, a request pushed to its target and listed there, the answer
+// making both friends, a star, a chat message stored and pushed to the friend, refused
+// between strangers, and kept for the history of the next sign-in.
+#include "world/WorldFixture.h"
+
+namespace world::testing {
+namespace {
+
+using QSystem::Net::QMessage;
+
+struct ListedFriend {
+    int id = 0;
+    std::string name;
+    int kind = 0;
+};
+
+struct FriendList {
+    std::vector<ListedFriend> friends;
+    std::vector<std::pair<int, int>> requests; // applicant, state
+};
+
+FriendList friendList(FrameClient& front)
+{
+    FriendList list;
+    front.send(0x100301);
+    Frame reply;
+    if (!front.waitFor(0x100302, reply))
+        return list;
+    QMessage m = reply.message();
+    int result = -1, count = 0;
+    m >> result >> count;
+    for (int i = 0; i < count; ++i) {
+        ListedFriend f;
+        long long photo = 0;
+        int spare = 0;
+        m >> f.id >> f.name >> photo >> spare >> f.kind;
+        list.friends.push_back(f);
+    }
+    m >> count;
+    for (int i = 0; i < count; ++i) {
+        int id = 0, state = 0;
+        std::string name;
+        long long photo = 0;
+        m >> id >> name >> photo >> state;
+        list.requests.emplace_back(id, state);
+    }
+    return list;
+}
+
+std::vector<unsigned int> search(FrameClient& front, const std::string& text)
+{
+    front.send(0x100308, [&](QMessage& m) { m << text; });
+    Frame reply;
+    std::vector<unsigned int> ids;
+    if (!front.waitFor(0x100309, reply))
+        return ids;
+    QMessage m = reply.message();
+    int result = -1, count = 0;
+    m >> result >> count;
+    for (int i = 0; i < count; ++i) {
+        unsigned int id = 0;
+        std::string name;
+        int sex = 0, vip = 0;
+        long long photo = 0;
+        m >> id >> name >> sex >> photo >> vip;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+int resultOf(FrameClient& front, unsigned int replyId)
+{
+    Frame reply;
+    if (!front.waitFor(replyId, reply))
+        return -1;
+    QMessage m = reply.message();
+    int result = -1;
+    m >> result;
+    return result;
+}
+
+using WorldFriends = WorldFixture;
+
+TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
+{
+    const Session ann = signUp("8613800000031");
+    const Session bob = signUp("8613800000032");
+    FrameClient a, b;
+    loginFrontEnd(a, ann);
+    loginFrontEnd(b, bob);
+    const std::string bobName = "Player" + std::to_string(bob.id);
+
+    EXPECT_EQ(search(a, bobName), std::vector<unsigned int> { static_cast<unsigned int>(bob.id) });
+    EXPECT_EQ(
+        search(a, std::to_string(bob.id)), std::vector<unsigned int> { static_cast<unsigned int>(bob.id) });
+    EXPECT_TRUE(search(a, "%").empty()); // a value, not a pattern
+    EXPECT_TRUE(search(a, "").empty());
+
+    // Strangers cannot chat.
+    a.send(0x10200b, [&](QMessage& m) { m << bob.id << 1 << std::string("hello?"); });
+    EXPECT_EQ(resultOf(a, 0x10200c), 100);
+
+    a.send(0x10030e, [&](QMessage& m) { m << static_cast<unsigned int>(bob.id); });
+    EXPECT_EQ(resultOf(a, 0x10030f), 0);
+    Frame pushed;
+    ASSERT_TRUE(b.waitFor(0x100310, pushed));
+    // Asked again while it waits, or of oneself: refused.
+    a.send(0x10030e, [&](QMessage& m) { m << static_cast<unsigned int>(bob.id); });
+    EXPECT_EQ(resultOf(a, 0x10030f), 1);
+    a.send(0x10030e, [&](QMessage& m) { m << static_cast<unsigned int>(ann.id); });
+    EXPECT_EQ(resultOf(a, 0x10030f), 1);
+    FriendList bobs = friendList(b);
+    EXPECT_TRUE(bobs.friends.empty());
+    EXPECT_EQ(bobs.requests, (std::vector<std::pair<int, int>> { { ann.id, 0 } }));
+
+    b.send(0x100311, [&](QMessage& m) { m << ann.id << 1; });
+    EXPECT_EQ(resultOf(b, 0x100312), 0);
+    ASSERT_TRUE(a.waitFor(0x100313, pushed));
+    bobs = friendList(b);
+    ASSERT_EQ(bobs.friends.size(), 1u);
+    EXPECT_EQ(bobs.friends[0].id, ann.id);
+    EXPECT_EQ(bobs.friends[0].kind, 2);
+    EXPECT_TRUE(bobs.requests.empty());
+    b.send(0x100316, [&](QMessage& m) { m << ann.id << 1; });
+    EXPECT_EQ(resultOf(b, 0x100317), 0);
+    EXPECT_EQ(friendList(b).friends[0].kind, 1);
+    const FriendList anns = friendList(a);
+    ASSERT_EQ(anns.friends.size(), 1u);
+    EXPECT_EQ(anns.friends[0].id, bob.id);
+    EXPECT_EQ(anns.friends[0].name, bobName);
+
+    // A voice message's line goes to the friend as the client's chat push.
+    a.send(0x10200b, [&](QMessage& m) { m << bob.id << 2 << std::string("1700000042.mp3,3"); });
+    EXPECT_EQ(resultOf(a, 0x10200c), 0);
+    ASSERT_TRUE(b.waitFor(0x102003, pushed));
+    {
+        QMessage m = pushed.message();
+        int leading = -1, kind = 0, group = 0, type = 0, sender = 0, time = 0;
+        std::string name, content;
+        long long photo = 0;
+        m >> leading >> kind >> group >> type >> sender >> name >> photo >> time >> content;
+        EXPECT_EQ(kind, 2);
+        EXPECT_EQ(group, ann.id);
+        EXPECT_EQ(type, 2);
+        EXPECT_EQ(sender, ann.id);
+        EXPECT_EQ(content, "1700000042.mp3,3");
+    }
+
+    // The next run remembers: Bob's history holds the message in Ann's group.
+    startWorld();
+    FrameClient again;
+    loginFrontEnd(again, bob);
+    again.send(0x102001);
+    Frame history;
+    ASSERT_TRUE(again.waitFor(0x102002, history));
+    QMessage m = history.message();
+    int result = -1, clubGroups = -1, friendGroups = 0, group = 0, count = 0, type = 0, sender = 0,
+        photoTime = 0;
+    std::string name, content;
+    long long photo = 0;
+    m >> result >> clubGroups >> friendGroups >> group >> count >> type >> sender >> name >> photo
+        >> photoTime >> content;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(clubGroups, 0);
+    EXPECT_EQ(friendGroups, 1);
+    EXPECT_EQ(group, ann.id);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(content, "1700000042.mp3,3");
+    EXPECT_EQ(friendList(again).friends.size(), 1u);
+}
+
+} // namespace
+} // namespace world::testing
