@@ -55,6 +55,7 @@ peers::HttpTestReply code(int value)
 
 // The client's upload buffer: no picture it sends is larger.
 constexpr size_t kMaxPicture = 262144;
+constexpr size_t kMaxVoice = 4 << 20;
 
 // Dialling digits and phone: digits only, of a sensible length.
 bool plausibleUserName(const std::string& name)
@@ -92,6 +93,7 @@ void WebServer::registerPages()
     m_pages["register.aspx"] = [this](const Fields& f) { return registerUser(f); };
     m_pages["ChangePass.aspx"] = [this](const Fields& f) { return changePassword(f); };
     m_rawPages["UploadClubImg.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadPicture(r); };
+    m_rawPages["UploadVoice.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadVoice(r); };
 }
 
 void WebServer::loadConfigFiles()
@@ -138,6 +140,8 @@ peers::HttpTestReply WebServer::pageAnswer(const std::string& page, const peers:
         return raw->second(request);
     if (page.rfind("clubimg/", 0) == 0)
         return downloadPicture(page);
+    if (page.rfind("mp3/", 0) == 0)
+        return downloadVoice(page);
 
     // Configuration: the list with the MD5 of each file, then the files by plain name.
     if (page == "config/configList.txt") {
@@ -306,6 +310,37 @@ peers::HttpTestReply WebServer::downloadPicture(const std::string& page)
     if (!bytes)
         return peers::HttpTestReply::text("not found", 404);
     return peers::HttpTestReply::text(*bytes).withHeader("Content-Type", "image/jpeg");
+}
+
+peers::HttpTestReply WebServer::uploadVoice(const peers::HttpTestRequest& request)
+{
+    std::string file;
+    if (request.method != "POST" || !multipartFile(request.header("Content-Type"), request.body, file)
+        || file.empty() || file.size() > kMaxVoice)
+        return code(1);
+    const long long id = m_world.store().addVoice(file);
+    if (id == 0)
+        return code(1);
+    std::printf("world: web: voice message %lld uploaded (%zu bytes)\n", id, file.size());
+    return peers::HttpTestReply::text(
+        "{\"code\":0,\"fileName\":" + jsonText(std::to_string(id) + ".mp3") + "}");
+}
+
+peers::HttpTestReply WebServer::downloadVoice(const std::string& page)
+{
+    // Only "<digits>.mp3": a name from the request never reaches anything but the store's key.
+    const std::string name = page.substr(4);
+    const size_t dot = name.find('.');
+    long long id = 0;
+    bool digits = dot != std::string::npos && dot > 0 && dot <= 18 && name.substr(dot) == ".mp3";
+    for (size_t i = 0; digits && i < dot; ++i) {
+        digits = std::isdigit(static_cast<unsigned char>(name[i])) != 0;
+        id = id * 10 + (name[i] - '0');
+    }
+    const std::optional<std::string> bytes = digits ? m_world.store().voice(id) : std::nullopt;
+    if (!bytes)
+        return peers::HttpTestReply::text("not found", 404);
+    return peers::HttpTestReply::text(*bytes).withHeader("Content-Type", "audio/mpeg");
 }
 
 } // namespace world

@@ -45,6 +45,9 @@ private:
     peers::HttpTestReply uploadPicture(const peers::HttpTestRequest& request);
     // "clubimg/<id>.jpg"
     peers::HttpTestReply downloadPicture(const std::string& page);
+    // Voice messages: the upload of one MP3, and "mp3/<id>.mp3".
+    peers::HttpTestReply uploadVoice(const peers::HttpTestRequest& request);
+    peers::HttpTestReply downloadVoice(const std::string& page);
 
     World& m_world;
     peers::HttpTestServer m_http;

@@ -170,5 +170,30 @@ TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
     EXPECT_EQ(friendList(again).friends.size(), 1u);
 }
 
+TEST_F(WorldFriends, AVoiceMessagesFileIsUploadedAndServedUnderItsName)
+{
+    const std::string mp3 = std::string("\xff\xfb\x90\x00 an mp3 frame \r\n--\0 and more", 34);
+    const std::string boundary = "2389jhrwfjsjd9823";
+    const std::string body = "--" + boundary
+        + "\r\nContent-Disposition: form-data; name=\"filedata\"; filename=\"voice.mp3\"\r\n"
+          "Content-Type: audio/mpeg\r\n\r\n"
+        + mp3 + "\r\n--" + boundary + "--";
+    const HttpAnswer upload
+        = httpPost(world->webPort(), "UploadVoice.aspx", body, "multipart/form-data; boundary=" + boundary);
+    ASSERT_EQ(jsonMember(upload.body, "code"), "0") << upload.body;
+    const std::string name = jsonMember(upload.body, "fileName");
+    ASSERT_FALSE(name.empty());
+    const HttpAnswer download = httpGet(world->webPort(), "mp3/" + name);
+    EXPECT_EQ(download.status, 200);
+    EXPECT_EQ(download.body, mp3);
+    for (const char* page : { "mp3/999.mp3", "mp3/../world.db", "mp3/1.jpg", "mp3/.mp3" }) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(httpGet(world->webPort(), page).status, 404);
+    }
+    // The next run still serves it.
+    startWorld();
+    EXPECT_EQ(httpGet(world->webPort(), "mp3/" + name).body, mp3);
+}
+
 } // namespace
 } // namespace world::testing

@@ -48,6 +48,7 @@ const char* const kSchema[] = {
     " INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (applicant, target))",
     "CREATE TABLE IF NOT EXISTS friend_chat (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER NOT NULL,"
     " receiver INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS voices (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes BLOB NOT NULL)",
 };
 
 // A prepared statement that finalises itself.
@@ -636,6 +637,22 @@ std::vector<WorldStore::StoredChat> WorldStore::chatsOf(int account)
         chats.push_back({ static_cast<int>(s.integer(0)), static_cast<int>(s.integer(1)),
             static_cast<int>(s.integer(2)), s.text(3), s.integer(4) });
     return chats;
+}
+
+long long WorldStore::addVoice(const std::string& bytes)
+{
+    Statement s(m_db, "INSERT INTO voices (bytes) VALUES (?)");
+    s.blob(1, bytes);
+    return s.run() ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+std::optional<std::string> WorldStore::voice(long long id)
+{
+    Statement s(m_db, "SELECT bytes FROM voices WHERE id = ?");
+    s.bind(1, id);
+    if (!s.row())
+        return std::nullopt;
+    return s.text(0);
 }
 
 } // namespace world

@@ -159,6 +159,9 @@ public:
     void addChat(const StoredChat& chat);
     // The account's friend chat, sent and received, oldest first.
     std::vector<StoredChat> chatsOf(int account);
+    // A voice message's MP3 as uploaded; 0 when the store fails.
+    long long addVoice(const std::string& bytes);
+    std::optional<std::string> voice(long long id);
 
     // --- pictures (uploaded, or the world's own) -----------------------------------------
     // The new picture's id, 0 when the store fails.
