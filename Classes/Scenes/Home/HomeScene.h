@@ -27,6 +27,9 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class ClubReqInfoPage;
+class ClubSearchResultPage;
+class SearchClubPage;
 class CitySelectPage;
 class ClubInfoPage;
 class ClubMemberPage;
@@ -120,7 +123,7 @@ public:
     void showSearchClubPage();
     void showClubSearchResultPage();
     ClubAskPage* showClubAskPage();
-    void showClubReqInfoPage();
+    ClubReqInfoPage* showClubReqInfoPage();
     UserCareerRecordPage* showUserCareerRecordPage();
     void showClubChatPage(int clubId);
     void showClubInfoPage(int clubId);
@@ -173,6 +176,9 @@ public:
     ClubMemberPage* getClubMemberPage() const { return m_clubMemberPage; }
     ClubInfoPage* getClubInfoPage() const { return m_clubInfoPage; }
     CitySelectPage* getCitySelectPage() const { return m_citySelectPage; }
+    SearchClubPage* getSearchClubPage() const { return m_searchClubPage; }
+    ClubSearchResultPage* getClubSearchResultPage() const { return m_clubSearchResultPage; }
+    ClubReqInfoPage* getClubReqInfoPage() const { return m_clubReqInfoPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
@@ -209,6 +215,9 @@ private:
     ClubMemberPage* m_clubMemberPage = nullptr;
     ClubInfoPage* m_clubInfoPage = nullptr;
     CitySelectPage* m_citySelectPage = nullptr;
+    SearchClubPage* m_searchClubPage = nullptr;
+    ClubSearchResultPage* m_clubSearchResultPage = nullptr;
+    ClubReqInfoPage* m_clubReqInfoPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

@@ -8,7 +8,10 @@
 #include "Scenes/Home/ClubHomePage.h"
 #include "Scenes/Home/ClubInfoPage.h"
 #include "Scenes/Home/ClubMemberPage.h"
+#include "Scenes/Home/ClubReqInfoPage.h"
+#include "Scenes/Home/ClubSearchResultPage.h"
 #include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/SearchClubPage.h"
 #include "Scenes/Home/UserCareerRecordPage.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
@@ -75,17 +78,33 @@ void HomeScene::showClubCreatePage()
 
 void HomeScene::showSearchClubPage()
 {
-    recordPage("showSearchClubPage", kZSubPage);
+    const bool first = !m_searchClubPage;
+    if (!ensurePage(this, m_searchClubPage, "search_club_page", kZSubPage))
+        return;
+    if (first)
+        m_searchClubPage->setShowClubSearchResultPageCallback([this] { showClubSearchResultPage(); });
+    m_searchClubPage->setLocalZOrder(kZSubPage);
+    m_searchClubPage->show();
 }
 
 void HomeScene::showClubSearchResultPage()
 {
-    recordPage("showClubSearchResultPage", kZSubPage);
+    const bool first = !m_clubSearchResultPage;
+    if (!ensurePage(this, m_clubSearchResultPage, "club_search_result_page", kZSubPage))
+        return;
+    if (first)
+        m_clubSearchResultPage->setHomeScene(this);
+    m_clubSearchResultPage->setLocalZOrder(kZSubPage);
+    m_clubSearchResultPage->show();
 }
 
-void HomeScene::showClubReqInfoPage()
+ClubReqInfoPage* HomeScene::showClubReqInfoPage()
 {
-    recordPage("showClubReqInfoPage", kZSubPage);
+    if (!ensurePage(this, m_clubReqInfoPage, "club_req_info_page", kZSubPage))
+        return nullptr;
+    m_clubReqInfoPage->setLocalZOrder(kZSubPage);
+    m_clubReqInfoPage->show();
+    return m_clubReqInfoPage;
 }
 
 void HomeScene::showClubInfoPage(int clubId)

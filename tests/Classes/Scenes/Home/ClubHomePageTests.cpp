@@ -8,6 +8,7 @@
 #include "Scenes/Home/ClubCell2.h"
 #include "Scenes/Home/ClubChatPage.h"
 #include "Scenes/Home/ClubHomePage.h"
+#include "Scenes/Home/SearchClubPage.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "network/AvartarView.h"
@@ -168,11 +169,10 @@ TEST_F(ClubHomePageTest, TheMenuClosesOnATouchOutsideAndItsEntriesOpenTheirPages
     kit.tap(engine::Vec2(box.getMinX() + 4, box.getMidY()));
     EXPECT_TRUE(page->getMenuPanel()->isVisible());
 
-    const size_t calls = lobby->getPageCalls().size();
     ASSERT_TRUE(kit.tap("club_home_page/MENU_JOIN_CLUB"));
     EXPECT_FALSE(page->getMenuPanel()->isVisible());
-    ASSERT_EQ(lobby->getPageCalls().size(), calls + 1);
-    EXPECT_EQ(lobby->getPageCalls().back().operation, "showSearchClubPage");
+    ASSERT_NE(lobby->getSearchClubPage(), nullptr);
+    EXPECT_TRUE(lobby->getSearchClubPage()->isVisible());
 }
 
 TEST_F(ClubHomePageTest, ARowOpensTheClubChatAndItsButtonTheJoinRequests)

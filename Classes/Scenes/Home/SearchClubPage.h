@@ -1,0 +1,62 @@
+// Looking for a club to join: by a typed club id or name, or by a city of the grid shown one
+// region at a time. The page only sends the searches; the results page, opened through the
+// show-results callback, shows the answers. A text that begins with a number is searched by
+// that id first and then by name. Main thread only.
+//
+// Widget names (layout "ClubSearchPage.csb"): "button_left", "button_right",
+// "club_search_key_panel", "text_area_name", "button_search"; made here: "search_box" and
+// "city_grid".
+#pragma once
+
+#include "common/TitleWithBackLayer.h"
+
+#include <functional>
+
+class CityListView;
+namespace engine::ui {
+class Button;
+class EditBox;
+class Text;
+} // namespace engine::ui
+
+class SearchClubPage : public TitleWithBackLayer {
+public:
+    static constexpr const char* kLayout = "ClubSearchPage.csb";
+
+    ENGINE_CREATE_FUNC(SearchClubPage)
+    using TitleWithBackLayer::init;
+    bool init() override;
+
+    void show() override;
+    void hide() override;
+    void setShowClubSearchResultPageCallback(std::function<void()> callback)
+    {
+        m_showResults = std::move(callback);
+    }
+    void areaDidChanged(int index);
+    void onLeftButtoClick();
+    void onRightButtonClick();
+    void searchByText();
+    void searchByCity(int cityId);
+
+    engine::ui::EditBox* getSearchBox() const { return m_searchBox; }
+    CityListView* getGrid() const { return m_grid; }
+    int getRegionIndex() const { return m_regionIndex; }
+
+protected:
+    SearchClubPage() = default;
+
+private:
+    bool initUI();
+    void initEvent();
+
+    std::function<void()> m_showResults;
+    engine::Node* m_root = nullptr;
+    engine::ui::Button* m_left = nullptr;
+    engine::ui::Button* m_right = nullptr;
+    engine::ui::Button* m_searchButton = nullptr;
+    engine::ui::Text* m_regionName = nullptr;
+    engine::ui::EditBox* m_searchBox = nullptr;
+    CityListView* m_grid = nullptr;
+    int m_regionIndex = 0;
+};
