@@ -169,6 +169,7 @@ void ChatPage::reviceMsg(int groupId, int mode)
         const bool atNewest = offset.y >= m_tableView->maxContainerOffset().y - kAtNewestSlack;
         const bool follow = atNewest || m_followNewest || before <= m_tableView->getViewSize().height;
         m_followNewest = false;
+        beforeNewMessageReload(m_tableView->getContainer()->getContentSize());
         m_tableView->reloadData();
         if (follow) {
             // Measured after the reload, so the message that first fills the view shows too.

@@ -85,6 +85,8 @@ protected:
     // The newest row at the bottom when the list is taller than the view.
     void scrollToNewest();
     virtual void send(ChatMsgInfo& message) = 0;
+    // Before a reload for a new message, with the content's size until then.
+    virtual void beforeNewMessageReload(const engine::Size& content) { (void)content; }
 
     int m_groupId = 0;
     bool m_isLoadingEarlier = false;

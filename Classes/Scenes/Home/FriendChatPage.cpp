@@ -89,3 +89,9 @@ void FriendChatPage::send(ChatMsgInfo& message)
 {
     HomeData::getInstance()->sendFriendChatMsg(message);
 }
+
+void FriendChatPage::beforeNewMessageReload(const engine::Size& content)
+{
+    engine::log("%s content width:%f height:%f", "reviceMsg", static_cast<double>(content.width),
+        static_cast<double>(content.height));
+}

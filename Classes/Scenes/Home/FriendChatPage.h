@@ -29,6 +29,7 @@ protected:
     using TitleWithBackLayer::init;
     bool init() override;
     void send(ChatMsgInfo& message) override;
+    void beforeNewMessageReload(const engine::Size& content) override;
 
 private:
     void _initUI();
