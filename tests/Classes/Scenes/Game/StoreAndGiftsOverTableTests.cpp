@@ -7,6 +7,7 @@
 
 #include "Scenes/Game/GiftInfoView.h"
 #include "Scenes/Game/GiftListView.h"
+#include "Scenes/Game/GiftTableView.h"
 #include "Scenes/Game/GiftView.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/StoreView.h"
@@ -128,6 +129,18 @@ TEST_F(OverTableTest, TheSceneKeepsTheNoticesAndTheHeadBlockOpensTheRanking)
     ASSERT_EQ(rankings.size(), 1u);
     EXPECT_EQ(overlayCount("GiftListView::create"), 0u);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GiftListViewOverTable"));
+
+    // Bob's row asks for his gifts, which open over the ranking.
+    engine::Node* bobRow = kit.find(rankings[0], "ListView_1/listview_layout");
+    ASSERT_NE(bobRow, nullptr);
+    kit.tap(TestKit::centreOf(bobRow));
+    const auto details = sent(gamemsg::kGiftDetailRequest);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(ints(details[0], 1), std::vector<int> { 2002 });
+    ASSERT_TRUE(deliver(gamemsg::kGiftDetailReply,
+        [&](QMessage& m) { m << 0 << 0 << std::string("Bob") << 1 << gift << 10; }));
+    EXPECT_EQ(childrenOf<GiftTableView>(rankings[0]).size(), 1u);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GiftTableViewOverTable"));
 }
 
 TEST_F(OverTableTest, TheStoreListsTheProductsAndBuysOnConfirmation)
