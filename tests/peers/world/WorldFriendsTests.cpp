@@ -172,7 +172,7 @@ TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
 
 TEST_F(WorldFriends, AVoiceMessagesFileIsUploadedAndServedUnderItsName)
 {
-    const std::string mp3 = std::string("\xff\xfb\x90\x00 an mp3 frame \r\n--\0 and more", 34);
+    const std::string mp3 = std::string("\xff\xfb\x90\x00 an mp3 frame \r\n--\0 and more", 32);
     const std::string boundary = "2389jhrwfjsjd9823";
     const std::string body = "--" + boundary
         + "\r\nContent-Disposition: form-data; name=\"filedata\"; filename=\"voice.mp3\"\r\n"
