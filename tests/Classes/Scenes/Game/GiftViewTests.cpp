@@ -3,6 +3,7 @@
 // refusals, and the ways it closes; what an empty, a long or an odd configuration shows.
 #include "GiftsFixture.h"
 
+#include "Scenes/Game/GiftInfoView.h"
 #include "Scenes/Game/GiftView.h"
 #include "base/KeyboardDispatcher.h"
 #include "kit/Screenshot.h"
@@ -311,4 +312,30 @@ TEST_F(GiftViewTest, ACostPastAnIntIsRefused)
     ASSERT_EQ(shownBoxes.size(), 1u);
     EXPECT_EQ(shownBoxes[0].text, texts("gift_not_enough_diamond"));
     EXPECT_EQ(server.countOf(gamemsg::kGiftSendRequest), 0u);
+}
+
+TEST_F(GiftViewTest, OpensOverAnySceneNotOnlyTheTable)
+{
+    // A scene of its own, as the baccarat room is: the picker and the notices need no table.
+    kit.runScene();
+    GiftView* view = GiftView::create();
+    ASSERT_NE(view, nullptr);
+    view->setName("gifts");
+    kit.scene()->addChild(view);
+    GiftInfoView* notices = GiftInfoView::create();
+    ASSERT_NE(notices, nullptr);
+    kit.scene()->addChild(notices);
+    kit.step();
+    EXPECT_TRUE(TestKit::isShown(kit.find("gifts/Button_send")));
+    const int gift = ConfigManager::getInstance()->getGiftCfg().front().ID;
+    const Bytes frame = StandInServer::frame(gamemsg::kGiftNotice,
+        [&](QMessage& m) { m << 0 << 2002u << std::string("Bob") << 0LL << gift << 1; });
+    QMessage notice(frame.data());
+    kit.dispatcher()->dispatchCustomEvent(MakeCustomEventName(gamemsg::kGiftNotice), &notice);
+    EXPECT_EQ(notices->notices().size(), 1u);
+    view->retain();
+    kit.pressBack();
+    kit.step();
+    EXPECT_EQ(view->getParent(), nullptr);
+    view->release();
 }
