@@ -27,6 +27,7 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class ClubCreatePage;
 class ClubReqInfoPage;
 class ClubSearchResultPage;
 class SearchClubPage;
@@ -179,6 +180,7 @@ public:
     SearchClubPage* getSearchClubPage() const { return m_searchClubPage; }
     ClubSearchResultPage* getClubSearchResultPage() const { return m_clubSearchResultPage; }
     ClubReqInfoPage* getClubReqInfoPage() const { return m_clubReqInfoPage; }
+    ClubCreatePage* getClubCreatePage() const { return m_clubCreatePage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
@@ -218,6 +220,7 @@ private:
     SearchClubPage* m_searchClubPage = nullptr;
     ClubSearchResultPage* m_clubSearchResultPage = nullptr;
     ClubReqInfoPage* m_clubReqInfoPage = nullptr;
+    ClubCreatePage* m_clubCreatePage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

@@ -5,6 +5,7 @@
 
 #include "Scenes/Home/CitySelectPage.h"
 #include "Scenes/Home/ClubAskPage.h"
+#include "Scenes/Home/ClubCreatePage.h"
 #include "Scenes/Home/ClubHomePage.h"
 #include "Scenes/Home/ClubInfoPage.h"
 #include "Scenes/Home/ClubMemberPage.h"
@@ -70,7 +71,13 @@ void HomeScene::showClubCreatePage()
     const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
     const size_t clubs = HomeData::getInstance()->getClubList().size();
     if (clubs < static_cast<size_t>(static_cast<unsigned int>(vip.CREATE_CLUB_CNT))) {
-        recordPage("showClubCreatePage", kZSubPage);
+        if (!ensurePage(this, m_clubCreatePage, "club_create_page", kZSubPage))
+            return;
+        m_clubCreatePage->setShowCitySelectPageCallback(
+            [this](std::function<void(int)> onChosen) { showCitySelectPage(std::move(onChosen)); });
+        m_clubCreatePage->setLocalZOrder(kZSubPage);
+        m_clubCreatePage->UpDatePage();
+        m_clubCreatePage->show();
         return;
     }
     ui::showBox({ "创建俱乐部数量已达到上限。", "确定" });

@@ -4,6 +4,7 @@
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/CitySelectPage.h"
+#include "Scenes/Home/ClubCreatePage.h"
 
 #include "Scenes/Home/BottomBar.h"
 #include "Scenes/Home/CreateMatchPage.h"
@@ -341,7 +342,9 @@ TEST_F(LobbySceneTest, TheClubLimitRefusesTheCreatePage)
     ConfigManager::getInstance()->parseVipCfg();
     UserData::getInstance()->SetVipLevel(0); // one club allowed
     lobby->showClubCreatePage();
-    EXPECT_EQ(operations(*lobby).back(), "showClubCreatePage");
+    ASSERT_NE(lobby->getClubCreatePage(), nullptr);
+    EXPECT_TRUE(lobby->getClubCreatePage()->isVisible());
+    EXPECT_TRUE(boxes.empty());
     HomeData::getInstance()->getClubList().emplace_back();
     lobby->showClubCreatePage();
     ASSERT_EQ(boxes.size(), 1u);

@@ -203,8 +203,10 @@ protected:
             screen.push_back("box " + box.text);
             widgets.showBox(box);
         };
-        links.showSystemBox
-            = [this](const std::string& text, const std::string&) { screen.push_back("system box " + text); };
+        links.showSystemBox = [this](const std::string& text, const std::string& title) {
+            screen.push_back("system box " + text);
+            systemBoxTitles.push_back(title);
+        };
         links.switchScene = [this](int id) {
             switches.push_back(id);
             if (id == SCENE_HOME)
@@ -265,6 +267,7 @@ protected:
     StandInServer game;
     std::vector<std::string> screen;
     std::vector<ui::Box> boxes;
+    std::vector<std::string> systemBoxTitles; // in the order of the "system box" lines
     std::vector<int> switches;
     unsigned int markers = 0;
 };
