@@ -4,7 +4,7 @@
 // the deal, bets, an all-in with a side pot, the own call, check and quick raise touched on
 // the action bar and read back, three streets, the showdown with the best five picked out
 // and the celebration of a full house, the pots flown to the winner, the next hand's wait;
-// a screenshot at each street.
+// a screenshot at each street. And a hand won on the flop, its undealt cards bought by touch.
 #include "TableAnimationFixture.h"
 #include "TableSceneFixture.h"
 
