@@ -11,6 +11,7 @@
 #include "Scenes/Home/MatchCellDataAdapter.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
+#include "common/UiLinks.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/render/Image.h"
@@ -159,6 +160,8 @@ TEST_F(FoundPageTest, TheFollowedListPutsOpenTablesFirstByKeyAndMasksTheClosedOn
 
     // Back on the tab: the hot list is selected and asked for again.
     ASSERT_TRUE(kit.tap("bottom_bar/tab_club"));
+    // The club tab asks for the player's clubs behind the overlay; their answer takes it down.
+    ui::hideLoading();
     ASSERT_TRUE(kit.tap("bottom_bar/tab_found"));
     EXPECT_FALSE(button("BUTTON_VIP_MATCH")->isEnabled());
     EXPECT_TRUE(page->getHotList()->isVisible());
