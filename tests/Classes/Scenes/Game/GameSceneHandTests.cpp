@@ -13,11 +13,14 @@
 #include "Scenes/Game/GameWinView.h"
 #include "Scenes/Game/InteractiveLayer.h"
 #include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Home/AnalyticsReports.h"
 #include "common/MsgBox.h"
 #include "engine/ui/Button.h"
 #include "kit/Screenshot.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 using namespace tabletest;
 using gamemsg::kActionRequest;
@@ -225,6 +228,7 @@ TEST_F(HandTest, TheCardsAHandEndedWithoutAreBoughtByTouch)
     EXPECT_TRUE(river->isVisible());
     EXPECT_FALSE(river->isEnabled()) << "the river waits for the turn";
 
+    analytics::clearReports();
     kit.tap(engine::testkit::TestKit::centreOf(river));
     kit.step(3);
     EXPECT_EQ(server.countOf(kSeeCardRequest), 0u);
@@ -253,6 +257,16 @@ TEST_F(HandTest, TheCardsAHandEndedWithoutAreBoughtByTouch)
     EXPECT_FALSE(river->isVisible());
     EXPECT_TRUE(kit.find("public_card_4")->isVisible());
     EXPECT_EQ(kit.findAs<engine::Sprite>("public_card_4")->getPictureName(), getPokerImageName(card(7, 3)));
+    // Each look bought is reported with its price; the refused one is not.
+    size_t looks = 0;
+    for (const analytics::Report& report : analytics::reports()) {
+        if (report.name == "See Public Card") {
+            ++looks;
+            EXPECT_EQ(report.parameters, (std::map<std::string, std::string> { { "Cost Chips", "50" } }));
+        }
+    }
+    EXPECT_EQ(looks, 2u);
+    analytics::clearReports();
 }
 
 } // namespace
