@@ -54,14 +54,17 @@ uint32_t bigEndian32(const uint8_t* p)
 }
 
 // The bytes a PNG's image data inflates to: a filter byte and the packed pixels of each row,
-// pass by pass when interlaced; 0 for a header this check does not know.
+// pass by pass when interlaced; 0 for a header this check does not know, -1 past the pixel
+// bound.
 long long pngRawSize(uint32_t width, uint32_t height, int depth, int colourType, bool interlaced)
 {
     // Channels by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
     static const int kChannels[7] = { 1, 0, 3, 1, 2, 0, 4 };
     const int channels = colourType >= 0 && colourType < 7 ? kChannels[colourType] : 0;
-    if (channels == 0)
+    if (channels == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16))
         return 0;
+    if (static_cast<long long>(width) * height > Image::kMaxPixels)
+        return -1;
     const long long bits = static_cast<long long>(channels) * depth;
     auto rows
         = [bits](long long w, long long h) { return w == 0 || h == 0 ? 0 : h * ((w * bits + 7) / 8 + 1); };
@@ -105,9 +108,9 @@ bool pngInflatesWithinItsSize(const uint8_t* data, size_t length)
             break;
         at += 12 + static_cast<size_t>(size);
     }
-    if (expected <= 0)
+    if (expected == 0)
         return true; // a header this check does not know is the decoder's to refuse
-    if (expected > INT32_MAX || stream.size() > static_cast<size_t>(INT32_MAX))
+    if (expected < 0 || expected > INT32_MAX || stream.size() > static_cast<size_t>(INT32_MAX))
         return false;
     std::unique_ptr<char[]> out(new (std::nothrow) char[static_cast<size_t>(expected)]);
     if (!out)
