@@ -11,7 +11,9 @@
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/HomeScene.h"
 #include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Record/RecordData.h"
+#include "Scenes/Replay/ReplayView.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
 #include "common/LoadingView.h"
@@ -122,6 +124,14 @@ void AppDelegate::linkLobby()
     LobbyLinks::joinBaccaratRoom = [](long long roomId, const std::string& host, int port) {
         if (GameModel* model = GameModel::getInstance())
             model->RequestJoinMatch(roomId, host, port);
+    };
+    RecordPageLinks::makeReplayView = [](long long matchId, int handNo) -> engine::Node* {
+        ReplayView* view = ReplayView::create();
+        if (!view)
+            return nullptr;
+        view->setInningID(handNo);
+        view->setMatchID(matchId);
+        return view;
     };
     HomeData::getInstance();
 }

@@ -19,6 +19,30 @@ namespace {
 
 constexpr const char* kModel = "HomeData";
 
+bool onTable(int seat)
+{
+    return seat >= 0 && seat < tagTexasVideo::kMaxPlayers;
+}
+
+// The replay table has nine seats: a hand naming any other seat cannot be drawn as played.
+bool seatsOnTable(const tagTexasVideo& video)
+{
+    if (video.base.seatCount < 0 || video.base.seatCount > tagTexasVideo::kMaxPlayers
+        || !onTable(video.base.dealerSeat))
+        return false;
+    for (int i = 0; i < video.playerCount; ++i) {
+        if (!onTable(video.beginPlayers[i].seat) || !onTable(video.endPlayers[i].seat))
+            return false;
+    }
+    for (int r = 0; r < video.roundCount; ++r) {
+        for (const tagTexasOperInfo& operation : video.rounds[r].actions) {
+            if (!onTable(operation.seat))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void HomeData::addHandHandlers(Handlers& table)
@@ -106,6 +130,11 @@ void HomeData::ResponseMatchTexasVideo(engine::EventCustom* event)
     tagTexasVideo video;
     if (in.failed() || !video.unSerialize(in)) {
         logBadMessage(kModel, received.msgId(), "recorded hand cut short or beyond 9 players and 4 rounds");
+        return;
+    }
+    if (!seatsOnTable(video)) {
+        logBadMessage(
+            kModel, received.msgId(), "recorded hand with a seat count beyond 0..9 or a seat beyond 0..8");
         return;
     }
     std::string key = makeReplayKey(matchId, handNo);

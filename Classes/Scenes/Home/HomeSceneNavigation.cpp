@@ -14,6 +14,7 @@
 #include "Scenes/Home/FriendChatPage.h"
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/RecordPageLinks.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
@@ -342,6 +343,8 @@ void HomeScene::rePlayInning(long long matchId, int handNo)
 {
     // A new replay view on every call; the lobby keeps no pointer to it.
     recordPage("rePlayInning", kZTopPage, fmtstr("%lld %d", matchId, handNo));
+    if (engine::Node* view = RecordPageLinks::MakeReplayView(matchId, handNo))
+        addChild(view, kZTopPage);
     HomeData::getInstance()->RequestMatchTexasVideo(matchId, handNo);
 }
 

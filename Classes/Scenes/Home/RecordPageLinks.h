@@ -1,0 +1,21 @@
+// The lobby's way to the pages built above it: the hand replay (and the record pages that
+// join it) live in libraries that use the lobby model, so the lobby reaches them through
+// these slots, which the application fills at start-up (AppDelegate::linkLobby). An empty
+// slot writes a console line and opens nothing.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+struct RecordPageLinks {
+    // A new replay screen for the hand, its key set, not yet added anywhere.
+    static std::function<engine::Node*(long long matchId, int handNo)> makeReplayView;
+
+    static engine::Node* MakeReplayView(long long matchId, int handNo);
+
+    // Tests: empties every slot.
+    static void reset();
+};
