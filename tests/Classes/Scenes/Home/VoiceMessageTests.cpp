@@ -321,9 +321,11 @@ TEST_F(VoiceMessageTest, ABubbleGoneWhileItsFileComesIsNotReached)
     ASSERT_NE(bubble, nullptr);
     bubble->AudioClick();
     ASSERT_TRUE(web.waitForHeld(1, 10s));
-    // The chat goes, and its rows with it.
-    page->getTableView()->removeFromParent();
+    // The rows go: an empty chat reloaded keeps no row, so its cells are released.
+    ChatInfoManager::getInstance()->clearData();
+    page->getTableView()->reloadData();
     kit.step(2);
+    EXPECT_EQ(page->getTableView()->getShownCellCount() + page->getTableView()->getQueuedCellCount(), 0u);
     web.releaseHeld();
     ASSERT_TRUE(stepUntil([] { return MsgItemAudio::downloadsInFlight() == 0; }));
     kit.step();
