@@ -1,5 +1,7 @@
 #include "Scenes/Home/ClubRules.h"
 
+#include "base/StringFormat.h"
+
 #include "engine/math/Vec2.h"
 
 #include <cctype>
@@ -130,6 +132,22 @@ std::optional<long long> pictureId(const std::string& text)
     if (value == 0)
         return std::nullopt;
     return value;
+}
+
+long long minutesSince(long long time, long long nowSeconds)
+{
+    const auto seconds = static_cast<long long>(static_cast<unsigned int>(time));
+    return (nowSeconds - seconds) / 60;
+}
+
+std::string matchLengthText(int lengthMinutes, long long startTime, long long nowSeconds)
+{
+    const float elapsed = startTime != 0 ? static_cast<float>(minutesSince(startTime, nowSeconds)) : 0.f;
+    const auto length = static_cast<float>(lengthMinutes);
+    const float hoursLeft = (length - elapsed) / 60;
+    if (length / 60 >= 1)
+        return fmtstr("%.1fH/%dH", hoursLeft, lengthMinutes / 60);
+    return fmtstr("%.1fH/%.1fH", hoursLeft, length / 60);
 }
 
 } // namespace clubrules

@@ -44,4 +44,12 @@ engine::Vec2 cityPlace(size_t index, float gridHeight);
 // named after text from the server.
 std::optional<long long> pictureId(const std::string& text);
 
+// Whole minutes from a time to now, the time taken as its low 32 bits (seconds), truncated
+// toward zero.
+long long minutesSince(long long time, long long nowSeconds);
+// A club match's length text: hours left of the length, then the length in hours,
+// "%.1fH/%dH" from an hour up, "%.1fH/%.1fH" below; hours left go negative past the end.
+// A match not started (start 0) has all of its length left.
+std::string matchLengthText(int lengthMinutes, long long startTime, long long nowSeconds);
+
 } // namespace clubrules

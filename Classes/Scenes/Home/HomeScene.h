@@ -27,6 +27,7 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class ClubGameChoosePage;
 class ClubCreatePage;
 class ClubReqInfoPage;
 class ClubSearchResultPage;
@@ -181,6 +182,7 @@ public:
     ClubSearchResultPage* getClubSearchResultPage() const { return m_clubSearchResultPage; }
     ClubReqInfoPage* getClubReqInfoPage() const { return m_clubReqInfoPage; }
     ClubCreatePage* getClubCreatePage() const { return m_clubCreatePage; }
+    ClubGameChoosePage* getClubMatchListPage() const { return m_clubMatchListPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
@@ -221,6 +223,7 @@ private:
     ClubSearchResultPage* m_clubSearchResultPage = nullptr;
     ClubReqInfoPage* m_clubReqInfoPage = nullptr;
     ClubCreatePage* m_clubCreatePage = nullptr;
+    ClubGameChoosePage* m_clubMatchListPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

@@ -6,6 +6,7 @@
 #include "Scenes/Home/CitySelectPage.h"
 #include "Scenes/Home/ClubAskPage.h"
 #include "Scenes/Home/ClubCreatePage.h"
+#include "Scenes/Home/ClubGameChoosePage.h"
 #include "Scenes/Home/ClubHomePage.h"
 #include "Scenes/Home/ClubInfoPage.h"
 #include "Scenes/Home/ClubMemberPage.h"
@@ -63,7 +64,15 @@ ClubAskPage* HomeScene::showClubAskPage()
 
 void HomeScene::showclubMatchListPage(int clubId)
 {
-    recordPage("showclubMatchListPage", kZSubPage, fmtstr("%d", clubId));
+    const bool first = !m_clubMatchListPage;
+    if (!ensurePage(this, m_clubMatchListPage, "club_match_list_page", kZSubPage))
+        return;
+    if (first)
+        m_clubMatchListPage->setClubCreateMatchCallback(
+            [this](int kind, int club) { showCreateGamePage(kind, club); });
+    m_clubMatchListPage->loadData(clubId);
+    m_clubMatchListPage->setLocalZOrder(kZSubPage);
+    m_clubMatchListPage->show();
 }
 
 void HomeScene::showClubCreatePage()

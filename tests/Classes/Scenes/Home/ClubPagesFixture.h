@@ -123,8 +123,12 @@ protected:
     // The body fields of the last request of the id, read as ints.
     std::vector<int> intsOf(unsigned int msgId, size_t fields, size_t count = 1)
     {
-        const std::vector<ReceivedFrame> frames = received(front, msgId, count);
         std::vector<int> values;
+        if (count == 0) {
+            ADD_FAILURE() << "no frame is the 0th";
+            return values;
+        }
+        const std::vector<ReceivedFrame> frames = received(front, msgId, count);
         if (frames.size() < count)
             return values;
         QMessage m = frames[count - 1].message();

@@ -167,3 +167,28 @@ TEST(ClubRules, AnUploadAnswersPictureIdIsAPlainDecimalNumber)
         EXPECT_EQ(id.value_or(0), c.id);
     }
 }
+
+TEST(ClubRules, AMatchsLengthShowsHoursLeftOfItsLength)
+{
+    constexpr long long now = 1700000000;
+    struct Case {
+        const char* what;
+        int length;
+        long long start;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "90 minutes, 30 gone", 90, now - 30 * 60, "1.0H/1H" },
+        { "30 minutes, not started", 30, 0, "0.5H/0.5H" },
+        { "120 minutes, 150 gone", 120, now - 150 * 60, "-0.5H/2H" },
+        { "an hour exactly, not started", 60, 0, "1.0H/1H" },
+        { "six hours, a minute and a half gone", 360, now - 90, "6.0H/6H" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(clubrules::matchLengthText(c.length, c.start, now), c.text);
+    }
+    // Minutes from the time's low 32 bits, truncated.
+    EXPECT_EQ(clubrules::minutesSince(now - 119, now), 1);
+    EXPECT_EQ(clubrules::minutesSince((1LL << 32) + (now - 600), now), 10);
+}
