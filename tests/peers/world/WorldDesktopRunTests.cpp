@@ -237,7 +237,8 @@ std::string playHands()
 const std::string kPlayHands = playHands();
 
 // The road of the issue. The launch is run on its own against a world whose web answers
-// wait, so that its frame is the splash; the rest run in one host run.
+// wait, so that its frame is the splash; the rest run in two starts of the host against
+// one world.
 const Step kSteps[] = {
     { "02-launch-reaches-the-world", "wait 30\n", nullptr, nullptr,
         [](const Context& c) {
@@ -353,7 +354,8 @@ const Step kSteps[] = {
     // The back key closes the review; the owner ends the table from the menu and is back in
     // the lobby, whose tab bar the last touch finds (a missing node stops the script).
     { "12-back-to-the-lobby",
-        "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap BUTTON_8\nwait 3\n"
+        "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
+        "interactive_layer/BUTTON_8\nwait 3\n"
         "tap bottom_bar/tab_home\nwait 1\n",
         nullptr, nullptr,
         [](const Context& c) {
