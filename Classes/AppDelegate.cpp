@@ -13,6 +13,7 @@
 #include "Scenes/Home/LobbyLinks.h"
 #include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Record/RecordData.h"
+#include "Scenes/Record/RecordPagesLinking.h"
 #include "Scenes/Replay/ReplayView.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
@@ -133,6 +134,7 @@ void AppDelegate::linkLobby()
         view->setMatchID(matchId);
         return view;
     };
+    linkRecordPages();
     HomeData::getInstance();
 }
 

@@ -245,6 +245,7 @@ void HomeScene::showUserPreferenceAnalysisPage(const tagAccountStatistic&)
 void HomeScene::showRecordDetailPage(long long billId)
 {
     recordPage("showRecordDetailPage", kZSubPage, fmtstr("%lld", billId));
+    RecordPageLinks::ShowRecordDetailPage(this, billId);
 }
 
 void HomeScene::showMonthCommissionPage(int first, int second)

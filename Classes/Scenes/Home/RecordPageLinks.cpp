@@ -3,6 +3,7 @@
 #include "engine/base/Console.h"
 
 std::function<engine::Node*(long long, int)> RecordPageLinks::makeReplayView;
+std::function<void(engine::Node*, long long)> RecordPageLinks::showRecordDetailPage;
 
 engine::Node* RecordPageLinks::MakeReplayView(long long matchId, int handNo)
 {
@@ -12,7 +13,16 @@ engine::Node* RecordPageLinks::MakeReplayView(long long matchId, int handNo)
     return nullptr;
 }
 
+void RecordPageLinks::ShowRecordDetailPage(engine::Node* lobby, long long billId)
+{
+    if (showRecordDetailPage)
+        showRecordDetailPage(lobby, billId);
+    else
+        engine::log("RecordPageLinks: no bill page for bill %lld", billId);
+}
+
 void RecordPageLinks::reset()
 {
     makeReplayView = nullptr;
+    showRecordDetailPage = nullptr;
 }

@@ -14,7 +14,11 @@ struct RecordPageLinks {
     // A new replay screen for the hand, its key set, not yet added anywhere.
     static std::function<engine::Node*(long long matchId, int handNo)> makeReplayView;
 
+    // The bill page on the lobby (made on first use, kept), shown and asking for the bill.
+    static std::function<void(engine::Node* lobby, long long billId)> showRecordDetailPage;
+
     static engine::Node* MakeReplayView(long long matchId, int handNo);
+    static void ShowRecordDetailPage(engine::Node* lobby, long long billId);
 
     // Tests: empties every slot.
     static void reset();

@@ -1,0 +1,49 @@
+#include "Scenes/Record/RecordPagesLinking.h"
+
+#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/RecordPageLinks.h"
+#include "Scenes/Record/RecordDetailPage.h"
+
+#include "engine/base/Console.h"
+
+namespace {
+
+constexpr const char* kBillPageName = "RecordDetailPage";
+
+// The lobby's page of that name, made, named and added at the z-order on first use.
+template <class Page> Page* lobbyPage(HomeScene* lobby, const char* name, int zOrder, bool& made)
+{
+    made = false;
+    if (auto* page = dynamic_cast<Page*>(lobby->getChildByName(name)))
+        return page;
+    Page* page = Page::create();
+    if (!page) {
+        engine::log("linkRecordPages: the page %s could not be built", name);
+        return nullptr;
+    }
+    page->setName(name);
+    lobby->addChild(page, zOrder);
+    made = true;
+    return page;
+}
+
+} // namespace
+
+void linkRecordPages()
+{
+    RecordPageLinks::showRecordDetailPage = [](engine::Node* node, long long billId) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        RecordDetailPage* page
+            = lobbyPage<RecordDetailPage>(lobby, kBillPageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        if (made)
+            page->setShowMatchCommissionPageCallback([lobby](int id) { lobby->showMatchCommissionPage(id); });
+        page->setLocalZOrder(HomeScene::kZSubPage);
+        page->show();
+        page->setBillID(billId, false);
+    };
+}
