@@ -27,6 +27,7 @@
 class BottomBar;
 class ClubAskPage;
 class ClubHomePage;
+class ClubLevelPage;
 class ClubGameChoosePage;
 class ClubCreatePage;
 class ClubReqInfoPage;
@@ -183,6 +184,7 @@ public:
     ClubReqInfoPage* getClubReqInfoPage() const { return m_clubReqInfoPage; }
     ClubCreatePage* getClubCreatePage() const { return m_clubCreatePage; }
     ClubGameChoosePage* getClubMatchListPage() const { return m_clubMatchListPage; }
+    ClubLevelPage* getClubLevelPage() const { return m_clubLevelPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
@@ -224,6 +226,7 @@ private:
     ClubReqInfoPage* m_clubReqInfoPage = nullptr;
     ClubCreatePage* m_clubCreatePage = nullptr;
     ClubGameChoosePage* m_clubMatchListPage = nullptr;
+    ClubLevelPage* m_clubLevelPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

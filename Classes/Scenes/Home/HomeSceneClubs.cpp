@@ -9,6 +9,7 @@
 #include "Scenes/Home/ClubGameChoosePage.h"
 #include "Scenes/Home/ClubHomePage.h"
 #include "Scenes/Home/ClubInfoPage.h"
+#include "Scenes/Home/ClubLevelPage.h"
 #include "Scenes/Home/ClubMemberPage.h"
 #include "Scenes/Home/ClubReqInfoPage.h"
 #include "Scenes/Home/ClubSearchResultPage.h"
@@ -150,7 +151,14 @@ void HomeScene::showCitySelectPage(std::function<void(int)> onChosen)
 
 void HomeScene::showClubLevelPage(int clubId)
 {
-    recordPage("showClubLevelPage", kZSubPage, fmtstr("%d", clubId));
+    const bool first = !m_clubLevelPage;
+    if (!ensurePage(this, m_clubLevelPage, "club_level_page", kZSubPage))
+        return;
+    if (first)
+        m_clubLevelPage->setShowShopViewCallback([this] { showStorePage(); });
+    m_clubLevelPage->setLocalZOrder(kZSubPage);
+    m_clubLevelPage->updateInfo(clubId);
+    m_clubLevelPage->show();
 }
 
 ClubMemberPage* HomeScene::showClubMemberPage()

@@ -7,6 +7,7 @@
 #include "ClubPagesFixture.h"
 
 #include "Scenes/Home/ClubInfoPage.h"
+#include "Scenes/Home/ClubLevelPage.h"
 #include "Scenes/Home/ClubMemberPage.h"
 #include "base/TextFormat.h"
 #include "kit/Keyboard.h"
@@ -207,9 +208,8 @@ TEST_F(ClubInfoPageTest, TheCreatorEditsTheFlagAndTheDescription)
     ASSERT_TRUE(keyboard.deleteBackward(7));
     ASSERT_TRUE(keyboard.type("Saturdays too"));
     // The buttons rest while the text is typed.
-    const size_t calls = lobby->getPageCalls().size();
     kit.tap(engine::testkit::TestKit::centreOf(page->findWidget("button_vip_remain")));
-    EXPECT_EQ(lobby->getPageCalls().size(), calls);
+    EXPECT_EQ(lobby->getClubLevelPage(), nullptr);
     ASSERT_TRUE(keyboard.pressReturn());
     // The buttons wake 0.1 s after the return key.
     kit.step(5);
@@ -219,9 +219,9 @@ TEST_F(ClubInfoPageTest, TheCreatorEditsTheFlagAndTheDescription)
     edit = editOf(2);
     EXPECT_EQ(edit.description, "Saturdays too");
     ASSERT_TRUE(kit.tap("club_info_page/button_vip_remain"));
-    ASSERT_EQ(lobby->getPageCalls().size(), calls + 1);
-    EXPECT_EQ(lobby->getPageCalls().back().operation, "showClubLevelPage");
-    EXPECT_EQ(lobby->getPageCalls().back().arguments, "7");
+    ASSERT_NE(lobby->getClubLevelPage(), nullptr);
+    EXPECT_TRUE(lobby->getClubLevelPage()->isVisible());
+    EXPECT_EQ(lobby->getClubLevelPage()->getClubId(), 7);
 }
 
 TEST_F(ClubInfoPageTest, AMemberOnlyReadsAndLeaves)
