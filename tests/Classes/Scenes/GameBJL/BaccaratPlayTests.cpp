@@ -452,11 +452,18 @@ TEST_F(BaccaratPlayTest, AWholeRound)
     // The roads grow with the round.
     ASSERT_TRUE(kit.tap("Button_Baccarat_Record"));
     kit.step();
-    ASSERT_TRUE(deliver(gamemsg::kBaccaratRecordReply,
-        [](QMessage& m) { m << 0 << 2 << 1 << false << false << 2 << false << false; }));
+    ASSERT_TRUE(deliver(gamemsg::kBaccaratRecordReply, [](QMessage& m) {
+        m << 0 << 8;
+        const int winners[] = { 1, 2, 2, 3, 1, 1, 2, 1 };
+        for (int i = 0; i < 8; ++i)
+            m << winners[i] << (i == 7) << (i == 2 || i == 4 || i == 7);
+    }));
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(textOf(panel()->getWidget("B_number").get()), "1");
-    EXPECT_EQ(panel()->getRoads()->getBigRoad()->getContent()->getChildren().size(), 2u);
+    EXPECT_EQ(textOf(panel()->getWidget("B_number").get()), "3");
+    EXPECT_EQ(textOf(panel()->getWidget("Bp_number").get()), "3");
+    EXPECT_EQ(panel()->getRoads()->getBigRoad()->getContent()->getChildren().size(), 8u);
+    ASSERT_TRUE(kit.tap("Railway_button"));
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "BaccaratRoadPanelRoads"));
     kit.tap(engine::Vec2(360, 100)); // the dimmed background beside the panel
 
     // The next round clears the table.
