@@ -357,3 +357,69 @@ TEST_F(BaccaratSceneTest, ChipsFlyAlongARefittedCopyOfTheirFlight)
 
 } // namespace
 } // namespace bjltest
+
+namespace bjltest {
+namespace {
+
+TEST_F(BaccaratSceneTest, TheResultPanelLightsTheWinningAreasAndCardGroup)
+{
+    ASSERT_NE(enterRoom(), nullptr);
+    struct Case {
+        const char* what;
+        Result result;
+        std::vector<std::pair<int, int>> cards; // side, value
+        std::vector<int> lights; // of 0 to 10
+        int cardGroup; // text_bg_1..4, 0 for none
+    };
+    Result tiePair;
+    tiePair.winner = 3;
+    tiePair.playerPair = true;
+    Result playerDragon;
+    playerDragon.winner = 1;
+    playerDragon.playerDragon = true;
+    playerDragon.playerDragonPoint = 9;
+    Result bankerPairs;
+    bankerPairs.winner = 2;
+    bankerPairs.playerPair = true;
+    bankerPairs.bankerPair = true;
+    Result playerThree;
+    playerThree.winner = 1;
+    const std::vector<std::pair<int, int>> four = { { 1, 5 }, { 2, 6 }, { 1, 7 }, { 2, 8 } };
+    std::vector<std::pair<int, int>> playerThird = four;
+    playerThird.push_back({ 1, 9 });
+    const Case cases[] = {
+        { "a tie with a player pair", tiePair, four, { 0, 9 }, 0 },
+        { "a player win with the dragon flag", playerDragon, four, { 3 }, 2 },
+        { "a banker win with both pairs", bankerPairs, four, { 2, 6, 8 }, 3 },
+        { "a player win on three cards", playerThree, playerThird, { 1 }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(state(GameModel::kStateWaiting));
+        EXPECT_FALSE(widget("Settlement_Panel")->isVisible());
+        ASSERT_TRUE(state(GameModel::kStateDealing));
+        for (const auto& card : c.cards)
+            ASSERT_TRUE(
+                deliver(gamemsg::kBaccaratCardNotice, [&](QMessage& m) { m << card.first << card.second; }));
+        ASSERT_TRUE(deliver(gamemsg::kBaccaratResultNotice, [&](QMessage& m) { writeResult(m, c.result); }));
+        ASSERT_TRUE(state(GameModel::kStateResult));
+        EXPECT_TRUE(widget("Settlement_Panel")->isVisible());
+        for (int light = 0; light <= 10; ++light) {
+            const bool expected = std::find(c.lights.begin(), c.lights.end(), light) != c.lights.end();
+            EXPECT_EQ(widget("Settlement_" + std::to_string(light))->isVisible(), expected) << light;
+        }
+        for (int group = 1; group <= 4; ++group)
+            EXPECT_EQ(widget("text_bg_" + std::to_string(group))->isVisible(), group == c.cardGroup) << group;
+    }
+    // The dragon's points with the multiple the settings give them.
+    EXPECT_EQ(textOf(child("Settlement_3", "number_dian")), "0");
+    ASSERT_TRUE(state(GameModel::kStateWaiting));
+    ASSERT_TRUE(state(GameModel::kStateDealing));
+    ASSERT_TRUE(deliver(gamemsg::kBaccaratResultNotice, [&](QMessage& m) { writeResult(m, playerDragon); }));
+    ASSERT_TRUE(state(GameModel::kStateResult));
+    EXPECT_EQ(textOf(child("Settlement_3", "number_dian")), "9");
+    EXPECT_EQ(textOf(child("Settlement_3", "number_bei")), "30");
+}
+
+} // namespace
+} // namespace bjltest
