@@ -374,11 +374,14 @@ void ClubData::ResponseClubInfo(engine::EventCustom* event)
     int result = -1;
     received.in() >> result;
     memberList.clear();
+    // The mark tells the pages listening after this model that the list came whole.
+    received.message()->resultFlag = 0;
     if (received.in().failed())
         received.logCut("member list");
-    else if (result == 0)
-        received.readList<stClubMebData>(
-            "member list", [this](stClubMebData& member) { memberList.push_back(member); });
+    else if (result == 0 && received.readList<stClubMebData>("member list", [this](stClubMebData& member) {
+                 memberList.push_back(member);
+             }))
+        received.message()->resultFlag = 1;
     sortMemberList();
     raise(events::kClubMemberRecieve);
 }

@@ -262,6 +262,7 @@ TEST_F(ClubDataTest, MembersAreSortedByLoginWithTheirRolesBonus)
         peers::Bytes frame;
         std::vector<int> accounts;
         bool logged;
+        long long mark = 1; // the message's mark as the pages after the model read it
     };
     const Case cases[] = {
         { "member, creator, manager",
@@ -285,7 +286,7 @@ TEST_F(ClubDataTest, MembersAreSortedByLoginWithTheirRolesBonus)
             { 2, 1, 3 }, false },
         { "no member", peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 0 << 0; }), {}, false },
         { "a failed answer empties the list",
-            peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 1; }), {}, false },
+            peers::StandInServer::frame(0x100408, [](QMessage& m) { m << 1; }), {}, false, 0 },
         { "a count beyond the body",
             cutShort(peers::StandInServer::frame(0x100408,
                          [&](QMessage& m) {
@@ -294,8 +295,11 @@ TEST_F(ClubDataTest, MembersAreSortedByLoginWithTheirRolesBonus)
                              writeMember(m, 103, 9, t + 1);
                          }),
                 1),
-            { 8 }, true },
+            { 8 }, true, 0 },
     };
+    long long mark = -1;
+    listen("1049608",
+        [&](engine::EventCustom* e) { mark = static_cast<QMessage*>(e->getUserData())->resultFlag; });
     size_t announced = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,6 +311,7 @@ TEST_F(ClubDataTest, MembersAreSortedByLoginWithTheirRolesBonus)
         EXPECT_EQ(accounts, c.accounts);
         EXPECT_EQ(kit.eventCount("CLUB_MEMBER_RECIEVE"), ++announced);
         EXPECT_EQ(errorLines() > linesBefore, c.logged);
+        EXPECT_EQ(mark, c.mark);
     }
 }
 
