@@ -14,6 +14,7 @@
 #include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Record/RecordData.h"
 #include "Scenes/Record/RecordPagesLinking.h"
+#include "Scenes/Record/SettlePagesLinking.h"
 #include "Scenes/Replay/ReplayView.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
@@ -135,6 +136,7 @@ void AppDelegate::linkLobby()
         return view;
     };
     linkRecordPages();
+    linkSettlePages();
     HomeData::getInstance();
 }
 

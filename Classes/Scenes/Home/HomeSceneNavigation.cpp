@@ -15,6 +15,7 @@
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/RecordPageLinks.h"
+#include "Scenes/Home/SettlePageLinks.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
@@ -251,11 +252,13 @@ void HomeScene::showRecordDetailPage(long long billId)
 void HomeScene::showMonthCommissionPage(int first, int second)
 {
     recordPage("showMonthCommissionPage", kZSubPage, fmtstr("%d %d", first, second));
+    SettlePageLinks::ShowMonthCommissionPage(this, first, second);
 }
 
 void HomeScene::showDayCommissionPage(int first, int second, int third)
 {
     recordPage("showDayCommissionPage", kZOverSubPage, fmtstr("%d %d %d", first, second, third));
+    SettlePageLinks::ShowDayCommissionPage(this, first, second, third);
 }
 
 void HomeScene::showMatchCommissionPage(int matchId)

@@ -1,0 +1,22 @@
+// The lobby's way to the commission and settlement pages, which live in the records library
+// above the lobby: the application fills these slots at start-up (linkSettlePages, called by
+// AppDelegate::linkLobby). Each slot makes its page on the lobby on first use, keeps it,
+// and opens it; an empty slot writes a console line and opens nothing.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+struct SettlePageLinks {
+    static std::function<void(engine::Node* lobby, int year, int month)> showMonthCommissionPage;
+    static std::function<void(engine::Node* lobby, int year, int month, int day)> showDayCommissionPage;
+
+    static void ShowMonthCommissionPage(engine::Node* lobby, int year, int month);
+    static void ShowDayCommissionPage(engine::Node* lobby, int year, int month, int day);
+
+    // Tests: empties every slot.
+    static void reset();
+};

@@ -1,0 +1,181 @@
+#include "Scenes/Record/DayCommissionPage.h"
+
+#include "Scenes/Record/RecordData.h"
+#include "base/StringFormat.h"
+#include "base/TextFormat.h"
+#include "base/UINode.h"
+#include "common/StringSplitTool.h"
+#include "common/TextTable.h"
+
+#include "engine/base/Console.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Text.h"
+
+#include <ctime>
+#include <new>
+
+using engine::extension::TableView;
+
+namespace {
+
+std::string text(const char* id)
+{
+    return TextTable::getInstance()->getTextByID(id);
+}
+
+void setText(engine::Node* root, const char* name, const std::string& value)
+{
+    if (auto* widget = getUINode<engine::ui::Text>(root, name))
+        widget->setString(value);
+}
+
+} // namespace
+
+// --- one table ---------------------------------------------------------------------------
+
+DayCommissionCell* DayCommissionCell::create()
+{
+    auto* cell = new (std::nothrow) DayCommissionCell();
+    if (cell && cell->init()) {
+        cell->autorelease();
+        return cell;
+    }
+    delete cell;
+    return nullptr;
+}
+
+bool DayCommissionCell::init()
+{
+    if (!engine::extension::TableViewCell::init())
+        return false;
+    m_root = engine::CSLoader::createNode("DayCommissionCell.csb");
+    if (m_root) {
+        m_root->setPosition(engine::Vec2(360, 45));
+        addChild(m_root);
+    }
+    return true;
+}
+
+void DayCommissionCell::updateInfo(int index, const tagOwnerChouShuiInfo& table)
+{
+    setText(m_root, "text_match_index", formatText(text("commsion_day_match_index"), index + 1));
+    setText(m_root, "text_match_duation", fmtstr("%.1fH", static_cast<double>(table.durationMinutes) / 60.0));
+    const std::time_t when = table.startTime;
+    std::tm local {};
+    if (localtime_r(&when, &local))
+        setText(m_root, "text_match_time", fmtstr("%d:%02d", local.tm_hour, local.tm_min));
+    else
+        setText(m_root, "text_match_time", "");
+    setText(m_root, "text_match_blinds", fmtstr("%d/%d", table.smallBlind, table.bigBlind));
+    setText(m_root, "text_match_cnt_0", fmtstr("%d", table.commission));
+}
+
+// --- the page ----------------------------------------------------------------------------
+
+DayCommissionPage* DayCommissionPage::create()
+{
+    auto* page = new (std::nothrow) DayCommissionPage();
+    if (page && page->init()) {
+        page->autorelease();
+        return page;
+    }
+    delete page;
+    return nullptr;
+}
+
+DayCommissionPage::~DayCommissionPage()
+{
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+bool DayCommissionPage::init()
+{
+    if (!TitleWithBackLayer::init(text("commsion_day_title")))
+        return false;
+    initUI();
+    return true;
+}
+
+void DayCommissionPage::initUI()
+{
+    m_root = engine::CSLoader::createNode("DayCommissionPage.csb");
+    if (m_root)
+        addChild(m_root);
+    else
+        engine::log("DayCommissionPage: no layout");
+    m_tableView = TableView::create(this, engine::Size(720, kListHeight));
+    if (!m_tableView)
+        return;
+    m_tableView->setName("commission_tables");
+    m_tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
+    m_tableView->setDelegate(this);
+    m_tableView->reloadData();
+    // Bottom-up: the first table of the day lies lowest, the last one is the top row.
+    m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
+    m_tableView->setPosition(engine::Vec2(0, 0));
+    addChild(m_tableView);
+}
+
+void DayCommissionPage::updateInfo(int year, int month, int day)
+{
+    m_year = year;
+    m_month = month;
+    m_day = day;
+    m_rows.clear();
+    setText(m_root, "text_date", formatText(text("commsion_day_date_txt"), year, month, day));
+    const std::map<int, std::vector<tagOwnerChouShuiInfo>> byDay
+        = RecordData::getInstance()->getCurrentMonthCommissionMap();
+    const auto found = byDay.find(day);
+    if (found == byDay.end()) {
+        setText(m_root, "text_month_total_match", fmtstr("%d", 0));
+        setText(m_root, "text_month_total_chips", fmtstr("%d", 0));
+    } else {
+        m_rows = found->second;
+        long long sum = 0;
+        for (const tagOwnerChouShuiInfo& table : m_rows)
+            sum += table.commission;
+        setText(m_root, "text_month_total_match",
+            formatText(text("commsion_day_total_match"), static_cast<int>(m_rows.size())));
+        setText(m_root, "text_month_total_chips",
+            formatText(
+                text("commsion_day_total_chips"), StringSplitTool::chipFormatNum(static_cast<int>(sum))));
+    }
+    if (m_tableView)
+        m_tableView->reloadData();
+}
+
+void DayCommissionPage::show()
+{
+    TitleWithBackLayer::show();
+}
+
+void DayCommissionPage::hide()
+{
+    TitleWithBackLayer::hide();
+}
+
+engine::Size DayCommissionPage::tableCellSizeForIndex(TableView*, ssize_t)
+{
+    return engine::Size(720, kRowHeight);
+}
+
+engine::extension::TableViewCell* DayCommissionPage::tableCellAtIndex(TableView* table, ssize_t idx)
+{
+    auto* cell = dynamic_cast<DayCommissionCell*>(table->dequeueCell());
+    if (!cell)
+        cell = DayCommissionCell::create();
+    if (!cell)
+        return nullptr;
+    cell->setIdx(idx);
+    if (idx >= 0 && static_cast<size_t>(idx) < m_rows.size())
+        cell->updateInfo(static_cast<int>(idx), m_rows[static_cast<size_t>(idx)]);
+    return cell;
+}
+
+ssize_t DayCommissionPage::numberOfCellsInTableView(TableView*)
+{
+    return static_cast<ssize_t>(m_rows.size());
+}

@@ -1,0 +1,189 @@
+#include "Scenes/Record/MonthCommissionPage.h"
+
+#include "Scenes/Record/RecordData.h"
+#include "base/StringFormat.h"
+#include "base/TextFormat.h"
+#include "base/UINode.h"
+#include "common/StringSplitTool.h"
+#include "common/TextTable.h"
+
+#include "engine/base/Console.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Text.h"
+
+#include <new>
+
+using engine::extension::TableView;
+
+namespace {
+
+std::string text(const char* id)
+{
+    return TextTable::getInstance()->getTextByID(id);
+}
+
+void setText(engine::Node* root, const char* name, const std::string& value)
+{
+    if (auto* widget = getUINode<engine::ui::Text>(root, name))
+        widget->setString(value);
+}
+
+} // namespace
+
+// --- one day -----------------------------------------------------------------------------
+
+MonthCommissionIItemCell* MonthCommissionIItemCell::create()
+{
+    auto* cell = new (std::nothrow) MonthCommissionIItemCell();
+    if (cell && cell->init()) {
+        cell->autorelease();
+        return cell;
+    }
+    delete cell;
+    return nullptr;
+}
+
+bool MonthCommissionIItemCell::init()
+{
+    if (!engine::extension::TableViewCell::init())
+        return false;
+    m_root = engine::CSLoader::createNode("MonthCommissionCell.csb");
+    if (m_root) {
+        m_root->setPosition(engine::Vec2(360, 45));
+        addChild(m_root);
+    }
+    return true;
+}
+
+void MonthCommissionIItemCell::updateInfo(int, int, int day)
+{
+    m_day = day;
+    setText(m_root, "text_day", formatText(text("record_commission_day"), day));
+    const std::map<int, std::vector<tagOwnerChouShuiInfo>> byDay
+        = RecordData::getInstance()->getCurrentMonthCommissionMap();
+    const auto found = byDay.find(day);
+    size_t tables = 0;
+    long long sum = 0;
+    if (found != byDay.end()) {
+        tables = found->second.size();
+        for (const tagOwnerChouShuiInfo& table : found->second)
+            sum += table.commission;
+    }
+    setText(m_root, "text_match_cnt", fmtstr("%lu", static_cast<unsigned long>(tables)));
+    setText(m_root, "text_match_cnt_0", fmtstr("%lld", sum));
+}
+
+// --- the page ----------------------------------------------------------------------------
+
+MonthCommissionPage* MonthCommissionPage::create()
+{
+    auto* page = new (std::nothrow) MonthCommissionPage();
+    if (page && page->init()) {
+        page->autorelease();
+        return page;
+    }
+    delete page;
+    return nullptr;
+}
+
+MonthCommissionPage::~MonthCommissionPage()
+{
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+bool MonthCommissionPage::init()
+{
+    if (!TitleWithBackLayer::init(text("record_commission_month_title")))
+        return false;
+    initUI();
+    return true;
+}
+
+void MonthCommissionPage::initUI()
+{
+    m_root = engine::CSLoader::createNode("MonthCommissionPage.csb");
+    if (m_root)
+        addChild(m_root);
+    else
+        engine::log("MonthCommissionPage: no layout");
+    m_tableView = TableView::create(this, engine::Size(720, kListHeight));
+    if (!m_tableView)
+        return;
+    m_tableView->setName("commission_days");
+    m_tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
+    m_tableView->setDelegate(this);
+    m_tableView->reloadData();
+    // Bottom-up: the first day lies lowest, so the view opens on the last day.
+    m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
+    m_tableView->setPosition(engine::Vec2(0, 0));
+    addChild(m_tableView);
+}
+
+void MonthCommissionPage::update(int year, int month)
+{
+    m_year = year;
+    m_month = month;
+    RecordData* records = RecordData::getInstance();
+    setText(m_root, "date_text", formatText(text("record_commission_current_month"), year, month));
+    setText(m_root, "text_month_total_match",
+        formatText(text("record_commission_total_match"),
+            StringSplitTool::chipFormatNum(records->getCurrentMonthMatchCnt())));
+    setText(m_root, "text_month_total_chips",
+        formatText(text("record_commission_month"),
+            StringSplitTool::chipFormatNum(static_cast<int>(records->getCurrentMonthCommissionCnt()))));
+    if (m_tableView)
+        m_tableView->reloadData();
+}
+
+void MonthCommissionPage::show()
+{
+    TitleWithBackLayer::show();
+}
+
+void MonthCommissionPage::hide()
+{
+    TitleWithBackLayer::hide();
+}
+
+engine::Size MonthCommissionPage::tableCellSizeForIndex(TableView*, ssize_t)
+{
+    return engine::Size(720, kRowHeight);
+}
+
+engine::extension::TableViewCell* MonthCommissionPage::tableCellAtIndex(TableView* table, ssize_t idx)
+{
+    auto* cell = dynamic_cast<MonthCommissionIItemCell*>(table->dequeueCell());
+    if (!cell)
+        cell = MonthCommissionIItemCell::create();
+    if (!cell)
+        return nullptr;
+    cell->setIdx(idx);
+    const std::vector<int> days = RecordData::getInstance()->getCurrentMonthCommissionList();
+    if (idx >= 0 && static_cast<size_t>(idx) < days.size())
+        cell->updateInfo(m_year, m_month, days[static_cast<size_t>(idx)]);
+    return cell;
+}
+
+ssize_t MonthCommissionPage::numberOfCellsInTableView(TableView*)
+{
+    return static_cast<ssize_t>(RecordData::getInstance()->getCurrentMonthCommissionList().size());
+}
+
+void MonthCommissionPage::tableCellTouched(TableView*, engine::extension::TableViewCell* cell)
+{
+    if (!m_dayCallback || !cell)
+        return;
+    // The model's history may have changed since the row was drawn: a row past the
+    // present list opens nothing.
+    const std::vector<int> days = RecordData::getInstance()->getCurrentMonthCommissionList();
+    const ssize_t idx = cell->getIdx();
+    if (idx < 0 || static_cast<size_t>(idx) >= days.size()) {
+        engine::log("MonthCommissionPage: row %ld is past the %lu days held", static_cast<long>(idx),
+            static_cast<unsigned long>(days.size()));
+        return;
+    }
+    m_dayCallback(m_year, m_month, days[static_cast<size_t>(idx)]);
+}

@@ -1,0 +1,76 @@
+// A club owner's commission for one month: the month, its number of tables and its
+// commission total, and a row per day that had commission tables (the last day on top);
+// a touched day opens that day through the day callback. The page asks nothing: it reads
+// the owner commission history the records model holds from the game records page's last
+// refresh, the header when updated, the rows whenever the list draws them. Main thread only.
+//
+// Widget names: the base's, "MonthCommissionPage" with "date_text",
+// "text_month_total_match", "text_month_total_chips"; the list "commission_days"; in a row
+// "text_day", "text_match_cnt", "text_match_cnt_0".
+#pragma once
+
+#include "common/TitleWithBackLayer.h"
+
+#include "engine/ui/extension/TableView.h"
+#include "engine/ui/extension/TableViewCell.h"
+#include "engine/ui/extension/TableViewDataSource.h"
+#include "engine/ui/extension/TableViewDelegate.h"
+
+#include <functional>
+
+class MonthCommissionIItemCell : public engine::extension::TableViewCell {
+public:
+    static MonthCommissionIItemCell* create();
+    // The year and the month are not shown by the row.
+    void updateInfo(int year, int month, int day);
+    int getDay() const { return m_day; }
+
+protected:
+    MonthCommissionIItemCell() = default;
+    bool init() override;
+
+private:
+    engine::Node* m_root = nullptr;
+    int m_day = 0;
+};
+
+class MonthCommissionPage : public TitleWithBackLayer,
+                            public engine::extension::TableViewDataSource,
+                            public engine::extension::TableViewDelegate {
+public:
+    static constexpr float kListHeight = 995;
+    static constexpr float kRowHeight = 82;
+
+    static MonthCommissionPage* create();
+    void setShowDayCommissionPageCallback(std::function<void(int year, int month, int day)> callback)
+    {
+        m_dayCallback = std::move(callback);
+    }
+    void update(int year, int month);
+    void show() override;
+    void hide() override;
+    int getYear() const { return m_year; }
+    int getMonth() const { return m_month; }
+    engine::extension::TableView* getTable() const { return m_tableView; }
+
+    engine::Size tableCellSizeForIndex(engine::extension::TableView*, ssize_t) override;
+    engine::extension::TableViewCell* tableCellAtIndex(
+        engine::extension::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::extension::TableView*) override;
+    void tableCellTouched(engine::extension::TableView*, engine::extension::TableViewCell* cell) override;
+
+protected:
+    MonthCommissionPage() = default;
+    ~MonthCommissionPage() override;
+    using TitleWithBackLayer::init;
+    bool init() override;
+
+private:
+    void initUI();
+
+    int m_year = 0;
+    int m_month = 0;
+    std::function<void(int, int, int)> m_dayCallback;
+    engine::Node* m_root = nullptr;
+    engine::extension::TableView* m_tableView = nullptr;
+};

@@ -1,0 +1,63 @@
+#include "Scenes/Record/SettlePagesLinking.h"
+
+#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Record/DayCommissionPage.h"
+#include "Scenes/Record/MonthCommissionPage.h"
+
+#include "engine/base/Console.h"
+
+namespace {
+
+constexpr const char* kMonthPageName = "MonthCommissionPage";
+constexpr const char* kDayPageName = "DayCommissionPage";
+
+// The lobby's page of that name; made, named and added at the z-order on first use.
+template <class Page> Page* settlePage(HomeScene* lobby, const char* name, int zOrder, bool& made)
+{
+    made = false;
+    if (auto* page = dynamic_cast<Page*>(lobby->getChildByName(name)))
+        return page;
+    Page* page = Page::create();
+    if (!page) {
+        engine::log("linkSettlePages: the page %s could not be built", name);
+        return nullptr;
+    }
+    page->setName(name);
+    lobby->addChild(page, zOrder);
+    made = true;
+    return page;
+}
+
+} // namespace
+
+void linkSettlePages()
+{
+    SettlePageLinks::showMonthCommissionPage = [](engine::Node* node, int year, int month) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<MonthCommissionPage>(lobby, kMonthPageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        if (made)
+            page->setShowDayCommissionPageCallback(
+                [lobby](int y, int m, int d) { lobby->showDayCommissionPage(y, m, d); });
+        page->setLocalZOrder(HomeScene::kZSubPage);
+        page->update(year, month);
+        page->show();
+    };
+    SettlePageLinks::showDayCommissionPage = [](engine::Node* node, int year, int month, int day) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<DayCommissionPage>(lobby, kDayPageName, HomeScene::kZOverSubPage, made);
+        if (!page)
+            return;
+        page->updateInfo(year, month, day);
+        page->setLocalZOrder(HomeScene::kZOverSubPage);
+        page->show();
+    };
+}

@@ -1,0 +1,4 @@
+// Fills the lobby's commission and settlement page links (AppDelegate::linkLobby).
+#pragma once
+
+void linkSettlePages();
