@@ -349,7 +349,9 @@ const Step kSteps[] = {
         1 },
     // Shown with the bill that the front-end server pushes when the match ends while the
     // player is at the table; its back button leads to the lobby.
-    { "11-bill", "", "the bill page of a finished table (RecordDetailPage: a stand-in on the table today)",
+    { "11-bill", "",
+        "the bill page at the table (the table opens a stand-in for RecordDetailPage on the bill push; the "
+        "lobby's page exists, but the records tab whose rows open it does not)",
         nullptr, {}, 1 },
     // The back key closes the review; the owner ends the table from the menu and is back in
     // the lobby, whose tab bar the last touch finds (a missing node stops the script).
