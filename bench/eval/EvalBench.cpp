@@ -1,61 +1,141 @@
-// Evaluations per second of the hand evaluator on random seven-card hands, one
-// thread, as the table uses it at a showdown: evaluate, then read the five and the
-// category.
+// Evaluations per second of the hand evaluator on random seven-card hands, one thread:
+// the category alone (as the table names a hand each street) and the category with the
+// best five (as at a showdown), for the table lookups against the direct evaluation they
+// are built from, on the same hands. The argument is the working set: the first N of
+// ten million hands, swept again and again; the last lines give M hands/s and ratios.
 #include "Scenes/Game/CH_TexasAlgorithm.h"
+#include "Scenes/Game/TexasBitEvaluator.h"
 
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr size_t kHands = 1 << 16;
+constexpr int kAllHands = 10000000;
 
-std::vector<std::array<int, 7>> randomHands()
+const std::vector<int>& randomHands()
 {
-    std::mt19937_64 random(7);
-    std::array<int, 52> deck;
-    for (int value = 0; value < 52; ++value)
-        deck[value] = value;
-    std::vector<std::array<int, 7>> hands(kHands);
-    for (auto& hand : hands) {
-        for (int i = 0; i < 7; ++i) {
-            std::swap(deck[i], deck[i + random() % (52 - i)]);
-            hand[i] = deck[i];
+    static const std::vector<int> hands = [] {
+        std::mt19937_64 random(7);
+        std::array<int, 52> deck;
+        for (int value = 0; value < 52; ++value)
+            deck[value] = value;
+        std::vector<int> all(size_t(kAllHands) * 7);
+        for (size_t hand = 0; hand < size_t(kAllHands); ++hand) {
+            for (size_t i = 0; i < 7; ++i) {
+                std::swap(deck[i], deck[i + random() % (52 - i)]);
+                all[hand * 7 + i] = deck[i];
+            }
         }
-    }
+        return all;
+    }();
     return hands;
+}
+
+template <typename Evaluate> void sweep(benchmark::State& state, Evaluate evaluate)
+{
+    const int* hands = randomHands().data();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int sum = 0;
+        for (int hand = 0; hand < count; ++hand)
+            sum += evaluate(hands + size_t(hand) * 7);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
+}
+
+void BM_HandTypeOnly(benchmark::State& state)
+{
+    sweep(state, [](const int* hand) { return evaluateHandType(hand, 7); });
+}
+
+void BM_HandTypeOnly_Direct(benchmark::State& state)
+{
+    sweep(state, [](const int* hand) {
+        int best[5];
+        return texasbits::evaluate(hand, 7, best);
+    });
 }
 
 void BM_EvaluateSevenCards(benchmark::State& state)
 {
-    const std::vector<std::array<int, 7>> hands = randomHands();
-    size_t next = 0;
-    for (auto _ : state) {
+    sweep(state, [](const int* hand) {
         CH_TexasAlgorithm algorithm;
-        algorithm.calc_best_texas_card(hands[next].data(), 7);
+        algorithm.calc_best_texas_card(hand, 7);
         int best[5];
         algorithm.get_best_texas_card(best);
-        benchmark::DoNotOptimize(best);
-        benchmark::DoNotOptimize(algorithm.get_best_card_type());
-        next = (next + 1) & (kHands - 1);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+        return algorithm.get_best_card_type() + best[0] + best[4];
+    });
 }
-BENCHMARK(BM_EvaluateSevenCards);
 
-void BM_HandTypeOnly(benchmark::State& state)
+void BM_EvaluateSevenCards_Direct(benchmark::State& state)
 {
-    const std::vector<std::array<int, 7>> hands = randomHands();
-    size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(evaluateHandType(hands[next].data(), 7));
-        next = (next + 1) & (kHands - 1);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    sweep(state, [](const int* hand) {
+        int best[5];
+        const int type = texasbits::evaluate(hand, 7, best);
+        CH_TexasAlgorithm::card_a_to_min(best, 5);
+        return type + best[0] + best[4];
+    });
 }
-BENCHMARK(BM_HandTypeOnly);
+
+void workingSets(benchmark::internal::Benchmark* bench)
+{
+    for (int hands : { 1 << 12, 1 << 16, 1 << 20, kAllHands })
+        bench->Arg(hands);
+}
+
+BENCHMARK(BM_HandTypeOnly)->Apply(workingSets);
+BENCHMARK(BM_HandTypeOnly_Direct)->Apply(workingSets);
+BENCHMARK(BM_EvaluateSevenCards)->Apply(workingSets);
+BENCHMARK(BM_EvaluateSevenCards_Direct)->Apply(workingSets);
+
+// Keeps each run's hands a second so the summary can set the lookups against the direct
+// evaluation on the whole ten million.
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("items_per_second");
+            if (!run.error_occurred && rate != run.counters.end())
+                handsPerSecond[run.benchmark_name()]
+                    = std::max(handsPerSecond[run.benchmark_name()], rate->second.value);
+        }
+    }
+
+    void printPair(const char* what, const std::string& tables, const std::string& direct) const
+    {
+        const std::string suffix = "/" + std::to_string(kAllHands);
+        const auto t = handsPerSecond.find(tables + suffix), d = handsPerSecond.find(direct + suffix);
+        if (t == handsPerSecond.end() || d == handsPerSecond.end() || d->second <= 0)
+            return;
+        std::printf("%-26s tables %7.1f M hands/s, direct %6.1f M hands/s, %5.1fx\n", what, t->second / 1e6,
+            d->second / 1e6, t->second / d->second);
+    }
+
+    std::map<std::string, double> handsPerSecond;
+};
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nthe same %d random seven-card hands, one thread:\n", kAllHands);
+    reporter.printPair("category alone", "BM_HandTypeOnly", "BM_HandTypeOnly_Direct");
+    reporter.printPair("category and best five", "BM_EvaluateSevenCards", "BM_EvaluateSevenCards_Direct");
+    benchmark::Shutdown();
+    return 0;
+}

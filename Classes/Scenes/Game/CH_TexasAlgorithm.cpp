@@ -1,68 +1,43 @@
-// The evaluator works on bit sets of the cards (per suit a 14-bit rank mask, bit r
-// for rank r, 1 deuce .. 13 ace), so the flush step, the rank scan and the selection
-// are a few bit operations each instead of a sort and walks over rank buckets; the
-// categories and the best five, in their order, are those of that walk.
+// The evaluator looks every hand up instead of working it out. A hand without a flush
+// is decided by how many cards of each rank it holds: those counts, three bits a rank,
+// are summed from one number per card and looked up in a perfect hash table of every
+// such multiset. A flush is decided by its suit's ranks alone, a direct index. Each
+// entry holds the category and the ranks of the best five in order; the cards
+// themselves are then the highest suits of those ranks not yet taken. The tables are
+// filled once, from the direct evaluator, so both agree on every hand.
 #include "Scenes/Game/CH_TexasAlgorithm.h"
+
+#include "Scenes/Game/TexasBitEvaluator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 constexpr int kCardCount = 52;
 constexpr int kAceHighRank = 13;
 constexpr int kAceHighBase = 52;
-constexpr uint32_t kWheelRanks = (1u << kAceHighRank) | 0x1Eu; // ace, 2, 3, 4, 5
-constexpr uint32_t kLowFourRanks = 0x1Eu; // 2, 3, 4, 5
-constexpr uint32_t kAllRanks = 0x3FFEu; // 1 .. 13
 
-// Findings of the rank scan.
-constexpr uint16_t kFlagFour = 0x0001;
-constexpr uint16_t kFlagThree = 0x0004;
-constexpr uint16_t kFlagSecondPair = 0x0008;
-constexpr uint16_t kFlagPair = 0x0010;
-constexpr uint16_t kFlagRun = 0x0020;
-constexpr uint16_t kFlagWheel = 0x0040;
-constexpr uint16_t kFlagHighCard = 0x0080;
-constexpr uint16_t kFlagSecondThree = 0x0200;
+// An entry: the ranks of the best five (1 deuce .. 13 ace, 0 for an empty place),
+// four bits each from the first place up, and the category above them.
+constexpr int kEntryTypeShift = 20;
 
-inline int highestBit(uint32_t bits)
+// The number of a card: its rank counted in three bits (deuce lowest, so the sum of
+// seven cards is the hand's count of each rank) and its suit counted in four bits from
+// bit 48 (so one addition shows a suit of five).
+constexpr int kSuitCountShift = 48;
+constexpr uint64_t kRankCountMask = (uint64_t(1) << 39) - 1;
+// Adding three to each suit's count sets the lane's top bit exactly at five or more
+// (seven cards never carry out of a lane).
+constexpr uint64_t kFlushBias = 0x3333;
+constexpr uint64_t kFlushBits = 0x8888;
+// The cards of suit 0 in the card mask (one bit a card, by value).
+constexpr uint64_t kSuitZeroCards = 0x0001111111111111ull;
+
+inline int aceHighRank(int card)
 {
-    return 31 - __builtin_clz(bits);
-}
-
-// The number of set bits of each 16-bit lane, in that lane (a portable popcount:
-// without the instruction in the target the builtin is a library call).
-inline uint64_t laneCounts(uint64_t bits)
-{
-    bits = bits - ((bits >> 1) & 0x5555555555555555ull);
-    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return (bits + (bits >> 8)) & 0x00FF00FF00FF00FFull;
-}
-
-inline bool hasTwoBits(uint32_t bits)
-{
-    return (bits & (bits - 1)) != 0;
-}
-
-inline bool isDealtCard(int card)
-{
-    return card >= 0 && card < kCardCount;
-}
-
-// Low ends of five consecutive ranks.
-inline uint32_t runStarts(uint32_t ranks)
-{
-    return ranks & (ranks >> 1) & (ranks >> 2) & (ranks >> 3) & (ranks >> 4);
-}
-
-// Rank of the highest card of the best straight in ranks (4 for the wheel), or 0.
-inline int straightTop(uint32_t ranks)
-{
-    const uint32_t starts = runStarts(ranks);
-    if (starts)
-        return highestBit(starts) + 4;
-    if ((ranks & kWheelRanks) == kWheelRanks)
-        return 4;
-    return 0;
+    return card < 4 ? kAceHighRank : card / 4;
 }
 
 // Rank in the ace-high coding, 0 for a value that is no card in either coding.
@@ -75,80 +50,325 @@ inline int compareRank(int card)
     return 0;
 }
 
-inline int highestBit64(uint64_t bits)
-{
-    return 63 - __builtin_clzll(bits);
-}
+// Where a rank's four cards lie in the card mask, by ace-high rank; and the nth highest
+// suit of a rank's cards, by the mask of its suits.
+struct SuitsOfRank {
+    int low[kAceHighRank + 1];
+    int8_t nth[16][4];
 
-// The four bits of a rank in a set by ace-high value.
-inline uint64_t rankNibble(int rank)
-{
-    return uint64_t(0xF) << (rank * 4);
-}
-
-// Each card as a bit of two 64-bit sets: by suit (16 bits a suit, bit r for rank r
-// in the ace-high coding, so one shift gives a suit's ranks) and by its ace-high
-// value (so the highest bits are the highest cards, the higher suit first).
-struct CardBits {
-    uint64_t bySuit[kCardCount];
-    uint64_t byValue[kCardCount];
-
-    constexpr CardBits()
-        : bySuit {}
-        , byValue {}
+    constexpr SuitsOfRank()
+        : low {}
+        , nth {}
     {
-        for (int card = 0; card < kCardCount; ++card) {
-            const int rank = card / 4 == 0 ? kAceHighRank : card / 4;
-            bySuit[card] = uint64_t(1) << ((card % 4) * 16 + rank);
-            byValue[card] = uint64_t(1) << (rank * 4 + card % 4);
+        for (int rank = 1; rank <= kAceHighRank; ++rank)
+            low[rank] = rank == kAceHighRank ? 0 : rank * 4;
+        for (int suits = 0; suits < 16; ++suits) {
+            int found = 0;
+            for (int suit = 3; suit >= 0; --suit) {
+                if (suits & (1 << suit))
+                    nth[suits][found++] = static_cast<int8_t>(suit);
+            }
         }
     }
 };
-constexpr CardBits kCardBits;
+constexpr SuitsOfRank kSuitsOfRank;
 
-} // namespace
+struct CardNumbers {
+    uint64_t number[kCardCount];
 
-// The hand as buckets: the ranks each suit holds, each rank's cards, and the ranks
-// by how many cards they hold.
-struct CH_TexasAlgorithm::CardMap {
-    uint32_t suitRanks[4];
-    uint64_t byValue;
-    int flushSuit; // the suit with five cards or more, -1 for none
-    uint32_t anyRanks;
-    uint32_t twoOrMore;
-    uint32_t threeOrMore;
-    uint32_t fourRanks;
+    constexpr CardNumbers()
+        : number {}
+    {
+        for (int card = 0; card < kCardCount; ++card) {
+            const int rank = card / 4 == 0 ? kAceHighRank : card / 4;
+            number[card]
+                = (uint64_t(1) << (3 * (rank - 1))) | (uint64_t(1) << (kSuitCountShift + 4 * (card % 4)));
+        }
+    }
+};
+constexpr CardNumbers kCardNumbers;
 
-    CardMap(uint64_t bySuit, uint64_t byValue);
-    // The card of the highest suit of a non-empty rank, in the ace-high coding.
-    int first(int rank) const { return highestBit64(byValue & rankNibble(rank)); }
+// A perfect hash of a fixed set of rank counts: a multiply spreads the key, its top
+// bits pick a bucket, whose displacement moves the key's slot to one no other key
+// holds (hash and displace). Built once; a lookup is a multiply, two loads and an xor.
+class RankTable {
+public:
+    void build(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& entries);
+
+    uint32_t slot(uint64_t key) const
+    {
+        const uint64_t spread = key * multiplier;
+        return (static_cast<uint32_t>(spread >> 32) ^ displacement[spread >> bucketShift]) & slotMask;
+    }
+    int category(uint64_t key) const { return categories[slot(key)]; }
+    // The picks of the hand's five: six bits a place, from the first place up, the
+    // place's rank (1..13, 0 for none) and which card of that rank it takes (0 the
+    // highest suit), so that the places are picked independently of each other.
+    uint32_t picks(uint64_t key) const { return entries[slot(key)]; }
+
+private:
+    bool tryMultiplier(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values);
+
+    uint64_t multiplier = 0;
+    int bucketShift = 64;
+    uint32_t slotMask = 0;
+    std::vector<uint16_t> displacement;
+    // The category alone (a quarter of the size, for the lookups of the category)
+    // and the picks.
+    std::vector<uint8_t> categories;
+    std::vector<uint32_t> entries;
+    std::vector<uint32_t> distinct;
 };
 
-inline CH_TexasAlgorithm::CardMap::CardMap(uint64_t bySuit, uint64_t values)
-    : byValue(values)
-    , flushSuit(-1)
+void RankTable::build(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values)
 {
-    // Seven cards hold at most one suit of five or more.
-    const uint64_t counts = laneCounts(bySuit);
-    for (int suit = 0; suit < 4; ++suit) {
-        suitRanks[suit] = static_cast<uint32_t>(bySuit >> (suit * 16)) & 0xFFFFu;
-        if (((counts >> (suit * 16)) & 0xFFu) >= 5)
-            flushSuit = suit;
+    // About three keys a bucket and a table a quarter empty or more.
+    int slotBits = 1;
+    while ((size_t(1) << slotBits) * 3 < keys.size() * 4)
+        ++slotBits;
+    const int bucketBits = std::max(1, slotBits - 2);
+    slotMask = (uint32_t(1) << slotBits) - 1;
+    bucketShift = 64 - bucketBits;
+    // A fixed sequence of odd multipliers, so that every run builds the same table.
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    for (;;) {
+        seed += 0x9E3779B97F4A7C15ull;
+        uint64_t mixed = seed;
+        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+        multiplier = (mixed ^ (mixed >> 31)) | 1;
+        if (tryMultiplier(keys, values))
+            return;
     }
-    const uint32_t s0 = suitRanks[0], s1 = suitRanks[1];
-    const uint32_t s2 = suitRanks[2], s3 = suitRanks[3];
-    const uint32_t both01 = s0 & s1, both23 = s2 & s3;
-    const uint32_t either01 = s0 | s1, either23 = s2 | s3;
-    anyRanks = either01 | either23;
-    twoOrMore = both01 | both23 | (either01 & either23);
-    threeOrMore = (both01 & either23) | (both23 & either01);
-    fourRanks = both01 & both23;
 }
+
+bool RankTable::tryMultiplier(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values)
+{
+    const size_t bucketCount = size_t(1) << (64 - bucketShift);
+    std::vector<std::vector<uint32_t>> buckets(bucketCount);
+    for (uint32_t i = 0; i < keys.size(); ++i)
+        buckets[(keys[i] * multiplier) >> bucketShift].push_back(i);
+    std::vector<uint32_t> order(bucketCount);
+    for (uint32_t i = 0; i < bucketCount; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+        [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+
+    displacement.assign(bucketCount, 0);
+    std::vector<bool> taken(size_t(slotMask) + 1, false);
+    std::vector<uint32_t> bases;
+    for (uint32_t bucket : order) {
+        const std::vector<uint32_t>& members = buckets[bucket];
+        if (members.empty())
+            break;
+        bases.clear();
+        for (uint32_t i : members)
+            bases.push_back(static_cast<uint32_t>((keys[i] * multiplier) >> 32) & slotMask);
+        bool placed = false;
+        for (uint32_t shift = 0; shift <= slotMask && !placed; ++shift) {
+            placed = true;
+            for (size_t m = 0; m < bases.size() && placed; ++m) {
+                const uint32_t at = bases[m] ^ shift;
+                placed = !taken[at] && std::count(bases.begin(), bases.begin() + m, bases[m]) == 0;
+            }
+            if (placed) {
+                for (uint32_t base : bases)
+                    taken[base ^ shift] = true;
+                displacement[bucket] = static_cast<uint16_t>(shift);
+            }
+        }
+        if (!placed)
+            return false; // two keys of the bucket share a slot: another multiplier
+    }
+    std::vector<uint32_t> kinds = values;
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    distinct.clear();
+    for (uint32_t value : kinds) {
+        uint32_t picked = 0;
+        for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
+            const uint32_t rank = (value >> (4 * place)) & 0xF;
+            uint32_t nth = 0;
+            for (int before = 0; before < place; ++before)
+                nth += ((value >> (4 * before)) & 0xF) == rank ? 1 : 0;
+            picked |= (rank | nth << 4) << (6 * place);
+        }
+        distinct.push_back(picked);
+    }
+    categories.assign(size_t(slotMask) + 1, 0);
+    entries.assign(size_t(slotMask) + 1, 0);
+    for (uint32_t i = 0; i < keys.size(); ++i) {
+        const uint32_t at = slot(keys[i]);
+        entries[at] = distinct[std::lower_bound(kinds.begin(), kinds.end(), values[i]) - kinds.begin()];
+        categories[at] = static_cast<uint8_t>(values[i] >> kEntryTypeShift);
+    }
+    return true;
+}
+
+// The entry of a hand as the direct evaluator sees it.
+uint32_t entryOf(const int* cards, int count)
+{
+    int best[CH_TexasAlgorithm::kBestCount];
+    const int type = texasbits::evaluate(cards, count, best);
+    uint32_t entry = static_cast<uint32_t>(type) << kEntryTypeShift;
+    for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
+        if (best[place] >= 0)
+            entry |= static_cast<uint32_t>(best[place] / 4) << (4 * place);
+    }
+    return entry;
+}
+
+struct Tables {
+    RankTable sevenCards; // every hand of seven distinct cards without a flush
+    RankTable fewerCards; // hands of none to six cards
+    uint32_t flush[1 << kAceHighRank]; // by the suit's ranks, bit 0 the deuce
+    uint8_t flushCategory[1 << kAceHighRank];
+
+    Tables();
+};
+
+Tables::Tables()
+{
+    // Every multiset of ranks of at most seven cards and at most four of a rank, dealt
+    // to the suits in turn so that no suit holds five.
+    std::vector<uint64_t> keys[2];
+    std::vector<uint32_t> values[2];
+    int counts[kAceHighRank] = {};
+    int cards[CH_TexasAlgorithm::kMaxCards];
+    const auto visit = [&](auto&& self, int rank, int total) -> void {
+        if (rank == kAceHighRank) {
+            int dealt = 0;
+            uint64_t key = 0;
+            for (int r = 0; r < kAceHighRank; ++r) {
+                for (int n = 0; n < counts[r]; ++n, ++dealt) {
+                    const int tableRank = r + 1 == kAceHighRank ? 0 : r + 1;
+                    cards[dealt] = tableRank * 4 + dealt % 4;
+                    key += kCardNumbers.number[cards[dealt]];
+                }
+            }
+            const int which = total == CH_TexasAlgorithm::kMaxCards ? 0 : 1;
+            keys[which].push_back(key & kRankCountMask);
+            values[which].push_back(entryOf(cards, total));
+            return;
+        }
+        for (int n = 0; n <= 4 && total + n <= CH_TexasAlgorithm::kMaxCards; ++n) {
+            counts[rank] = n;
+            self(self, rank + 1, total + n);
+        }
+        counts[rank] = 0;
+    };
+    visit(visit, 0, 0);
+    sevenCards.build(keys[0], values[0]);
+    fewerCards.build(keys[1], values[1]);
+
+    // Suits of five to seven cards; the rest are never looked up.
+    for (uint32_t ranks = 0; ranks < (1u << kAceHighRank); ++ranks) {
+        int count = 0;
+        for (int r = 0; r < kAceHighRank; ++r) {
+            if (ranks & (1u << r)) {
+                const int tableRank = r + 1 == kAceHighRank ? 0 : r + 1;
+                cards[count++ % CH_TexasAlgorithm::kMaxCards] = tableRank * 4;
+            }
+        }
+        flush[ranks] = count >= 5 && count <= CH_TexasAlgorithm::kMaxCards ? entryOf(cards, count) : 0;
+        flushCategory[ranks] = static_cast<uint8_t>(flush[ranks] >> kEntryTypeShift);
+    }
+}
+
+const Tables& tables()
+{
+    static const Tables built;
+    return built;
+}
+
+// A hand as the lookups take it: the sum of its cards' numbers, the mask of its cards
+// and how many there are.
+struct Hand {
+    uint64_t sum = 0;
+    uint64_t cards = 0;
+    int count = 0;
+};
+
+template <int Count> inline void collectCards(const int* cards, Hand& hand)
+{
+    // Hidden and out-of-range values are left out; a repeated card counts once.
+    for (int i = 0; i < Count; ++i) {
+        const int card = cards[i];
+        if (static_cast<unsigned>(card) >= static_cast<unsigned>(kCardCount))
+            continue;
+        const uint64_t bit = uint64_t(1) << card;
+        if (hand.cards & bit)
+            continue;
+        hand.cards |= bit;
+        hand.sum += kCardNumbers.number[card];
+        ++hand.count;
+    }
+}
+
+inline Hand collect(const int* cards, int count)
+{
+    Hand hand;
+    if (!cards || count < 0)
+        return hand;
+    // Seven, the showdown's count, unrolled.
+    switch (count) {
+    case 0:
+        break;
+    case 1:
+        collectCards<1>(cards, hand);
+        break;
+    case 2:
+        collectCards<2>(cards, hand);
+        break;
+    case 3:
+        collectCards<3>(cards, hand);
+        break;
+    case 4:
+        collectCards<4>(cards, hand);
+        break;
+    case 5:
+        collectCards<5>(cards, hand);
+        break;
+    case 6:
+        collectCards<6>(cards, hand);
+        break;
+    default:
+        collectCards<CH_TexasAlgorithm::kMaxCards>(cards, hand);
+        break;
+    }
+    return hand;
+}
+
+// The suit holding five cards or more, -1 for none.
+inline int flushSuit(const Hand& hand)
+{
+    const uint64_t lanes = ((hand.sum >> kSuitCountShift) + kFlushBias) & kFlushBits;
+    return lanes ? __builtin_ctzll(lanes) / 4 : -1;
+}
+
+// The suit's ranks, bit 0 the deuce and bit 12 the ace.
+inline uint32_t suitRanks(uint64_t cards, int suit)
+{
+    uint64_t left = (cards >> suit) & kSuitZeroCards;
+    uint32_t ranks = 0;
+    while (left) {
+        const int card = __builtin_ctzll(left);
+        left &= left - 1;
+        ranks |= 1u << (aceHighRank(card) - 1);
+    }
+    return ranks;
+}
+
+inline const RankTable& rankTableFor(const Tables& all, const Hand& hand)
+{
+    return hand.count == CH_TexasAlgorithm::kMaxCards ? all.sevenCards : all.fewerCards;
+}
+
+} // namespace
 
 CH_TexasAlgorithm::CH_TexasAlgorithm()
     : best_cards {}
     , card_type(0)
-    , type_flags(0)
 {
 }
 
@@ -156,195 +376,38 @@ CH_TexasAlgorithm::~CH_TexasAlgorithm() = default;
 
 int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
 {
-    if (!cards || count < 0)
-        count = 0;
-    if (count > kMaxCards)
-        count = kMaxCards;
-
-    if (count == 2) {
+    if (cards && count == 2) {
         // Pre-flop only a pocket pair counts; a hidden card pairs with nothing.
         const int a = cards[0];
         const int b = cards[1];
-        return isDealtCard(a) && isDealtCard(b) && a != b && a / 4 == b / 4 ? kTexasOnePair : kTexasHighCard;
+        return a >= 0 && a < kCardCount && b >= 0 && b < kCardCount && a != b && a / 4 == b / 4
+            ? kTexasOnePair
+            : kTexasHighCard;
     }
 
-    // Every evaluation starts afresh, so that an object used twice cannot mix the
-    // findings of two hands.
-    card_type = kTexasHighCard;
-    type_flags = 0;
-
-    // The set of cards leaves out hidden ones and counts a repeated card once.
-    uint64_t bySuit = 0;
-    uint64_t byValue = 0;
-    for (int i = 0; i < count; ++i) {
-        if (isDealtCard(cards[i])) {
-            bySuit |= kCardBits.bySuit[cards[i]];
-            byValue |= kCardBits.byValue[cards[i]];
-        }
+    const Tables& all = tables();
+    const Hand hand = collect(cards, count);
+    const int suit = flushSuit(hand);
+    if (suit >= 0) {
+        const uint32_t entry = all.flush[suitRanks(hand.cards, suit)];
+        for (int place = 0; place < kBestCount; ++place)
+            best_cards[place] = static_cast<int>((entry >> (4 * place)) & 0xF) * 4 + suit;
+        card_type = static_cast<int>(entry >> kEntryTypeShift);
+        return card_type;
     }
-    const CardMap map(bySuit, byValue);
 
-    calc_flush_card_type(map);
-    calc_other_card_type(map);
-    get_best_card_by_map(map);
+    // Each place takes the nth highest suit the hand holds of its rank.
+    const RankTable& table = rankTableFor(all, hand);
+    const uint64_t key = hand.sum & kRankCountMask;
+    const uint32_t picks = table.picks(key);
+    for (int place = 0; place < kBestCount; ++place) {
+        const uint32_t pick = (picks >> (6 * place)) & 0x3Fu;
+        const int rank = static_cast<int>(pick & 0xFu);
+        const uint32_t suits = static_cast<uint32_t>(hand.cards >> kSuitsOfRank.low[rank]) & 0xFu;
+        best_cards[place] = rank ? rank * 4 + kSuitsOfRank.nth[suits][pick >> 4] : -1;
+    }
+    card_type = table.category(key);
     return card_type;
-}
-
-inline void CH_TexasAlgorithm::calc_flush_card_type(const CardMap& map)
-{
-    if (map.flushSuit < 0)
-        return;
-    const int suit = map.flushSuit;
-    const uint32_t ranks = map.suitRanks[suit];
-    const int top = straightTop(ranks);
-    if (top) {
-        for (int place = 0; place < kBestCount; ++place) {
-            const int rank = top - place;
-            best_cards[place] = (rank > 0 ? rank : kAceHighRank) * 4 + suit;
-        }
-        card_type = top == kAceHighRank ? kTexasRoyalFlush : kTexasStraightFlush;
-        return;
-    }
-    if (card_type <= kTexasStraight) {
-        uint32_t left = ranks;
-        for (int place = 0; place < kBestCount; ++place) {
-            const int rank = highestBit(left);
-            left &= ~(1u << rank);
-            best_cards[place] = rank * 4 + suit;
-        }
-        card_type = kTexasFlush;
-    }
-}
-
-inline void CH_TexasAlgorithm::calc_other_card_type(const CardMap& map)
-{
-    // The scan runs upward and stops at the first rank of four, so only the ranks
-    // below it add findings.
-    uint32_t scanned = kAllRanks;
-    uint16_t flags = 0;
-    if (map.fourRanks) {
-        flags |= kFlagFour;
-        scanned = (1u << __builtin_ctz(map.fourRanks)) - 1;
-    }
-    const uint32_t threes = map.threeOrMore & ~map.fourRanks & scanned;
-    if (threes)
-        flags |= hasTwoBits(threes) ? (kFlagThree | kFlagSecondThree) : kFlagThree;
-    const uint32_t pairs = map.twoOrMore & ~map.threeOrMore & scanned;
-    if (pairs)
-        flags |= hasTwoBits(pairs) ? (kFlagPair | kFlagSecondPair) : kFlagPair;
-    const uint32_t present = map.anyRanks & scanned;
-    if (runStarts(present))
-        flags |= kFlagRun;
-    if ((present & kLowFourRanks) == kLowFourRanks && (map.anyRanks & (1u << kAceHighRank)))
-        flags |= kFlagWheel;
-    flags |= kFlagHighCard;
-    type_flags = flags;
-}
-
-inline void CH_TexasAlgorithm::get_best_card_by_map(const CardMap& map)
-{
-    int place = 0;
-    const auto start = [&](int type) {
-        card_type = type;
-        place = 0;
-        for (int& card : best_cards)
-            card = -1;
-    };
-    // The cards of a rank from the highest suit down.
-    const auto putRank = [&](int rank, int cards) {
-        uint64_t left = map.byValue & rankNibble(rank);
-        for (; left && cards > 0; --cards) {
-            const int card = highestBit64(left);
-            left &= ~(uint64_t(1) << card);
-            best_cards[place++] = card;
-        }
-    };
-    // The first card of each of the highest ranks other than those given, until
-    // the five are full.
-    const auto putHighest = [&](uint64_t skipped) {
-        uint64_t left = map.byValue & ~skipped;
-        while (left && place < kBestCount) {
-            const int card = highestBit64(left);
-            left &= ~rankNibble(card / 4);
-            best_cards[place++] = card;
-        }
-    };
-    const uint16_t flags = type_flags;
-    const uint32_t exactlyTwo = map.twoOrMore & ~map.threeOrMore;
-    const uint32_t exactlyThree = map.threeOrMore & ~map.fourRanks;
-
-    // The sections run from four of a kind down, each only when its findings are
-    // set, and each gives way to a higher category already found (so a flush or a
-    // straight flush from the flush step is never lowered). A section that runs
-    // sets its own category, which every later section gives way to, so the first
-    // section whose findings are set decides: picked at once, one branch instead
-    // of seven.
-    int section = -1;
-    if (flags & kFlagFour)
-        section = kTexasFourOfAKind;
-    else if (((flags & kFlagThree) && (flags & kFlagPair)) || (flags & kFlagSecondThree))
-        section = kTexasFullHouse;
-    else if (flags & (kFlagRun | kFlagWheel))
-        section = kTexasStraight;
-    else if (flags & kFlagThree)
-        section = kTexasThreeOfAKind;
-    else if (flags & kFlagSecondPair)
-        section = kTexasTwoPairs;
-    else if (flags & kFlagPair)
-        section = kTexasOnePair;
-    else if (flags & kFlagHighCard)
-        section = kTexasHighCard;
-    if (section < 0 || card_type > section)
-        return;
-
-    start(section);
-    switch (section) {
-    case kTexasFourOfAKind: {
-        const int rank = highestBit(map.fourRanks);
-        putRank(rank, 4);
-        putHighest(rankNibble(rank));
-        break;
-    }
-    case kTexasFullHouse: {
-        const int three = highestBit(exactlyThree);
-        const uint32_t others = map.twoOrMore & ~(1u << three);
-        putRank(three, 3);
-        if (others)
-            putRank(highestBit(others), 2);
-        break;
-    }
-    case kTexasStraight: {
-        const int top = straightTop(map.anyRanks);
-        for (int i = 0; top && i < kBestCount; ++i) {
-            const int rank = top - i;
-            best_cards[place++] = map.first(rank > 0 ? rank : kAceHighRank);
-        }
-        break;
-    }
-    case kTexasThreeOfAKind: {
-        const int three = highestBit(exactlyThree);
-        putRank(three, 3);
-        putHighest(rankNibble(three));
-        break;
-    }
-    case kTexasTwoPairs: {
-        const int high = highestBit(exactlyTwo);
-        const int low = highestBit(exactlyTwo & ~(1u << high));
-        putRank(high, 2);
-        putRank(low, 2);
-        putHighest(rankNibble(high) | rankNibble(low));
-        break;
-    }
-    case kTexasOnePair: {
-        const int pair = highestBit(exactlyTwo);
-        putRank(pair, 2);
-        putHighest(rankNibble(pair));
-        break;
-    }
-    default:
-        putHighest(0);
-        break;
-    }
 }
 
 void CH_TexasAlgorithm::get_best_texas_card(int* out) const
@@ -398,8 +461,17 @@ void CH_TexasAlgorithm::card_a_to_min(int* cards, int count)
 
 int evaluateHandType(const int* cards, int count)
 {
-    CH_TexasAlgorithm algorithm;
-    return algorithm.calc_best_texas_card(cards, count);
+    if (cards && count == 2) {
+        CH_TexasAlgorithm algorithm;
+        return algorithm.calc_best_texas_card(cards, count);
+    }
+    // The category alone: one lookup, no five picked.
+    const Tables& all = tables();
+    const Hand hand = collect(cards, count);
+    const int suit = flushSuit(hand);
+    if (suit >= 0)
+        return all.flushCategory[suitRanks(hand.cards, suit)];
+    return rankTableFor(all, hand).category(hand.sum & kRankCountMask);
 }
 
 int evaluateBestHand(int* cards)

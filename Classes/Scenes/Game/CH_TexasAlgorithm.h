@@ -1,6 +1,7 @@
 // The hold'em hand evaluator: the category 0..9 and the best five of two to seven
 // cards. The table only names and highlights hands with it; the game server decides
-// every pot.
+// every pot. It looks hands up in tables built at start-up: one by the suit's ranks
+// for a flush, one by the count of each rank for every other hand.
 #pragma once
 
 #include <cstdint>
@@ -50,16 +51,9 @@ public:
     static void card_a_to_min(int* cards, int count);
 
 private:
-    struct CardMap;
-
-    void calc_flush_card_type(const CardMap& map);
-    void calc_other_card_type(const CardMap& map);
-    void get_best_card_by_map(const CardMap& map);
-
     // Ace-high coding inside the object.
     int best_cards[kBestCount];
     int card_type;
-    uint16_t type_flags;
 };
 
 // The table model's two ways in, each with a temporary evaluator.

@@ -1,6 +1,7 @@
 // Every one of the 133,784,560 seven-card hands: the count of each category against
-// the known totals, and on every hand the best five checked as five of the seven
-// whose own evaluation gives the same category and the same five in the same order.
+// the known totals, the category alone equal to the category with the five, and on
+// every hand the best five checked as five of the seven whose own evaluation gives the
+// same category and the same five in the same order.
 #include "Scenes/Game/CH_TexasAlgorithm.h"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ void checkHand(const int* hand, uint64_t handMask, Tally& tally)
     int best[5];
     algorithm.get_best_texas_card(best);
 
-    bool right = type >= 0 && type <= 9 && algorithm.get_best_card_type() == type;
+    bool right = type >= 0 && type <= 9 && algorithm.get_best_card_type() == type
+        && evaluateHandType(hand, 7) == type;
     // Five distinct cards, each one of the seven.
     uint64_t fiveMask = 0;
     for (int card : best) {

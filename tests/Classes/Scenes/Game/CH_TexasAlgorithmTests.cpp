@@ -1,4 +1,5 @@
 #include "Scenes/Game/CH_TexasAlgorithm.h"
+#include "Scenes/Game/TexasBitEvaluator.h"
 #include "TexasTestCards.h"
 
 #include <algorithm>
@@ -283,6 +284,40 @@ TEST(TexasAlgorithm, BestFiveIsTheBestOfEveryFiveOnRandomHands)
             previous = best;
             previousKey = key;
             previousType = type;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The tables against the direct evaluation they are built from, on hands of every
+// length with hidden, out-of-range and repeated values mixed in.
+TEST(TexasAlgorithm, LookupsAgreeWithTheDirectEvaluationOnHandsOfEveryLength)
+{
+    std::mt19937_64 random(20261229);
+    int failures = 0;
+    for (int round = 0; round < 100000 && failures < 10; ++round) {
+        const int count = static_cast<int>(random() % 9);
+        int hand[8];
+        for (int& card : hand) {
+            const int draw = static_cast<int>(random() % 64);
+            // Mostly cards, some hidden, some past the deck, a repeat now and then.
+            card = draw < 52 ? draw : draw < 58 ? -1 : draw < 60 ? 52 + draw : hand[0];
+        }
+        if (count == 2)
+            continue; // two cards only look for a pair, checked above
+        int expectedBest[5];
+        const int expectedType = texasbits::evaluate(hand, count, expectedBest);
+        CH_TexasAlgorithm algorithm;
+        const int type = algorithm.calc_best_texas_card(hand, count);
+        std::array<int, 5> best {};
+        algorithm.get_best_texas_card(best.data());
+        CH_TexasAlgorithm::card_a_to_min(expectedBest, 5);
+        const bool right = type == expectedType && evaluateHandType(hand, count) == expectedType
+            && std::equal(best.begin(), best.end(), expectedBest);
+        if (!right) {
+            ++failures;
+            ADD_FAILURE() << "hand of " << count << " starting " << hand[0] << "," << hand[1] << ","
+                          << hand[2] << ": type " << type << ", expected " << expectedType;
         }
     }
     EXPECT_EQ(failures, 0);
