@@ -111,6 +111,9 @@ void RecordData::ResponseMothBillList(engine::EventCustom* event)
     ReceivedReply reply(event, kModel);
     if (!reply.hasMessage())
         return;
+    // A refused month shows as an empty one: no bills and zero totals.
+    totalHands = 0;
+    totalWinChips = 0;
     totalCommission = 0;
     monthBills.clear();
     if (!reply.succeeded())

@@ -148,9 +148,9 @@ TEST_F(RecordDataTest, MonthBillsAreReplacedAndSortedNewestFirst)
             { 12, 13, 11 }, 30, -500, 8, false },
         { "no bill", peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 0 << 1 << 2 << 3 << 0; }),
             {}, 1, 2, 3, false },
-        { "a failed result keeps the totals and empties the list",
-            peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 9 << 99 << 99 << 99 << 0; }), {}, 1,
-            2, 0, false },
+        { "a failed result empties the list and zeroes the totals",
+            peers::StandInServer::frame(kBillList, [](QMessage& m) { m << 9 << 99 << 99 << 99 << 0; }), {}, 0,
+            0, 0, false },
         { "a count beyond the body",
             cutShort(peers::StandInServer::frame(kBillList,
                          [&](QMessage& m) {
