@@ -63,6 +63,12 @@ bool isPushMsgId(int msgId)
         0x10050e,
         0x102003,
         0x102004,
+        // Answers whose first field is no result code: the cash-out records, the baccarat
+        // statistics (a figure) and the baccarat settlement (a request type).
+        0x102207,
+        0x10220b,
+        0x102213,
+        0x102215,
         0x103307,
         0x10330a,
         0x10330d,

@@ -19,7 +19,8 @@ int countDigits(long long value);
 // stops after 19 counted digits; wraps modulo 2^64 (read back as signed).
 long long parseInt64(const std::string& text);
 
-// The 22 ids the servers push; the error filter reads no result code from them.
+// The 22 ids the servers push and the 4 answers whose first field is no result code; the
+// error filter reads no result code from them.
 bool isPushMsgId(int msgId);
 
 // A named event keeps its name; a message id becomes its decimal text ("%lu").

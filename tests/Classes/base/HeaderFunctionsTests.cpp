@@ -104,6 +104,11 @@ TEST(HeaderFunctions, PushMsgIds)
         0x103514,
         0x103517,
         0x103703,
+        // Answers without a result code.
+        0x102207,
+        0x10220b,
+        0x102213,
+        0x102215,
     };
     for (int id : pushIds) {
         SCOPED_TRACE(id);

@@ -184,6 +184,10 @@ TEST_F(RoutingTest, ErrorFilterShowsTheConfiguredBoxAndStillRoutes)
         { "a code without a record", SERVER_TYPE_FEP, kReply, [](QMessage& m) { m << 7; }, 0, "" },
         { "a one-button record", SERVER_TYPE_FEP, kReply, [](QMessage& m) { m << 5; }, 1, "五号错误" },
         { "a two-button record", SERVER_TYPE_FEP, kReply, [](QMessage& m) { m << 6; }, 2, "@ERR_SIX@" },
+        { "baccarat statistics: a figure of 5 is no code", SERVER_TYPE_FEP, 0x102213,
+            [](QMessage& m) { m << 5 << 0 << 0; }, 0, "" },
+        { "baccarat settlement: a request type of 5 is no code", SERVER_TYPE_FEP, 0x102215,
+            [](QMessage& m) { m << 5; }, 0, "" },
         { "a game-server reply", SERVER_TYPE_GAME, 0x103302, [](QMessage& m) { m << 5; }, 1, "五号错误" },
     };
     // The server's indexes of the test's own connections, after the lobby's.
