@@ -63,7 +63,7 @@ long long pngRawSize(uint32_t width, uint32_t height, int depth, int colourType,
     const int channels = colourType >= 0 && colourType < 7 ? kChannels[colourType] : 0;
     if (channels == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16))
         return 0;
-    if (static_cast<long long>(width) * height > Image::kMaxPixels)
+    if (static_cast<unsigned long long>(width) * height > static_cast<unsigned long long>(Image::kMaxPixels))
         return -1;
     const long long bits = static_cast<long long>(channels) * depth;
     auto rows
