@@ -264,6 +264,7 @@ void HomeScene::showDayCommissionPage(int first, int second, int third)
 void HomeScene::showMatchCommissionPage(int matchId)
 {
     recordPage("showMatchCommissionPage", kZSubPage, fmtstr("%d", matchId));
+    SettlePageLinks::ShowMatchCommissionPage(this, matchId);
 }
 
 void HomeScene::showDeskSettlementPage()

@@ -4,6 +4,7 @@
 
 std::function<void(engine::Node*, int, int)> SettlePageLinks::showMonthCommissionPage;
 std::function<void(engine::Node*, int, int, int)> SettlePageLinks::showDayCommissionPage;
+std::function<void(engine::Node*, int)> SettlePageLinks::showMatchCommissionPage;
 
 void SettlePageLinks::ShowMonthCommissionPage(engine::Node* lobby, int year, int month)
 {
@@ -21,8 +22,17 @@ void SettlePageLinks::ShowDayCommissionPage(engine::Node* lobby, int year, int m
         engine::log("SettlePageLinks: no day commission page for %d-%d-%d", year, month, day);
 }
 
+void SettlePageLinks::ShowMatchCommissionPage(engine::Node* lobby, int billId)
+{
+    if (showMatchCommissionPage)
+        showMatchCommissionPage(lobby, billId);
+    else
+        engine::log("SettlePageLinks: no table commission page for bill %d", billId);
+}
+
 void SettlePageLinks::reset()
 {
     showMonthCommissionPage = nullptr;
     showDayCommissionPage = nullptr;
+    showMatchCommissionPage = nullptr;
 }

@@ -13,9 +13,11 @@ class Node;
 struct SettlePageLinks {
     static std::function<void(engine::Node* lobby, int year, int month)> showMonthCommissionPage;
     static std::function<void(engine::Node* lobby, int year, int month, int day)> showDayCommissionPage;
+    static std::function<void(engine::Node* lobby, int billId)> showMatchCommissionPage;
 
     static void ShowMonthCommissionPage(engine::Node* lobby, int year, int month);
     static void ShowDayCommissionPage(engine::Node* lobby, int year, int month, int day);
+    static void ShowMatchCommissionPage(engine::Node* lobby, int billId);
 
     // Tests: empties every slot.
     static void reset();

@@ -3,6 +3,7 @@
 #include "Scenes/Home/HomeScene.h"
 #include "Scenes/Home/SettlePageLinks.h"
 #include "Scenes/Record/DayCommissionPage.h"
+#include "Scenes/Record/MatchCommissionPage.h"
 #include "Scenes/Record/MonthCommissionPage.h"
 
 #include "engine/base/Console.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kMonthPageName = "MonthCommissionPage";
 constexpr const char* kDayPageName = "DayCommissionPage";
+constexpr const char* kTablePageName = "MatchCommissionPage";
 
 // The lobby's page of that name; made, named and added at the z-order on first use.
 template <class Page> Page* settlePage(HomeScene* lobby, const char* name, int zOrder, bool& made)
@@ -58,6 +60,18 @@ void linkSettlePages()
             return;
         page->updateInfo(year, month, day);
         page->setLocalZOrder(HomeScene::kZOverSubPage);
+        page->show();
+    };
+    SettlePageLinks::showMatchCommissionPage = [](engine::Node* node, int billId) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<MatchCommissionPage>(lobby, kTablePageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        page->updateInfo(billId);
+        page->setLocalZOrder(HomeScene::kZSubPage);
         page->show();
     };
 }
