@@ -240,7 +240,7 @@ const std::string kPlayHands = playHands();
 // wait, so that its frame is the splash; the rest run in two starts of the host against
 // one world.
 const Step kSteps[] = {
-    { "02-launch-reaches-the-world", "wait 30\n", nullptr, nullptr,
+    { "02-launch-reaches-the-world", "wait 8\n", nullptr, nullptr,
         [](const Context& c) {
             // Port and version from the world; the launch goes on to the login scene.
             EXPECT_NE(c.host.console.find(
