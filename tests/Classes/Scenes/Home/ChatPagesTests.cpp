@@ -457,3 +457,18 @@ TEST_F(ClubChatPageTest, TheChatPageThatEnteredLastIsTheOneTold)
     push(message(ChatMsgInfo::kText, "not told to the club page"));
     EXPECT_FLOAT_EQ(list()->getContainer()->getContentSize().height, grown);
 }
+
+TEST_F(ClubChatPageTest, AClubNotInThePlayersListKeepsTitleBadgeAndUnreadCount)
+{
+    constexpr int kStranger = 77;
+    ChatInfoManager::getInstance()->userReciveChatMsg(
+        message(ChatMsgInfo::kText, "hi", kFriendId, "Bob", kChatNow, kStranger));
+    open(kStranger);
+    EXPECT_EQ(kit.findAs<engine::Label>("club_chat_page/title")->getString(), "");
+    EXPECT_EQ(badgeAtOpening, "0");
+    EXPECT_TRUE(ChatInfoManager::getInstance()->hasNewMsgInGroup(kStranger));
+    EXPECT_EQ(page->numberOfCellsInTableView(list()), 1);
+    // Leaving clears it.
+    kit.pressBack();
+    EXPECT_FALSE(ChatInfoManager::getInstance()->hasNewMsgInGroup(kStranger));
+}

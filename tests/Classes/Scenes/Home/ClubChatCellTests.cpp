@@ -330,4 +330,13 @@ TEST_F(ChatTest, TheEmoteChooserHandsBackItsPictureOrAsksToClose)
     ASSERT_TRUE(kit.pressAndSlideOff("angry.png", engine::Vec2(360, 600)));
     EXPECT_EQ(chosen.size(), 9u);
     EXPECT_TRUE(engine::testkit::screenshot(kit, chooser, "ChatEmoteChooser"));
+
+    // Without callbacks a touch does nothing at all.
+    chooser->setExpressClickCallback(nullptr);
+    chooser->closeCallback = nullptr;
+    ASSERT_TRUE(kit.tap("cry.png"));
+    kit.tap(engine::Vec2(360, 900));
+    EXPECT_EQ(chosen.size(), 9u);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(chooser->getParent(), kit.scene());
 }
