@@ -270,6 +270,7 @@ void HomeScene::showMatchCommissionPage(int matchId)
 void HomeScene::showDeskSettlementPage()
 {
     recordPage("showDeskSettlementPage", kZOverSubPage);
+    SettlePageLinks::ShowDeskSettlementPage(this);
 }
 
 void HomeScene::showSettleHelperPage(int showType)

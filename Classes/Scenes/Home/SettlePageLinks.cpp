@@ -5,6 +5,7 @@
 std::function<void(engine::Node*, int, int)> SettlePageLinks::showMonthCommissionPage;
 std::function<void(engine::Node*, int, int, int)> SettlePageLinks::showDayCommissionPage;
 std::function<void(engine::Node*, int)> SettlePageLinks::showMatchCommissionPage;
+std::function<void(engine::Node*)> SettlePageLinks::showDeskSettlementPage;
 
 void SettlePageLinks::ShowMonthCommissionPage(engine::Node* lobby, int year, int month)
 {
@@ -30,9 +31,18 @@ void SettlePageLinks::ShowMatchCommissionPage(engine::Node* lobby, int billId)
         engine::log("SettlePageLinks: no table commission page for bill %d", billId);
 }
 
+void SettlePageLinks::ShowDeskSettlementPage(engine::Node* lobby)
+{
+    if (showDeskSettlementPage)
+        showDeskSettlementPage(lobby);
+    else
+        engine::log("SettlePageLinks: no baccarat settlement page");
+}
+
 void SettlePageLinks::reset()
 {
     showMonthCommissionPage = nullptr;
     showDayCommissionPage = nullptr;
     showMatchCommissionPage = nullptr;
+    showDeskSettlementPage = nullptr;
 }

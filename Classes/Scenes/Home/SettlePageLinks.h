@@ -14,10 +14,12 @@ struct SettlePageLinks {
     static std::function<void(engine::Node* lobby, int year, int month)> showMonthCommissionPage;
     static std::function<void(engine::Node* lobby, int year, int month, int day)> showDayCommissionPage;
     static std::function<void(engine::Node* lobby, int billId)> showMatchCommissionPage;
+    static std::function<void(engine::Node* lobby)> showDeskSettlementPage;
 
     static void ShowMonthCommissionPage(engine::Node* lobby, int year, int month);
     static void ShowDayCommissionPage(engine::Node* lobby, int year, int month, int day);
     static void ShowMatchCommissionPage(engine::Node* lobby, int billId);
+    static void ShowDeskSettlementPage(engine::Node* lobby);
 
     // Tests: empties every slot.
     static void reset();

@@ -3,6 +3,7 @@
 #include "Scenes/Home/HomeScene.h"
 #include "Scenes/Home/SettlePageLinks.h"
 #include "Scenes/Record/DayCommissionPage.h"
+#include "Scenes/Record/DeskSettlementPage.h"
 #include "Scenes/Record/MatchCommissionPage.h"
 #include "Scenes/Record/MonthCommissionPage.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kMonthPageName = "MonthCommissionPage";
 constexpr const char* kDayPageName = "DayCommissionPage";
 constexpr const char* kTablePageName = "MatchCommissionPage";
+constexpr const char* kDeskPageName = "DeskSettlementPage";
 
 // The lobby's page of that name; made, named and added at the z-order on first use.
 template <class Page> Page* settlePage(HomeScene* lobby, const char* name, int zOrder, bool& made)
@@ -72,6 +74,20 @@ void linkSettlePages()
             return;
         page->updateInfo(billId);
         page->setLocalZOrder(HomeScene::kZSubPage);
+        page->show();
+    };
+    SettlePageLinks::showDeskSettlementPage = [](engine::Node* node) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<DeskSettlementPage>(lobby, kDeskPageName, HomeScene::kZOverSubPage, made);
+        if (!page)
+            return;
+        page->setBackBtnVisibale(true);
+        page->setLocalZOrder(HomeScene::kZOverSubPage);
+        page->setRequestType(DeskSettlementPage::kPerDate);
+        page->setHelperCallback([lobby](int panel) { lobby->showSettleHelperPage(panel); });
         page->show();
     };
 }
