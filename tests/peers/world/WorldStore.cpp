@@ -523,7 +523,9 @@ std::optional<std::string> WorldStore::picture(long long id)
 
 bool WorldStore::setBroadcastPicture(int account, long long picture)
 {
-    if (!this->picture(picture))
+    Statement known(m_db, "SELECT 1 FROM pictures WHERE id = ?");
+    known.bind(1, picture);
+    if (!known.row())
         return false;
     Statement s(m_db, "INSERT OR REPLACE INTO broadcast_pictures (account, picture) VALUES (?, ?)");
     s.bind(1, account).bind(2, picture);
