@@ -274,6 +274,23 @@ TEST_F(FriendPagesTest, AFriendsInformationCountsOnlyThatFriendsStatistics)
     kit.dispatcher()->dispatchCustomEvent(events::kSetSpecialEnd);
     EXPECT_EQ(info->getSpecialButton()->getTitleText(), text("FRIENDINFO_CANCELSPECIAL"));
 
+    // Delete: asked first; the second button sends; its success hides the page.
+    boxes.clear();
+    ASSERT_TRUE(kit.tap("friend_info_page/btn_option"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text("FRIENDINFO_DELETEFRIEND"));
+    ASSERT_TRUE(kit.tap("btn_second"));
+    const std::vector<ReceivedFrame> deleted = received(front, frontmsg::kDeleteFriendRequest);
+    ASSERT_EQ(deleted.size(), 1u);
+    ASSERT_TRUE(front.send(StandInServer::frame(
+        frontmsg::kDeleteFriendReply, [](QMessage& q) { q << 0 << std::string("ok"); })));
+    ASSERT_TRUE(stepUntil([&] { return kit.eventCount(events::kDeleteFriendEnd) == 1; }));
+    kit.stepSeconds(TitleWithBackLayer::kSlideSeconds);
+    EXPECT_FALSE(info->isVisible());
+
+    // Shown again for the paid analysis (which opens its page over this one).
+    info->show();
+    kit.stepSeconds(TitleWithBackLayer::kSlideSeconds);
     // The analysis: ten diamonds are needed; its success opens the analysis for type 3 only.
     UserData::getInstance()->SetDiamonNum(9);
     boxes.clear();
@@ -295,20 +312,6 @@ TEST_F(FriendPagesTest, AFriendsInformationCountsOnlyThatFriendsStatistics)
     EXPECT_EQ(analyses(), 0u);
     kit.dispatcher()->dispatchCustomEvent(events::kRequestStatisicSucessNotify, reinterpret_cast<void*>(3));
     EXPECT_EQ(analyses(), 1u);
-
-    // Delete: asked first; the second button sends; its success hides the page.
-    boxes.clear();
-    ASSERT_TRUE(kit.tap("friend_info_page/btn_option"));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, text("FRIENDINFO_DELETEFRIEND"));
-    boxes[0].onSecond();
-    const std::vector<ReceivedFrame> deleted = received(front, frontmsg::kDeleteFriendRequest);
-    ASSERT_EQ(deleted.size(), 1u);
-    ASSERT_TRUE(front.send(StandInServer::frame(
-        frontmsg::kDeleteFriendReply, [](QMessage& q) { q << 0 << std::string("ok"); })));
-    ASSERT_TRUE(stepUntil([&] { return kit.eventCount(events::kDeleteFriendEnd) == 1; }));
-    kit.stepSeconds(TitleWithBackLayer::kSlideSeconds);
-    EXPECT_FALSE(info->isVisible());
 
     // A friend of another kind is offered the cancel.
     stClubMebData odd = bob;
