@@ -286,14 +286,18 @@ void BaccaratHall::enter(Room& room, int connection, int account, bool created)
         m << 0 << 0;
     }));
     log("[world] game: account %lld entered baccarat room %lld\n", account, r.id);
-    if (room.state == kBetting)
+    if (paced() && room.state == kWaiting)
+        setState(room, kBetting, m_world.clock().nowMs());
+    else if (room.state == kBetting)
         sendTotals(room);
 }
 
 void BaccaratHall::leave(int account)
 {
-    if (Room* room = roomOf(account))
+    if (Room* room = roomOf(account)) {
         room->members.erase(account);
+        log("[world] game: account %lld left baccarat room %lld\n", account, room->record.id);
+    }
     m_members.erase(account);
 }
 
@@ -344,6 +348,20 @@ void BaccaratHall::bet(int connection, int account, QMessage& message)
         log("[world] baccarat: account %lld bet %lld on area %lld\n", account, area.second, area.first);
     }
     sendTotals(*room);
+    if (!paced())
+        return;
+    for (const auto& member : room->members) {
+        // A member's entry may be there empty: entering reads it.
+        const auto own = room->bets.find(member.first);
+        if (own == room->bets.end() || own->second.empty())
+            return;
+    }
+    // Every member has bet: the round is dealt and settled at once.
+    const int64_t now = m_world.clock().nowMs();
+    startDeal(*room, now);
+    while (room->dealt < room->coup.dealt.size())
+        sendCard(*room, now);
+    finishDeal(*room, now);
 }
 
 void BaccaratHall::sendTotals(Room& room)
@@ -389,11 +407,18 @@ void BaccaratHall::record(int connection, int account)
         return;
     }
     const auto rounds = roadRecord(room->record.id, kRecordRounds);
+    log("[world] baccarat: account %lld read the road of room %lld, %lld rounds\n", account, room->record.id,
+        static_cast<long long>(rounds.size()));
     m_server.send(connection, frame(0x10390e, [&](QMessage& m) {
         m << 0 << static_cast<int>(rounds.size());
         for (const auto& r : rounds)
             m << r.first << r.second.first << r.second.second;
     }));
+    if (paced() && room->state == kResult) {
+        const int64_t now = m_world.clock().nowMs();
+        nextRound(*room, now);
+        setState(*room, kBetting, now);
+    }
 }
 
 void BaccaratHall::broadcast(Room& room, const Bytes& bytes)
@@ -440,43 +465,68 @@ void BaccaratHall::settle(Room& room)
     ++room.round;
 }
 
+void BaccaratHall::sendCard(Room& room, int64_t nowMs)
+{
+    const auto card = room.coup.dealt[room.dealt++];
+    broadcast(room, frame(0x103908, [&](QMessage& m) { m << card.first << card.second; }));
+    room.nextCard = nowMs + kCardMs;
+}
+
+void BaccaratHall::finishDeal(Room& room, int64_t nowMs)
+{
+    const BaccaratCoup& c = room.coup;
+    broadcast(room, frame(0x103909, [&](QMessage& m) {
+        m << c.winner << false << c.playerPair << c.playerDragon << c.playerPoints << c.playerDragonPoints;
+        m << false << c.bankerPair << c.bankerDragon << c.bankerPoints << c.bankerDragonPoints;
+    }));
+    settle(room);
+    setState(room, kResult, nowMs);
+}
+
+void BaccaratHall::startDeal(Room& room, int64_t nowMs)
+{
+    room.coup = dealBaccaratCoup(room.shoe);
+    room.dealt = 0;
+    room.nextCard = nowMs + kCardMs;
+    setState(room, kDealing, nowMs);
+}
+
+void BaccaratHall::nextRound(Room& room, int64_t nowMs)
+{
+    room.coup = BaccaratCoup();
+    room.dealt = 0;
+    setState(room, kWaiting, nowMs);
+}
+
+bool BaccaratHall::paced() const
+{
+    return m_world.options().baccaratPaced;
+}
+
 void BaccaratHall::tick(int64_t nowMs)
 {
+    // Paced rooms move on the members' requests alone.
+    if (paced())
+        return;
     for (auto& entry : m_rooms) {
         Room& room = *entry.second;
         if (room.state == kDealing) {
             if (nowMs < room.nextCard)
                 continue;
-            if (room.dealt < room.coup.dealt.size()) {
-                const auto card = room.coup.dealt[room.dealt++];
-                broadcast(room, frame(0x103908, [&](QMessage& m) { m << card.first << card.second; }));
-                room.nextCard = nowMs + kCardMs;
-                continue;
-            }
-            const BaccaratCoup& c = room.coup;
-            broadcast(room, frame(0x103909, [&](QMessage& m) {
-                m << c.winner << false << c.playerPair << c.playerDragon << c.playerPoints
-                  << c.playerDragonPoints;
-                m << false << c.bankerPair << c.bankerDragon << c.bankerPoints << c.bankerDragonPoints;
-            }));
-            settle(room);
-            setState(room, kResult, nowMs);
+            if (room.dealt < room.coup.dealt.size())
+                sendCard(room, nowMs);
+            else
+                finishDeal(room, nowMs);
             continue;
         }
         if (nowMs < room.stateEnds)
             continue;
-        if (room.state == kWaiting) {
+        if (room.state == kWaiting)
             setState(room, kBetting, nowMs);
-        } else if (room.state == kBetting) {
-            room.coup = dealBaccaratCoup(room.shoe);
-            room.dealt = 0;
-            room.nextCard = nowMs + kCardMs;
-            setState(room, kDealing, nowMs);
-        } else {
-            room.coup = BaccaratCoup();
-            room.dealt = 0;
-            setState(room, kWaiting, nowMs);
-        }
+        else if (room.state == kBetting)
+            startDeal(room, nowMs);
+        else
+            nextRound(room, nowMs);
     }
 }
 

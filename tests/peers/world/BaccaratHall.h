@@ -3,6 +3,9 @@
 // another: waiting, betting (the bets taken from the balance), dealing card by card, the
 // result and the settlement into the balance. Rooms, rounds and bets are kept in the store
 // (tables baccarat_rooms, baccarat_rounds, baccarat_bets). Called with the world's lock held.
+// Paced (scripted runs): a round opens for bets as a member enters, is dealt and settled at
+// once when every member has bet, and the next round opens when a member asks for the road
+// record after the result.
 #pragma once
 
 #include "world/BaccaratRules.h"
@@ -74,6 +77,12 @@ private:
     void setState(Room& room, int state, int64_t nowMs);
     void sendTotals(Room& room);
     void settle(Room& room);
+    void startDeal(Room& room, int64_t nowMs);
+    void sendCard(Room& room, int64_t nowMs);
+    void finishDeal(Room& room, int64_t nowMs);
+    void nextRound(Room& room, int64_t nowMs);
+    // Scripted runs (WorldOptions::baccaratPaced): rounds follow the members, not the clock.
+    bool paced() const;
     std::vector<std::pair<int, std::pair<bool, bool>>> roadRecord(long long roomId, int limit);
 
     World& m_world;

@@ -45,6 +45,9 @@ struct WorldOptions {
     int webDelayMs = 0; // every web answer waits this long (scripted runs: the splash stays)
     std::string fixedCode; // scripted runs: this verification code instead of a random one
     int refusePort = 0; // scripted runs: the first port requests fail, as an unreachable server's
+    // Scripted runs: baccarat rounds follow the room's members instead of the clock (see
+    // BaccaratHall), since a headless host's waits run faster than real time.
+    bool baccaratPaced = false;
 };
 
 class World {

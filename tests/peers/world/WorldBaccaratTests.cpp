@@ -192,3 +192,88 @@ TEST_F(WorldBaccarat, ARoundIsDealtByTheRulesAndSettledIntoTheBalance)
 
 } // namespace
 } // namespace world::testing
+
+namespace world::testing {
+namespace {
+
+// Paced rooms (scripted runs of the desktop host, whose waits run faster than real time):
+// the round follows the members, never the clock.
+class WorldBaccaratPaced : public WorldFixture {
+protected:
+    WorldOptions options() const override
+    {
+        WorldOptions paced = WorldFixture::options();
+        paced.baccaratPaced = true;
+        return paced;
+    }
+};
+
+// The ids of the frames up to and including the first of the id (bounded); a round state
+// shows as 0x1039070 + the state.
+std::vector<unsigned int> idsUntil(FrameClient& client, unsigned int until)
+{
+    std::vector<unsigned int> out;
+    Frame frame;
+    for (int i = 0; i < 40 && client.next(frame, std::chrono::milliseconds(2000)); ++i) {
+        int state = 0;
+        if (frame.id == 0x103907) {
+            QMessage m = frame.message();
+            m >> state;
+        }
+        out.push_back(frame.id == 0x103907 ? 0x1039070 + static_cast<unsigned int>(state) : frame.id);
+        if (frame.id == until)
+            break;
+    }
+    return out;
+}
+
+using Ids = std::vector<unsigned int>;
+
+TEST_F(WorldBaccaratPaced, TheRoundIsDealtWhenEveryMemberHasBetAndMovesOnWithTheRoads)
+{
+    const Session creator = signUp("8613800000081");
+    const Session player = signUp("8613800000082");
+    FrameClient creatorGame, playerGame;
+    loginGame(creatorGame, creator);
+    loginGame(playerGame, player);
+
+    // Betting opens as the creator comes in, with no time passing.
+    creatorGame.send(0x103901, [](QMessage& m) { m << std::string("Paced room") << 0LL << 1; });
+    EXPECT_EQ(idsUntil(creatorGame, 0x103907), (Ids { 0x103902, 0x1039076 }));
+    long long roomId = 0;
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        const std::vector<BaccaratRoomRecord> rooms = world->game().baccarat().openRooms();
+        ASSERT_EQ(rooms.size(), 1u);
+        roomId = rooms[0].id;
+    }
+    playerGame.send(0x103903, [&](QMessage& m) { m << roomId; });
+    EXPECT_EQ(idsUntil(playerGame, 0x10390c), (Ids { 0x103904, 0x10390c }));
+
+    // One member's bet deals nothing, with a minute on the clock; the other's deals the
+    // whole round and settles it at once.
+    creatorGame.send(0x10390a, [](QMessage& m) { m << 1 << 2 << 100; });
+    EXPECT_EQ(idsUntil(creatorGame, 0x10390b), (Ids { 0x10390c, 0x10390b }));
+    EXPECT_EQ(idsUntil(playerGame, 0x10390c), (Ids { 0x10390c }));
+    clock.advance(60000);
+    playerGame.send(0x10390a, [](QMessage& m) { m << 1 << 1 << 100; });
+    const Ids round = idsUntil(playerGame, 0x103909);
+    ASSERT_GE(round.size(), 8u);
+    EXPECT_EQ(Ids(round.begin(), round.begin() + 3), (Ids { 0x10390b, 0x10390c, 0x1039077 }))
+        << "the reply, the totals with the bet, the dealing";
+    for (size_t i = 3; i + 1 < round.size(); ++i)
+        EXPECT_EQ(round[i], 0x103908u) << i;
+    EXPECT_LE(round.size(), 3u + 6u + 1u);
+    EXPECT_EQ(round.back(), 0x103909u);
+    EXPECT_EQ(idsUntil(playerGame, 0x103907), (Ids { 0x1039078 }));
+
+    // The result stays, whatever the clock says; the road record opens the next round.
+    clock.advance(60000);
+    playerGame.send(0x10390d);
+    EXPECT_EQ(idsUntil(playerGame, 0x10390e), (Ids { 0x10390e }));
+    EXPECT_EQ(idsUntil(playerGame, 0x103907), (Ids { 0x1039075 }));
+    EXPECT_EQ(idsUntil(playerGame, 0x103907), (Ids { 0x1039076 }));
+}
+
+} // namespace
+} // namespace world::testing
