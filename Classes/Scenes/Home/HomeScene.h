@@ -150,6 +150,9 @@ public:
     void showMatchCommissionPage(int matchId);
     void showDeskSettlementPage();
     void showSettleHelperPage(int showType);
+    // The statistics chooser, which no page opens, and the baccarat statistics behind it.
+    void showStaticTypePage();
+    void showBaiJiaLeStaticPage();
     void showCreateGamePage(int kind, int ownerId);
     void showCreateBaccaratPage();
     void showBroastImgChoosePage(std::function<void()> onClose);

@@ -74,6 +74,7 @@ void HomeScene::hideCurrentPage()
         break;
     case kTabRecord:
         recordPage("TotalSettlePage::hide", kZTabPage);
+        SettlePageLinks::HideTotalSettlePage(this);
         break;
     case kTabMy:
         recordPage("UIMyPage::hide", kZTabPage);
@@ -127,6 +128,7 @@ void HomeScene::showGamePage()
 void HomeScene::showTotalSettlePage()
 {
     recordPage("showTotalSettlePage", kZTabPage);
+    SettlePageLinks::ShowTotalSettlePage(this);
 }
 
 void HomeScene::showMyPage()
@@ -276,6 +278,19 @@ void HomeScene::showDeskSettlementPage()
 void HomeScene::showSettleHelperPage(int showType)
 {
     recordPage("showSettleHelperPage", kZTopPage, fmtstr("%d", showType));
+    SettlePageLinks::ShowSettleHelperPage(this, showType);
+}
+
+void HomeScene::showStaticTypePage()
+{
+    recordPage("showStaticTypePage", kZSubPage);
+    SettlePageLinks::ShowStaticTypePage(this);
+}
+
+void HomeScene::showBaiJiaLeStaticPage()
+{
+    recordPage("showBaiJiaLeStaticPage", kZSubPage);
+    SettlePageLinks::ShowBaiJiaLeStaticPage(this);
 }
 
 void HomeScene::showCreateGamePage(int kind, int ownerId)

@@ -6,6 +6,11 @@ std::function<void(engine::Node*, int, int)> SettlePageLinks::showMonthCommissio
 std::function<void(engine::Node*, int, int, int)> SettlePageLinks::showDayCommissionPage;
 std::function<void(engine::Node*, int)> SettlePageLinks::showMatchCommissionPage;
 std::function<void(engine::Node*)> SettlePageLinks::showDeskSettlementPage;
+std::function<void(engine::Node*)> SettlePageLinks::showTotalSettlePage;
+std::function<void(engine::Node*)> SettlePageLinks::hideTotalSettlePage;
+std::function<void(engine::Node*, int)> SettlePageLinks::showSettleHelperPage;
+std::function<void(engine::Node*)> SettlePageLinks::showStaticTypePage;
+std::function<void(engine::Node*)> SettlePageLinks::showBaiJiaLeStaticPage;
 
 void SettlePageLinks::ShowMonthCommissionPage(engine::Node* lobby, int year, int month)
 {
@@ -39,10 +44,54 @@ void SettlePageLinks::ShowDeskSettlementPage(engine::Node* lobby)
         engine::log("SettlePageLinks: no baccarat settlement page");
 }
 
+void SettlePageLinks::ShowTotalSettlePage(engine::Node* lobby)
+{
+    if (showTotalSettlePage)
+        showTotalSettlePage(lobby);
+    else
+        engine::log("SettlePageLinks: no the settlement tab");
+}
+
+void SettlePageLinks::HideTotalSettlePage(engine::Node* lobby)
+{
+    // Nothing to hide when the tab was never made.
+    if (hideTotalSettlePage)
+        hideTotalSettlePage(lobby);
+}
+
+void SettlePageLinks::ShowStaticTypePage(engine::Node* lobby)
+{
+    if (showStaticTypePage)
+        showStaticTypePage(lobby);
+    else
+        engine::log("SettlePageLinks: no the statistics chooser");
+}
+
+void SettlePageLinks::ShowBaiJiaLeStaticPage(engine::Node* lobby)
+{
+    if (showBaiJiaLeStaticPage)
+        showBaiJiaLeStaticPage(lobby);
+    else
+        engine::log("SettlePageLinks: no the baccarat statistics page");
+}
+
+void SettlePageLinks::ShowSettleHelperPage(engine::Node* lobby, int showType)
+{
+    if (showSettleHelperPage)
+        showSettleHelperPage(lobby, showType);
+    else
+        engine::log("SettlePageLinks: no settlement help page for panel %d", showType);
+}
+
 void SettlePageLinks::reset()
 {
     showMonthCommissionPage = nullptr;
     showDayCommissionPage = nullptr;
     showMatchCommissionPage = nullptr;
     showDeskSettlementPage = nullptr;
+    showTotalSettlePage = nullptr;
+    hideTotalSettlePage = nullptr;
+    showSettleHelperPage = nullptr;
+    showStaticTypePage = nullptr;
+    showBaiJiaLeStaticPage = nullptr;
 }

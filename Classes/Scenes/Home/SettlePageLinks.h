@@ -15,11 +15,21 @@ struct SettlePageLinks {
     static std::function<void(engine::Node* lobby, int year, int month, int day)> showDayCommissionPage;
     static std::function<void(engine::Node* lobby, int billId)> showMatchCommissionPage;
     static std::function<void(engine::Node* lobby)> showDeskSettlementPage;
+    static std::function<void(engine::Node* lobby)> showTotalSettlePage;
+    static std::function<void(engine::Node* lobby)> hideTotalSettlePage;
+    static std::function<void(engine::Node* lobby, int showType)> showSettleHelperPage;
+    static std::function<void(engine::Node* lobby)> showStaticTypePage;
+    static std::function<void(engine::Node* lobby)> showBaiJiaLeStaticPage;
 
     static void ShowMonthCommissionPage(engine::Node* lobby, int year, int month);
     static void ShowDayCommissionPage(engine::Node* lobby, int year, int month, int day);
     static void ShowMatchCommissionPage(engine::Node* lobby, int billId);
     static void ShowDeskSettlementPage(engine::Node* lobby);
+    static void ShowTotalSettlePage(engine::Node* lobby);
+    static void HideTotalSettlePage(engine::Node* lobby);
+    static void ShowSettleHelperPage(engine::Node* lobby, int showType);
+    static void ShowStaticTypePage(engine::Node* lobby);
+    static void ShowBaiJiaLeStaticPage(engine::Node* lobby);
 
     // Tests: empties every slot.
     static void reset();

@@ -4,8 +4,10 @@
 #include "Scenes/Home/SettlePageLinks.h"
 #include "Scenes/Record/DayCommissionPage.h"
 #include "Scenes/Record/DeskSettlementPage.h"
+#include "Scenes/Record/GameRecordPage.h"
 #include "Scenes/Record/MatchCommissionPage.h"
 #include "Scenes/Record/MonthCommissionPage.h"
+#include "Scenes/Record/TotalSettlePage.h"
 
 #include "engine/base/Console.h"
 
@@ -15,6 +17,9 @@ constexpr const char* kMonthPageName = "MonthCommissionPage";
 constexpr const char* kDayPageName = "DayCommissionPage";
 constexpr const char* kTablePageName = "MatchCommissionPage";
 constexpr const char* kDeskPageName = "DeskSettlementPage";
+constexpr const char* kTabPageName = "TotalSettlePage";
+constexpr const char* kHelperPageName = "SettleHelperPage";
+constexpr const char* kChooserPageName = "StaticTypePage";
 
 // The lobby's page of that name; made, named and added at the z-order on first use.
 template <class Page> Page* settlePage(HomeScene* lobby, const char* name, int zOrder, bool& made)
@@ -88,6 +93,55 @@ void linkSettlePages()
         page->setLocalZOrder(HomeScene::kZOverSubPage);
         page->setRequestType(DeskSettlementPage::kPerDate);
         page->setHelperCallback([lobby](int panel) { lobby->showSettleHelperPage(panel); });
+        page->show();
+    };
+    SettlePageLinks::showTotalSettlePage = [](engine::Node* node) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<TotalSettlePage>(lobby, kTabPageName, HomeScene::kZTabPage, made);
+        if (!page)
+            return;
+        if (made) {
+            if (GameRecordPage* poker = page->getPokerSettlePage()) {
+                poker->setCellCallback([lobby](long long billId) { lobby->showRecordDetailPage(billId); });
+                poker->setShowMonthCommissionPageCallback(
+                    [lobby](int year, int month) { lobby->showMonthCommissionPage(year, month); });
+            }
+            if (DeskSettlementPage* baccarat = page->getBaccaratSettlePage())
+                baccarat->setHelperCallback([lobby](int panel) { lobby->showSettleHelperPage(panel); });
+        }
+        page->setLocalZOrder(HomeScene::kZTabPage);
+        page->show();
+    };
+    SettlePageLinks::hideTotalSettlePage = [](engine::Node* node) {
+        if (auto* page = node ? dynamic_cast<TotalSettlePage*>(node->getChildByName(kTabPageName)) : nullptr)
+            page->hide();
+    };
+    SettlePageLinks::showSettleHelperPage = [](engine::Node* node, int showType) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<SettleHelperPage>(lobby, kHelperPageName, HomeScene::kZTopPage, made);
+        if (!page)
+            return;
+        page->setShowType(showType);
+        page->setLocalZOrder(HomeScene::kZTopPage);
+        page->show();
+    };
+    SettlePageLinks::showStaticTypePage = [](engine::Node* node) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<StaticTypePage>(lobby, kChooserPageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        page->setLocalZOrder(HomeScene::kZSubPage);
+        page->setKelvoBtnClick([lobby] { lobby->showCareerPage(); });
+        page->setBaijieleBtnClick([lobby] { lobby->showBaiJiaLeStaticPage(); });
         page->show();
     };
 }
