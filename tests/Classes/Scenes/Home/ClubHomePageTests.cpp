@@ -124,8 +124,16 @@ TEST_F(ClubHomePageTest, PendingRequestsShowTheButtonAndTheRedPointOnlyForTheNam
     ClubHomePage* page = openTab();
     ASSERT_NE(page, nullptr);
     giveClubs({ { 7, "Own club", static_cast<int>(kSelfId), 3 } }, { { 9, "Other club", 55, 1 } });
-    // The model asks for every club's join requests after the list.
-    EXPECT_EQ(received(front, frontmsg::kClubAskRequest, 2).size(), 2u);
+    // The model asks for every club's join requests after the list, in the list's order.
+    std::vector<int> asked;
+    for (size_t i = 1; i <= 2; ++i) {
+        const std::vector<int> fields = intsOf(frontmsg::kClubAskRequest, 1, i);
+        asked.insert(asked.end(), fields.begin(), fields.end());
+    }
+    std::vector<int> listed;
+    for (const ClubInfo& club : ClubData::getInstance()->GetClubList())
+        listed.push_back(club.clubId);
+    EXPECT_EQ(asked, listed);
     giveRequests(7, { { 2001, "Bob", 0 } });
     ClubCell2* own = nullptr;
     ClubCell2* other = nullptr;
