@@ -1,9 +1,14 @@
 // One frame of a busy screen through the software renderer: 300 pictures (a third turned,
 // some tinted or translucent) and 100 labels over a colour layer, 720 × 1280 design area.
-// The host must hold 60 frames a second, so a frame has to stay well under 16.7 ms.
+// The host must hold 60 frames a second, so a frame has to stay well under 16.7 ms. The
+// argument is the most bands a frame is drawn in (1: one core). The same screen under a
+// clipping layout as big as the frame (a scroll view's case) tests the stencil at every
+// pixel and so still blends pixel by pixel. Below, the cost of
+// handing a frame's bands out: threads started for each batch against the renderer's kept pool.
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/BandPool.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/render/Sprite.h"
@@ -13,16 +18,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Layout.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
-Scene* buildScreen(float frameWidth, float frameHeight)
+Scene* buildScreen(float frameWidth, float frameHeight, bool clipped)
 {
     Director* director = Director::getInstance();
     director->reset();
@@ -36,7 +45,15 @@ Scene* buildScreen(float frameWidth, float frameHeight)
     Random random;
     random.seed(7);
     Scene* scene = Scene::create();
-    scene->addChild(LayerColor::create(Color4B(20, 90, 50, 255)));
+    Node* screen = scene;
+    if (clipped) {
+        auto* layout = ui::Layout::create();
+        layout->setContentSize(Size(720, 1280));
+        layout->setClippingEnabled(true);
+        scene->addChild(layout);
+        screen = layout;
+    }
+    screen->addChild(LayerColor::create(Color4B(20, 90, 50, 255)));
     for (int i = 0; i < 300; ++i) {
         Sprite* sprite = Sprite::create("Baccarat_poker/poker_" + std::to_string(i % 45) + ".png");
         if (!sprite)
@@ -49,7 +66,7 @@ Scene* buildScreen(float frameWidth, float frameHeight)
             sprite->setColor(Color3B(155, 155, 155));
         if (i % 7 == 0)
             sprite->setOpacity(150);
-        scene->addChild(sprite);
+        screen->addChild(sprite);
     }
     const char* texts[] = { "俱乐部", "Blinds 50/100", "底池: 12,500", "Player 8", "等待中…" };
     for (int i = 0; i < 100; ++i) {
@@ -57,7 +74,7 @@ Scene* buildScreen(float frameWidth, float frameHeight)
             = Label::createWithSystemFont(texts[i % 5], "幼圆", static_cast<float>(24 + (i % 3) * 4));
         label->setPosition(
             static_cast<float>(random.nextInt(60, 660)), static_cast<float>(random.nextInt(20, 1260)));
-        scene->addChild(label, 1);
+        screen->addChild(label, 1);
     }
     director->runWithScene(scene);
     FrameRenderer::getInstance()->install();
@@ -65,10 +82,11 @@ Scene* buildScreen(float frameWidth, float frameHeight)
     return scene;
 }
 
-void frame(benchmark::State& state, float width, float height)
+void frame(benchmark::State& state, float width, float height, bool clipped = false)
 {
-    Scene* scene = buildScreen(width, height);
+    Scene* scene = buildScreen(width, height, clipped);
     FrameRenderer* renderer = FrameRenderer::getInstance();
+    renderer->getRenderer()->setMaxBands(static_cast<int>(state.range(0)));
     // Wall time: the bands draw on other threads, so the main thread's CPU time is only a
     // part of a frame and a rate over it overstates the frames a second.
     const auto start = std::chrono::steady_clock::now();
@@ -81,6 +99,7 @@ void frame(benchmark::State& state, float width, float height)
     state.counters["commands"] = static_cast<double>(renderer->getRenderer()->getCommands().size());
     state.counters["wall_ms"] = wall > 0 ? wall * 1e3 / frames : 0;
     state.counters["fps"] = wall > 0 ? frames / wall : 0;
+    renderer->getRenderer()->setMaxBands(4);
     renderer->reset();
     Director::getInstance()->reset();
 }
@@ -89,13 +108,46 @@ void BM_RenderFullFrame720x1280(benchmark::State& state)
 {
     frame(state, 720, 1280);
 }
-BENCHMARK(BM_RenderFullFrame720x1280)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullFrame720x1280)->Arg(4)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_RenderFullFrame720x1280_Clipped(benchmark::State& state)
+{
+    frame(state, 720, 1280, true);
+}
+BENCHMARK(BM_RenderFullFrame720x1280_Clipped)->Arg(4)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The desktop window: the same screen shown at half size.
 void BM_RenderWindowFrame360x640(benchmark::State& state)
 {
     frame(state, 360, 640);
 }
-BENCHMARK(BM_RenderWindowFrame360x640)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWindowFrame360x640)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Four bands of no work: what a batch of commands paid to start its bands before the pool,
+// and what it pays now.
+void BM_BandHandOut_ThreadsPerBatch(benchmark::State& state)
+{
+    int touched[4] = {};
+    const auto band = [&](int b) { benchmark::DoNotOptimize(++touched[b]); };
+    for (auto _ : state) {
+        std::vector<std::thread> workers;
+        for (int b = 1; b < 4; ++b)
+            workers.emplace_back(band, b);
+        band(0);
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+}
+BENCHMARK(BM_BandHandOut_ThreadsPerBatch)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_BandHandOut_KeptPool(benchmark::State& state)
+{
+    BandPool pool(4);
+    int touched[4] = {};
+    const std::function<void(int)> band = [&](int b) { benchmark::DoNotOptimize(++touched[b]); };
+    for (auto _ : state)
+        pool.run(band);
+}
+BENCHMARK(BM_BandHandOut_KeptPool)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

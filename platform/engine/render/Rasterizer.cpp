@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace raster {
 
@@ -145,6 +149,85 @@ struct SpanJob {
     BlendFunc blend;
 };
 
+#if defined(__SSE2__)
+// div255 on eight 16-bit lanes (each at most 255 × 255).
+inline __m128i div255Lanes(__m128i x)
+{
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two premultiplied pixels (16-bit lanes) over two target pixels.
+inline __m128i overLanes(__m128i source, __m128i target)
+{
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(source, div255Lanes(_mm_mullo_epi16(target, keep)));
+}
+#endif
+
+// Premultiplied texels over target pixels, tinted first when asked: d = s + d (255 - s
+// alpha) / 255 per channel, as the per-pixel span computes it (an opaque texel gives s, a
+// texel of zeros leaves d).
+template <bool Tinted> inline void overPixel(uint8_t* out, const uint8_t* texel, const int* color)
+{
+    int s[4];
+    for (int k = 0; k < 4; ++k)
+        s[k] = Tinted ? div255(texel[k] * color[k]) : texel[k];
+    const int keep = 255 - s[3];
+    for (int k = 0; k < 4; ++k) {
+        const int v = s[k] + div255(out[k] * keep);
+        out[k] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+}
+
+#if defined(__SSE2__)
+inline __m128i tintLanes(const int* color)
+{
+    return _mm_setr_epi16(static_cast<int16_t>(color[0]), static_cast<int16_t>(color[1]),
+        static_cast<int16_t>(color[2]), static_cast<int16_t>(color[3]), static_cast<int16_t>(color[0]),
+        static_cast<int16_t>(color[1]), static_cast<int16_t>(color[2]), static_cast<int16_t>(color[3]));
+}
+
+// Four pixels at once; four opaque untinted texels are stored whole, four of zeros skipped.
+template <bool Tinted> inline void overBlock(uint8_t* out, __m128i texels, __m128i tint)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (!Tinted) {
+        const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(texels, alphas), alphas)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), texels);
+            return;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) == 0xFFFF)
+            return;
+    }
+    __m128i low = _mm_unpacklo_epi8(texels, zero);
+    __m128i high = _mm_unpackhi_epi8(texels, zero);
+    if (Tinted) {
+        low = div255Lanes(_mm_mullo_epi16(low, tint));
+        high = div255Lanes(_mm_mullo_epi16(high, tint));
+    }
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    low = overLanes(low, _mm_unpacklo_epi8(target, zero));
+    high = overLanes(high, _mm_unpackhi_epi8(target, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+}
+#endif
+
+// Texels laid one to a pixel along a row of the target.
+template <bool Tinted> void overRow(uint8_t* dst, const uint8_t* src, int count, const int* color)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i tint = tintLanes(color);
+    for (; i + 4 <= count; i += 4)
+        overBlock<Tinted>(dst + i * 4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4)), tint);
+#endif
+    for (; i < count; ++i)
+        overPixel<Tinted>(dst + i * 4, src + i * 4, color);
+}
+
 template <int Kind, bool Tinted, bool Clipped, BlendKind Blend> void fastSpan(const SpanJob& job)
 {
     uint8_t* dst = job.dst;
@@ -171,66 +254,108 @@ template <int Kind, bool Tinted, bool Clipped, BlendKind Blend> void fastSpan(co
         levelRow
             = job.texels + static_cast<size_t>(ty) * static_cast<size_t>(tw) * (Kind == kCoverage ? 1 : 4);
     }
-    for (int i = 0; i < job.count; ++i, dst += 4, fx += job.dfx, fy += job.dfy) {
-        if (Clipped && (job.stencil[i] & job.clipMask) != job.clipValue)
-            continue;
-        int s[4];
-        if (Kind == kFlat) {
-            s[0] = job.color[0], s[1] = job.color[1], s[2] = job.color[2], s[3] = job.color[3];
-        } else {
-            int tx = static_cast<int>(fx >> 16);
-            tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
-            const uint8_t* row = levelRow;
-            if (!level) {
-                int ty = static_cast<int>(fy >> 16);
-                ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
-                row = job.texels
-                    + static_cast<size_t>(ty) * static_cast<size_t>(tw) * (Kind == kCoverage ? 1 : 4);
-            }
-            if (Kind == kCoverage) {
-                int c = row[tx];
-                if (c == 0)
-                    continue;
-                for (int k = 0; k < 4; ++k)
-                    s[k] = div255(c * job.color[k]);
+    // Pixel by pixel, the columns from..to of the span.
+    const auto pixels = [&](int from, int to) {
+        dst = job.dst + static_cast<size_t>(from) * 4;
+        fx = job.fx + job.dfx * from;
+        fy = job.fy + job.dfy * from;
+        for (int i = from; i < to; ++i, dst += 4, fx += job.dfx, fy += job.dfy) {
+            if (Clipped && (job.stencil[i] & job.clipMask) != job.clipValue)
+                continue;
+            int s[4];
+            if (Kind == kFlat) {
+                s[0] = job.color[0], s[1] = job.color[1], s[2] = job.color[2], s[3] = job.color[3];
             } else {
-                const uint8_t* texel = row + static_cast<size_t>(tx) * 4;
-                if (!Tinted && Kind == kTexels && Blend == BlendKind::PremultipliedOver) {
-                    if (texel[3] == 255) {
-                        std::memcpy(dst, texel, 4);
-                        continue;
-                    }
-                    if (texel[3] == 0 && texel[0] == 0 && texel[1] == 0 && texel[2] == 0)
-                        continue;
+                int tx = static_cast<int>(fx >> 16);
+                tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+                const uint8_t* row = levelRow;
+                if (!level) {
+                    int ty = static_cast<int>(fy >> 16);
+                    ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+                    row = job.texels
+                        + static_cast<size_t>(ty) * static_cast<size_t>(tw) * (Kind == kCoverage ? 1 : 4);
                 }
-                int r = texel[0], g = texel[1], b = texel[2];
-                if (Kind == kGrayTexels)
-                    r = g = b = (r * 77 + g * 150 + b * 29) >> 8;
-                if (Tinted) {
-                    s[0] = div255(r * job.color[0]);
-                    s[1] = div255(g * job.color[1]);
-                    s[2] = div255(b * job.color[2]);
-                    s[3] = div255(texel[3] * job.color[3]);
+                if (Kind == kCoverage) {
+                    int c = row[tx];
+                    if (c == 0)
+                        continue;
+                    for (int k = 0; k < 4; ++k)
+                        s[k] = div255(c * job.color[k]);
                 } else {
-                    s[0] = r, s[1] = g, s[2] = b, s[3] = texel[3];
+                    const uint8_t* texel = row + static_cast<size_t>(tx) * 4;
+                    if (!Tinted && Kind == kTexels && Blend == BlendKind::PremultipliedOver) {
+                        if (texel[3] == 255) {
+                            std::memcpy(dst, texel, 4);
+                            continue;
+                        }
+                        if (texel[3] == 0 && texel[0] == 0 && texel[1] == 0 && texel[2] == 0)
+                            continue;
+                    }
+                    int r = texel[0], g = texel[1], b = texel[2];
+                    if (Kind == kGrayTexels)
+                        r = g = b = (r * 77 + g * 150 + b * 29) >> 8;
+                    if (Tinted) {
+                        s[0] = div255(r * job.color[0]);
+                        s[1] = div255(g * job.color[1]);
+                        s[2] = div255(b * job.color[2]);
+                        s[3] = div255(texel[3] * job.color[3]);
+                    } else {
+                        s[0] = r, s[1] = g, s[2] = b, s[3] = texel[3];
+                    }
                 }
             }
-        }
-        if (Blend == BlendKind::PremultipliedOver) {
-            if (s[3] == 255) {
-                dst[0] = static_cast<uint8_t>(s[0]), dst[1] = static_cast<uint8_t>(s[1]);
-                dst[2] = static_cast<uint8_t>(s[2]), dst[3] = 255;
-            } else if (s[3] != 0 || s[0] || s[1] || s[2]) {
-                int keep = 255 - s[3];
-                for (int k = 0; k < 4; ++k) {
-                    int v = s[k] + div255(dst[k] * keep);
-                    dst[k] = static_cast<uint8_t>(v > 255 ? 255 : v);
+            if (Blend == BlendKind::PremultipliedOver) {
+                if (s[3] == 255) {
+                    dst[0] = static_cast<uint8_t>(s[0]), dst[1] = static_cast<uint8_t>(s[1]);
+                    dst[2] = static_cast<uint8_t>(s[2]), dst[3] = 255;
+                } else if (s[3] != 0 || s[0] || s[1] || s[2]) {
+                    int keep = 255 - s[3];
+                    for (int k = 0; k < 4; ++k) {
+                        int v = s[k] + div255(dst[k] * keep);
+                        dst[k] = static_cast<uint8_t>(v > 255 ? 255 : v);
+                    }
                 }
+            } else {
+                blendPixel(dst, s, Blend, job.blend);
             }
-        } else {
-            blendPixel(dst, s, Blend, job.blend);
         }
+    };
+    // An unturned, unscaled picture: its texels run along the row one to a pixel, so the
+    // columns that need no clamping go as a block; only the ends go pixel by pixel.
+    if (Kind == kTexels && !Clipped && Blend == BlendKind::PremultipliedOver && level
+        && job.dfx == (int64_t(1) << 16)) {
+        const int64_t first = job.fx >> 16;
+        const int begin = static_cast<int>(std::min<int64_t>(job.count, std::max<int64_t>(0, -first)));
+        const int end = static_cast<int>(std::max<int64_t>(begin, std::min<int64_t>(job.count, tw - first)));
+        pixels(0, begin);
+        overRow<Tinted>(
+            job.dst + static_cast<size_t>(begin) * 4, levelRow + (first + begin) * 4, end - begin, job.color);
+        pixels(end, job.count);
+        return;
     }
+#if defined(__SSE2__)
+    // Turned or scaled: each pixel's texel is fetched as the per-pixel span fetches it,
+    // four at a time, and the four blended at once.
+    if (Kind == kTexels && !Clipped && Blend == BlendKind::PremultipliedOver) {
+        const __m128i tint = tintLanes(job.color);
+        int i = 0;
+        for (; i + 4 <= job.count; i += 4) {
+            uint32_t words[4];
+            for (int j = 0; j < 4; ++j) {
+                const int64_t x = job.fx + job.dfx * (i + j), y = job.fy + job.dfy * (i + j);
+                int tx = static_cast<int>(x >> 16), ty = static_cast<int>(y >> 16);
+                tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+                ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+                std::memcpy(&words[j], job.texels + (static_cast<size_t>(ty) * tw + tx) * 4, 4);
+            }
+            overBlock<Tinted>(job.dst + static_cast<size_t>(i) * 4,
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(words)), tint);
+        }
+        pixels(i, job.count);
+        return;
+    }
+#endif
+    pixels(0, job.count);
 }
 
 using SpanFunction = void (*)(const SpanJob&);

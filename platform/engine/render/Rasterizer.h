@@ -15,7 +15,12 @@
 #include <vector>
 
 namespace engine {
+class BandPool;
+
 namespace raster {
+
+// Targets of this many pixels or more are drawn in bands when a pool is given.
+constexpr size_t kBandedPixels = 200000;
 
 // x / 255, rounded, for products of two 0..255 values.
 inline int div255(int x)
@@ -78,9 +83,10 @@ struct Fill {
 void fillPolygon(RasterTarget& target, const std::vector<Vec2>& pixelPoints, const Fill& fill);
 
 // Draws the commands in render order (see Renderer). Big targets are drawn in horizontal
-// bands on a few threads; everything lazy (pictures, glyphs, blurs) is made first, on the
-// calling thread, and custom commands run there, in order, between the bands' work.
-void execute(RasterTarget& target, const std::vector<RenderCommand>& commands);
+// bands on the pool's threads (none: all on the calling thread); everything lazy
+// (pictures, glyphs, blurs) is made first, on the calling thread, and custom commands run
+// there, in order, between the bands' work.
+void execute(RasterTarget& target, const std::vector<RenderCommand>& commands, BandPool* bands = nullptr);
 
 // Pictures: premultiplies RGBA8 in place; writes a stand-in picture's name on its pixels.
 void premultiply(uint8_t* rgba, size_t length);

@@ -1,6 +1,7 @@
 // Commands to pixels: the render order, clip levels and the building of quads and polygons
 // from each kind of command (on the calling thread), then the drawing in bands.
 #include "engine/base/Console.h"
+#include "engine/render/BandPool.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/GLProgram.h"
@@ -590,36 +591,28 @@ void runOp(RasterTarget& target, const Op& op, int rowBegin, int rowEnd)
 }
 
 // Bands share nothing but the pixels and stencil rows each owns.
-void runOps(RasterTarget& target, const std::vector<Op>& ops, size_t from, size_t to)
+void runOps(RasterTarget& target, const std::vector<Op>& ops, size_t from, size_t to, BandPool* pool)
 {
     if (from >= to)
         return;
-    size_t pixels = static_cast<size_t>(target.width) * target.height;
-    unsigned hardware = std::thread::hardware_concurrency();
-    int bands
-        = pixels >= 200000 && to - from >= 8 ? static_cast<int>(std::min(4u, std::max(1u, hardware))) : 1;
+    const size_t pixels = static_cast<size_t>(target.width) * target.height;
+    const int bands = pool && pixels >= kBandedPixels && to - from >= 8 ? pool->getBandCount() : 1;
     if (bands <= 1) {
         for (size_t i = from; i < to; ++i)
             runOp(target, ops[i], 0, target.height);
         return;
     }
-    int rows = (target.height + bands - 1) / bands;
-    auto band = [&](int b) {
-        int rowBegin = b * rows, rowEnd = std::min(target.height, rowBegin + rows);
+    const int rows = (target.height + bands - 1) / bands;
+    pool->run([&](int b) {
+        const int rowBegin = b * rows, rowEnd = std::min(target.height, rowBegin + rows);
         for (size_t i = from; i < to; ++i)
             runOp(target, ops[i], rowBegin, rowEnd);
-    };
-    std::vector<std::thread> workers;
-    for (int b = 1; b < bands; ++b)
-        workers.emplace_back(band, b);
-    band(0);
-    for (std::thread& worker : workers)
-        worker.join();
+    });
 }
 
 } // namespace
 
-void execute(RasterTarget& target, const std::vector<RenderCommand>& commands)
+void execute(RasterTarget& target, const std::vector<RenderCommand>& commands, BandPool* bands)
 {
     if (target.empty() || commands.empty())
         return;
@@ -721,11 +714,11 @@ void execute(RasterTarget& target, const std::vector<RenderCommand>& commands)
     for (size_t i = 0; i < ops.size(); ++i) {
         if (ops[i].kind != Op::Custom)
             continue;
-        runOps(target, ops, segment, i);
+        runOps(target, ops, segment, i, bands);
         (*ops[i].callback)();
         segment = i + 1;
     }
-    runOps(target, ops, segment, ops.size());
+    runOps(target, ops, segment, ops.size(), bands);
 }
 
 } // namespace raster
@@ -750,6 +743,16 @@ void Renderer::popClipRect(const Node* node)
     addCommand(std::move(command));
 }
 
+int Renderer::defaultBands()
+{
+    return static_cast<int>(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
+}
+
+void Renderer::setMaxBands(int bands)
+{
+    m_maxBands = std::max(1, bands);
+}
+
 void Renderer::render()
 {
     size_t from = m_rendered;
@@ -759,7 +762,13 @@ void Renderer::render()
     // A copy: custom commands may record more while these draw.
     std::vector<RenderCommand> batch(
         m_commands.begin() + static_cast<std::ptrdiff_t>(from), m_commands.end());
-    raster::execute(*m_target, batch);
+    const size_t pixels = static_cast<size_t>(m_target->width) * m_target->height;
+    const int bands = pixels >= raster::kBandedPixels ? m_maxBands : 1;
+    if (bands <= 1)
+        m_bands.reset();
+    else if (!m_bands || m_bands->getBandCount() != bands)
+        m_bands = std::make_shared<BandPool>(bands);
+    raster::execute(*m_target, batch, m_bands.get());
 }
 
 } // namespace engine

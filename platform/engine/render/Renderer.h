@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class BandPool;
 class GLProgramState;
 class Node;
 class Texture2D;
@@ -101,12 +103,19 @@ public:
     RasterTarget* getTarget() const { return m_target; }
     // Draws what was recorded since the last render() into the target, at once.
     void render();
+    // A big target is drawn in this many bands at most, on threads that live with the
+    // renderer (1: all on the calling thread). The default is the machine's cores, up to 4.
+    void setMaxBands(int bands);
 
 private:
     std::vector<RenderCommand> m_commands;
     size_t m_rendered = 0;
     uint64_t m_frames = 0;
     RasterTarget* m_target = nullptr;
+    int m_maxBands = defaultBands();
+    std::shared_ptr<BandPool> m_bands; // made at the first big target
+
+    static int defaultBands();
 };
 
 } // namespace engine

@@ -380,3 +380,94 @@ TEST_F(RasterTest, TheFrameMapsTheDesignAreaOntoTheWindowAndCapturesIt)
     EXPECT_EQ(data[(639 * 360) * 4], 255); // bottom-left red
     EXPECT_EQ(data[0], 0); // top-left black
 }
+
+// Unclipped pictures are blended four pixels at a time: an unturned one at its own size
+// takes its texels a row at a time, a mirrored one fetches them pixel by pixel. Both must
+// give the pixels of the one-pixel-at-a-time blend that a clipped picture goes through,
+// byte for byte, over a backdrop of many colours, tinted or not, whole or cut by the
+// frame's edges.
+TEST_F(RasterTest, PicturesBlendedFourPixelsAtATimeMatchThePixelByPixelBlend)
+{
+    const int w = 37, h = 5;
+    // Opaque columns, then columns of zeros, then translucent ones of every kind.
+    const auto texel = [](int x, int y) {
+        const int a = x < 9 ? 255 : x < 13 ? 0 : (x * 53 + y * 31) % 256;
+        return Rgba { a * x / 40, a * (40 - x) / 40, a * y / 5, a };
+    };
+    auto* picture = makeTexture(w, h, texel);
+    auto* mirrored = makeTexture(w, h, [&](int x, int y) { return texel(w - 1 - x, y); });
+    auto* backdrop = makeTexture(60, 12, [](int x, int y) {
+        return Rgba { x * 4, 255 - x * 4, y * 20, 255 };
+    });
+    struct Case {
+        const char* name;
+        float x;
+        bool tinted;
+    };
+    const Case cases[] = {
+        { "inside", 10, false },
+        { "inside, tinted and translucent", 10, true },
+        { "cut by the left edge", -7, false },
+        { "cut by the right edge, tinted", 41, true },
+    };
+    enum Way { kRow, kMirrored, kClipped, kWays };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> drawn[kWays];
+        for (int way = kRow; way < kWays; ++way) {
+            auto* root = engine::ui::Layout::create();
+            root->setContentSize(engine::Size(60, 12));
+            root->setClippingEnabled(way == kClipped);
+            auto* back = engine::Sprite::createWithTexture(backdrop);
+            back->setAnchorPoint(Vec2::ZERO);
+            root->addChild(back);
+            auto* sprite = engine::Sprite::createWithTexture(way == kMirrored ? mirrored : picture);
+            sprite->setAnchorPoint(Vec2::ZERO);
+            sprite->setPosition(c.x, 3);
+            sprite->setFlippedX(way == kMirrored);
+            if (c.tinted) {
+                sprite->setColor(Color3B(155, 100, 230));
+                sprite->setOpacity(150);
+            }
+            root->addChild(sprite);
+            draw(root, 60, 12);
+            drawn[way].assign(m_target.pixels, m_target.pixels + 60 * 12 * 4);
+        }
+        EXPECT_EQ(drawn[kRow], drawn[kClipped]);
+        EXPECT_EQ(drawn[kMirrored], drawn[kClipped]);
+        // The picture did draw: its opaque first column is not the backdrop.
+        if (!c.tinted && c.x >= 0) {
+            EXPECT_PRED3(near, at(static_cast<int>(c.x), 4), (texel(0, 3)), 0);
+        }
+    }
+}
+
+// A big target is drawn in bands on the renderer's threads; the pixels are those of one
+// band on one thread, byte for byte, frame after frame.
+TEST_F(RasterTest, BandsOnThreadsDrawTheSamePixelsAsOneBand)
+{
+    auto* picture = makeTexture(50, 30, [](int x, int y) {
+        const int a = x % 7 == 0 ? 128 : 255;
+        return Rgba { x * 5 * a / 255, y * 8 * a / 255, (x * y) % 200 * a / 255, a };
+    });
+    auto* root = engine::Node::create();
+    root->addChild(engine::LayerColor::create(Color4B(20, 90, 50, 255), 720, 400));
+    for (int i = 0; i < 40; ++i) {
+        auto* sprite = engine::Sprite::createWithTexture(picture);
+        sprite->setPosition(static_cast<float>(i * 17 % 720), static_cast<float>(i * 37 % 400));
+        sprite->setRotation(static_cast<float>(i % 3 == 0 ? i * 7 : 0));
+        if (i % 4 == 0)
+            sprite->setOpacity(150);
+        root->addChild(sprite);
+    }
+    std::vector<uint8_t> drawn[2];
+    for (int round = 0; round < 3; ++round) {
+        for (int way = 0; way < 2; ++way) {
+            m_renderer.setMaxBands(way == 0 ? 1 : 4);
+            draw(root, 720, 400);
+            drawn[way].assign(m_target.pixels, m_target.pixels + 720 * 400 * 4);
+        }
+        EXPECT_EQ(drawn[0], drawn[1]) << "round " << round;
+    }
+    EXPECT_PRED3(near, at(719, 399), (Rgba { 20, 90, 50, 255 }), 0);
+}
