@@ -20,7 +20,8 @@ bool DateUtils::IsLegal(int year, int month, int day)
 long DateUtils::DayToSeconds(int year, int month, int day)
 {
     std::tm when {};
-    when.tm_year = std::clamp(year, 1970, 2036) - 1900;
+    // Years before 1970 are held to it; later ones are taken as they are (time is 64 bits).
+    when.tm_year = std::max(year, 1970) - 1900;
     when.tm_mon = std::max(month - 1, 0);
     when.tm_mday = day;
     when.tm_hour = 0;

@@ -9,7 +9,8 @@ public:
     static bool IsLeapYear(int year);
     // Year 0 or later, month 1-12, day within the month.
     static bool IsLegal(int year, int month, int day);
-    // 00:00:01 local standard time of the day; the year is held to 1970-2036.
+    // 00:00:01 local standard time of the day; a year before 1970 is held to 1970, a later
+    // one (past 2038 too) is not held back.
     static long DayToSeconds(int year, int month, int day);
     static bool isSameDay(long time1, long time2);
 };

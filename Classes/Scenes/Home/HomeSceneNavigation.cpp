@@ -238,11 +238,13 @@ void HomeScene::showMyGamePage()
 void HomeScene::showCareerPage()
 {
     recordPage("showCareerPage", kZSubPage);
+    RecordPageLinks::ShowCareerPage(this);
 }
 
-void HomeScene::showUserPreferenceAnalysisPage(const tagAccountStatistic&)
+void HomeScene::showUserPreferenceAnalysisPage(const tagAccountStatistic& statistic)
 {
     recordPage("showUserPreferenceAnalysisPage", kZOverSubPage);
+    RecordPageLinks::ShowAnalysisPage(this, statistic);
 }
 
 void HomeScene::showRecordDetailPage(long long billId)

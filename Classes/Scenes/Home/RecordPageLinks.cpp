@@ -4,6 +4,8 @@
 
 std::function<engine::Node*(long long, int)> RecordPageLinks::makeReplayView;
 std::function<void(engine::Node*, long long)> RecordPageLinks::showRecordDetailPage;
+std::function<void(engine::Node*)> RecordPageLinks::showCareerPage;
+std::function<void(engine::Node*, const tagAccountStatistic&)> RecordPageLinks::showAnalysisPage;
 
 engine::Node* RecordPageLinks::MakeReplayView(long long matchId, int handNo)
 {
@@ -21,8 +23,26 @@ void RecordPageLinks::ShowRecordDetailPage(engine::Node* lobby, long long billId
         engine::log("RecordPageLinks: no bill page for bill %lld", billId);
 }
 
+void RecordPageLinks::ShowCareerPage(engine::Node* lobby)
+{
+    if (showCareerPage)
+        showCareerPage(lobby);
+    else
+        engine::log("RecordPageLinks: no career page");
+}
+
+void RecordPageLinks::ShowAnalysisPage(engine::Node* lobby, const tagAccountStatistic& statistic)
+{
+    if (showAnalysisPage)
+        showAnalysisPage(lobby, statistic);
+    else
+        engine::log("RecordPageLinks: no style analysis page");
+}
+
 void RecordPageLinks::reset()
 {
     makeReplayView = nullptr;
     showRecordDetailPage = nullptr;
+    showCareerPage = nullptr;
+    showAnalysisPage = nullptr;
 }

@@ -2,13 +2,17 @@
 
 #include "Scenes/Home/HomeScene.h"
 #include "Scenes/Home/RecordPageLinks.h"
+#include "Scenes/Record/CareerRecordPage.h"
 #include "Scenes/Record/RecordDetailPage.h"
+#include "Scenes/Record/UserPreferencePage.h"
 
 #include "engine/base/Console.h"
 
 namespace {
 
 constexpr const char* kBillPageName = "RecordDetailPage";
+constexpr const char* kCareerPageName = "CareerRecordPage";
+constexpr const char* kAnalysisPageName = "UserPreferencePage";
 
 // The lobby's page of that name, made, named and added at the z-order on first use.
 template <class Page> Page* lobbyPage(HomeScene* lobby, const char* name, int zOrder, bool& made)
@@ -45,5 +49,37 @@ void linkRecordPages()
         page->setLocalZOrder(HomeScene::kZSubPage);
         page->show();
         page->setBillID(billId, false);
+    };
+    RecordPageLinks::showCareerPage = [](engine::Node* node) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        CareerRecordPage* page
+            = lobbyPage<CareerRecordPage>(lobby, kCareerPageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        if (made) {
+            page->setShowUserPreferenceAnalytisFunction([lobby](tagAccountStatistic& statistic) {
+                lobby->showUserPreferenceAnalysisPage(statistic);
+            });
+        }
+        page->refreshData();
+        page->show();
+        page->setLocalZOrder(HomeScene::kZSubPage);
+    };
+    RecordPageLinks::showAnalysisPage = [](engine::Node* node, const tagAccountStatistic& statistic) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        UserPreferencePage* page
+            = lobbyPage<UserPreferencePage>(lobby, kAnalysisPageName, HomeScene::kZOverSubPage, made);
+        if (!page)
+            return;
+        tagAccountStatistic shown = statistic;
+        page->updateInfo(shown);
+        page->setLocalZOrder(HomeScene::kZOverSubPage);
+        page->show();
     };
 }

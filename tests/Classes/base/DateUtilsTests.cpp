@@ -39,7 +39,9 @@ TEST(DateUtils, LegalDatesAndLeapYears)
 TEST(DateUtils, DaySecondsAndSameDay)
 {
     EXPECT_EQ(DateUtils::DayToSeconds(1969, 1, 1), DateUtils::DayToSeconds(1970, 1, 1));
-    EXPECT_EQ(DateUtils::DayToSeconds(2040, 6, 1), DateUtils::DayToSeconds(2036, 6, 1));
+    // Past 2036 (and past 32 bits of seconds) a day is its own: four years and a leap day on.
+    EXPECT_EQ(DateUtils::DayToSeconds(2040, 6, 1) - DateUtils::DayToSeconds(2036, 6, 1), 1461L * 86400);
+    EXPECT_GT(DateUtils::DayToSeconds(2039, 1, 1), 0x7fffffffL);
     EXPECT_EQ(DateUtils::DayToSeconds(2018, 1, 7), DateUtils::DayToSeconds(2018, 1, 7));
     EXPECT_EQ(DateUtils::DayToSeconds(2018, 0, 7), DateUtils::DayToSeconds(2018, 1, 7));
     EXPECT_EQ(DateUtils::DayToSeconds(2018, 1, 8) - DateUtils::DayToSeconds(2018, 1, 7), 86400);

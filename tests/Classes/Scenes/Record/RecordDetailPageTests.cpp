@@ -115,12 +115,21 @@ TEST_F(RecordDetailPageTest, TheOwnersBillAskedForByIdFromTheLobby)
         engine::Color4B(66, 255, 0, 255));
     EXPECT_TRUE(engine::testkit::screenshot(kit, "RecordDetailPage"));
 
+    // The back key hides the page; showing it again asks again.
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(bill->isVisible());
+    lobby->showRecordDetailPage(kBigBill);
+    ASSERT_TRUE(stepUntil([&] { return front.countOf(frontmsg::kBillInfoRequest) == 2; }));
+    ASSERT_TRUE(stepUntil([&] { return bill->getBill().billId == kBigBill; }));
+    kit.stepSeconds(0.5);
+
     // The commission button opens the table's commission page with the low 32 bits.
     ASSERT_TRUE(kit.tap("RecordDetailPage/button_commission"));
     EXPECT_EQ(pageCalls(lobby, "showMatchCommissionPage"), std::vector<std::string> { "5" });
 
-    // The back key hides the page; a second bill reuses it.
-    kit.pressBack();
+    // Hidden (by its back key, once the page above has gone), a second bill reuses it.
+    bill->hide();
     kit.stepSeconds(0.5);
     EXPECT_FALSE(bill->isVisible());
     lobby->showRecordDetailPage(9);

@@ -1,0 +1,125 @@
+#include "Scenes/Record/CareerRecordPage.h"
+
+#include "Scenes/Home/HomeData.h"
+#include "base/StringFormat.h"
+#include "base/UINode.h"
+#include "common/ConfigManager.h"
+#include "common/EventNames.h"
+#include "common/TextTable.h"
+#include "common/UiLinks.h"
+#include "common/UserData.h"
+
+#include "engine/base/Console.h"
+#include "engine/event/EventCustom.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+
+float careerRate(int count, int handsPlayed)
+{
+    const int hands = handsPlayed > 0 ? handsPlayed : 1;
+    if (count < 0)
+        count = 0;
+    return static_cast<float>(static_cast<double>(count) / hands * 100.0);
+}
+
+CareerRecordPage::~CareerRecordPage()
+{
+    m_listeners.removeAll();
+}
+
+bool CareerRecordPage::init()
+{
+    if (!TitleWithBackLayer::init(TextTable::getInstance()->getTextByID("CAREERECORD_DATA")) || !initUI())
+        return false;
+    initEvent();
+    m_analysisCallback = nullptr;
+    return true;
+}
+
+bool CareerRecordPage::initUI()
+{
+    m_root = engine::CSLoader::createNode(kLayout);
+    if (!m_root)
+        return false;
+    addChild(m_root);
+    const std::pair<const char*, const char*> circles[]
+        = { { "cir_blue.png", "image_win" }, { "cir_green.png", "image_inpool" } };
+    for (const auto& [picture, imageName] : circles) {
+        auto* image = getUINode<engine::ui::ImageView>(m_root, imageName);
+        engine::Sprite* sprite = engine::Sprite::create(picture);
+        if (!image || !sprite) {
+            engine::log("CareerRecordPage: \"%s\" lacks %s", kLayout, imageName);
+            return false;
+        }
+        engine::ProgressTimer* circle = engine::ProgressTimer::create(sprite);
+        circle->setName(std::string(imageName) + "_circle");
+        circle->setType(engine::ProgressTimer::Type::RADIAL);
+        circle->setPercentage(50);
+        const engine::Size size = image->getContentSize();
+        circle->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        image->addChild(circle);
+        (imageName == std::string("image_win") ? m_winCircle : m_inPoolCircle) = circle;
+    }
+    return getUINode<engine::ui::Button>(m_root, "button_data") != nullptr;
+}
+
+void CareerRecordPage::initEvent()
+{
+    m_listeners.add(events::kWinLostInfo, [this](engine::EventCustom* event) {
+        const auto* statistic = static_cast<const tagAccountStatistic*>(event->getUserData());
+        // Other pages ask for other players' statistics on the same answer.
+        if (!statistic || statistic->accountId != UserData::getInstance()->getAccountID())
+            return;
+        m_statistic = *statistic;
+        refreshUiData();
+    });
+    m_listeners.add(events::kRequestStatisicSucessNotify, [this](engine::EventCustom* event) {
+        const auto costType = reinterpret_cast<intptr_t>(event->getUserData());
+        if (costType == STATISTIC_COST_OWN && m_analysisCallback)
+            m_analysisCallback(m_statistic);
+    });
+    getUINode<engine::ui::Button>(m_root, "button_data")
+        ->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type == engine::ui::Widget::TouchEventType::ENDED)
+                onAnalysisButton();
+        });
+}
+
+void CareerRecordPage::refreshData()
+{
+    HomeData::getInstance()->RequestGameWinAndLost(static_cast<int>(UserData::getInstance()->getAccountID()));
+}
+
+void CareerRecordPage::refreshUiData()
+{
+    auto setText = [this](const char* name, const std::string& text) {
+        if (auto* label = getUINode<engine::ui::Text>(m_root, name))
+            label->setString(text);
+    };
+    setText("test_totalgame", fmtstr("%d", m_statistic.totalMatches));
+    setText("test_totalhand", fmtstr("%d", m_statistic.totalHands));
+    const int inPool = m_statistic.texasStatistic.counters[tagTexasAccountStatistic::kPotEntryCounter];
+    const float inPoolRate = careerRate(inPool, m_statistic.totalHands);
+    const float winRate = careerRate(m_statistic.handsWon, m_statistic.totalHands);
+    setText("text_inpool", fmtstr("%0.1f%%", inPoolRate));
+    setText("text_win", fmtstr("%0.1f%%", winRate));
+    m_winCircle->setPercentage(winRate);
+    m_inPoolCircle->setPercentage(inPoolRate);
+}
+
+void CareerRecordPage::onAnalysisButton()
+{
+    if (ConfigManager::getInstance()->getCurrentVIPCfg().READ_DETAIL) {
+        HomeData::getInstance()->RequestStaticCostReQ(
+            STATISTIC_COST_OWN, static_cast<int>(UserData::getInstance()->getAccountID()));
+        return;
+    }
+    TextTable* texts = TextTable::getInstance();
+    ui::showBox({ texts->getTextByID("RECORD_NOVIP_MSG"), texts->getTextByID("CAREERECORD_BTN_SURE") });
+}
