@@ -37,6 +37,7 @@ class CitySelectPage;
 class ClubInfoPage;
 class ClubMemberPage;
 class UserCareerRecordPage;
+class UIMyPage;
 class ClubChatPage;
 class FriendChatPage;
 class ApplyRecordPage;
@@ -189,6 +190,7 @@ public:
     ClubGameChoosePage* getClubMatchListPage() const { return m_clubMatchListPage; }
     ClubLevelPage* getClubLevelPage() const { return m_clubLevelPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
+    UIMyPage* getMyPage() const { return m_myPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -231,6 +233,8 @@ private:
     ClubGameChoosePage* m_clubMatchListPage = nullptr;
     ClubLevelPage* m_clubLevelPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
+    // The personal tab (HomeSceneAccount.cpp).
+    UIMyPage* m_myPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

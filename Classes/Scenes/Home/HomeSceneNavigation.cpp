@@ -16,6 +16,7 @@
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Home/UIMyPage.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
@@ -77,7 +78,8 @@ void HomeScene::hideCurrentPage()
         SettlePageLinks::HideTotalSettlePage(this);
         break;
     case kTabMy:
-        recordPage("UIMyPage::hide", kZTabPage);
+        if (m_myPage)
+            m_myPage->hide();
         break;
     default:
         // The build step opens the games tab before any tab is current; the first tab
@@ -129,11 +131,6 @@ void HomeScene::showTotalSettlePage()
 {
     recordPage("showTotalSettlePage", kZTabPage);
     SettlePageLinks::ShowTotalSettlePage(this);
-}
-
-void HomeScene::showMyPage()
-{
-    recordPage("showMyPage", kZTabPage);
 }
 
 void HomeScene::showPhoneAddPage()

@@ -10,6 +10,7 @@
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
 #include "Scenes/Home/GamePage.h"
+#include "Scenes/Home/UIMyPage.h"
 #include "common/MsgBox.h"
 #include "common/TitleWithBackLayer.h"
 
@@ -83,8 +84,9 @@ TEST_F(LobbySceneTest, TabsSwitchOnceAndTheCurrentTabIsIgnored)
     ASSERT_TRUE(kit.tap("bottom_bar/tab_found"));
     calls = operations(*lobby);
     EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<long>(before), calls.end()),
-        std::vector<std::string>(
-            { "showTotalSettlePage", "TotalSettlePage::hide", "showMyPage", "UIMyPage::hide" }));
+        std::vector<std::string>({ "showTotalSettlePage", "TotalSettlePage::hide" }));
+    ASSERT_NE(lobby->getMyPage(), nullptr);
+    EXPECT_FALSE(lobby->getMyPage()->isVisible());
     EXPECT_TRUE(lobby->getFoundPage()->isVisible());
     // Every show of the discover tab asks for the hot list again.
     EXPECT_EQ(received(front, frontmsg::kHotMatchesRequest, 2).size(), 2u);
@@ -279,10 +281,12 @@ TEST_F(LobbySceneTest, ALanguageChangeReopensTheLanguagePageOnce)
     EXPECT_EQ(lobby->getCurrentTab(), HomeScene::kTabMy);
     EXPECT_EQ(lobby->getBottomBar()->getSelected(), HomeScene::kTabMy);
     const std::vector<std::string> calls = operations(*lobby);
-    ASSERT_GE(calls.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()),
-        std::vector<std::string>({ "showMyPage", "showSettingPage", "showLanguagePage",
-            "LanguageChoosePage::hide in place, then slid out" }));
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+        std::vector<std::string>(
+            { "showSettingPage", "showLanguagePage", "LanguageChoosePage::hide in place, then slid out" }));
+    ASSERT_NE(lobby->getMyPage(), nullptr);
+    EXPECT_TRUE(lobby->getMyPage()->isVisible());
 
     // The flag is spent: the next lobby opens on the discover tab.
     HomeScene* next = HomeScene::create();

@@ -1,0 +1,31 @@
+// The lobby scene's account pages: the personal tab, made once with its ten entries bound
+// to the lobby's page operations.
+#include "Scenes/Home/HomeScene.h"
+
+#include "Scenes/Home/UIMyPage.h"
+
+#include "engine/base/Console.h"
+
+void HomeScene::showMyPage()
+{
+    if (!m_myPage) {
+        m_myPage = UIMyPage::create();
+        if (!m_myPage) {
+            engine::log("HomeScene: the personal tab could not be built");
+            return;
+        }
+        m_myPage->setName("my_page");
+        m_myPage->setChangeUserInfoBtnCallback([this] { showModifyInfoPage(); });
+        m_myPage->setVipBtnCallback([this] { showStoreVIPPage(); });
+        m_myPage->setShopBtnCallback([this] { showStorePage(); });
+        m_myPage->setCollectBtnCallback([this] { showMyGamePage(); });
+        m_myPage->setDataBtnCallback([this] { showCareerPage(); });
+        m_myPage->setFriendBtnCallback([this] { showFriendListPage(); });
+        m_myPage->setSettingBtnCallback([this] { showSettingPage(); });
+        m_myPage->setNewsBtnCallback([this] { showNoticePage(); });
+        m_myPage->setCashBtnCallback([this] { showCashPage(); });
+        m_myPage->setSettleBtnCallback([this] { showDeskSettlementPage(); });
+        addChild(m_myPage, kZTabPage);
+    }
+    m_myPage->show();
+}
