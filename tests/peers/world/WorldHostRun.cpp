@@ -1,0 +1,170 @@
+#include "world/WorldHostRun.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace world::run {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// Lines the renderer and the picture look-ups write when something cannot be drawn.
+const char* const kRenderErrors[]
+    = { "Image: ", "PictureManifest: ", "GLProgram: ", "Renderer: ", "RenderTexture", "Sprite::setTexture: ",
+          "SpriteFrameCache: ", "ParticleSystem: ", "captureScreen: ", "no frame drawn" };
+
+// Particle effects (".plist" rows of the picture list) are drawn flat by design: the
+// picture tool draws pictures only, and the list gives each effect its colour.
+bool flatEffect(const std::string& line)
+{
+    return line.find("PictureManifest: no drawn picture for \"") != std::string::npos
+        && line.find(".plist\"; drawing its flat stand-in") != std::string::npos;
+}
+
+} // namespace
+
+std::string renderErrors(const std::string& console)
+{
+    std::string found;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);) {
+        if (flatEffect(line))
+            continue;
+        for (const char* error : kRenderErrors) {
+            if (line.find(error) != std::string::npos) {
+                found += line + "\n";
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+::testing::AssertionResult notBlank(const fs::path& png)
+{
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    if (!pixels)
+        return ::testing::AssertionFailure() << png << ": no picture";
+    std::set<uint32_t> colours;
+    for (int i = 0; i < width * height && colours.size() < 2; ++i) {
+        const stbi_uc* p = pixels + static_cast<size_t>(i) * 4;
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+    stbi_image_free(pixels);
+    if (colours.size() < 2)
+        return ::testing::AssertionFailure() << png << ": blank frame (one colour)";
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> linesWith(const std::string& text, const std::string& piece)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(piece) != std::string::npos)
+            out.push_back(line);
+    }
+    return out;
+}
+
+WorldProcess::WorldProcess(const fs::path& folder, std::vector<std::string> extra)
+    : m_folder(folder)
+{
+    fs::create_directories(folder / "writable");
+    std::vector<std::string> args = { QV_WORLD_BINARY, "--data", (folder / "data").string(), "--resources",
+        QV_WORLD_RESOURCES, "--client-config", (folder / "writable" / "client.json").string(), "--seed", "7",
+        "--opponent-think", "0", "--hand-pause", "100", "--fixed-code", "246810" };
+    args.insert(args.end(), extra.begin(), extra.end());
+    const std::string log = (folder / "world.log").string();
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        std::FILE* out = std::freopen(log.c_str(), "w", stdout);
+        (void)out;
+        ::dup2(::fileno(stdout), 2);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        std::_Exit(127);
+    }
+}
+
+WorldProcess::~WorldProcess()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+}
+
+bool WorldProcess::ready() const
+{
+    for (int i = 0; i < 200; ++i) {
+        if (log().find("[world] ready") != std::string::npos)
+            return true;
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::string WorldProcess::log() const
+{
+    return readFile(m_folder / "world.log");
+}
+
+// From its first console line: "[world] web http://127.0.0.1:N  front-end ...  game 127.0.0.1:N".
+int WorldProcess::portAfter(const std::string& key) const
+{
+    const std::string text = log();
+    const size_t at = text.find(key);
+    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size());
+}
+
+int WorldProcess::webPort() const
+{
+    return portAfter("web http://127.0.0.1:");
+}
+
+int WorldProcess::gamePort() const
+{
+    return portAfter("game 127.0.0.1:");
+}
+
+HostRun runHost(
+    const fs::path& folder, const fs::path& writable, const std::string& script, const std::string& name)
+{
+    const fs::path file = folder / (name + "-script.txt");
+    std::ofstream(file) << script;
+    const fs::path textLog = writable / "Log" / "quorvane.log";
+    std::error_code ignored;
+    fs::remove(textLog, ignored);
+    const std::string command = std::string("'") + QV_WORLD_DESKTOP + "' --headless --writable '"
+        + writable.string() + "' --script '" + file.string() + "' > '" + (folder / (name + ".txt")).string()
+        + "' 2>&1";
+    HostRun run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.console = readFile(folder / (name + ".txt")) + readFile(textLog);
+    return run;
+}
+
+} // namespace world::run

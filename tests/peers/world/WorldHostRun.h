@@ -1,0 +1,58 @@
+// What a scripted run of the desktop host against the world needs: the world and the host
+// as processes of their own, their consoles, and the checks of a screenshot (a render error
+// on the console, a blank frame).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace world::run {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path);
+// The console lines that say something could not be drawn (flat particle effects excepted).
+std::string renderErrors(const std::string& console);
+// A picture of one colour is a blank frame.
+::testing::AssertionResult notBlank(const fs::path& png);
+// The lines of the text that contain the piece.
+std::vector<std::string> linesWith(const std::string& text, const std::string& piece);
+
+// The world as a process, with the scripted runs' options and the extra ones; its
+// client.json is written into the writable folder below the folder.
+class WorldProcess {
+public:
+    WorldProcess(const fs::path& folder, std::vector<std::string> extra);
+    ~WorldProcess();
+    WorldProcess(const WorldProcess&) = delete;
+    WorldProcess& operator=(const WorldProcess&) = delete;
+
+    // Waits (bounded) for the world's "ready" line.
+    bool ready() const;
+    std::string log() const;
+    fs::path writable() const { return m_folder / "writable"; }
+    int webPort() const;
+    int gamePort() const;
+
+private:
+    int portAfter(const std::string& key) const;
+
+    fs::path m_folder;
+    pid_t m_pid = -1;
+};
+
+struct HostRun {
+    int status = -1;
+    std::string console; // its output and its text log
+};
+
+// One headless start of the host with the script; its script, console and text log are
+// kept in the folder under the name.
+HostRun runHost(const fs::path& folder, const fs::path& writable, const std::string& script,
+    const std::string& name = "host");
+
+} // namespace world::run
