@@ -2,6 +2,7 @@
 
 #include "Scenes/Home/HomeScene.h"
 #include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Record/BaiJiaLeStaticPage.h"
 #include "Scenes/Record/DayCommissionPage.h"
 #include "Scenes/Record/DeskSettlementPage.h"
 #include "Scenes/Record/GameRecordPage.h"
@@ -20,6 +21,7 @@ constexpr const char* kDeskPageName = "DeskSettlementPage";
 constexpr const char* kTabPageName = "TotalSettlePage";
 constexpr const char* kHelperPageName = "SettleHelperPage";
 constexpr const char* kChooserPageName = "StaticTypePage";
+constexpr const char* kStatisticsPageName = "BaiJiaLeStaticPage";
 
 // The lobby's page of that name; made, named and added at the z-order on first use.
 template <class Page> Page* settlePage(HomeScene* lobby, const char* name, int zOrder, bool& made)
@@ -142,6 +144,17 @@ void linkSettlePages()
         page->setLocalZOrder(HomeScene::kZSubPage);
         page->setKelvoBtnClick([lobby] { lobby->showCareerPage(); });
         page->setBaijieleBtnClick([lobby] { lobby->showBaiJiaLeStaticPage(); });
+        page->show();
+    };
+    SettlePageLinks::showBaiJiaLeStaticPage = [](engine::Node* node) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<BaiJiaLeStaticPage>(lobby, kStatisticsPageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        page->setLocalZOrder(HomeScene::kZSubPage);
         page->show();
     };
 }

@@ -1,0 +1,206 @@
+#include "Scenes/Record/DatePicker.h"
+
+#include "base/DateUtils.h"
+#include "base/StringFormat.h"
+#include "base/UINode.h"
+
+#include "engine/base/Console.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+void onClick(engine::ui::Widget* widget, std::function<void()> action)
+{
+    if (!widget)
+        return;
+    widget->addTouchEventListener(
+        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type == engine::ui::Widget::TouchEventType::ENDED)
+                action();
+        });
+}
+
+// The number the text begins with (blanks skipped, a sign, the digits up to the first other
+// character), 0 without one; a number too large for an int is held to the int's range
+// rather than overflowing.
+int leadingNumber(const std::string& text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str())
+        return 0;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+// --- the button ------------------------------------------------------------------------------
+
+DatePicker* DatePicker::create()
+{
+    auto* picker = new (std::nothrow) DatePicker();
+    if (picker && picker->init()) {
+        picker->autorelease();
+        return picker;
+    }
+    delete picker;
+    return nullptr;
+}
+
+bool DatePicker::init()
+{
+    if (!engine::Node::init())
+        return false;
+    initUI();
+    initEvent();
+    return true;
+}
+
+void DatePicker::initUI()
+{
+    m_root = engine::CSLoader::createNode("DatePicker.csb");
+    if (!m_root) {
+        engine::log("DatePicker: no layout");
+        return;
+    }
+    addChild(m_root);
+    m_button = getUINode<engine::ui::Button>(m_root, "Button_1");
+    m_date = Date {};
+}
+
+void DatePicker::initEvent()
+{
+    onClick(m_button, [this] { showDateSelectLayer(m_date); });
+}
+
+void DatePicker::setDate(const Date& date)
+{
+    m_date = date;
+    if (auto* text = m_root ? getUINode<engine::ui::Text>(m_root, "Text_1") : nullptr)
+        text->setString(fmtstr("%d/%02d/%02d", date.year, date.month, date.day));
+}
+
+void DatePicker::showDateSelectLayer(const Date&)
+{
+    DatePickerLayer* layer = DatePickerLayer::create();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!layer || !scene)
+        return;
+    layer->setDate(m_date);
+    layer->setLocalZOrder(DatePickerLayer::kLocalZOrder);
+    layer->setDateChooseCallback([this](Date chosen) {
+        if (dateChanged)
+            dateChanged(chosen);
+        setDate(chosen);
+    });
+    scene->addChild(layer, DatePickerLayer::kLocalZOrder);
+}
+
+// --- the editing layer -----------------------------------------------------------------------
+
+DatePickerLayer* DatePickerLayer::create()
+{
+    auto* layer = new (std::nothrow) DatePickerLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool DatePickerLayer::init()
+{
+    if (!engine::Layer::init())
+        return false;
+    setName("DatePickerLayer");
+    initUI();
+    initEvent();
+    return true;
+}
+
+void DatePickerLayer::initUI()
+{
+    m_root = engine::CSLoader::createNode("DatePickerLayer.csb");
+    if (!m_root) {
+        engine::log("DatePickerLayer: no layout");
+        return;
+    }
+    addChild(m_root);
+    m_year = _createEditBox("year_panel", "year");
+    m_month = _createEditBox("month_panel", "month");
+    m_day = _createEditBox("day_panel", "day");
+}
+
+engine::ui::EditBox* DatePickerLayer::_createEditBox(const char* panelName, const char* name)
+{
+    engine::Node* panel = getUINode<engine::Node>(m_root, panelName);
+    if (!panel)
+        return nullptr;
+    const engine::Size size = panel->getContentSize();
+    engine::ui::EditBox* box = engine::ui::EditBox::create(size, "transparent.png");
+    if (!box)
+        return nullptr;
+    box->setName(name);
+    box->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    box->setFontColor(engine::Color3B(255, 255, 255));
+    box->setFontSize(36);
+    box->setInputMode(engine::ui::EditBox::InputMode::NUMERIC);
+    box->setReturnType(engine::ui::EditBox::KeyboardReturnType::DONE);
+    box->setInputFlag(engine::ui::EditBox::InputFlag::SENSITIVE);
+    box->setDelegate(this);
+    panel->addChild(box);
+    return box;
+}
+
+void DatePickerLayer::initEvent()
+{
+    onClick(m_root ? getUINode<engine::ui::Button>(m_root, "Button_Yes") : nullptr, [this] { confirm(); });
+}
+
+void DatePickerLayer::setDate(const Date& date)
+{
+    m_date = date;
+    if (m_year)
+        m_year->setText(fmtstr("%d", date.year));
+    if (m_month)
+        m_month->setText(fmtstr("%d", date.month));
+    if (m_day)
+        m_day->setText(fmtstr("%d", date.day));
+}
+
+void DatePickerLayer::editBoxReturn(engine::ui::EditBox* box)
+{
+    if (!box)
+        return;
+    const int value = leadingNumber(box->getText());
+    const std::string& name = box->getName();
+    if (name == "year")
+        m_date.year = value;
+    else if (name == "month")
+        m_date.month = value;
+    else if (name == "day")
+        m_date.day = value;
+}
+
+void DatePickerLayer::confirm()
+{
+    if (m_chosen && DateUtils::IsLegal(m_date.year, m_date.month, m_date.day))
+        m_chosen(m_date);
+    removeFromParent();
+}
