@@ -1,7 +1,8 @@
 // The lobby scene's account pages: the personal tab, made once with its ten entries bound
-// to the lobby's page operations.
+// to the lobby's page operations, and the collected hands with their replay.
 #include "Scenes/Home/HomeScene.h"
 
+#include "Scenes/Home/MyGamesPage.h"
 #include "Scenes/Home/UIMyPage.h"
 
 #include "engine/base/Console.h"
@@ -28,4 +29,21 @@ void HomeScene::showMyPage()
         addChild(m_myPage, kZTabPage);
     }
     m_myPage->show();
+}
+
+void HomeScene::showMyGamePage()
+{
+    if (!m_myGamesPage) {
+        m_myGamesPage = MyGamesPage::create();
+        if (!m_myGamesPage) {
+            engine::log("HomeScene: the collected hands page could not be built");
+            return;
+        }
+        m_myGamesPage->setName("my_games_page");
+        m_myGamesPage->setRecentGameCallback(
+            [this](long long matchId, int handNo) { rePlayInning(matchId, handNo); });
+        addChild(m_myGamesPage, kZSubPage);
+    }
+    m_myGamesPage->setLocalZOrder(kZSubPage);
+    m_myGamesPage->show();
 }

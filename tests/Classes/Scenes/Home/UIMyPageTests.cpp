@@ -4,6 +4,7 @@
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/FriendListPage.h"
+#include "Scenes/Home/MyGamesPage.h"
 #include "Scenes/Home/UIMyPage.h"
 #include "base/UINode.h"
 #include "common/ChatMsgInfo.h"
@@ -214,7 +215,6 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
         { "my_page/button_userinfo", { "showModifyInfoPage back" } },
         { "my_page/vip_touch_area", { "showStorePage", "StorePage::showPage 2" } },
         { "my_page/button_shop", { "showStorePage" } },
-        { "my_page/button_collect", { "showMyGamePage" } },
         { "my_page/button_setting", { "showSettingPage" } },
     };
     for (const Case& c : cases) {
@@ -224,7 +224,15 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
         kit.step();
         EXPECT_EQ(operationsSince(*lobby, before), c.operations);
     }
-    // The baccarat settlement history opens over the tab and goes with the back key.
+    // The collected hands and the baccarat settlement history open over the tab and go with
+    // the back key.
+    ASSERT_TRUE(kit.tap("my_page/button_collect"));
+    ASSERT_NE(lobby->getMyGamesPage(), nullptr);
+    EXPECT_TRUE(lobby->getMyGamesPage()->isVisible());
+    kit.stepSeconds(0.5);
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(lobby->getMyGamesPage()->isVisible());
     size_t before = lobby->getPageCalls().size();
     ASSERT_TRUE(kit.tap("my_page/button_tablecash"));
     ASSERT_GT(lobby->getPageCalls().size(), before);
