@@ -153,4 +153,9 @@ inline constexpr char kStopAllSound[] = "stopAllSound";
 // path as a std::string).
 inline constexpr char kTakePhotoSuccess[] = "TakePhotoSuccess";
 
+// Merged bills: the tables merged into a bill, and the list of merged bills, have arrived
+// (no user data). Nothing raises them yet: no message delivers merged bills.
+inline constexpr char kMergeDetailOk[] = "E_ID_MERGE_DETAIL_OK";
+inline constexpr char kMergedbillUpdate[] = "E_ID_MERGEDBILL_UPDATE";
+
 } // namespace events

@@ -227,6 +227,11 @@ void HomeScene::showLanguagePage()
     recordPage("showLanguagePage", kZSubPage);
 }
 
+void HomeScene::showMyGamePage()
+{
+    recordPage("showMyGamePage", kZSubPage);
+}
+
 void HomeScene::showCareerPage()
 {
     recordPage("showCareerPage", kZSubPage);
@@ -273,6 +278,12 @@ void HomeScene::showSettleHelperPage(int showType)
 {
     recordPage("showSettleHelperPage", kZTopPage, fmtstr("%d", showType));
     SettlePageLinks::ShowSettleHelperPage(this, showType);
+}
+
+void HomeScene::showMergedMatchListPage(long long billId)
+{
+    recordPage("showMergedMatchListPage", kZSubPage, fmtstr("%lld", billId));
+    SettlePageLinks::ShowMergedMatchListPage(this, billId);
 }
 
 void HomeScene::showStaticTypePage()

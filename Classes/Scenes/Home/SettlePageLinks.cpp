@@ -11,6 +11,7 @@ std::function<void(engine::Node*)> SettlePageLinks::hideTotalSettlePage;
 std::function<void(engine::Node*, int)> SettlePageLinks::showSettleHelperPage;
 std::function<void(engine::Node*)> SettlePageLinks::showStaticTypePage;
 std::function<void(engine::Node*)> SettlePageLinks::showBaiJiaLeStaticPage;
+std::function<void(engine::Node*, long long)> SettlePageLinks::showMergedMatchListPage;
 
 void SettlePageLinks::ShowMonthCommissionPage(engine::Node* lobby, int year, int month)
 {
@@ -83,6 +84,14 @@ void SettlePageLinks::ShowSettleHelperPage(engine::Node* lobby, int showType)
         engine::log("SettlePageLinks: no settlement help page for panel %d", showType);
 }
 
+void SettlePageLinks::ShowMergedMatchListPage(engine::Node* lobby, long long billId)
+{
+    if (showMergedMatchListPage)
+        showMergedMatchListPage(lobby, billId);
+    else
+        engine::log("SettlePageLinks: no merged tables page for bill %lld", billId);
+}
+
 void SettlePageLinks::reset()
 {
     showMonthCommissionPage = nullptr;
@@ -94,4 +103,5 @@ void SettlePageLinks::reset()
     showSettleHelperPage = nullptr;
     showStaticTypePage = nullptr;
     showBaiJiaLeStaticPage = nullptr;
+    showMergedMatchListPage = nullptr;
 }

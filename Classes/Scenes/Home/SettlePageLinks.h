@@ -20,6 +20,7 @@ struct SettlePageLinks {
     static std::function<void(engine::Node* lobby, int showType)> showSettleHelperPage;
     static std::function<void(engine::Node* lobby)> showStaticTypePage;
     static std::function<void(engine::Node* lobby)> showBaiJiaLeStaticPage;
+    static std::function<void(engine::Node* lobby, long long billId)> showMergedMatchListPage;
 
     static void ShowMonthCommissionPage(engine::Node* lobby, int year, int month);
     static void ShowDayCommissionPage(engine::Node* lobby, int year, int month, int day);
@@ -30,6 +31,7 @@ struct SettlePageLinks {
     static void ShowSettleHelperPage(engine::Node* lobby, int showType);
     static void ShowStaticTypePage(engine::Node* lobby);
     static void ShowBaiJiaLeStaticPage(engine::Node* lobby);
+    static void ShowMergedMatchListPage(engine::Node* lobby, long long billId);
 
     // Tests: empties every slot.
     static void reset();

@@ -7,6 +7,7 @@
 #include "Scenes/Record/DeskSettlementPage.h"
 #include "Scenes/Record/GameRecordPage.h"
 #include "Scenes/Record/MatchCommissionPage.h"
+#include "Scenes/Record/MergedBillPages.h"
 #include "Scenes/Record/MonthCommissionPage.h"
 #include "Scenes/Record/TotalSettlePage.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kTabPageName = "TotalSettlePage";
 constexpr const char* kHelperPageName = "SettleHelperPage";
 constexpr const char* kChooserPageName = "StaticTypePage";
 constexpr const char* kStatisticsPageName = "BaiJiaLeStaticPage";
+constexpr const char* kMergedPageName = "MergedMatchListPage";
 
 // The lobby's page of that name; made, named and added at the z-order on first use.
 template <class Page> Page* settlePage(HomeScene* lobby, const char* name, int zOrder, bool& made)
@@ -156,5 +158,17 @@ void linkSettlePages()
             return;
         page->setLocalZOrder(HomeScene::kZSubPage);
         page->show();
+    };
+    SettlePageLinks::showMergedMatchListPage = [](engine::Node* node, long long billId) {
+        auto* lobby = dynamic_cast<HomeScene*>(node);
+        if (!lobby)
+            return;
+        bool made = false;
+        auto* page = settlePage<MergedMatchListPage>(lobby, kMergedPageName, HomeScene::kZSubPage, made);
+        if (!page)
+            return;
+        page->setLocalZOrder(HomeScene::kZSubPage);
+        page->show();
+        page->setBillID(billId);
     };
 }
