@@ -53,20 +53,20 @@ void FrontEndServer::registerHandlers()
     m_routes.add(0x102210, [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x102211, [](QSystem::Net::QMessage& m) { m << 0; }));
     });
-    // The lists of topics the world does not keep yet answer empty, so that the lobby's
-    // busy overlay (hidden by the club list) goes and its pages show nothing rather than
-    // wait: no clubs created or joined, not an agent.
-    m_routes.add(0x100405, [this](int c, int, QMessage&) {
-        m_server.send(c, frame(0x100406, [](QSystem::Net::QMessage& m) { m << 0 << 0 << 0; }));
-    });
+    // The agent list the world does not keep yet answers empty, so that its page shows
+    // nothing rather than wait: not an agent.
     m_routes.add(0x102101, [this](int c, int, QMessage&) {
         m_server.send(c, frame(0x102102, [](QSystem::Net::QMessage& m) { m << kNotAnAgent; }));
     });
     registerFriendHandlers();
+    registerClubHandlers();
 }
 
 bool FrontEndServer::start(int port)
 {
+    // The store is open by now.
+    if (!m_clubs.open(m_world.store().db()))
+        return false;
     return m_server.start(port);
 }
 

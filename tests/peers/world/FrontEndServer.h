@@ -4,6 +4,7 @@
 // later pages (clubs, friends, chat, store, records) add theirs there.
 #pragma once
 
+#include "world/ClubStore.h"
 #include "world/FrameServer.h"
 #include "world/Routes.h"
 
@@ -25,11 +26,16 @@ public:
     // The balance push after the game server moved chips.
     void pushBalance(int account);
     bool isOnline(int account) const;
+    // A table the game server made for a club: listed in the club when the account may.
+    void clubMatchCreated(int account, int club, long long match);
 
 private:
     void registerHandlers();
     // Friends, friend requests and the friend chat, kept in the store (FrontEndFriends.cpp).
     void registerFriendHandlers();
+    // Clubs, their members and requests to join, kept in the store (FrontEndClubs.cpp).
+    void registerClubHandlers();
+    void writeClub(QSystem::Net::QMessage& m, const StoredClub& club);
     void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
     void onClose(int connection);
 
@@ -48,6 +54,7 @@ private:
     World& m_world;
     FrameServer m_server;
     Routes m_routes;
+    ClubStore m_clubs;
 };
 
 } // namespace world

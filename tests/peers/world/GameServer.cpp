@@ -1,5 +1,6 @@
 #include "world/GameServer.h"
 
+#include "world/FrontEndServer.h"
 #include "world/PasswordHash.h"
 #include "world/Records.h"
 #include "world/Wire.h"
@@ -266,6 +267,8 @@ void GameServer::create(int connection, int account, QMessage& message)
     if (picture != 0)
         m_world.store().setBroadcastPicture(account, picture);
     m_tables[match.id] = std::make_unique<WorldTable>(*this, match, m_world.random()());
+    if (club != 0)
+        m_world.frontEnd().clubMatchCreated(account, club, match.id);
     std::printf("[world] game: account %d created match %lld (%d seats, blinds %d/%d, code %d)\n", account,
         match.id, match.seats, match.smallBlind, match.bigBlind, match.inviteCode);
     std::fflush(stdout);

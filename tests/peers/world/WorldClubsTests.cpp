@@ -1,0 +1,283 @@
+// The world's clubs over the front-end protocol, two players at once: a club created with
+// its name, city and picture and listed as the creator's, found by name, by id and by city,
+// a request to join pushed to the owner and listed there, refused once and agreed the second
+// time, the new member in the member list and the club in the member's list; strangers
+// cannot read or answer a club's requests, and the next run remembers it all.
+#include "world/WorldFixture.h"
+
+namespace world::testing {
+namespace {
+
+using QSystem::Net::QMessage;
+
+struct ListedClub {
+    int id = 0;
+    std::string name;
+    long long picture = 0;
+    int city = 0;
+    int creator = 0;
+    std::string creatorName;
+    int members = 0;
+    int memberLimit = 0;
+};
+
+ListedClub readClub(QMessage& m)
+{
+    ListedClub c;
+    int level = 0, created = 0, spare1 = 0, spare2 = 0, running = 0;
+    long long levelEnd = 0, spare = 0;
+    bool managers = false;
+    std::string description;
+    m >> c.id >> c.name >> c.picture >> c.city >> level >> levelEnd >> c.creator >> c.creatorName >> spare
+        >> created >> managers >> description >> c.members >> c.memberLimit >> spare1 >> spare2 >> running;
+    return c;
+}
+
+struct ClubLists {
+    std::vector<ListedClub> created, joined;
+};
+
+ClubLists clubList(FrameClient& front)
+{
+    ClubLists lists;
+    front.send(0x100405);
+    Frame reply;
+    if (!front.waitFor(0x100406, reply))
+        return lists;
+    QMessage m = reply.message();
+    int result = -1, count = 0;
+    m >> result >> count;
+    for (int i = 0; i < count; ++i)
+        lists.created.push_back(readClub(m));
+    m >> count;
+    for (int i = 0; i < count; ++i)
+        lists.joined.push_back(readClub(m));
+    EXPECT_FALSE(m.HasError());
+    return lists;
+}
+
+// The result and, on success, the club of a search or a create answer.
+std::pair<int, ListedClub> clubAnswer(FrameClient& front, unsigned int replyId)
+{
+    Frame reply;
+    if (!front.waitFor(replyId, reply))
+        return { -1, {} };
+    QMessage m = reply.message();
+    int result = -1;
+    m >> result;
+    ListedClub club;
+    if (result == 0)
+        club = readClub(m);
+    EXPECT_FALSE(m.HasError());
+    return { result, club };
+}
+
+int resultOf(FrameClient& front, unsigned int replyId)
+{
+    Frame reply;
+    if (!front.waitFor(replyId, reply))
+        return -1;
+    QMessage m = reply.message();
+    int result = -1;
+    m >> result;
+    return result;
+}
+
+// The accounts waiting on the club, -1 alone when refused.
+std::vector<int> requestsOf(FrameClient& front, int club)
+{
+    front.send(0x100413, [&](QMessage& m) { m << static_cast<unsigned int>(club); });
+    Frame reply;
+    if (!front.waitFor(0x100414, reply))
+        return { -2 };
+    QMessage m = reply.message();
+    int result = -1;
+    m >> result;
+    if (result != 0)
+        return { -1 };
+    unsigned int id = 0;
+    int count = 0;
+    m >> id >> count;
+    EXPECT_EQ(id, static_cast<unsigned int>(club));
+    std::vector<int> accounts;
+    for (int i = 0; i < count; ++i) {
+        unsigned int account = 0;
+        int spare = 0;
+        long long photo = 0;
+        std::string name;
+        m >> account >> spare >> photo >> name;
+        accounts.push_back(static_cast<int>(account));
+    }
+    EXPECT_FALSE(m.HasError());
+    return accounts;
+}
+
+// Account and role of each member.
+std::vector<std::pair<int, int>> membersOf(FrameClient& front, int club)
+{
+    front.send(0x100407, [&](QMessage& m) { m << club; });
+    Frame reply;
+    std::vector<std::pair<int, int>> out;
+    if (!front.waitFor(0x100408, reply))
+        return out;
+    QMessage m = reply.message();
+    int result = -1, count = 0;
+    m >> result >> count;
+    for (int i = 0; i < count; ++i) {
+        int role = 0, account = 0, spare = 0;
+        std::string name;
+        long long photo = 0, last = 0;
+        m >> role >> account >> name >> photo >> spare >> last;
+        out.emplace_back(account, role);
+    }
+    EXPECT_FALSE(m.HasError());
+    return out;
+}
+
+void decide(FrameClient& front, int club, int decision, int applicant)
+{
+    front.send(0x100411, [&](QMessage& m) { m << club << decision << applicant; });
+}
+
+using WorldClubs = WorldFixture;
+
+TEST_F(WorldClubs, AClubIsFoundAndJoinedThroughItsOwner)
+{
+    const Session ann = signUp("8613800000041");
+    const Session bob = signUp("8613800000042");
+    FrameClient a, b;
+    loginFrontEnd(a, ann);
+    loginFrontEnd(b, bob);
+
+    a.send(0x100409, [](QMessage& m) { m << std::string("River 100%") << 77u << 201; });
+    const auto [created, club] = clubAnswer(a, 0x10040a);
+    ASSERT_EQ(created, 0);
+    EXPECT_EQ(club.name, "River 100%");
+    EXPECT_EQ(club.picture, 77);
+    EXPECT_EQ(club.city, 201);
+    EXPECT_EQ(club.creator, ann.id);
+    EXPECT_EQ(club.creatorName, "Player" + std::to_string(ann.id));
+    EXPECT_EQ(club.members, 1);
+    EXPECT_EQ(club.memberLimit, 50);
+    // The name is taken by then, and one club is all a player founds.
+    b.send(0x100409, [](QMessage& m) { m << std::string("River 100%") << 0u << 201; });
+    EXPECT_EQ(clubAnswer(b, 0x10040a).first, 100);
+    a.send(0x100409, [](QMessage& m) { m << std::string("Second") << 0u << 201; });
+    EXPECT_EQ(clubAnswer(a, 0x10040a).first, 102);
+    const ClubLists anns = clubList(a);
+    ASSERT_EQ(anns.created.size(), 1u);
+    EXPECT_EQ(anns.created[0].id, club.id);
+    EXPECT_TRUE(anns.joined.empty());
+    EXPECT_TRUE(clubList(b).created.empty());
+
+    // By id, by a part of the name ("%" and "_" are characters, not a pattern), by city.
+    b.send(0x100401, [&](QMessage& m) { m << 2 << static_cast<unsigned int>(club.id); });
+    EXPECT_EQ(clubAnswer(b, 0x100402).second.id, club.id);
+    b.send(0x100401, [](QMessage& m) { m << 1 << std::string("100%"); });
+    EXPECT_EQ(clubAnswer(b, 0x100402).second.id, club.id);
+    for (const char* text : { "R%r", "Riv_r", "Lake", "" }) {
+        SCOPED_TRACE(text);
+        b.send(0x100401, [&](QMessage& m) { m << 1 << std::string(text); });
+        EXPECT_EQ(clubAnswer(b, 0x100402).first, 1);
+    }
+    b.send(0x100401, [&](QMessage& m) { m << 2 << 0xffffffffu; });
+    EXPECT_EQ(clubAnswer(b, 0x100402).first, 1);
+    for (const int city : { 201, 101 }) {
+        b.send(0x100403, [&](QMessage& m) { m << city; });
+        Frame reply;
+        ASSERT_TRUE(b.waitFor(0x100404, reply));
+        QMessage m = reply.message();
+        int result = -1, count = -1;
+        m >> result >> count;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(count, city == 201 ? 1 : 0);
+    }
+
+    // Bob asks to join: the owner is told and lists him; asking twice is refused, and a
+    // stranger cannot read the requests or answer them.
+    b.send(0x10040d, [&](QMessage& m) { m << club.id; });
+    EXPECT_EQ(resultOf(b, 0x10040e), 0);
+    Frame pushed;
+    ASSERT_TRUE(a.waitFor(0x10040f, pushed));
+    {
+        QMessage m = pushed.message();
+        int applicant = 0, spare = 0;
+        long long photo = 0;
+        std::string name;
+        unsigned int pushedClub = 0;
+        m >> applicant >> spare >> photo >> name >> pushedClub;
+        EXPECT_EQ(applicant, bob.id);
+        EXPECT_EQ(pushedClub, static_cast<unsigned int>(club.id));
+    }
+    b.send(0x10040d, [&](QMessage& m) { m << club.id; });
+    EXPECT_EQ(resultOf(b, 0x10040e), 1);
+    EXPECT_EQ(requestsOf(a, club.id), std::vector<int> { bob.id });
+    EXPECT_EQ(requestsOf(b, club.id), std::vector<int> { -1 });
+    decide(b, club.id, 1, bob.id);
+    EXPECT_EQ(resultOf(b, 0x100412), 1);
+
+    // Refused: gone from the list, not a member; asked again and agreed: a member.
+    decide(a, club.id, 2, bob.id);
+    EXPECT_EQ(resultOf(a, 0x100412), 0);
+    EXPECT_TRUE(requestsOf(a, club.id).empty());
+    EXPECT_EQ(membersOf(b, club.id).size(), 1u);
+    decide(a, club.id, 1, bob.id);
+    EXPECT_EQ(resultOf(a, 0x100412), 1) << "no request waits";
+    b.send(0x10040d, [&](QMessage& m) { m << club.id; });
+    EXPECT_EQ(resultOf(b, 0x10040e), 0);
+    decide(a, club.id, 1, bob.id);
+    EXPECT_EQ(resultOf(a, 0x100412), 0);
+    EXPECT_EQ(membersOf(a, club.id), (std::vector<std::pair<int, int>> { { ann.id, 101 }, { bob.id, 100 } }));
+    b.send(0x10040d, [&](QMessage& m) { m << club.id; });
+    EXPECT_EQ(resultOf(b, 0x10040e), 1) << "a member does not ask";
+
+    // The next run remembers.
+    startWorld();
+    FrameClient again;
+    loginFrontEnd(again, bob);
+    const ClubLists bobs = clubList(again);
+    EXPECT_TRUE(bobs.created.empty());
+    ASSERT_EQ(bobs.joined.size(), 1u);
+    EXPECT_EQ(bobs.joined[0].id, club.id);
+    EXPECT_EQ(bobs.joined[0].members, 2);
+}
+
+TEST_F(WorldClubs, AClubTableIsListedInTheClubUntilItEnds)
+{
+    const Session ann = signUp("8613800000043");
+    const Session bob = signUp("8613800000044");
+    FrameClient a, b, game;
+    loginFrontEnd(a, ann);
+    loginFrontEnd(b, bob);
+    a.send(0x100409, [](QMessage& m) { m << std::string("Tables") << 0u << 101; });
+    const ListedClub club = clubAnswer(a, 0x10040a).second;
+    ASSERT_NE(club.id, 0);
+    loginGame(game, ann);
+    // The create request's third field names the club.
+    game.send(0x103301, [&](QMessage& m) {
+        m << 1 << 0 << club.id << 1 << 1 << std::string("Club table") << false << 6 << 1 << 10 << 0LL;
+    });
+    Frame made;
+    ASSERT_TRUE(game.waitFor(0x103302, made));
+    QMessage madeMessage = made.message();
+    int code = -1;
+    long long matchId = 0;
+    madeMessage >> code >> matchId;
+    ASSERT_EQ(code, 0);
+
+    a.send(0x100423, [&](QMessage& m) { m << club.id; });
+    Frame reply;
+    ASSERT_TRUE(a.waitFor(0x100424, reply));
+    QMessage m = reply.message();
+    int result = -1, unused = -1, count = -1;
+    m >> result >> unused >> count;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(clubList(a).created.at(0).members, 1);
+    // Not a member: refused.
+    b.send(0x100423, [&](QMessage& m) { m << club.id; });
+    EXPECT_EQ(resultOf(b, 0x100424), 1);
+}
+
+} // namespace
+} // namespace world::testing
