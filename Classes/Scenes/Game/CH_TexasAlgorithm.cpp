@@ -22,6 +22,8 @@ constexpr int kAceHighBase = 52;
 // An entry: the ranks of the best five (1 deuce .. 13 ace, 0 for an empty place),
 // four bits each from the first place up, and the category above them.
 constexpr int kEntryTypeShift = 20;
+// A place of the picks that no card fills.
+constexpr uint32_t kNoRank = 15;
 
 // The number of a card: its rank counted in three bits (deuce lowest, so the sum of
 // seven cards is the hand's count of each rank) and its suit counted in four bits from
@@ -50,18 +52,13 @@ inline int compareRank(int card)
     return 0;
 }
 
-// Where a rank's four cards lie in the card mask, by ace-high rank; and the nth highest
-// suit of a rank's cards, by the mask of its suits.
+// The nth highest suit of a rank's cards, by the mask of its suits.
 struct SuitsOfRank {
-    int low[kAceHighRank + 1];
     int8_t nth[16][4];
 
     constexpr SuitsOfRank()
-        : low {}
-        , nth {}
+        : nth {}
     {
-        for (int rank = 1; rank <= kAceHighRank; ++rank)
-            low[rank] = rank == kAceHighRank ? 0 : rank * 4;
         for (int suits = 0; suits < 16; ++suits) {
             int found = 0;
             for (int suit = 3; suit >= 0; --suit) {
@@ -102,9 +99,11 @@ public:
     }
     int category(uint64_t key) const { return categories[slot(key)]; }
     // The picks of the hand's five: six bits a place, from the first place up, the
-    // place's rank (1..13, 0 for none) and which card of that rank it takes (0 the
-    // highest suit), so that the places are picked independently of each other.
-    uint32_t picks(uint64_t key) const { return entries[slot(key)]; }
+    // place's rank in the table's coding (0 ace .. 12 king, kNoRank for none) and which
+    // card of that rank it takes (0 the highest suit), so that the places are picked
+    // independently of each other.
+    // The category sits above them, from bit 32.
+    uint64_t picks(uint64_t key) const { return distinct[entries[slot(key)]]; }
 
 private:
     bool tryMultiplier(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values);
@@ -113,11 +112,10 @@ private:
     int bucketShift = 64;
     uint32_t slotMask = 0;
     std::vector<uint16_t> displacement;
-    // The category alone (a quarter of the size, for the lookups of the category)
-    // and the picks.
+    // The category alone, for the lookups of the category: a quarter of the size.
     std::vector<uint8_t> categories;
-    std::vector<uint32_t> entries;
-    std::vector<uint32_t> distinct;
+    std::vector<uint16_t> entries; // the place of the slot's picks among the distinct ones
+    std::vector<uint64_t> distinct;
 };
 
 void RankTable::build(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values)
@@ -191,15 +189,17 @@ bool RankTable::tryMultiplier(const std::vector<uint64_t>& keys, const std::vect
             uint32_t nth = 0;
             for (int before = 0; before < place; ++before)
                 nth += ((value >> (4 * before)) & 0xF) == rank ? 1 : 0;
-            picked |= (rank | nth << 4) << (6 * place);
+            const uint32_t tableRank = rank == 0 ? kNoRank : rank == kAceHighRank ? 0 : rank;
+            picked |= (tableRank | nth << 4) << (6 * place);
         }
-        distinct.push_back(picked);
+        distinct.push_back(picked | uint64_t(value >> kEntryTypeShift) << 32);
     }
     categories.assign(size_t(slotMask) + 1, 0);
     entries.assign(size_t(slotMask) + 1, 0);
     for (uint32_t i = 0; i < keys.size(); ++i) {
         const uint32_t at = slot(keys[i]);
-        entries[at] = distinct[std::lower_bound(kinds.begin(), kinds.end(), values[i]) - kinds.begin()];
+        entries[at]
+            = static_cast<uint16_t>(std::lower_bound(kinds.begin(), kinds.end(), values[i]) - kinds.begin());
         categories[at] = static_cast<uint8_t>(values[i] >> kEntryTypeShift);
     }
     return true;
@@ -390,8 +390,10 @@ int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
     const int suit = flushSuit(hand);
     if (suit >= 0) {
         const uint32_t entry = all.flush[suitRanks(hand.cards, suit)];
-        for (int place = 0; place < kBestCount; ++place)
-            best_cards[place] = static_cast<int>((entry >> (4 * place)) & 0xF) * 4 + suit;
+        for (int place = 0; place < kBestCount; ++place) {
+            const int rank = static_cast<int>((entry >> (4 * place)) & 0xF);
+            best_cards[place] = (rank == kAceHighRank ? 0 : rank * 4) + suit;
+        }
         card_type = static_cast<int>(entry >> kEntryTypeShift);
         return card_type;
     }
@@ -399,14 +401,15 @@ int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
     // Each place takes the nth highest suit the hand holds of its rank.
     const RankTable& table = rankTableFor(all, hand);
     const uint64_t key = hand.sum & kRankCountMask;
-    const uint32_t picks = table.picks(key);
+    const uint64_t picks = table.picks(key);
     for (int place = 0; place < kBestCount; ++place) {
-        const uint32_t pick = (picks >> (6 * place)) & 0x3Fu;
-        const int rank = static_cast<int>(pick & 0xFu);
-        const uint32_t suits = static_cast<uint32_t>(hand.cards >> kSuitsOfRank.low[rank]) & 0xFu;
-        best_cards[place] = rank ? rank * 4 + kSuitsOfRank.nth[suits][pick >> 4] : -1;
+        const uint32_t pick = static_cast<uint32_t>(picks >> (6 * place)) & 0x3Fu;
+        const uint32_t low = (pick & 0xFu) * 4;
+        const uint32_t suits = static_cast<uint32_t>(hand.cards >> (low & 63)) & 0xFu;
+        best_cards[place]
+            = (pick & 0xFu) == kNoRank ? -1 : static_cast<int>(low) + kSuitsOfRank.nth[suits][pick >> 4];
     }
-    card_type = table.category(key);
+    card_type = static_cast<int>(picks >> 32);
     return card_type;
 }
 
@@ -414,11 +417,8 @@ void CH_TexasAlgorithm::get_best_texas_card(int* out) const
 {
     if (!out)
         return;
-    // card_a_to_min, written out: this runs for every hand shown down.
-    for (int i = 0; i < kBestCount; ++i) {
-        const int card = best_cards[i];
-        out[i] = card >= kAceHighBase && card < kAceHighBase + 4 ? card - kAceHighBase : card;
-    }
+    for (int i = 0; i < kBestCount; ++i)
+        out[i] = best_cards[i];
 }
 
 int CH_TexasAlgorithm::card_compare(const int* cardsA, int typeA, const int* cardsB, int typeB)

@@ -51,8 +51,7 @@ public:
     static void card_a_to_min(int* cards, int count);
 
 private:
-    // Ace-high coding inside the object.
-    int best_cards[kBestCount];
+    int best_cards[kBestCount]; // in the table's coding, -1 for an empty place
     int card_type;
 };
 
