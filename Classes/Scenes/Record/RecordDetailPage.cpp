@@ -1,5 +1,6 @@
 #include "Scenes/Record/RecordDetailPage.h"
 
+#include "Scenes/Record/BillSharePicture.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
@@ -144,6 +145,17 @@ bool RecordDetailPage::init()
         || !initUI())
         return false;
     initEvent();
+    // The share to WeChat as a picture, from the option button (kept hidden).
+    m_share = BillSharePicture::create(m_list, kRowHeight);
+    if (m_share) {
+        addChild(m_share, BillSharePicture::kLocalZOrder);
+        if (m_optionButton)
+            m_optionButton->addTouchEventListener(
+                [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+                    if (type == engine::ui::Widget::TouchEventType::ENDED)
+                        m_share->showShareMenu();
+                });
+    }
     return true;
 }
 

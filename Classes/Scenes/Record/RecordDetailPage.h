@@ -17,6 +17,7 @@
 #include <functional>
 
 class AvartarView;
+class BillSharePicture;
 
 namespace engine::ui {
 class Button;
@@ -63,6 +64,7 @@ public:
 
     const tagMatchBillInfo& getBill() const { return m_bill; }
     engine::extension::TableView* getList() const { return m_list; }
+    BillSharePicture* getSharePicture() const { return m_share; }
 
     engine::Size tableCellSizeForIndex(engine::extension::TableView* table, ssize_t idx) override;
     engine::extension::TableViewCell* tableCellAtIndex(
@@ -93,6 +95,7 @@ private:
     // The bill the page waits for or shows; -1 while it waits for none.
     long long m_wantedBillId = -1;
     engine::ui::Button* m_commissionButton = nullptr;
+    BillSharePicture* m_share = nullptr;
 };
 
 // The pure rules of the bill: the three titled players of a list sorted by win, largest
