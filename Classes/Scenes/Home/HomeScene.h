@@ -38,6 +38,7 @@ class ClubInfoPage;
 class ClubMemberPage;
 class UserCareerRecordPage;
 class UIMyPage;
+class MyGamesPage;
 class ClubChatPage;
 class FriendChatPage;
 class ApplyRecordPage;
@@ -193,6 +194,7 @@ public:
     ClubLevelPage* getClubLevelPage() const { return m_clubLevelPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     UIMyPage* getMyPage() const { return m_myPage; }
+    MyGamesPage* getMyGamesPage() const { return m_myGamesPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -235,8 +237,9 @@ private:
     ClubGameChoosePage* m_clubMatchListPage = nullptr;
     ClubLevelPage* m_clubLevelPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
-    // The personal tab (HomeSceneAccount.cpp).
+    // The personal tab and its pages (HomeSceneAccount.cpp).
     UIMyPage* m_myPage = nullptr;
+    MyGamesPage* m_myGamesPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;
