@@ -149,6 +149,10 @@ void FrontEndServer::registerClubHandlers()
         in >> id;
         const bool known = !in.HasError() && m_clubs.club(id);
         const std::vector<ClubMember> members = known ? m_clubs.members(id) : std::vector<ClubMember>();
+        if (known) {
+            std::printf("[world] club %d: %zu members listed\n", id, members.size());
+            std::fflush(stdout);
+        }
         m_server.send(c, frame(0x100408, [&](QMessage& m) {
             m << (known ? 0 : kFailed) << static_cast<int>(members.size());
             for (const ClubMember& member : members) {
@@ -187,6 +191,8 @@ void FrontEndServer::registerClubHandlers()
             return;
         }
         const std::vector<int> requests = m_clubs.requests(club);
+        std::printf("[world] club %d: account %d read %zu requests\n", club, account, requests.size());
+        std::fflush(stdout);
         m_server.send(c, frame(0x100414, [&](QMessage& m) {
             m << 0 << id << static_cast<int>(requests.size());
             for (int applicant : requests) {

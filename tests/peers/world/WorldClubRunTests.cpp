@@ -1,0 +1,201 @@
+// The scripted run of the desktop host through the club pages against the world, both as
+// processes of their own over real TCP and HTTP, in three starts of the host: the owner
+// registers, opens the club tab, creates a club with its name and city; a second player on
+// a phone of their own registers, searches the club by name, opens it from the results and
+// asks to join; the owner comes back, opens the club's join requests from the club tab and
+// agrees. Each step ends in a screenshot in the build folder that is checked for a render
+// error and a blank frame, and the world's console says what the person did.
+#include "world/WorldHostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace world::run;
+
+struct Context {
+    const WorldProcess& world;
+    const HostRun& host;
+};
+
+struct Step {
+    const char* name; // of its screenshot
+    std::string script; // the host's script lines up to the screenshot
+    std::function<void(const Context&)> check;
+};
+
+bool has(const Context& c, const std::string& text)
+{
+    return c.world.log().find(text) != std::string::npos;
+}
+
+// A new player as the other runs register one: the code by the world's SMS (its fixed
+// code), then the sign-in the registration starts once its box is closed.
+std::string registerAndSignIn(const std::string& phone)
+{
+    return "wait 8\n"
+           "tap btn_register\nwait 0.5\n"
+           "tap register_page/reg_phone\ntype "
+        + phone
+        + "\n"
+          "tap register_page/btn_get_code\nwait 2\n"
+          "tap register_page/reg_code\ntype 246810\n"
+          "tap register_page/reg_password\ntype secret12\n"
+          "tap register_page/btn_reg\nwait 2\n"
+          "tap btn_first\nwait 3\n";
+}
+
+const std::string kOwnerSignsUp = registerAndSignIn("13900000061");
+const std::string kPlayerSignsUp = registerAndSignIn("13900000062");
+
+// The owner's phone: account 1 of the fresh store. The registration's own sign-in does not
+// load the configuration tables (the version answer comes before the login scene), so the
+// create page, which counts the clubs the VIP level allows, is opened in the next start,
+// signed in through the login form as a returning player.
+const std::vector<Step> kOwnerSignsUpSteps = {
+    { "club-01-sign-in", kOwnerSignsUp,
+        [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log(); } },
+    // No clubs yet: the tab's picture with its join and create buttons.
+    { "club-02-club-tab", "wait 1\ntap bottom_bar/tab_club\nwait 1\n",
+        [](const Context& c) { EXPECT_FALSE(has(c, "no handler for 0x1004")) << c.world.log(); } },
+};
+
+const std::vector<Step> kOwnerCreatesSteps = {
+    { "club-03-create-page",
+        "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait 1\n"
+        "tap name_box\ntype World Aces\nkey return\n",
+        {} },
+    { "club-04-city-select", "tap button_area\nwait 1\n", {} },
+    // Beijing, the first city of the first region; the page goes back to the create page.
+    { "club-05-city-chosen", "tap city_101\nwait 1\n", {} },
+    { "club-06-club-created", "tap button_create\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 1 \"World Aces\" created by account 1 in city 101"))
+                << c.world.log();
+        } },
+};
+
+const std::vector<Step> kPlayerSteps = {
+    { "club-07-second-player", kPlayerSignsUp,
+        [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 2 signed in")) << c.world.log(); } },
+    { "club-08-search-page",
+        "wait 1\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_JOIN_CLUB\nwait 1\ntap search_box\ntype World "
+        "Aces\n",
+        {} },
+    { "club-09-search-results", "tap button_search\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club search by name \"World Aces\": club 1")) << c.world.log();
+        } },
+    // The result's row opens the application page, which asks for the members.
+    { "club-10-application", "tap result_table/text_club_name\nwait 2\n", {} },
+    { "club-11-applied", "tap button_quit\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 1: account 2 asks to join")) << c.world.log();
+        } },
+};
+
+// The owner's phone again: the club list asks for each club's requests, and the row shows
+// the requests button.
+const std::vector<Step> kOwnerAgreesSteps = {
+    { "club-12-owner-back", "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_club\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 1: account 1 read 1 requests")) << c.world.log();
+        } },
+    { "club-13-join-requests", "tap club_table/join_apply_button\nwait 1\n", {} },
+    { "club-14-agreed", "tap ask_table/button_yes\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 1: account 1 admitted account 2")) << c.world.log();
+        } },
+    // Back on the club tab, the club's row opens its page; its option button (the title
+    // bar's right end: every page has one of that name) the club's information, whose
+    // members button the members: the new one among them.
+    { "club-15-club-page", "tap btn_back\nwait 1\ntap club_table/club_avatar\nwait 1\n", {} },
+    { "club-16-club-information", "tap 662,1220\nwait 1\n", {} },
+    { "club-17-members", "tap button_member\nwait 1\n",
+        [](const Context& c) { EXPECT_TRUE(has(c, "[world] club 1: 2 members listed")) << c.world.log(); } },
+};
+
+fs::path screenshotFolder()
+{
+    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path shotOf(const Step& step)
+{
+    return screenshotFolder() / (std::string(step.name) + ".png");
+}
+
+std::string scriptOf(const std::vector<Step>& steps)
+{
+    std::string script;
+    for (const Step& step : steps) {
+        std::error_code ignored;
+        fs::remove(shotOf(step), ignored);
+        script += step.script + ("screenshot " + shotOf(step).string() + "\n");
+    }
+    return script;
+}
+
+void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
+{
+    ASSERT_EQ(host.status, 0) << host.console;
+    EXPECT_EQ(renderErrors(host.console), "");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(fs::exists(shotOf(step)));
+        EXPECT_TRUE(notBlank(shotOf(step)));
+        if (step.check)
+            step.check({ world, host });
+    }
+}
+
+class WorldClubRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = "/tmp/qv-world-club-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    fs::path folder;
+};
+
+TEST_F(WorldClubRun, AClubIsCreatedFoundAskedForAndJoined)
+{
+    WorldProcess world(folder / "world", {});
+    ASSERT_TRUE(world.ready()) << world.log();
+    // The second player's phone: a writable folder of its own, pointed at the same world.
+    const fs::path second = folder / "world" / "writable-second";
+    fs::create_directories(second);
+    fs::copy(world.writable(), second, fs::copy_options::recursive);
+    fs::remove_all(second / "Log");
+
+    struct Start {
+        const char* name;
+        fs::path writable;
+        const std::vector<Step>& steps;
+    };
+    const Start starts[] = { { "owner", world.writable(), kOwnerSignsUpSteps },
+        { "owner-creates", world.writable(), kOwnerCreatesSteps }, { "player", second, kPlayerSteps },
+        { "owner-agrees", world.writable(), kOwnerAgreesSteps } };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
+        checkSteps(start.steps, world, host);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
