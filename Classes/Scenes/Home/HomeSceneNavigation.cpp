@@ -227,11 +227,6 @@ void HomeScene::showLanguagePage()
     recordPage("showLanguagePage", kZSubPage);
 }
 
-void HomeScene::showMyGamePage()
-{
-    recordPage("showMyGamePage", kZSubPage);
-}
-
 void HomeScene::showCareerPage()
 {
     recordPage("showCareerPage", kZSubPage);
