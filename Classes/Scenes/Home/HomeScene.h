@@ -39,6 +39,7 @@ class ClubMemberPage;
 class UserCareerRecordPage;
 class UIMyPage;
 class MyGamesPage;
+class StorePage;
 class ClubChatPage;
 class FriendChatPage;
 class ApplyRecordPage;
@@ -195,6 +196,7 @@ public:
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     UIMyPage* getMyPage() const { return m_myPage; }
     MyGamesPage* getMyGamesPage() const { return m_myGamesPage; }
+    StorePage* getStorePage() const { return m_storePage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -240,6 +242,7 @@ private:
     // The personal tab and its pages (HomeSceneAccount.cpp).
     UIMyPage* m_myPage = nullptr;
     MyGamesPage* m_myGamesPage = nullptr;
+    StorePage* m_storePage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

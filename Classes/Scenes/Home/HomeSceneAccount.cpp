@@ -1,8 +1,9 @@
 // The lobby scene's account pages: the personal tab, made once with its ten entries bound
-// to the lobby's page operations, and the collected hands with their replay.
+// to the lobby's page operations, the collected hands with their replay, and the store.
 #include "Scenes/Home/HomeScene.h"
 
 #include "Scenes/Home/MyGamesPage.h"
+#include "Scenes/Home/StorePage.h"
 #include "Scenes/Home/UIMyPage.h"
 
 #include "engine/base/Console.h"
@@ -46,4 +47,26 @@ void HomeScene::showMyGamePage()
     }
     m_myGamesPage->setLocalZOrder(kZSubPage);
     m_myGamesPage->show();
+}
+
+void HomeScene::showStorePage()
+{
+    if (!m_storePage) {
+        m_storePage = StorePage::create();
+        if (!m_storePage) {
+            engine::log("HomeScene: the store could not be built");
+            return;
+        }
+        m_storePage->setName("store_page");
+        addChild(m_storePage, kZSubPage);
+    }
+    m_storePage->setLocalZOrder(kZSubPage);
+    m_storePage->show();
+}
+
+void HomeScene::showStoreVIPPage()
+{
+    showStorePage();
+    if (m_storePage)
+        m_storePage->showPage(StorePage::kVipPane);
 }

@@ -182,17 +182,6 @@ void HomeScene::showClubChatPage(int clubId)
     m_clubChatPage->show();
 }
 
-void HomeScene::showStorePage()
-{
-    recordPage("showStorePage", kZSubPage);
-}
-
-void HomeScene::showStoreVIPPage()
-{
-    showStorePage();
-    recordPage("StorePage::showPage", kZSubPage, "2");
-}
-
 void HomeScene::showCashPage()
 {
     recordPage("showCashPage", kZSubPage);

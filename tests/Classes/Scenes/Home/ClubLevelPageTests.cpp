@@ -7,6 +7,7 @@
 #include "Scenes/Home/ClubInfoPage.h"
 #include "Scenes/Home/ClubLevelPage.h"
 #include "Scenes/Home/ClubPuchaseCell.h"
+#include "Scenes/Home/StorePage.h"
 #include "base/TextFormat.h"
 #include "common/MsgBox.h"
 
@@ -173,8 +174,8 @@ TEST_F(ClubLevelPageTest, ShortDiamondsOfferTheStoreAndSendNothing)
     EXPECT_EQ(boxes.back().text, text("club_update_diamod_not_enough"));
     EXPECT_EQ(boxes.back().secondButton, text("club_level_page_go_shop_page"));
     closeBox(true);
-    ASSERT_FALSE(lobby->getPageCalls().empty());
-    EXPECT_EQ(lobby->getPageCalls().back().operation, "showStorePage");
+    ASSERT_NE(lobby->getStorePage(), nullptr);
+    EXPECT_TRUE(lobby->getStorePage()->isVisible());
     settle(front, SERVER_TYPE_FEP);
     EXPECT_EQ(front.countOf(frontmsg::kClubLevelRequest), 0u);
 }

@@ -10,7 +10,9 @@
 #include "Scenes/Home/CreateMatchPage.h"
 #include "Scenes/Home/FoundPage.h"
 #include "Scenes/Home/GamePage.h"
+#include "Scenes/Home/StorePage.h"
 #include "Scenes/Home/UIMyPage.h"
+#include "Scenes/Home/VIPPurchasePage.h"
 #include "common/MsgBox.h"
 #include "common/TitleWithBackLayer.h"
 
@@ -334,9 +336,9 @@ TEST_F(LobbySceneTest, APublicTableNeedsTheVipRight)
     EXPECT_EQ(boxes[0].text, TextTable::getInstance()->getTextByID("home_game_vip_dialog_content"));
     ASSERT_TRUE(boxes[0].onSecond);
     boxes[0].onSecond();
-    const std::vector<std::string> calls = operations(*lobby);
-    EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
-        std::vector<std::string>({ "showStorePage", "StorePage::showPage 2" }));
+    ASSERT_NE(lobby->getStorePage(), nullptr);
+    EXPECT_TRUE(lobby->getStorePage()->isVisible());
+    EXPECT_TRUE(lobby->getStorePage()->getVipPane()->isVisible());
 }
 
 TEST_F(LobbySceneTest, TheClubLimitRefusesTheCreatePage)

@@ -5,7 +5,9 @@
 
 #include "Scenes/Home/FriendListPage.h"
 #include "Scenes/Home/MyGamesPage.h"
+#include "Scenes/Home/StorePage.h"
 #include "Scenes/Home/UIMyPage.h"
+#include "Scenes/Home/VIPPurchasePage.h"
 #include "base/UINode.h"
 #include "common/ChatMsgInfo.h"
 #include "common/EventNames.h"
@@ -213,8 +215,6 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
     };
     const std::vector<Case> cases = {
         { "my_page/button_userinfo", { "showModifyInfoPage back" } },
-        { "my_page/vip_touch_area", { "showStorePage", "StorePage::showPage 2" } },
-        { "my_page/button_shop", { "showStorePage" } },
         { "my_page/button_setting", { "showSettingPage" } },
     };
     for (const Case& c : cases) {
@@ -224,8 +224,19 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
         kit.step();
         EXPECT_EQ(operationsSince(*lobby, before), c.operations);
     }
-    // The collected hands and the baccarat settlement history open over the tab and go with
-    // the back key.
+    // The store (also on its VIP pane), the collected hands and the baccarat settlement
+    // history open over the tab and go with the back key.
+    for (const char* entry : { "my_page/button_shop", "my_page/vip_touch_area" }) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(kit.tap(entry));
+        ASSERT_NE(lobby->getStorePage(), nullptr);
+        EXPECT_TRUE(lobby->getStorePage()->isVisible());
+        EXPECT_TRUE(lobby->getStorePage()->getVipPane()->isVisible());
+        kit.stepSeconds(0.5);
+        kit.pressBack();
+        kit.stepSeconds(0.5);
+        EXPECT_FALSE(lobby->getStorePage()->isVisible());
+    }
     ASSERT_TRUE(kit.tap("my_page/button_collect"));
     ASSERT_NE(lobby->getMyGamesPage(), nullptr);
     EXPECT_TRUE(lobby->getMyGamesPage()->isVisible());
