@@ -313,6 +313,13 @@ TEST_F(ClubChatPageTest, ThePageGoesWhenThePlayerLeavesOrLosesTheClub)
     };
     int otherClub = kClubId + 1;
     int ownClub = kClubId;
+    // A frame of the server, read and handed round by the client before the check.
+    auto fromServer = [&](unsigned int msgId, const std::function<void(QMessage&)>& body) {
+        const std::string name = std::to_string(msgId);
+        const size_t before = kit.eventCount(name);
+        ASSERT_TRUE(front.send(StandInServer::frame(msgId, body)));
+        ASSERT_TRUE(stepUntil([&] { return kit.eventCount(name) > before; }));
+    };
     const Case cases[] = {
         { "left some club", [&] { kit.dispatcher()->dispatchCustomEvent(events::kUserLeaveClubDone); },
             true },
@@ -321,22 +328,11 @@ TEST_F(ClubChatPageTest, ThePageGoesWhenThePlayerLeavesOrLosesTheClub)
         { "kicked from this club",
             [&] { kit.dispatcher()->dispatchCustomEvent(events::kClubKickoutUser, &ownClub); }, true },
         { "a dismissal the model accepted",
-            [&] {
-                ASSERT_TRUE(front.send(
-                    StandInServer::frame(frontmsg::kClubDismissReply, [](QMessage& q) { q << 0 << 99u; })));
-            },
-            true },
+            [&] { fromServer(frontmsg::kClubDismissReply, [](QMessage& q) { q << 0 << 99u; }); }, true },
         { "a dismissal refused",
-            [&] {
-                ASSERT_TRUE(front.send(
-                    StandInServer::frame(frontmsg::kClubDismissReply, [](QMessage& q) { q << 3 << 99u; })));
-            },
-            false },
+            [&] { fromServer(frontmsg::kClubDismissReply, [](QMessage& q) { q << 3 << 99u; }); }, false },
         { "a club deleted",
-            [&] {
-                ASSERT_TRUE(front.send(StandInServer::frame(
-                    frontmsg::kClubRemovedPush, [](QMessage& q) { q << 1 << std::string("x"); })));
-            },
+            [&] { fromServer(frontmsg::kClubRemovedPush, [](QMessage& q) { q << 1 << std::string("x"); }); },
             true },
     };
     for (const Case& c : cases) {
