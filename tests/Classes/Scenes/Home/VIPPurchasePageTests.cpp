@@ -5,6 +5,7 @@
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/VIPPurchasePage.h"
+#include "common/EventNames.h"
 #include "common/MsgBox.h"
 
 #include "engine/render/Sprite.h"
@@ -195,4 +196,33 @@ TEST_F(VIPPurchasePageTest, LevelsTheConfigurationLacksShowNothingAndCannotBeBou
     ASSERT_TRUE(kit.tap("vip_pane/BUTTON_BUY"));
     EXPECT_TRUE(fixture::boxesOn(kit.scene()).empty());
     EXPECT_TRUE(kit.console().contains("has no VIP configuration entry"));
+}
+
+TEST_F(VIPPurchasePageTest, ABoughtCardIsStoredReportedAndAnnounced)
+{
+    useFiveLevels();
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(kit.tap("vip_pane/BUTTON_BUY"));
+    tapBox(true);
+    ASSERT_EQ(received(front, frontmsg::kBuyVipRequest).size(), 1u);
+    analytics::clearReports();
+    const size_t vipEvents = kit.eventCount(events::kVipinfoUpdate);
+    ASSERT_TRUE(front.send(
+        StandInServer::frame(frontmsg::kBuyVipReply, [](QMessage& m) { m << 0 << 1 << 1790000000LL; })));
+    ASSERT_TRUE(stepUntil([&] { return !pane->isPurchaseAwaited(); }));
+    kit.step();
+    EXPECT_EQ(UserData::getInstance()->GetVipLevel(), 1);
+    EXPECT_EQ(UserData::getInstance()->GetVipEndTime(), 1790000000LL);
+    EXPECT_EQ(kit.eventCount(events::kVipinfoUpdate), vipEvents + 2);
+    std::vector<analytics::Report> reports;
+    for (const analytics::Report& report : analytics::reports())
+        if (report.kind == "onPurchase")
+            reports.push_back(report);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, "onPurchase");
+    EXPECT_EQ(reports[0].name, "VIP_NAME_1");
+    EXPECT_EQ(reports[0].count, 1);
+    EXPECT_EQ(reports[0].price, 300);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "VIP购买成功");
 }
