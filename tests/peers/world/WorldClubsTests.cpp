@@ -150,8 +150,9 @@ TEST_F(WorldClubs, AClubIsFoundAndJoinedThroughItsOwner)
     loginFrontEnd(b, bob);
 
     a.send(0x100409, [](QMessage& m) { m << std::string("River 100%") << 77u << 201; });
-    const auto [created, club] = clubAnswer(a, 0x10040a);
-    ASSERT_EQ(created, 0);
+    const std::pair<int, ListedClub> answer = clubAnswer(a, 0x10040a);
+    ASSERT_EQ(answer.first, 0);
+    const ListedClub club = answer.second;
     EXPECT_EQ(club.name, "River 100%");
     EXPECT_EQ(club.picture, 77);
     EXPECT_EQ(club.city, 201);
