@@ -41,6 +41,7 @@ public:
 
     static ScrollNode* create(const engine::Size& size);
     ~ScrollNode() override;
+    using engine::Node::init;
     bool init(const engine::Size& size);
 
     void startScrollWithDelay(float delay, int speed);
