@@ -1,8 +1,10 @@
 // The scripted run of the desktop host through the chat pages against the world, both as
-// processes of their own over real TCP and HTTP, in four starts of the host: a player
+// processes of their own over real TCP and HTTP, in several starts of the host: a player
 // registers; signs in again and creates a club from the club tab; signs in again, opens the
-// club's chat from its row on the club tab, types a message and sends it; signs in again and
-// opens the friend list from the personal tab. Each step ends in a screenshot in the build
+// club's chat from its row on the club tab, types a message and sends it; opens the friend
+// list from the personal tab. A second player on a phone of their own asks the first to be
+// friends from the friend search; the first agrees from the friend applications and writes
+// to the new friend from the friend list's row. Each step ends in a screenshot in the build
 // folder that is checked for a render error and a blank frame.
 #include "world/WorldHostRun.h"
 
@@ -35,14 +37,21 @@ bool has(const Context& c, const std::string& text)
 
 // The code by the world's SMS (its fixed code), then the sign-in the registration starts
 // once its box is closed.
-const std::string kSignsUp = "wait 8\n"
-                             "tap btn_register\nwait 0.5\n"
-                             "tap register_page/reg_phone\ntype 13900000071\n"
-                             "tap register_page/btn_get_code\nwait 2\n"
-                             "tap register_page/reg_code\ntype 246810\n"
-                             "tap register_page/reg_password\ntype secret12\n"
-                             "tap register_page/btn_reg\nwait 2\n"
-                             "tap btn_first\nwait 3\n";
+std::string registerAndSignIn(const std::string& phone)
+{
+    return "wait 8\n"
+           "tap btn_register\nwait 0.5\n"
+           "tap register_page/reg_phone\ntype "
+        + phone
+        + "\n"
+          "tap register_page/btn_get_code\nwait 2\n"
+          "tap register_page/reg_code\ntype 246810\n"
+          "tap register_page/reg_password\ntype secret12\n"
+          "tap register_page/btn_reg\nwait 2\n"
+          "tap btn_first\nwait 3\n";
+}
+
+const std::string kSignsUp = registerAndSignIn("13900000071");
 
 // A returning player through the login form: the start that loads the configuration tables.
 const std::string kSignsIn = "wait 3\ntap btn_login\nwait 3\n";
@@ -79,6 +88,48 @@ const std::vector<Step> kChatSteps = {
 const std::vector<Step> kFriendSteps = {
     { "chat-08-personal-tab", kSignsIn + "tap bottom_bar/tab_person\nwait 1\n", {} },
     { "chat-09-friend-list", "tap my_page/button_friend\nwait 1\n", {} },
+};
+
+// A second player on a phone of their own asks account 1 to be friends, found by its id
+// in a second start, on the friend search the friend list's option button (the title bar's right end) opens.
+const std::vector<Step> kAskSteps = {
+    { "chat-10-second-player", registerAndSignIn("13900000072"),
+        [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 2 signed in")) << c.world.log(); } },
+};
+
+// The friends the VIP level allows come with the tables of a login-form sign-in.
+const std::vector<Step> kAskAgainSteps = {
+    { "chat-11-friend-search",
+        kSignsIn
+            + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 1\ntap 662,1220\nwait 1\n"
+              "tap friend_add_page/friend_search\ntype 1\nkey return\nwait 2\n",
+        {} },
+    { "chat-12-asked", "tap friend_add_page/search_results/btn_add\nwait 2\n", {} },
+};
+
+// Account 1 agrees from the friend list's new friends, then opens the chat from the
+// friend's row and writes.
+const char* const kFriendChatOpened = "chat-15-friend-chat";
+const char* const kFriendChatSent = "chat-16-friend-sent";
+
+const std::vector<Step> kAgreeSteps = {
+    { "chat-13-applications",
+        kSignsIn
+            + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 1\n"
+              "tap friend_list_page/new_friends\nwait 2\n",
+        {} },
+    { "chat-14-agreed", "tap apply_record_page/btn_accept\nwait 2\n", {} },
+};
+
+const std::vector<Step> kFriendChatSteps = {
+    { "chat-14b-friend-row",
+        kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 2\n", {} },
+    // The friend's row, the one below the two headers.
+    { kFriendChatOpened, "tap 360,754\nwait 1\n", {} },
+    { kFriendChatSent,
+        "tap friend_chat_page/chat_input\ntype Hello, friend\nkey return\ntap "
+        "friend_chat_page/btn_send\nwait 1\n",
+        {} },
 };
 
 fs::path screenshotFolder()
@@ -156,25 +207,36 @@ protected:
     fs::path folder;
 };
 
-TEST_F(WorldChatRun, AClubsChatIsOpenedAndWrittenInAndTheFriendListOpened)
+TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
 {
     WorldProcess world(folder / "world", {});
     ASSERT_TRUE(world.ready()) << world.log();
+    // The second player's phone: a writable folder of its own, pointed at the same world.
+    const fs::path second = folder / "world" / "writable-second";
+    fs::create_directories(second);
+    fs::copy(world.writable(), second, fs::copy_options::recursive);
+    fs::remove_all(second / "Log");
+
     struct Start {
         const char* name;
+        fs::path writable;
         const std::vector<Step>& steps;
     };
-    const Start starts[] = { { "sign-up", kSignUpSteps }, { "create", kCreateSteps }, { "chat", kChatSteps },
-        { "friends", kFriendSteps } };
+    const Start starts[] = { { "sign-up", world.writable(), kSignUpSteps },
+        { "create", world.writable(), kCreateSteps }, { "chat", world.writable(), kChatSteps },
+        { "friends", world.writable(), kFriendSteps }, { "asks", second, kAskSteps },
+        { "asks-again", second, kAskAgainSteps }, { "agrees", world.writable(), kAgreeSteps },
+        { "friend-chat", world.writable(), kFriendChatSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
-        const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);
+        const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
         checkSteps(start.steps, world, host);
         if (HasFatalFailure())
             return;
     }
     // The sent message's bubble is in the list that was empty when the chat opened.
     EXPECT_GT(listPixelsChanged(shotOf(kChatOpened), shotOf(kChatSent)), 0);
+    EXPECT_GT(listPixelsChanged(shotOf(kFriendChatOpened), shotOf(kFriendChatSent)), 0);
 }
 
 } // namespace
