@@ -36,6 +36,8 @@ class InteractiveLayer;
 class PlayerHeadView;
 class PlayerInteractivePanel;
 class PlayerView;
+class RecordDetailPage;
+class MatchCommissionPage;
 class ShowdownBoard;
 class TableChips;
 struct TableViews;
@@ -256,7 +258,7 @@ protected:
     engine::Node* statisticsView = nullptr;
     ChatEditView* chatEditView = nullptr;
     BringChipsView* bringChipsView = nullptr;
-    engine::Node* recordDetailPage = nullptr;
+    RecordDetailPage* recordDetailPage = nullptr;
     engine::Sprite* typePrompt = nullptr;
     engine::Sprite* dealerButton = nullptr;
     // Nothing builds the banner of a standing player's voice message.
@@ -291,7 +293,7 @@ protected:
     long long countdownEnd = 0; // wall-clock milliseconds
     long long countdownDuration = 0;
     engine::Node* applyListPage = nullptr;
-    engine::Node* commissionPage = nullptr;
+    MatchCommissionPage* commissionPage = nullptr;
     engine::Node* giftView = nullptr;
 
     // --- the deal, the chips and pots, the public cards and the results --------------------

@@ -18,6 +18,8 @@
 #include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/StoreView.h"
 #include "Scenes/Game/TableOverlays.h"
+#include "Scenes/Record/MatchCommissionPage.h"
+#include "Scenes/Record/RecordDetailPage.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -32,17 +34,6 @@ constexpr int kWaitPageDepth = 255;
 constexpr int kHostDepth = 512;
 constexpr int kGiftDepth = 768;
 constexpr int kBillFirstDepth = 1;
-
-// The overlay of the field, made and added at the depth on first use.
-engine::Node* overlayOnce(engine::Node*& field, engine::Node* parent, const char* className, int depth)
-{
-    if (!field) {
-        field = tableoverlays::create(className);
-        if (field)
-            parent->addChild(field, depth);
-    }
-    return field;
-}
 
 // The request of a stand-up or a leave: asked again during the hand, refused all in.
 void confirmLeaving(const std::function<void()>& request)
@@ -276,24 +267,32 @@ void GameScene::showBillPage(const tagMatchBillInfo& bill)
     if (bill.billId != GameData::getInstance()->GetMatchInfo()->matchId)
         return;
     if (!recordDetailPage) {
-        if (!overlayOnce(recordDetailPage, this, "RecordDetailPage", kBillFirstDepth))
+        recordDetailPage = RecordDetailPage::create();
+        if (!recordDetailPage)
             return;
-        tableoverlays::call(
-            recordDetailPage, "setShowMatchCommissionPageCallback", "showMatchCommissionPage");
+        recordDetailPage->setName("RecordDetailPage");
+        addChild(recordDetailPage, kBillFirstDepth);
+        recordDetailPage->setShowMatchCommissionPageCallback(
+            [this](int billId) { showMatchCommissionPage(billId); });
     }
-    tableoverlays::call(recordDetailPage, "setBackCallback", "backToHome");
-    tableoverlays::call(recordDetailPage, "show");
+    recordDetailPage->setBackCallback([this] { backToHome(); });
+    recordDetailPage->show();
     reorderChild(recordDetailPage, kOverlayDepth);
-    tableoverlays::call(recordDetailPage, "setBillInfo", std::to_string(bill.billId));
+    recordDetailPage->setBillInfo(bill);
 }
 
 void GameScene::showMatchCommissionPage(int billId)
 {
-    engine::Node* page = overlayOnce(commissionPage, this, "MatchCommissionPage", kOverlayDepth);
-    tableoverlays::call(page, "updateInfo", std::to_string(billId));
-    if (page)
-        reorderChild(page, kOverlayDepth);
-    tableoverlays::call(page, "show");
+    if (!commissionPage) {
+        commissionPage = MatchCommissionPage::create();
+        if (!commissionPage)
+            return;
+        commissionPage->setName("MatchCommissionPage");
+        addChild(commissionPage, kOverlayDepth);
+    }
+    commissionPage->updateInfo(billId);
+    reorderChild(commissionPage, kOverlayDepth);
+    commissionPage->show();
 }
 
 void GameScene::showStore()

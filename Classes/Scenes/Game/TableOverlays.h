@@ -1,5 +1,5 @@
 // The pages and views over the poker table that other parts of the application build and
-// that are not built yet (style analysis, bill and commission pages).
+// that are not built yet (the style analysis page).
 // Until one of them exists, the table opens it through here: an empty, hidden node named
 // after the view stands in its place in the scene (so the table keeps, shows, moves and
 // removes it as it will the real one) and each call the table makes on it is written

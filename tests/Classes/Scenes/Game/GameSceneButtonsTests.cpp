@@ -16,6 +16,8 @@
 #include "Scenes/Game/ReviewView.h"
 #include "Scenes/Game/StatisticsView.h"
 #include "Scenes/Game/StoreView.h"
+#include "Scenes/Record/MatchCommissionPage.h"
+#include "Scenes/Record/RecordDetailPage.h"
 #include "Scenes/Record/RecordRecords.h"
 #include "common/EventNames.h"
 #include "common/MsgBox.h"
@@ -24,6 +26,7 @@
 #include "kit/Keyboard.h"
 #include "kit/Screenshot.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -263,32 +266,49 @@ TEST_F(TableButtonsTest, TheBillPageIsThisMatchesOnly)
 {
     Snapshot s = table(6, 0);
     s.match.matchId = 0x100000007LL;
+    s.match.ownerId = kSelfId;
     GameScene* scene = openTable(s);
     ASSERT_NE(scene, nullptr);
-    tableoverlays::clearCalls();
     // A bill names its table by its bill id.
     tagMatchBillInfo other;
     other.billId = 0x7; // the low word alone is another table
     kit.dispatcher()->dispatchCustomEvent(events::kMatchbillOk, &other);
-    EXPECT_TRUE(depthsOf("RecordDetailPage").empty());
-    EXPECT_TRUE(tableoverlays::calls().empty());
+    EXPECT_TRUE(childrenOf<RecordDetailPage>().empty());
 
     tagMatchBillInfo bill;
     bill.billId = 0x100000007LL;
+    bill.spareId = kSelfId; // the owner's bill: the commission button shows
+    bill.totalHands = 42;
+    std::snprintf(bill.creatorName, sizeof bill.creatorName, "%s", "Ann");
     kit.dispatcher()->dispatchCustomEvent(events::kMatchbillOk, &bill);
-    EXPECT_EQ(depthsOf("RecordDetailPage"), std::vector<int>({ 256 }));
-    const std::vector<std::string> opened = { "RecordDetailPage::create",
-        "RecordDetailPage::setShowMatchCommissionPageCallback showMatchCommissionPage",
-        "RecordDetailPage::setBackCallback backToHome", "RecordDetailPage::show",
-        "RecordDetailPage::setBillInfo 4294967303" };
-    EXPECT_EQ(tableoverlays::calls(), opened);
-    tableoverlays::clearCalls();
+    ASSERT_EQ(childrenOf<RecordDetailPage>().size(), 1u);
+    RecordDetailPage* page = childrenOf<RecordDetailPage>()[0];
+    EXPECT_EQ(page->getLocalZOrder(), 256);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->getBill().billId, 0x100000007LL);
+    EXPECT_EQ(page->getBill().totalHands, 42);
+    // A second arrival shows the same page again.
+    page->hide();
+    kit.stepSeconds(0.5);
     kit.dispatcher()->dispatchCustomEvent(events::kMatchbillOk, &bill);
-    EXPECT_EQ(depthsOf("RecordDetailPage"), std::vector<int>({ 256 }));
-    EXPECT_EQ(tableoverlays::calls().front(), "RecordDetailPage::setBackCallback backToHome");
-    scene->showMatchCommissionPage(77);
-    EXPECT_EQ(depthsOf("MatchCommissionPage"), std::vector<int>({ 256 }));
-    EXPECT_EQ(tableoverlays::calls().back(), "MatchCommissionPage::show");
+    EXPECT_EQ(childrenOf<RecordDetailPage>(), std::vector<RecordDetailPage*>({ page }));
+    EXPECT_TRUE(page->isVisible());
+    kit.stepSeconds(0.5);
+
+    // The bill's back button leaves for the lobby.
+    switches.clear();
+    ASSERT_TRUE(kit.tap("RecordDetailPage/btn_back"));
+    EXPECT_EQ(switches, std::vector<int>({ SCENE_HOME }));
+    // The bill's commission button opens the table's commission page, once made.
+    ASSERT_TRUE(kit.tap("RecordDetailPage/button_commission"));
+    ASSERT_EQ(childrenOf<MatchCommissionPage>().size(), 1u);
+    MatchCommissionPage* commission = childrenOf<MatchCommissionPage>()[0];
+    EXPECT_EQ(commission->getLocalZOrder(), 256);
+    EXPECT_TRUE(commission->isVisible());
+    scene->showMatchCommissionPage(7);
+    EXPECT_EQ(childrenOf<MatchCommissionPage>(), std::vector<MatchCommissionPage*>({ commission }));
+    commission->hide();
+    kit.stepSeconds(0.5);
 }
 
 TEST_F(TableButtonsTest, TheTablesNamedEvents)
