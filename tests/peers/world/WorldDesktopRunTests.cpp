@@ -350,8 +350,9 @@ const Step kSteps[] = {
     // Shown with the bill that the front-end server pushes when the match ends while the
     // player is at the table; its back button leads to the lobby.
     { "11-bill", "",
-        "the bill page at the table (the table opens a stand-in for RecordDetailPage on the bill push; the "
-        "lobby's page exists, but the records tab whose rows open it does not)",
+        "a match that ends with the player still at the table (the owner's end entry leaves for the lobby "
+        "at once, so the bill the world then pushes finds the lobby, which opens no page for it; a timed "
+        "match ends on the world's wall clock, which the host's script clock cannot wait for)",
         nullptr, {}, 1 },
     // The back key closes the review; the owner ends the table from the menu and is back in
     // the lobby, whose tab bar the last touch finds (a missing node stops the script).
