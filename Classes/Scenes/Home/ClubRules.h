@@ -9,7 +9,7 @@
 #include <string>
 
 namespace engine {
-class Vec2;
+struct Vec2;
 }
 
 namespace clubrules {

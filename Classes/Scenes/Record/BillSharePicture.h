@@ -57,6 +57,7 @@ public:
 protected:
     BillSharePicture() = default;
     ~BillSharePicture() override;
+    using engine::Layer::init;
     bool init(engine::extension::TableView* list, float rowHeight);
 
 private:

@@ -46,6 +46,8 @@ public:
     {
         m_dayCallback = std::move(callback);
     }
+    // Asks for the month; the node's per-frame update stays as it is.
+    using TitleWithBackLayer::update;
     void update(int year, int month);
     void show() override;
     void hide() override;
