@@ -4,8 +4,8 @@
 // club's chat from its row on the club tab, types a message and sends it; opens the friend
 // list from the personal tab. A second player on a phone of their own asks the first to be
 // friends from the friend search; the first agrees from the friend applications and writes
-// to the new friend from the friend list's row. Each step ends in a screenshot in the build
-// folder that is checked for a render error and a blank frame.
+// to the new friend from the friend list's row, and the second player reads it. Each step ends in a
+// screenshot in the build folder that is checked for a render error and a blank frame.
 #include "world/WorldHostRun.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +132,16 @@ const std::vector<Step> kFriendChatSteps = {
         {} },
 };
 
+// The second player comes back: the history at login brings the message, the friend's row
+// its unread mark, and the chat its bubble.
+const char* const kFriendChatRead = "chat-18-friend-read";
+
+const std::vector<Step> kReadSteps = {
+    { "chat-17-unread-friend",
+        kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 2\n", {} },
+    { kFriendChatRead, "tap 360,754\nwait 1\n", {} },
+};
+
 fs::path screenshotFolder()
 {
     const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
@@ -226,7 +236,7 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
         { "create", world.writable(), kCreateSteps }, { "chat", world.writable(), kChatSteps },
         { "friends", world.writable(), kFriendSteps }, { "asks", second, kAskSteps },
         { "asks-again", second, kAskAgainSteps }, { "agrees", world.writable(), kAgreeSteps },
-        { "friend-chat", world.writable(), kFriendChatSteps } };
+        { "friend-chat", world.writable(), kFriendChatSteps }, { "reads", second, kReadSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
@@ -237,6 +247,8 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
     // The sent message's bubble is in the list that was empty when the chat opened.
     EXPECT_GT(listPixelsChanged(shotOf(kChatOpened), shotOf(kChatSent)), 0);
     EXPECT_GT(listPixelsChanged(shotOf(kFriendChatOpened), shotOf(kFriendChatSent)), 0);
+    // The other side's chat, against the first one's when it was still empty.
+    EXPECT_GT(listPixelsChanged(shotOf(kFriendChatOpened), shotOf(kFriendChatRead)), 0);
 }
 
 } // namespace
