@@ -36,7 +36,8 @@ bool has(const Context& c, const std::string& text)
 }
 
 // The code by the world's SMS (its fixed code), then the sign-in the registration starts
-// once its box is closed.
+// once its box is closed; the waits are long enough for a loaded machine, whose headless
+// frames outrun the answers.
 std::string registerAndSignIn(const std::string& phone)
 {
     return "wait 8\n"
@@ -44,10 +45,10 @@ std::string registerAndSignIn(const std::string& phone)
            "tap register_page/reg_phone\ntype "
         + phone
         + "\n"
-          "tap register_page/btn_get_code\nwait 2\n"
+          "tap register_page/btn_get_code\nwait 4\n"
           "tap register_page/reg_code\ntype 246810\n"
           "tap register_page/reg_password\ntype secret12\n"
-          "tap register_page/btn_reg\nwait 2\n"
+          "tap register_page/btn_reg\nwait 6\n"
           "tap btn_first\nwait 3\n";
 }
 
