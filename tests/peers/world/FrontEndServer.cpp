@@ -60,12 +60,13 @@ void FrontEndServer::registerHandlers()
     });
     registerFriendHandlers();
     registerClubHandlers();
+    registerAccountHandlers();
 }
 
 bool FrontEndServer::start(int port)
 {
     // The store is open by now.
-    if (!m_clubs.open(m_world.store().db()))
+    if (!m_clubs.open(m_world.store().db()) || !m_accounts.open(m_world.store().db()))
         return false;
     return m_server.start(port);
 }
@@ -139,10 +140,11 @@ void FrontEndServer::userInfo(int connection, int account)
     const std::optional<Account> a = m_world.store().account(account);
     if (!a)
         return;
+    const VipState vip = m_accounts.vip(account, m_world.clock().wallSeconds());
     m_server.send(connection, frame(0x100204, [&](QSystem::Net::QMessage& m) {
-        m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId << 0
-          << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u << 0LL << 0
-          << a->broadcastPicture << false;
+        m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId
+          << vip.level << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u
+          << vip.end << 0 << a->broadcastPicture << false;
     }));
 }
 

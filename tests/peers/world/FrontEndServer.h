@@ -4,6 +4,7 @@
 // later pages (clubs, friends, chat, store, records) add theirs there.
 #pragma once
 
+#include "world/AccountStore.h"
 #include "world/ClubStore.h"
 #include "world/FrameServer.h"
 #include "world/Routes.h"
@@ -11,6 +12,13 @@
 namespace world {
 
 class World;
+
+// A player's collection as the table's review shows it.
+struct CollectState {
+    int count = 0;
+    int limit = 0; // of the player's VIP level
+    bool collected = false; // the hand asked about
+};
 
 class FrontEndServer {
 public:
@@ -28,6 +36,10 @@ public:
     bool isOnline(int account) const;
     // A table the game server made for a club: listed in the club when the account may.
     void clubMatchCreated(int account, int club, long long match);
+    // The VIP levels, collected hands and purchases (FrontEndAccount.cpp).
+    AccountStore& accounts() { return m_accounts; }
+    std::vector<VipLevel> vipLevels() const;
+    CollectState collectState(int account, long long match, int hand);
 
 private:
     void registerHandlers();
@@ -36,6 +48,10 @@ private:
     // Clubs, their members and requests to join, kept in the store (FrontEndClubs.cpp).
     void registerClubHandlers();
     void writeClub(QSystem::Net::QMessage& m, const StoredClub& club);
+    // Collected hands, VIP cards and chips for diamonds (FrontEndAccount.cpp).
+    void registerAccountHandlers();
+    void buyVip(int connection, int account, QSystem::Net::QMessage& in);
+    void buyChips(int connection, int account, QSystem::Net::QMessage& in);
     void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
     void onClose(int connection);
 
@@ -55,6 +71,7 @@ private:
     FrameServer m_server;
     Routes m_routes;
     ClubStore m_clubs;
+    AccountStore m_accounts;
 };
 
 } // namespace world

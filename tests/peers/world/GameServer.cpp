@@ -110,6 +110,7 @@ void GameServer::registerHandlers()
     m_routes.add(0x10352A, [](int, int, QMessage&) {});
     m_routes.add(0x10352C, [](int, int, QMessage&) {});
     m_baccarat.registerRoutes(m_routes);
+    registerCollectHandler();
 }
 
 bool GameServer::start(int port)

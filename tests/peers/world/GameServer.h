@@ -42,6 +42,8 @@ public:
 
 private:
     void registerHandlers();
+    // Collecting a hand at the table's review, kept by the front-end server (FrontEndAccount.cpp).
+    void registerCollectHandler();
     void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
     void onClose(int connection);
     void onTick();

@@ -449,7 +449,9 @@ void WorldTable::review(int account, int handNo)
     }
     say("[world] game: account %d reviews hand %d of match %lld\n", account, handNo, m_match.id);
     sendTo(account, frame(0x10351C, [&](QMessage& out) {
-        out << kOk << handNo << 0 << 100 << latest << false << static_cast<int>(lines.size());
+        const CollectState collect = m_server.world().frontEnd().collectState(account, m_match.id, handNo);
+        out << kOk << handNo << collect.count << collect.limit << latest << collect.collected
+            << static_cast<int>(lines.size());
         for (const HandLine& l : lines) {
             // Cards the player did not show stay hidden from the others.
             const bool visible = l.account == account || l.category >= 0;
