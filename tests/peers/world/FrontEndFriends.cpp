@@ -1,7 +1,8 @@
-// The world's friends and friend chat: the friend list with the requests waiting, the
-// search by nickname or id, a request pushed to its target, the answer making both friends,
-// starring, deleting, and chat messages between friends, stored and pushed to the other
-// side; the history at login from the store.
+// The world's friends and chat: the friend list with the requests waiting, the search by
+// nickname or id, a request pushed to its target, the answer making both friends, starring,
+// deleting, and chat messages between friends, stored and pushed to the other side; a
+// club's chat, stored and pushed to its other members; the history at login and a club's
+// earlier messages from the store.
 #include "world/FrontEndServer.h"
 
 #include "world/Wire.h"
@@ -23,6 +24,19 @@ constexpr int kNotFriends = 100;
 constexpr int kFriendGroup = 2;
 constexpr int kAgree = 1;
 constexpr size_t kLongestChat = 1024;
+constexpr int kClubGroup = 1;
+constexpr int kChatRefused = 1;
+// A club's messages a history answer carries; the page asks for earlier ones as it is pulled.
+constexpr int kClubChatBatch = 20;
+
+// The short form of the history answers: type, sender, name, photo, time, content.
+void writeShortChat(
+    QMessage& m, WorldStore& store, int sender, int type, long long time, const std::string& content)
+{
+    const std::optional<Account> a = store.account(sender);
+    m << type << sender << (a ? a->nickname : std::string()) << (a ? static_cast<int>(a->photoId) : 0)
+      << static_cast<int>(time) << content;
+}
 
 } // namespace
 
@@ -115,13 +129,82 @@ void FrontEndServer::registerFriendHandlers()
               << (me ? me->photoId : 0LL) << static_cast<int>(chat.time) << content;
         }));
     });
-    // The history: no club groups, then the friend chats grouped by the other player.
+    m_routes.add(0x102007, [this, &store](int c, int account, QMessage& in) {
+        int club = 0, type = 0;
+        std::string content;
+        in >> club >> type >> content;
+        if (in.HasError() || m_clubs.roleOf(club, account) == 0 || content.size() > kLongestChat) {
+            m_server.send(c, frame(0x102008, [](QMessage& m) { m << kChatRefused; }));
+            return;
+        }
+        WorldStore::StoredClubChat chat;
+        chat.club = club;
+        chat.sender = account;
+        chat.type = type;
+        chat.content = content;
+        chat.time = m_world.clock().wallSeconds();
+        if (store.addClubChat(chat) == 0) {
+            m_server.send(c, frame(0x102008, [](QMessage& m) { m << kChatRefused; }));
+            return;
+        }
+        m_server.send(c, frame(0x102008, [](QMessage& m) { m << 0; }));
+        const std::optional<Account> me = store.account(account);
+        const Bytes push = frame(0x102003, [&](QMessage& m) {
+            m << 0 << kClubGroup << club << type << account << (me ? me->nickname : std::string())
+              << (me ? static_cast<int>(me->photoId) : 0) << static_cast<int>(chat.time) << content;
+        });
+        int told = 0;
+        for (const ClubMember& member : m_clubs.members(club)) {
+            if (member.account == account || !isOnline(member.account))
+                continue;
+            pushToAccount(member.account, push);
+            ++told;
+        }
+        std::printf(
+            "[world] club %d: account %d wrote in the chat, %d members online told\n", club, account, told);
+        std::fflush(stdout);
+    });
+    // Earlier messages of a club, before the second of the oldest the page shows: a batch
+    // holds the whole of its oldest second, so the time alone names where it ends. The
+    // friend chats went whole with the history, so there is nothing earlier to give.
+    m_routes.add(0x102005, [this, &store](int c, int account, QMessage& in) {
+        int kind = 0, group = 0, time = 0;
+        std::string senderName;
+        in >> kind >> group >> time >> senderName;
+        const bool member = !in.HasError() && kind == kClubGroup && m_clubs.roleOf(group, account) != 0;
+        const std::vector<WorldStore::StoredClubChat> chats = member && time > 0
+            ? store.clubChats(group, kClubChatBatch, time)
+            : std::vector<WorldStore::StoredClubChat>();
+        m_server.send(c, frame(0x102006, [&](QMessage& m) {
+            m << (member || kind == kFriendGroup ? 0 : kChatRefused) << group
+              << static_cast<int>(chats.size());
+            for (const WorldStore::StoredClubChat& chat : chats)
+                writeShortChat(m, store, chat.sender, chat.type, chat.time, chat.content);
+        }));
+    });
+    // The history: the latest messages of each of the player's clubs, then the friend chats
+    // grouped by the other player.
     m_routes.add(0x102001, [this, &store](int c, int account, QMessage&) {
+        std::vector<StoredClub> clubs = m_clubs.createdBy(account);
+        for (const StoredClub& club : m_clubs.joinedBy(account))
+            clubs.push_back(club);
+        std::map<int, std::vector<WorldStore::StoredClubChat>> clubChats;
+        for (const StoredClub& club : clubs) {
+            std::vector<WorldStore::StoredClubChat> chats = store.clubChats(club.id, kClubChatBatch);
+            if (!chats.empty())
+                clubChats[club.id] = std::move(chats);
+        }
         std::map<int, std::vector<WorldStore::StoredChat>> groups;
         for (const WorldStore::StoredChat& chat : store.chatsOf(account))
             groups[chat.sender == account ? chat.receiver : chat.sender].push_back(chat);
         m_server.send(c, frame(0x102002, [&](QMessage& m) {
-            m << 0 << 0 << static_cast<int>(groups.size());
+            m << 0 << static_cast<int>(clubChats.size());
+            for (const auto& [club, chats] : clubChats) {
+                m << club << static_cast<int>(chats.size());
+                for (const WorldStore::StoredClubChat& chat : chats)
+                    writeShortChat(m, store, chat.sender, chat.type, chat.time, chat.content);
+            }
+            m << static_cast<int>(groups.size());
             for (const auto& [other, chats] : groups) {
                 m << other << static_cast<int>(chats.size());
                 for (const WorldStore::StoredChat& chat : chats) {

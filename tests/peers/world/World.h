@@ -48,6 +48,9 @@ struct WorldOptions {
     // Scripted runs: baccarat rounds follow the room's members instead of the clock (see
     // BaccaratHall), since a headless host's waits run faster than real time.
     bool baccaratPaced = false;
+    // Scripted runs: a match also ends after this many hands (0: only by its time), as a
+    // timed one does when its time is up, so that a script can wait for its end.
+    int matchHands = 0;
 };
 
 class World {

@@ -5,6 +5,8 @@
 // cannot read or answer a club's requests, and the next run remembers it all.
 #include "world/WorldFixture.h"
 
+#include <map>
+
 namespace world::testing {
 namespace {
 
@@ -278,6 +280,213 @@ TEST_F(WorldClubs, AClubTableIsListedInTheClubUntilItEnds)
     // Not a member: refused.
     b.send(0x100423, [&](QMessage& m) { m << club.id; });
     EXPECT_EQ(resultOf(b, 0x100424), 1);
+}
+
+// A chat message of the history and earlier-message answers (the short form).
+struct ShortChat {
+    int type = 0;
+    int sender = 0;
+    std::string name;
+    int time = 0;
+    std::string content;
+};
+
+std::vector<ShortChat> readShortChats(QMessage& m, int count)
+{
+    std::vector<ShortChat> out;
+    for (int i = 0; i < count; ++i) {
+        ShortChat chat;
+        int photo = 0;
+        m >> chat.type >> chat.sender >> chat.name >> photo >> chat.time >> chat.content;
+        out.push_back(chat);
+    }
+    return out;
+}
+
+// The club groups of the history answer, by club id.
+std::map<int, std::vector<ShortChat>> clubHistory(FrameClient& front)
+{
+    front.send(0x102001);
+    Frame reply;
+    std::map<int, std::vector<ShortChat>> groups;
+    if (!front.waitFor(0x102002, reply))
+        return groups;
+    QMessage m = reply.message();
+    int result = -1, count = 0, friendGroups = -1;
+    m >> result >> count;
+    EXPECT_EQ(result, 0);
+    for (int i = 0; i < count; ++i) {
+        int club = 0, messages = 0;
+        m >> club >> messages;
+        groups[club] = readShortChats(m, messages);
+    }
+    m >> friendGroups;
+    EXPECT_EQ(friendGroups, 0);
+    EXPECT_FALSE(m.HasError());
+    return groups;
+}
+
+// The next frame the client gets is the answer to a request sent now: nothing was pushed
+// before it.
+void expectNothingPushed(FrameClient& front)
+{
+    front.send(0x100405);
+    Frame next;
+    ASSERT_TRUE(front.next(next));
+    EXPECT_EQ(next.id, 0x100406u);
+}
+
+void sendClubChat(FrameClient& front, int club, int type, const std::string& content)
+{
+    front.send(0x102007, [&](QMessage& m) { m << club << type << content; });
+}
+
+TEST_F(WorldClubs, AClubsChatGoesToItsMembersAndStaysInItsHistory)
+{
+    const Session ann = signUp("8613800000045");
+    const Session bob = signUp("8613800000046");
+    const Session cat = signUp("8613800000047");
+    FrameClient a, b, c;
+    loginFrontEnd(a, ann);
+    loginFrontEnd(b, bob);
+    loginFrontEnd(c, cat);
+    a.send(0x100409, [](QMessage& m) { m << std::string("Chatters") << 0u << 101; });
+    const ListedClub club = clubAnswer(a, 0x10040a).second;
+    ASSERT_NE(club.id, 0);
+    b.send(0x10040d, [&](QMessage& m) { m << club.id; });
+    ASSERT_EQ(resultOf(b, 0x10040e), 0);
+    decide(a, club.id, 1, bob.id);
+    ASSERT_EQ(resultOf(a, 0x100412), 0);
+
+    // Ann writes: answered, pushed in the full form to Bob, not back to her, not to Cat.
+    clock.advance(5000);
+    sendClubChat(a, club.id, 1, "hello, club");
+    EXPECT_EQ(resultOf(a, 0x102008), 0);
+    Frame pushed;
+    ASSERT_TRUE(b.waitFor(0x102003, pushed));
+    {
+        QMessage m = pushed.message();
+        int leading = -1, kind = 0, group = 0, type = 0, sender = 0, photo = -1, time = 0;
+        std::string name, content;
+        m >> leading >> kind >> group >> type >> sender >> name >> photo >> time >> content;
+        EXPECT_FALSE(m.HasError());
+        EXPECT_EQ(leading, 0);
+        EXPECT_EQ(kind, 1);
+        EXPECT_EQ(group, club.id);
+        EXPECT_EQ(type, 1);
+        EXPECT_EQ(sender, ann.id);
+        EXPECT_EQ(name, "Player" + std::to_string(ann.id));
+        EXPECT_EQ(time, static_cast<int>(clock.wallSeconds()));
+        EXPECT_EQ(content, "hello, club");
+    }
+    expectNothingPushed(a);
+    expectNothingPushed(c);
+
+    // Refused, and told to nobody: a stranger, a club that does not exist, an over-long text.
+    const struct {
+        FrameClient* from;
+        int club;
+        size_t length;
+    } refused[] = { { &c, club.id, 5 }, { &a, club.id + 100, 5 }, { &b, club.id, 1025 } };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.club);
+        sendClubChat(*r.from, r.club, 1, std::string(r.length, 'x'));
+        EXPECT_EQ(resultOf(*r.from, 0x102008), 1);
+    }
+    expectNothingPushed(a);
+    expectNothingPushed(b);
+
+    // Bob answers with an emote; Ann is told.
+    sendClubChat(b, club.id, 3, "smile.png");
+    EXPECT_EQ(resultOf(b, 0x102008), 0);
+    ASSERT_TRUE(a.waitFor(0x102003, pushed));
+    {
+        QMessage m = pushed.message();
+        int leading = -1, kind = 0, group = 0, type = 0, sender = 0;
+        m >> leading >> kind >> group >> type >> sender;
+        EXPECT_EQ(group, club.id);
+        EXPECT_EQ(type, 3);
+        EXPECT_EQ(sender, bob.id);
+    }
+
+    // The next run remembers: both members' history holds the two messages in order; the
+    // stranger's holds no club.
+    startWorld();
+    FrameClient again, stranger;
+    loginFrontEnd(again, bob);
+    loginFrontEnd(stranger, cat);
+    const std::map<int, std::vector<ShortChat>> history = clubHistory(again);
+    ASSERT_EQ(history.size(), 1u);
+    ASSERT_EQ(history.count(club.id), 1u);
+    const std::vector<ShortChat>& chats = history.at(club.id);
+    ASSERT_EQ(chats.size(), 2u);
+    EXPECT_EQ(chats[0].sender, ann.id);
+    EXPECT_EQ(chats[0].name, "Player" + std::to_string(ann.id));
+    EXPECT_EQ(chats[0].content, "hello, club");
+    EXPECT_EQ(chats[1].type, 3);
+    EXPECT_EQ(chats[1].content, "smile.png");
+    EXPECT_TRUE(clubHistory(stranger).empty());
+}
+
+TEST_F(WorldClubs, AClubsEarlierMessagesComeInBatchesThatNeverSplitASecond)
+{
+    const Session ann = signUp("8613800000048");
+    FrameClient a;
+    loginFrontEnd(a, ann);
+    a.send(0x100409, [](QMessage& m) { m << std::string("Long talk") << 0u << 101; });
+    const ListedClub club = clubAnswer(a, 0x10040a).second;
+    ASSERT_NE(club.id, 0);
+    // 30 messages, three a second: 0 to 2 in the first second, ... 27 to 29 in the tenth.
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 0)
+            clock.advance(1000);
+        sendClubChat(a, club.id, 1, std::to_string(i));
+        ASSERT_EQ(resultOf(a, 0x102008), 0);
+    }
+    auto contents = [](const std::vector<ShortChat>& chats) {
+        std::string out;
+        for (const ShortChat& chat : chats)
+            out += (out.empty() ? "" : " ") + chat.content;
+        return out;
+    };
+    // The latest 20 (10 to 29) and 9, which shares its second with 10; oldest first.
+    const std::vector<ShortChat> latest = clubHistory(a)[club.id];
+    ASSERT_EQ(latest.size(), 21u);
+    EXPECT_EQ(latest.front().content, "9");
+    EXPECT_EQ(latest.back().content, "29");
+
+    auto earlier = [&](int kind, int group, int time, int& result) {
+        a.send(0x102005, [&](QMessage& m) { m << kind << group << time << std::string("anyone"); });
+        Frame reply;
+        std::vector<ShortChat> chats;
+        result = -1;
+        if (!a.waitFor(0x102006, reply))
+            return chats;
+        QMessage m = reply.message();
+        int answered = 0, count = 0;
+        m >> result >> answered >> count;
+        EXPECT_EQ(answered, group);
+        chats = readShortChats(m, count);
+        EXPECT_FALSE(m.HasError());
+        return chats;
+    };
+    // Before the oldest shown: the rest; before that: none.
+    int result = -1;
+    const std::vector<ShortChat> before = earlier(1, club.id, latest.front().time, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(contents(before), "0 1 2 3 4 5 6 7 8");
+    EXPECT_EQ(contents(earlier(1, club.id, before.front().time, result)), "");
+    EXPECT_EQ(result, 0);
+    // Before the last second: 20 of them (7 to 26) and 6 of 7's second.
+    const std::vector<ShortChat> batch = earlier(1, club.id, latest.back().time, result);
+    ASSERT_EQ(batch.size(), 21u) << contents(batch);
+    EXPECT_EQ(batch.front().content, "6");
+    EXPECT_EQ(batch.back().content, "26");
+    // A stranger's club, or a friend chat (whose history came whole): nothing earlier.
+    EXPECT_TRUE(earlier(1, club.id + 100, latest.front().time, result).empty());
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(earlier(2, ann.id, latest.front().time, result).empty());
+    EXPECT_EQ(result, 0);
 }
 
 } // namespace

@@ -504,6 +504,64 @@ TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
     EXPECT_EQ(joined, 100);
 }
 
+// Scripted runs end a match after a number of hands, the way a timed one ends.
+class WorldHandLimitRun : public WorldFixture {
+protected:
+    WorldOptions options() const override
+    {
+        WorldOptions o = WorldFixture::options();
+        o.matchHands = 2;
+        return o;
+    }
+};
+
+TEST_F(WorldHandLimitRun, MatchEndsAfterItsLastHandWithItsBill)
+{
+    const Session session = signUp("8613800000040");
+    FrameClient front, game;
+    loginFrontEnd(front, session);
+    loginGame(game, session);
+    const long long match = createTable(game, 6); // an hour long: the time never runs out here
+    joinTable(game, match);
+    Player player;
+    player.id = session.id;
+    player.seat = 2;
+    player.chips = 5000;
+    sitAndBuyIn(game, 2, 5000);
+    game.send(0x103310);
+
+    // Played on with the clock standing: the second hand is the last one dealt.
+    Frame frame;
+    int status = -1, handsAtEnd = -1;
+    while (status != 3) {
+        ASSERT_TRUE(game.next(frame)) << "after " << player.hands << " hands";
+        player.onFrame(frame, game);
+        if (frame.id == 0x103307) {
+            QMessage m = frame.message();
+            int unused = 0;
+            m >> unused >> status;
+            handsAtEnd = player.hands;
+        }
+    }
+    EXPECT_EQ(handsAtEnd, 2);
+    Frame ended, bill;
+    ASSERT_TRUE(front.waitFor(0x102216, ended));
+    ASSERT_TRUE(front.waitFor(0x101405, bill));
+    QMessage m = bill.message();
+    long long id = 0, photo = 0, time = 0;
+    int kind = 0, v = 0, small = 0, big = 0, hands = 0, bringIn = 0;
+    unsigned int owner = 0;
+    std::string creator, name;
+    m >> id >> kind >> creator >> owner >> name >> photo >> time >> v >> v >> v >> small >> big >> hands
+        >> bringIn;
+    EXPECT_FALSE(m.HasError());
+    EXPECT_EQ(id, match);
+    EXPECT_EQ(hands, 2);
+    EXPECT_EQ(userInfo(front).chips, world->options().startChips - 5000 * (1 + player.rebuys) + player.chips);
+    std::lock_guard<std::mutex> guard(world->lock());
+    EXPECT_EQ(world->store().match(match)->handsPlayed, 2);
+}
+
 TEST_F(WorldTableRun, BuyInsWaitForTheOwnersApproval)
 {
     const Session owner = signUp("8613800000005");

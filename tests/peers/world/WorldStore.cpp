@@ -49,6 +49,8 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS friend_chat (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER NOT NULL,"
     " receiver INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS voices (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS club_chat (id INTEGER PRIMARY KEY AUTOINCREMENT, club INTEGER NOT NULL,"
+    " sender INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
 };
 
 // A prepared statement that finalises itself.
@@ -639,6 +641,40 @@ std::vector<WorldStore::StoredChat> WorldStore::chatsOf(int account)
         chats.push_back({ static_cast<int>(s.integer(0)), static_cast<int>(s.integer(1)),
             static_cast<int>(s.integer(2)), s.text(3), s.integer(4) });
     return chats;
+}
+
+// --- club chat ------------------------------------------------------------------------------
+
+long long WorldStore::addClubChat(const StoredClubChat& chat)
+{
+    Statement s(m_db, "INSERT INTO club_chat (club, sender, type, content, time) VALUES (?, ?, ?, ?, ?)");
+    s.bind(1, chat.club).bind(2, chat.sender).bind(3, chat.type).bind(4, chat.content).bind(5, chat.time);
+    return s.run() ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+std::vector<WorldStore::StoredClubChat> WorldStore::clubChats(int club, int limit, long long before)
+{
+    // Newest first, so that the limit keeps the latest; then the rest of the oldest one's
+    // second, so that a batch never ends inside a second and the next one can start below it.
+    std::vector<StoredClubChat> chats;
+    auto read = [&](Statement& s) {
+        while (s.row())
+            chats.push_back({ s.integer(0), static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)),
+                static_cast<int>(s.integer(3)), s.text(4), s.integer(5) });
+    };
+    Statement latest(m_db,
+        "SELECT id, club, sender, type, content, time FROM club_chat WHERE club = ? AND (? = 0 OR time < ?)"
+        " ORDER BY time DESC, id DESC LIMIT ?");
+    latest.bind(1, club).bind(2, before).bind(3, before).bind(4, limit);
+    read(latest);
+    if (!chats.empty()) {
+        Statement rest(m_db,
+            "SELECT id, club, sender, type, content, time FROM club_chat WHERE club = ? AND time = ?"
+            " AND id < ? ORDER BY id DESC");
+        rest.bind(1, club).bind(2, chats.back().time).bind(3, chats.back().id);
+        read(rest);
+    }
+    return { chats.rbegin(), chats.rend() };
 }
 
 long long WorldStore::addVoice(const std::string& bytes)

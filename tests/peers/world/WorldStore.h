@@ -163,6 +163,21 @@ public:
     long long addVoice(const std::string& bytes);
     std::optional<std::string> voice(long long id);
 
+    // --- club chat -------------------------------------------------------------------------
+    struct StoredClubChat {
+        long long id = 0;
+        int club = 0;
+        int sender = 0;
+        int type = 1;
+        std::string content;
+        long long time = 0;
+    };
+    // The new message's id, 0 when the store fails.
+    long long addClubChat(const StoredClubChat& chat);
+    // The club's latest messages, oldest first: at most limit, and the others of the oldest
+    // one's second; with before > 0 only those of an earlier second.
+    std::vector<StoredClubChat> clubChats(int club, int limit, long long before = 0);
+
     // --- pictures (uploaded, or the world's own) -----------------------------------------
     // The new picture's id, 0 when the store fails.
     long long addPicture(const std::string& bytes);

@@ -377,8 +377,10 @@ void WorldTable::finish()
         if (entry.second.opponent)
             continue;
         world.frontEnd().pushToAccount(entry.first, ended);
-        if (m_match.handsPlayed > 0)
+        if (m_match.handsPlayed > 0) {
             world.frontEnd().pushToAccount(entry.first, bill);
+            say("[world] front-end: the bill of match %lld went to account %d\n", m_match.id, entry.first);
+        }
     }
     m_server.tableEnded(m_match.id);
 }
@@ -507,9 +509,12 @@ void WorldTable::tick(int64_t now)
         }
         return;
     }
-    // A timed match ends when its time is up, after the hand that was running.
-    if (m_match.status >= 1 && m_match.mode == 1 && m_match.started > 0
-        && world.clock().wallSeconds() >= m_match.started + m_match.length * 60LL) {
+    // A timed match ends when its time is up, after the hand that was running; with a hand
+    // limit also after that many hands.
+    const int handLimit = world.options().matchHands;
+    const bool timeUp = m_match.mode == 1 && m_match.started > 0
+        && world.clock().wallSeconds() >= m_match.started + m_match.length * 60LL;
+    if (m_match.status >= 1 && (timeUp || (handLimit > 0 && m_match.handsPlayed >= handLimit))) {
         finish();
         return;
     }

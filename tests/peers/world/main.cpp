@@ -22,7 +22,7 @@ const char* usage()
            "                      [--opponents N] [--opponent-think MS] [--hand-pause MS] [--think-time MS]\n"
            "                      [--game-port N] [--front-end-port N] [--web-delay MS] [--fixed-code "
            "DIGITS]\n"
-           "                      [--refuse-port N] [--table-seats N] [--baccarat-paced]\n"
+           "                      [--refuse-port N] [--table-seats N] [--baccarat-paced] [--match-hands N]\n"
            "  --data DIR           the SQLite store (default: world-data)\n"
            "  --resources DIR      the shipped resources, whose configuration files are served\n"
            "  --client-config FILE written with the client configuration that points here, and the\n"
@@ -33,7 +33,9 @@ const char* usage()
            "  --table-seats N      tables are created with N seats (2 to 9) whatever the create page asks\n"
            "  --baccarat-paced     scripted runs: a baccarat round opens for bets as a member enters, is\n"
            "                       dealt and settled at once when every member has bet, and the next\n"
-           "                       round opens when a member asks for the road record\n";
+           "                       round opens when a member asks for the road record\n"
+           "  --match-hands N      scripted runs: a match also ends after its Nth hand, as a timed match\n"
+           "                       ends when its time is up (the bill pushed to the players at the table)\n";
 }
 
 bool number(const char* text, long long& out)
@@ -101,6 +103,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "quorvane-world: --table-seats takes 2 to 9\n%s", usage());
                 return 64;
             }
+        } else if (arg == "--match-hands") {
+            options.matchHands = static_cast<int>(needNumber());
         } else if (arg == "--baccarat-paced") {
             options.baccaratPaced = true;
         } else if (arg == "--help" || arg == "-h") {
