@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameData.h"
 #include "Scenes/Game/GameMsgIds.h"
 #include "Scenes/GameBJL/GameModel.h"
+#include "Scenes/Home/AccountPageLinks.h"
 #include "Scenes/Home/ClubData.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/HomeScene.h"
@@ -23,6 +24,7 @@
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/VoiceLinks.h"
+#include "login/AreaNode.h"
 #include "network/ConnectManager.h"
 #include "network/NetConnect.h"
 #include "network/WebRequest.h"
@@ -134,6 +136,13 @@ void AppDelegate::linkLobby()
         view->setInningID(handNo);
         view->setMatchID(matchId);
         return view;
+    };
+    AccountPageLinks::makeAreaChooser
+        = [](const std::string& background, AccountPageLinks::AreaPick pick) -> engine::Node* {
+        AreaNode* chooser = AreaNode::create(background);
+        if (chooser)
+            chooser->setAreaChooseCall(std::move(pick));
+        return chooser;
     };
     linkRecordPages();
     linkSettlePages();

@@ -161,6 +161,14 @@ inline constexpr unsigned int kAgentAuthReply = 0x102106;
 // 0x22: agent statistics, hot and followed matches, baccarat statistics and settlement.
 inline constexpr unsigned int kAgentMonthRequest = 0x102201;
 inline constexpr unsigned int kAgentDayRequest = 0x102203;
+// The cash-out page's own messages: information (counted sum, balance), a cash-out and
+// its result, the records.
+inline constexpr unsigned int kCashInfoRequest = 0x102206;
+inline constexpr unsigned int kCashInfoReply = 0x102207;
+inline constexpr unsigned int kCashOutRequest = 0x102208;
+inline constexpr unsigned int kCashOutReply = 0x102209;
+inline constexpr unsigned int kCashRecordRequest = 0x10220a;
+inline constexpr unsigned int kCashRecordReply = 0x10220b;
 inline constexpr unsigned int kHotMatchesRequest = 0x10220e;
 inline constexpr unsigned int kHotMatchesReply = 0x10220f;
 inline constexpr unsigned int kFollowMatchesRequest = 0x102210;

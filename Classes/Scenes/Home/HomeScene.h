@@ -37,6 +37,8 @@ class CitySelectPage;
 class ClubInfoPage;
 class ClubMemberPage;
 class UserCareerRecordPage;
+class CashPage;
+class MyMatchListPage;
 class UIMyPage;
 class MyGamesPage;
 class StorePage;
@@ -145,6 +147,8 @@ public:
     void showSuggestionPage();
     void showLanguagePage();
     void showMyGamePage();
+    // The player's own matches by day; the games tab stores the way to it and never calls it.
+    void showMyMatchListPage();
     void showCareerPage();
     void showUserPreferenceAnalysisPage(const tagAccountStatistic& statistic);
     void showRecordDetailPage(long long billId);
@@ -194,6 +198,8 @@ public:
     ClubGameChoosePage* getClubMatchListPage() const { return m_clubMatchListPage; }
     ClubLevelPage* getClubLevelPage() const { return m_clubLevelPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
+    CashPage* getCashPage() const { return m_cashPage; }
+    MyMatchListPage* getMyMatchListPage() const { return m_myMatchListPage; }
     UIMyPage* getMyPage() const { return m_myPage; }
     MyGamesPage* getMyGamesPage() const { return m_myGamesPage; }
     StorePage* getStorePage() const { return m_storePage; }
@@ -242,6 +248,8 @@ private:
     // The personal tab and its pages (HomeSceneAccount.cpp).
     UIMyPage* m_myPage = nullptr;
     MyGamesPage* m_myGamesPage = nullptr;
+    CashPage* m_cashPage = nullptr;
+    MyMatchListPage* m_myMatchListPage = nullptr;
     StorePage* m_storePage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;

@@ -1,7 +1,9 @@
 // The lobby scene's account pages: the personal tab, made once with its ten entries bound
-// to the lobby's page operations, the collected hands with their replay, and the store.
+// to the lobby's page operations, the collected hands with their replay, the store and the
+// cash-out page.
 #include "Scenes/Home/HomeScene.h"
 
+#include "Scenes/Home/CashPage.h"
 #include "Scenes/Home/MyGamesPage.h"
 #include "Scenes/Home/StorePage.h"
 #include "Scenes/Home/UIMyPage.h"
@@ -69,4 +71,22 @@ void HomeScene::showStoreVIPPage()
     showStorePage();
     if (m_storePage)
         m_storePage->showPage(StorePage::kVipPane);
+}
+
+// The personal tab's cash-out entry, which that tab keeps hidden.
+void HomeScene::showCashPage()
+{
+    recordPage("showCashPage", kZSubPage);
+    if (!m_cashPage) {
+        m_cashPage = CashPage::create();
+        if (!m_cashPage) {
+            engine::log("HomeScene: the cash-out page could not be built");
+            return;
+        }
+        m_cashPage->setName("cash_page");
+        addChild(m_cashPage, kZSubPage);
+    }
+    m_cashPage->setLocalZOrder(kZSubPage);
+    m_cashPage->setBackBtnVisibale(true);
+    m_cashPage->show();
 }

@@ -182,11 +182,6 @@ void HomeScene::showClubChatPage(int clubId)
     m_clubChatPage->show();
 }
 
-void HomeScene::showCashPage()
-{
-    recordPage("showCashPage", kZSubPage);
-}
-
 void HomeScene::showModifyInfoPage()
 {
     m_modifyInfoAsked = true;

@@ -1,0 +1,19 @@
+#include "Scenes/Home/AccountPageLinks.h"
+
+#include "engine/base/Console.h"
+
+std::function<engine::Node*(const std::string&, AccountPageLinks::AreaPick)>
+    AccountPageLinks::makeAreaChooser;
+
+engine::Node* AccountPageLinks::MakeAreaChooser(const std::string& background, AreaPick pick)
+{
+    if (makeAreaChooser)
+        return makeAreaChooser(background, std::move(pick));
+    engine::log("AccountPageLinks: no dialling-area chooser to make");
+    return nullptr;
+}
+
+void AccountPageLinks::reset()
+{
+    makeAreaChooser = nullptr;
+}
