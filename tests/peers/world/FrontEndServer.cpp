@@ -141,6 +141,9 @@ void FrontEndServer::userInfo(int connection, int account)
     if (!a)
         return;
     const VipState vip = m_accounts.vip(account, m_world.clock().wallSeconds());
+    std::printf("[world] front-end: account %d read its account (VIP level %d, %d diamonds, %lld chips)\n",
+        account, vip.level, a->diamonds, a->chips);
+    std::fflush(stdout);
     m_server.send(connection, frame(0x100204, [&](QSystem::Net::QMessage& m) {
         m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId
           << vip.level << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u

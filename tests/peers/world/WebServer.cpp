@@ -254,6 +254,7 @@ peers::HttpTestReply WebServer::registerUser(const Fields& fields)
     const int id = m_world.store().createAccount(name, password, m_world.options().startChips);
     if (id == 0)
         return code(-1);
+    m_world.frontEnd().accounts().addDiamonds(id, m_world.options().startDiamonds);
     // Without a broadcaster picture the create pages refuse, and the desktop host cannot
     // pick one: the account starts with one of the world's own.
     const long long picture

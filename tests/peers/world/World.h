@@ -39,6 +39,9 @@ struct WorldOptions {
     int handPauseMs = 3000; // between the settlement and the next deal
     int thinkTimeMs = 20000; // a person's time to act
     long long startChips = 100000; // a new account's balance
+    // A new account's diamonds: the world sells nothing for money, and the store's VIP cards
+    // and chips cost diamonds.
+    long long startDiamonds = 2000;
     int hashIterations = 120000;
     int codeSeconds = 300; // a verification code's life
     int localVersion = 100; // the version the web server answers

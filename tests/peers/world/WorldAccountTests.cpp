@@ -159,6 +159,12 @@ HandLine line(int account, int seat, int card1, int card2, bool folded, int cate
 
 class WorldAccount : public WorldFixture {
 protected:
+    WorldOptions options() const override
+    {
+        WorldOptions o = WorldFixture::options();
+        o.startDiamonds = 0;
+        return o;
+    }
     void giveDiamonds(int account, int diamonds)
     {
         std::lock_guard<std::mutex> guard(world->lock());

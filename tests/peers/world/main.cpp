@@ -29,6 +29,7 @@ const char* usage()
            "                       configuration files into config/ beside it\n"
            "  --web-delay MS       every web answer waits (scripted runs that show the splash)\n"
            "  --fixed-code DIGITS  scripted runs: every verification code is this one\n"
+           "  --start-diamonds N   a new account's diamonds (default 2000)\n"
            "  --refuse-port N      scripted runs: the first N port requests fail (HTTP 503)\n"
            "  --table-seats N      tables are created with N seats (2 to 9) whatever the create page asks\n"
            "  --baccarat-paced     scripted runs: a baccarat round opens for bets as a member enters, is\n"
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
             options.fixedCode = needText();
         else if (arg == "--refuse-port")
             options.refusePort = static_cast<int>(needNumber());
+        else if (arg == "--start-diamonds")
+            options.startDiamonds = std::min<long long>(needNumber(), 0x7fffffff);
         else if (arg == "--table-seats") {
             options.tableSeats = static_cast<int>(needNumber());
             if (options.tableSeats < 2 || options.tableSeats > 9) {

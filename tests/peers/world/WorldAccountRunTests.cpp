@@ -1,0 +1,229 @@
+// The scripted run of the desktop host through the account pages against the world, both
+// as processes of their own over real TCP and HTTP, in three starts of the host: a player
+// registers and opens the personal tab; comes back, opens the store and buys the first VIP
+// card with the diamonds every new account has, sees the VIP line of the personal tab and
+// its VIP entry, and opens the empty collected hands; then comes back, plays hands at a
+// table of their own, collects one at the review, ends the table and finds the hand on the
+// collected hands page, whose row slides open and deletes it. Each step ends in a screenshot in the
+// build folder that is checked for a render error and a blank frame, and the world's
+// console or the host's says what the person did.
+#include "world/WorldHostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace world::run;
+
+struct Context {
+    const WorldProcess& world;
+    const HostRun& host;
+};
+
+struct Step {
+    const char* name; // of its screenshot
+    std::string script; // the host's script lines up to the screenshot
+    std::function<void(const Context&)> check;
+};
+
+bool has(const Context& c, const std::string& text)
+{
+    return c.world.log().find(text) != std::string::npos;
+}
+
+bool hostSaid(const Context& c, const std::string& text)
+{
+    return c.host.console.find(text) != std::string::npos;
+}
+
+// The code by the world's SMS (its fixed code), then the sign-in the registration starts
+// once its box is closed; the waits are long enough for a loaded machine, whose headless
+// frames outrun the answers.
+const std::string kSignsUp = "wait 8\n"
+                             "tap btn_register\nwait 0.5\n"
+                             "tap register_page/reg_phone\ntype 13900000071\n"
+                             "tap register_page/btn_get_code\nwait 4\n"
+                             "tap register_page/reg_code\ntype 246810\n"
+                             "tap register_page/reg_password\ntype secret12\n"
+                             "tap register_page/btn_reg\nwait 6\n"
+                             "tap btn_first\nwait 3\n";
+
+const std::vector<Step> kSignUpSteps = {
+    { "account-01-sign-in", kSignsUp,
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] front-end: account 1 read its account (VIP level 0, 2000 diamonds"))
+                << c.world.log();
+        } },
+    { "account-02-personal-tab", "wait 1\ntap bottom_bar/tab_person\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_FALSE(hostSaid(c, "HomeScene: the personal tab could not be built")) << c.host.console;
+        } },
+};
+
+// The registration's own sign-in does not load the configuration tables (the version
+// answer comes before the login scene), so the store, which shows the VIP levels, is
+// opened in the next start, signed in through the login form as a returning player. The
+// world's first VIP card (level 1): 300 diamonds, 30 days, 1000 chips given.
+const std::vector<Step> kShopSteps = {
+    { "account-03-store",
+        "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_person\nwait 1\ntap my_page/button_shop\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_FALSE(hostSaid(c, "HomeScene: the store could not be built")) << c.host.console;
+        } },
+    // The first card is chosen at the start; buying asks first.
+    { "account-04-vip-confirmation", "tap store_page/vip_pane/BUTTON_BUY\nwait 1\n",
+        [](const Context& c) {
+            // The pane had the levels of the configuration the world served.
+            EXPECT_FALSE(hostSaid(c, "VIPPurchasePage: the VIP configuration holds 0 levels"))
+                << c.host.console;
+        } },
+    { "account-05-vip-bought", "tap btn_second\nwait 4\n",
+        [](const Context& c) {
+            EXPECT_TRUE(
+                has(c, "[world] account 1 bought VIP level 1 (card 2) for 300 diamonds, 1000 chips given"))
+                << c.world.log();
+            EXPECT_EQ(linesWith(c.world.log(), "bought VIP").size(), 1u) << "one purchase per confirmation";
+            EXPECT_TRUE(hostSaid(c, "buy Vip Card:VIP_NAME_1")) << c.host.console;
+            EXPECT_TRUE(hostSaid(c, "analytics: purchase \"VIP_NAME_1\" x1 for 300")) << c.host.console;
+        } },
+    // The box closed and the store left: the personal tab's VIP line and card follow the
+    // purchase, and its VIP entry opens the store on its VIP pane.
+    { "account-06-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\nwait 1\n", {} },
+    { "account-07-vip-entry", "tap my_page/vip_touch_area\nwait 1\n", {} },
+    { "account-08-no-collected-hands",
+        "tap store_page/btn_back\nwait 1\ntap my_page/button_collect\nwait 4\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] account 1 read 0 collected hands")) << c.world.log();
+        } },
+};
+
+// The person's turns: the call button's place is touched twice a second (on the own turn
+// it calls or checks; between turns it sets the automatic check-or-call toggle there).
+std::string playHands()
+{
+    std::string lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "tap btn_call\nwait 0.5\n";
+    return lines;
+}
+
+// Signed in through the login form (its version answer loads the table presets), a table
+// of the player's own with the world's opponents, seat 5 and the least buy-in.
+const std::vector<Step> kTableSteps = {
+    { "account-09-table",
+        "wait 3\ntap btn_login\nwait 3\n"
+        "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
+        "tap name_box\ntype Collectors\nkey return\n"
+        "tap button_create_match\nwait 3\n"
+        "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
+        "tap bring_chips/BUTTON_OK\nwait 1\n"
+            + playHands(),
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
+            EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();
+        } },
+    { "account-10-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n",
+        [](const Context& c) {
+            EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
+                << c.world.log();
+        } },
+    { "account-11-collected", "tap BUTTON_COLLECT\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
+                << c.world.log();
+        } },
+    // The review closed, the owner ends the table from the menu and is back in the lobby;
+    // the personal tab's collected hands list the one hand.
+    { "account-12-collected-hands",
+        "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
+        "interactive_layer/BUTTON_8\nwait 3\n"
+        "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwait 4\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
+        } },
+    { "account-13-row-opened", "tap my_games_page/btn_open\nwait 0.5\n", {} },
+    // The delete button removes it on the server, which lists the collection again.
+    { "account-14-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
+        [](const Context& c) {
+            EXPECT_EQ(linesWith(c.world.log(), "[world] account 1 no longer collects hand ").size(), 1u)
+                << c.world.log();
+            EXPECT_TRUE(has(c, "[world] account 1 read 0 collected hands")) << c.world.log();
+        } },
+};
+
+fs::path screenshotFolder()
+{
+    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path shotOf(const Step& step)
+{
+    return screenshotFolder() / (std::string(step.name) + ".png");
+}
+
+std::string scriptOf(const std::vector<Step>& steps)
+{
+    std::string script;
+    for (const Step& step : steps) {
+        std::error_code ignored;
+        fs::remove(shotOf(step), ignored);
+        script += step.script + ("screenshot " + shotOf(step).string() + "\n");
+    }
+    return script;
+}
+
+void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
+{
+    ASSERT_EQ(host.status, 0) << host.console;
+    EXPECT_EQ(renderErrors(host.console), "");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(fs::exists(shotOf(step)));
+        EXPECT_TRUE(notBlank(shotOf(step)));
+        if (step.check)
+            step.check({ world, host });
+    }
+}
+
+class WorldAccountRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = "/tmp/qv-world-account-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    fs::path folder;
+};
+
+TEST_F(WorldAccountRun, TheStoreSellsAVipCardAndAPlayedHandIsCollectedAndRemoved)
+{
+    WorldProcess world(folder / "world", { "--table-seats", "9" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    struct Start {
+        const char* name;
+        const std::vector<Step>& steps;
+    };
+    const Start starts[] = { { "sign-up", kSignUpSteps }, { "shop", kShopSteps }, { "table", kTableSteps } };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);
+        checkSteps(start.steps, world, host);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
