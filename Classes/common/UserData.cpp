@@ -96,3 +96,13 @@ void UserData::clear()
     SetUserName("");
     SetPhotoID(0);
 }
+
+void UserData::clearSession()
+{
+    m_token.clear();
+    m_accountId = 0;
+    SetChipsNum(0);
+    SetDiamonNum(0);
+    SetGoldDiamonds(0);
+    SetTickets(0);
+}

@@ -55,6 +55,10 @@ public:
 
     // At log-out: empty name and photo id 0 through their setters; the rest stays.
     void clear();
+    // Also at log-out: the session's token and account id and the balances held in memory,
+    // so that nothing of the signed-out player is sent or shown; the balances go through
+    // their setters, so the pages still shown follow.
+    void clearSession();
 
 private:
     UserData() = default;

@@ -119,6 +119,7 @@ void HomeData::RequestUserinfo()
 void HomeData::LogOut()
 {
     UserData::getInstance()->clear();
+    UserData::getInstance()->clearSession();
     clearJoinedMatchList();
     clearPlayedMatchList();
     clearPublicMatchList();

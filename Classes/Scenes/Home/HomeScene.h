@@ -42,6 +42,8 @@ class MyMatchListPage;
 class UIMyPage;
 class MyGamesPage;
 class StorePage;
+class SettingPage;
+class LanguageChoosePage;
 class ClubChatPage;
 class FriendChatPage;
 class ApplyRecordPage;
@@ -203,6 +205,8 @@ public:
     UIMyPage* getMyPage() const { return m_myPage; }
     MyGamesPage* getMyGamesPage() const { return m_myGamesPage; }
     StorePage* getStorePage() const { return m_storePage; }
+    SettingPage* getSettingPage() const { return m_settingPage; }
+    LanguageChoosePage* getLanguagePage() const { return m_languagePage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -251,6 +255,8 @@ private:
     CashPage* m_cashPage = nullptr;
     MyMatchListPage* m_myMatchListPage = nullptr;
     StorePage* m_storePage = nullptr;
+    SettingPage* m_settingPage = nullptr;
+    LanguageChoosePage* m_languagePage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

@@ -14,7 +14,9 @@
 #include "Scenes/Home/FriendChatPage.h"
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/LanguageChoosePage.h"
 #include "Scenes/Home/RecordPageLinks.h"
+#include "Scenes/Home/SettingPage.h"
 #include "Scenes/Home/SettlePageLinks.h"
 #include "Scenes/Home/UIMyPage.h"
 #include "base/StringFormat.h"
@@ -199,6 +201,19 @@ void HomeScene::showModifyInfoPageWith(bool showBack)
 void HomeScene::showSettingPage()
 {
     recordPage("showSettingPage", kZSubPage);
+    if (!m_settingPage) {
+        m_settingPage = SettingPage::create();
+        if (!m_settingPage) {
+            engine::log("HomeScene: the settings page could not be built");
+            return;
+        }
+        m_settingPage->setName("setting_page");
+        addChild(m_settingPage, kZSubPage);
+        m_settingPage->setOnShowSuggestionPageClickCall([this] { showSuggestionPage(); });
+        m_settingPage->setOnLanguageBtnClickCall([this] { showLanguagePage(); });
+    }
+    m_settingPage->setLocalZOrder(kZSubPage);
+    m_settingPage->show();
 }
 
 void HomeScene::showSuggestionPage()
@@ -209,6 +224,17 @@ void HomeScene::showSuggestionPage()
 void HomeScene::showLanguagePage()
 {
     recordPage("showLanguagePage", kZSubPage);
+    if (!m_languagePage) {
+        m_languagePage = LanguageChoosePage::create();
+        if (!m_languagePage) {
+            engine::log("HomeScene: the language page could not be built");
+            return;
+        }
+        m_languagePage->setName("language_page");
+        addChild(m_languagePage, kZSubPage);
+    }
+    m_languagePage->setLocalZOrder(kZSubPage);
+    m_languagePage->show();
 }
 
 void HomeScene::showCareerPage()
@@ -360,6 +386,12 @@ void HomeScene::reshowLanguageChoose()
     showSettingPage();
     showLanguagePage();
     recordPage("LanguageChoosePage::hide", kZSubPage, "in place, then slid out");
+    // The player sees the language page, in the new language, slide out over the settings.
+    if (m_languagePage) {
+        m_languagePage->stopAllActions();
+        m_languagePage->setPosition(engine::Vec2(0, 0));
+        m_languagePage->hide();
+    }
 }
 
 void HomeScene::checkPublicMatch()

@@ -5,6 +5,7 @@
 
 #include "Scenes/Home/FriendListPage.h"
 #include "Scenes/Home/MyGamesPage.h"
+#include "Scenes/Home/SettingPage.h"
 #include "Scenes/Home/StorePage.h"
 #include "Scenes/Home/UIMyPage.h"
 #include "Scenes/Home/VIPPurchasePage.h"
@@ -215,7 +216,6 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
     };
     const std::vector<Case> cases = {
         { "my_page/button_userinfo", { "showModifyInfoPage back" } },
-        { "my_page/button_setting", { "showSettingPage" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -237,6 +237,13 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
         kit.stepSeconds(0.5);
         EXPECT_FALSE(lobby->getStorePage()->isVisible());
     }
+    ASSERT_TRUE(kit.tap("my_page/button_setting"));
+    ASSERT_NE(lobby->getSettingPage(), nullptr);
+    EXPECT_TRUE(lobby->getSettingPage()->isVisible());
+    kit.stepSeconds(0.5);
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(lobby->getSettingPage()->isVisible());
     ASSERT_TRUE(kit.tap("my_page/button_collect"));
     ASSERT_NE(lobby->getMyGamesPage(), nullptr);
     EXPECT_TRUE(lobby->getMyGamesPage()->isVisible());
