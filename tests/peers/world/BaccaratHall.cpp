@@ -1,6 +1,7 @@
 #include "world/BaccaratHall.h"
 
 #include "world/FrameServer.h"
+#include "world/RecordStore.h"
 #include "world/Routes.h"
 #include "world/World.h"
 
@@ -445,6 +446,7 @@ void BaccaratHall::settle(Room& room)
     save.bind(1, room.record.id).bind(2, room.round).bind(3, c.winner).bind(4, c.playerPair ? 1 : 0);
     save.bind(5, c.bankerPair ? 1 : 0).bind(6, cardsText(c.player)).bind(7, cardsText(c.banker));
     save.run();
+    RecordStore(m_db).baccaratSettled(room.record.id, room.round, m_world.clock().wallSeconds());
     for (const auto& bets : room.bets) {
         for (const auto& bet : bets.second) {
             const long long back = baccaratReturn(bet.first, bet.second, c);

@@ -61,6 +61,7 @@ void FrontEndServer::registerHandlers()
     registerFriendHandlers();
     registerClubHandlers();
     registerAccountHandlers();
+    registerRecordHandlers();
 }
 
 bool FrontEndServer::start(int port)

@@ -47,6 +47,14 @@ private:
     void registerFriendHandlers();
     // Clubs, their members and requests to join, kept in the store (FrontEndClubs.cpp).
     void registerClubHandlers();
+    // The records pages: career, commission, the replays of hands, baccarat statistics and
+    // settlement, from what the store keeps (FrontEndRecords.cpp).
+    void registerRecordHandlers();
+    void tableCommission(int connection, int account, QSystem::Net::QMessage& message);
+    void commissionHistory(int connection, int account, QSystem::Net::QMessage& message);
+    void handReplay(int connection, int account, QSystem::Net::QMessage& message);
+    void baccaratStatistics(int connection, int account, QSystem::Net::QMessage& message);
+    void baccaratSettlement(int connection, int account, QSystem::Net::QMessage& message);
     void writeClub(QSystem::Net::QMessage& m, const StoredClub& club);
     // Collected hands, VIP cards and chips for diamonds (FrontEndAccount.cpp).
     void registerAccountHandlers();

@@ -49,6 +49,16 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS friend_chat (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER NOT NULL,"
     " receiver INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS voices (id INTEGER PRIMARY KEY AUTOINCREMENT, bytes BLOB NOT NULL)",
+    // Each hand's replay beside its lines, and when each baccarat round was settled (RecordStore).
+    "CREATE TABLE IF NOT EXISTS hand_replays (match INTEGER NOT NULL, hand INTEGER NOT NULL, button INTEGER"
+    " NOT NULL, time INTEGER NOT NULL, PRIMARY KEY (match, hand))",
+    "CREATE TABLE IF NOT EXISTS hand_starts (match INTEGER NOT NULL, hand INTEGER NOT NULL, seat INTEGER NOT"
+    " NULL, chips INTEGER NOT NULL, PRIMARY KEY (match, hand, seat))",
+    "CREATE TABLE IF NOT EXISTS hand_actions (match INTEGER NOT NULL, hand INTEGER NOT NULL, step INTEGER NOT"
+    " NULL, street INTEGER NOT NULL, seat INTEGER NOT NULL, code INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " chips_left INTEGER NOT NULL, PRIMARY KEY (match, hand, step))",
+    "CREATE TABLE IF NOT EXISTS baccarat_settled (room INTEGER NOT NULL, round INTEGER NOT NULL, time INTEGER"
+    " NOT NULL, PRIMARY KEY (room, round))",
     "CREATE TABLE IF NOT EXISTS club_chat (id INTEGER PRIMARY KEY AUTOINCREMENT, club INTEGER NOT NULL,"
     " sender INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
 };

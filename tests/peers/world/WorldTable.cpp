@@ -6,6 +6,7 @@
 #include "world/FrontEndServer.h"
 #include "world/GameServer.h"
 #include "world/Opponent.h"
+#include "world/RecordStore.h"
 #include "world/Records.h"
 #include "world/World.h"
 
@@ -654,6 +655,8 @@ void WorldTable::onHandEnded(const HandResult& result)
     }
     ++m_match.handsPlayed;
     world.store().saveHand(m_match.id, m_match.handsPlayed, record);
+    RecordStore(world.store().db())
+        .saveReplay(m_match.id, m_match.handsPlayed, world.clock().wallSeconds(), result);
     std::string shown;
     for (const HandLine& line : record) {
         if (line.category >= 0)
