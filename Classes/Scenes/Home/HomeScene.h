@@ -135,6 +135,8 @@ public:
     ClubAskPage* showClubAskPage();
     ClubReqInfoPage* showClubReqInfoPage();
     UserCareerRecordPage* showUserCareerRecordPage();
+    // A second member career page, in its friend mode; nothing opens it.
+    UserCareerRecordPage* showFriendUserCareerRecordPage();
     void showClubChatPage(int clubId);
     void showClubInfoPage(int clubId);
     void showCitySelectPage(std::function<void(int city)> onChosen);
@@ -200,6 +202,7 @@ public:
     ClubGameChoosePage* getClubMatchListPage() const { return m_clubMatchListPage; }
     ClubLevelPage* getClubLevelPage() const { return m_clubLevelPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
+    UserCareerRecordPage* getFriendCareerPage() const { return m_friendCareerPage; }
     CashPage* getCashPage() const { return m_cashPage; }
     MyMatchListPage* getMyMatchListPage() const { return m_myMatchListPage; }
     UIMyPage* getMyPage() const { return m_myPage; }
@@ -249,6 +252,7 @@ private:
     ClubGameChoosePage* m_clubMatchListPage = nullptr;
     ClubLevelPage* m_clubLevelPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
+    UserCareerRecordPage* m_friendCareerPage = nullptr;
     // The personal tab and its pages (HomeSceneAccount.cpp).
     UIMyPage* m_myPage = nullptr;
     MyGamesPage* m_myGamesPage = nullptr;

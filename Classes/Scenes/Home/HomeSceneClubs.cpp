@@ -184,3 +184,15 @@ UserCareerRecordPage* HomeScene::showUserCareerRecordPage()
     m_careerPage->show();
     return m_careerPage;
 }
+
+UserCareerRecordPage* HomeScene::showFriendUserCareerRecordPage()
+{
+    const bool first = !m_friendCareerPage;
+    if (!ensurePage(this, m_friendCareerPage, "friend_career_page", kZSubPage))
+        return nullptr;
+    if (first)
+        m_friendCareerPage->setHomeScene(this);
+    m_friendCareerPage->setLocalZOrder(kZSubPage);
+    m_friendCareerPage->show();
+    return m_friendCareerPage;
+}

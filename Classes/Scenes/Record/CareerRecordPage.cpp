@@ -13,20 +13,11 @@
 #include "engine/event/EventCustom.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
-
-float careerRate(int count, int handsPlayed)
-{
-    const int hands = handsPlayed > 0 ? handsPlayed : 1;
-    if (count < 0)
-        count = 0;
-    return static_cast<float>(static_cast<double>(count) / hands * 100.0);
-}
 
 CareerRecordPage::~CareerRecordPage()
 {
@@ -52,18 +43,12 @@ bool CareerRecordPage::initUI()
         = { { "cir_blue.png", "image_win" }, { "cir_green.png", "image_inpool" } };
     for (const auto& [picture, imageName] : circles) {
         auto* image = getUINode<engine::ui::ImageView>(m_root, imageName);
-        engine::Sprite* sprite = engine::Sprite::create(picture);
-        if (!image || !sprite) {
+        engine::ProgressTimer* circle = addRateRing(image, picture, 50);
+        if (!circle) {
             engine::log("CareerRecordPage: \"%s\" lacks %s", kLayout, imageName);
             return false;
         }
-        engine::ProgressTimer* circle = engine::ProgressTimer::create(sprite);
         circle->setName(std::string(imageName) + "_circle");
-        circle->setType(engine::ProgressTimer::Type::RADIAL);
-        circle->setPercentage(50);
-        const engine::Size size = image->getContentSize();
-        circle->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        image->addChild(circle);
         (imageName == std::string("image_win") ? m_winCircle : m_inPoolCircle) = circle;
     }
     return getUINode<engine::ui::Button>(m_root, "button_data") != nullptr;
@@ -104,9 +89,9 @@ void CareerRecordPage::refreshUiData()
     };
     setText("test_totalgame", fmtstr("%d", m_statistic.totalMatches));
     setText("test_totalhand", fmtstr("%d", m_statistic.totalHands));
-    const int inPool = m_statistic.texasStatistic.counters[tagTexasAccountStatistic::kPotEntryCounter];
-    const float inPoolRate = careerRate(inPool, m_statistic.totalHands);
-    const float winRate = careerRate(m_statistic.handsWon, m_statistic.totalHands);
+    const CareerRates rates = careerRates(m_statistic);
+    const float inPoolRate = rates.putIn;
+    const float winRate = rates.win;
     setText("text_inpool", fmtstr("%0.1f%%", inPoolRate));
     setText("text_win", fmtstr("%0.1f%%", winRate));
     m_winCircle->setPercentage(winRate);

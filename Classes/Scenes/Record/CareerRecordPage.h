@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/CareerStatistics.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 
@@ -49,7 +50,3 @@ private:
     tagAccountStatistic m_statistic;
     std::function<void(tagAccountStatistic&)> m_analysisCallback;
 };
-
-// A count over the hands played, in percent: the hands played count as 1 when there are
-// none, and a negative count reads as none.
-float careerRate(int count, int handsPlayed);

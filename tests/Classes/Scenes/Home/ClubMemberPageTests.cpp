@@ -133,7 +133,7 @@ TEST_F(ClubMemberPageTest, TheCreatorRevokesAndGrantsAManagerOnTheWire)
     EXPECT_EQ(intsOf(frontmsg::kWinLostRequest, 2), (std::vector<int> { kBob, 0 }));
     EXPECT_TRUE(engine::testkit::screenshot(kit, "ClubMemberCareer"));
 
-    ASSERT_TRUE(kit.tap("career_page/button_role"));
+    ASSERT_TRUE(kit.tap("career_page/button_grand"));
     EXPECT_EQ(intsOf(frontmsg::kClubRoleRequest, 3), (std::vector<int> { kClub, kBob, 2 }));
     EXPECT_TRUE(overlayShown());
     // The answer changes the role in the model, refreshes the career page and the list,
@@ -147,7 +147,7 @@ TEST_F(ClubMemberPageTest, TheCreatorRevokesAndGrantsAManagerOnTheWire)
     giveClubs({ { kClub, "Own club", static_cast<int>(kSelfId), 3 } });
     EXPECT_FALSE(overlayShown());
 
-    ASSERT_TRUE(kit.tap("career_page/button_role"));
+    ASSERT_TRUE(kit.tap("career_page/button_grand"));
     EXPECT_EQ(intsOf(frontmsg::kClubRoleRequest, 3, 2), (std::vector<int> { kClub, kBob, 1 }));
     // A refusal keeps the list and boxes the reason.
     deliver(StandInServer::frame(frontmsg::kClubRoleReply, [](QMessage& m) { m << 101; }),
