@@ -236,6 +236,18 @@ std::string playHands()
 }
 const std::string kPlayHands = playHands();
 
+// The review closed, then the call button's place touched on for 40 s of the host's clock:
+// more than the hands left to the world's hand limit need (each of the hands above took
+// two or three seconds), the rest waiting on the bill page.
+std::string playToTheEnd()
+{
+    std::string lines = "key back\nwait 0.5\n";
+    for (int i = 0; i < 80; ++i)
+        lines += "tap btn_call\nwait 0.5\n";
+    return lines + "wait 2\n";
+}
+const std::string kPlayToTheEnd = playToTheEnd();
+
 // The road of the issue. The launch is run on its own against a world whose web answers
 // wait, so that its frame is the splash; the rest run in two starts of the host against
 // one world.
@@ -347,24 +359,28 @@ const Step kSteps[] = {
             EXPECT_EQ(c.host.console.find("ReviewView:"), std::string::npos) << c.host.console;
         },
         1 },
-    // Shown with the bill that the front-end server pushes when the match ends while the
-    // player is at the table; its back button leads to the lobby.
-    { "11-bill", "",
-        "a match that ends with the player still at the table (the owner's end entry leaves for the lobby "
-        "at once, so the bill the world then pushes finds the lobby, which opens no page for it; a timed "
-        "match ends on the world's wall clock, which the host's script clock cannot wait for)",
-        nullptr, {}, 1 },
-    // The back key closes the review; the owner ends the table from the menu and is back in
-    // the lobby, whose tab bar the last touch finds (a missing node stops the script).
-    { "12-back-to-the-lobby",
-        "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
-        "interactive_layer/BUTTON_8\nwait 3\n"
-        "tap bottom_bar/tab_home\nwait 1\n",
-        nullptr, nullptr,
+    // The match ends after its twelfth hand (the world's --match-hands), later than the
+    // hands above reach: the review closed, the player plays on until the world ends the
+    // match and pushes the bill, which the table opens as the bill page. Touches past the
+    // end fall on the bill's player list, which takes none.
+    { "11-bill", kPlayToTheEnd.c_str(), nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
-            EXPECT_NE(log.find("[world] game: match 1 ended after "), std::string::npos) << log;
+            EXPECT_NE(log.find("[world] game: match 1 ended after 12 hands"), std::string::npos) << log;
+            EXPECT_NE(log.find("[world] front-end: the bill of match 1 went to account 1"), std::string::npos)
+                << log;
+            EXPECT_EQ(c.host.console.find("RecordDetailPage:"), std::string::npos) << c.host.console;
+        },
+        1 },
+    // The bill page's back button leaves the table for the lobby, whose tab bar the last
+    // touch finds (a missing node stops the script).
+    { "12-back-to-the-lobby", "tap RecordDetailPage/btn_back\nwait 3\ntap bottom_bar/tab_home\nwait 1\n",
+        nullptr, nullptr,
+        [](const Context& c) {
             EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
+            EXPECT_EQ(
+                c.host.console.find("HomeScene: the discover page could not be built"), std::string::npos)
+                << c.host.console;
         },
         1 },
 };
@@ -415,7 +431,7 @@ TEST_F(WorldDesktopRun, LaunchShowsTheSplashWhileTheWorldAnswers)
 
 TEST_F(WorldDesktopRun, StepsOfTheRoadThatRunToday)
 {
-    WorldProcess world(folder / "world", { "--table-seats", "9" });
+    WorldProcess world(folder / "world", { "--table-seats", "9", "--match-hands", "12" });
     ASSERT_TRUE(world.ready()) << world.log();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE("host start " + std::to_string(start + 1));
@@ -800,6 +816,7 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
 
 // The steps still waiting, each named with the page it needs.
 class WorldDesktopWaitingStep : public ::testing::TestWithParam<const Step*> { };
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorldDesktopWaitingStep);
 
 TEST_P(WorldDesktopWaitingStep, WaitsForItsPage)
 {
