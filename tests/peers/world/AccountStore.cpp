@@ -19,6 +19,10 @@ const char* const kAccountSchema[] = {
     "CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
     " kind TEXT NOT NULL, item INTEGER NOT NULL, diamonds INTEGER NOT NULL, chips INTEGER NOT NULL, time"
     " INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cash_outs (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, "
+    "time"
+    " INTEGER NOT NULL, amount INTEGER NOT NULL, chips INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0,"
+    " to_account TEXT NOT NULL, name TEXT NOT NULL, mobile TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS suggestions (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
     " feedback TEXT NOT NULL, contact TEXT NOT NULL, time INTEGER NOT NULL)",
 };
@@ -50,6 +54,13 @@ public:
     bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
     bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
     long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    std::string text(int column) const
+    {
+        const auto* bytes = sqlite3_column_blob(m_stmt, column);
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
+                     : std::string();
+    }
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
@@ -249,6 +260,63 @@ std::vector<CollectedHand> AccountStore::collected(int account)
     while (q.step())
         out.push_back({ q.integer(0), static_cast<int>(q.integer(1)), q.integer(2) });
     return out;
+}
+
+long long AccountStore::addCashOut(int account, const CashOut& request, long long chips)
+{
+    if (chips < 0 || !exec("BEGIN"))
+        return 0;
+    Query take(m_db, "UPDATE accounts SET chips = chips - ? WHERE id = ? AND chips >= ?");
+    take.bind(1, chips).bind(2, account).bind(3, chips);
+    if (!take.run() || sqlite3_changes(m_db) != 1) {
+        exec("ROLLBACK");
+        return 0;
+    }
+    Query row(m_db,
+        "INSERT INTO cash_outs (account, time, amount, chips, to_account, name, mobile) VALUES (?, ?, ?, ?, "
+        "?, ?, ?)");
+    row.bind(1, account).bind(2, request.time).bind(3, request.amount).bind(4, chips);
+    row.bind(5, request.account).bind(6, request.name).bind(7, request.mobile);
+    if (!row.run()) {
+        exec("ROLLBACK");
+        return 0;
+    }
+    const long long id = sqlite3_last_insert_rowid(m_db);
+    if (!exec("COMMIT")) {
+        exec("ROLLBACK");
+        return 0;
+    }
+    return id;
+}
+
+std::vector<CashOut> AccountStore::cashOuts(int account)
+{
+    Query q(m_db,
+        "SELECT id, time, amount, state, to_account, name, mobile, reason FROM cash_outs WHERE account = ?"
+        " ORDER BY time DESC, id DESC");
+    q.bind(1, account);
+    std::vector<CashOut> out;
+    while (q.step()) {
+        CashOut c;
+        c.id = q.integer(0);
+        c.time = q.integer(1);
+        c.amount = static_cast<int>(q.integer(2));
+        c.state = static_cast<int>(q.integer(3));
+        c.account = q.text(4);
+        c.name = q.text(5);
+        c.mobile = q.text(6);
+        c.reason = q.text(7);
+        out.push_back(c);
+    }
+    return out;
+}
+
+int AccountStore::cashedSince(int account, long long from)
+{
+    Query q(m_db,
+        "SELECT COALESCE(SUM(amount), 0) FROM cash_outs WHERE account = ? AND time >= ? AND state >= 0");
+    q.bind(1, account).bind(2, from);
+    return q.step() ? static_cast<int>(q.integer(0)) : 0;
 }
 
 long long AccountStore::addSuggestion(

@@ -41,6 +41,18 @@ struct VipState {
     long long end = 0; // seconds since 1970; 0 when never bought
 };
 
+// A cash-out request; the world pays nothing out, so every one stays waiting.
+struct CashOut {
+    long long id = 0;
+    long long time = 0;
+    int amount = 0;
+    int state = 0; // 0 waiting, 1 paid out, -1 failed
+    std::string account; // the account to pay into, as typed
+    std::string name;
+    std::string mobile;
+    std::string reason;
+};
+
 struct CollectedHand {
     long long match = 0;
     int hand = 0;
@@ -70,6 +82,14 @@ public:
     bool uncollect(int account, long long match, int hand);
     // Newest first.
     std::vector<CollectedHand> collected(int account);
+
+    // The chips taken and the request kept in one transaction; 0 when the chips are short or
+    // the store fails, else the request's id.
+    long long addCashOut(int account, const CashOut& request, long long chips);
+    // Newest first.
+    std::vector<CashOut> cashOuts(int account);
+    // The amounts asked for since the time.
+    int cashedSince(int account, long long from);
 
     // The new suggestion's id, 0 when the store fails.
     long long addSuggestion(

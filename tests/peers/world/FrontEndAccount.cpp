@@ -1,7 +1,8 @@
 // The world's account pages: the collected hands (collected at the table's review through
 // the game server, listed and removed through the front-end server, built from the hands
 // as they were recorded), the VIP cards and the chips sold for diamonds, each purchase a
-// balance change in the store with the balance pushed afterwards.
+// balance change in the store with the balance pushed afterwards, and the cash-out
+// requests, kept waiting with their chips taken.
 #include "world/FrontEndServer.h"
 
 #include "world/GameServer.h"
@@ -9,6 +10,7 @@
 #include "world/World.h"
 #include "world/WorldTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace world {
@@ -31,6 +33,16 @@ constexpr int kCollectLimit = 102;
 constexpr int kNotCollected = 1;
 
 constexpr long long kDay = 86400;
+
+// Cash-outs: 100 to 500 in hundreds, at most 500 a day (UTC), each hundred worth 100000 chips
+// of the balance, as the page offers them; the texts as long as its boxes take.
+constexpr int kCashStep = 100;
+constexpr int kCashDayLimit = 500;
+constexpr long long kChipsPerCash = 1000;
+constexpr size_t kLongestCashField = 50;
+constexpr int kCashRefused = 1;
+constexpr int kCashOverLimit = 2;
+constexpr int kCashShort = 3;
 
 template <typename... Args> void say(const char* format, Args... args)
 {
@@ -132,6 +144,52 @@ void FrontEndServer::registerAccountHandlers()
     });
     m_routes.add(0x100706, [this](int c, int account, QMessage& in) { buyVip(c, account, in); });
     m_routes.add(0x100702, [this](int c, int account, QMessage& in) { buyChips(c, account, in); });
+    m_routes.add(0x102206, [this, &store](int c, int account, QMessage&) {
+        const std::optional<Account> a = store.account(account);
+        const long long now = m_world.clock().wallSeconds();
+        const int counted = m_accounts.cashedSince(account, now - now % kDay);
+        const long long chips = a ? a->chips : 0;
+        m_server.send(c, frame(0x102207, [&](QMessage& m) {
+            m << counted << static_cast<int>(std::min<long long>(chips, 0x7fffffff));
+        }));
+    });
+    m_routes.add(0x102208, [this](int c, int account, QMessage& in) { cashOut(c, account, in); });
+    m_routes.add(0x10220a, [this](int c, int account, QMessage&) {
+        const std::vector<CashOut> requests = m_accounts.cashOuts(account);
+        m_server.send(c, frame(0x10220b, [&](QMessage& m) {
+            m << static_cast<int>(requests.size());
+            for (const CashOut& r : requests)
+                m << ("CO" + std::to_string(r.id)) << static_cast<int>(r.time) << r.amount << r.state
+                  << fieldText(r.account) << fieldText(r.name) << fieldText(r.mobile) << fieldText(r.reason);
+        }));
+    });
+}
+
+// A cash-out request: kept waiting with its chips taken from the balance.
+void FrontEndServer::cashOut(int connection, int account, QMessage& in)
+{
+    CashOut request;
+    in >> request.account >> request.name >> request.mobile >> request.amount;
+    request.time = m_world.clock().wallSeconds();
+    int result = kOk;
+    const auto fits
+        = [](const std::string& text) { return !text.empty() && text.size() <= kLongestCashField; };
+    if (in.HasError() || request.amount < kCashStep || request.amount > kCashDayLimit
+        || request.amount % kCashStep != 0 || !fits(request.account) || !fits(request.name)
+        || !fits(request.mobile))
+        result = kCashRefused;
+    else if (m_accounts.cashedSince(account, request.time - request.time % kDay) + request.amount
+        > kCashDayLimit)
+        result = kCashOverLimit;
+    else if (m_accounts.addCashOut(account, request, request.amount * kChipsPerCash) == 0)
+        result = kCashShort;
+    if (result == kOk)
+        say("[world] account %d asked to cash out %d\n", account, request.amount);
+    else
+        say("[world] account %d: cash-out of %d refused (%d)\n", account, request.amount, result);
+    m_server.send(connection, frame(0x102209, [&](QMessage& m) { m << result; }));
+    if (result == kOk)
+        pushBalance(account);
 }
 
 // A card of the VIP list by its id: its position is the level. The same level runs on from

@@ -56,10 +56,11 @@ private:
     void baccaratStatistics(int connection, int account, QSystem::Net::QMessage& message);
     void baccaratSettlement(int connection, int account, QSystem::Net::QMessage& message);
     void writeClub(QSystem::Net::QMessage& m, const StoredClub& club);
-    // Collected hands, VIP cards and chips for diamonds (FrontEndAccount.cpp).
+    // Collected hands, VIP cards, chips for diamonds and cash-outs (FrontEndAccount.cpp).
     void registerAccountHandlers();
     void buyVip(int connection, int account, QSystem::Net::QMessage& in);
     void buyChips(int connection, int account, QSystem::Net::QMessage& in);
+    void cashOut(int connection, int account, QSystem::Net::QMessage& in);
     void onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message);
     void onClose(int connection);
 

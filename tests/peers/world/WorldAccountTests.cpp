@@ -1,7 +1,8 @@
 // The world's account pages over its protocols: VIP cards bought with diamonds (refused
 // for an unknown card, a short balance or a lower card while a higher level runs; the same
 // card runs on from its end), chips bought for diamonds at the store's price, the balance
-// pushed after each purchase and the account's answer carrying the level; hands collected
+// pushed after each purchase and the account's answer carrying the level; cash-outs taking
+// their chips, refused past the day's limit or the balance, and listed; hands collected
 // at the review of the table, up to the level's limit, listed with the collector's part
 // and removed; and a second run of the world remembering all of it.
 #include "world/WorldFixture.h"
@@ -257,6 +258,84 @@ TEST_F(WorldAccount, ChipsAreBoughtAtTheStoresPrice)
     EXPECT_EQ(after.chips, 105000);
     EXPECT_EQ(buy(3002, 50), 1003);
     EXPECT_EQ(profile(front).diamonds, 10u);
+}
+
+TEST_F(WorldAccount, CashOutsTakeTheirChipsAndWaitWithinTheDaysLimit)
+{
+    const Session player = signUp("8613900000305");
+    FrameClient front;
+    loginFrontEnd(front, player);
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        ASSERT_TRUE(world->store().addChips(player.id, 900000));
+    }
+    auto info = [&]() {
+        front.send(0x102206);
+        Frame reply;
+        std::pair<int, int> counted { -1, -1 };
+        if (!front.waitFor(0x102207, reply))
+            return counted;
+        QMessage m = reply.message();
+        m >> counted.first >> counted.second;
+        return counted;
+    };
+    auto cashOut = [&](int amount, const std::string& name = "Li Lei") {
+        front.send(0x102208, [&](QMessage& m) {
+            m << std::string("6222020200112233") << name << std::string("8613812345678") << amount;
+        });
+        return resultOf(front, 0x102209);
+    };
+    EXPECT_EQ(info(), std::make_pair(0, 1000000));
+    const struct {
+        int amount;
+        const char* name;
+        int result;
+    } cases[] = {
+        { 150, "Li Lei", 1 }, // not in hundreds
+        { 600, "Li Lei", 1 }, // above the page's largest
+        { 0, "Li Lei", 1 },
+        { 100, "", 1 }, // no holder's name
+        { 300, "Li Lei", 0 },
+        { 300, "Li Lei", 2 }, // 600 in a day
+        { 200, "Li Lei", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(cashOut(c.amount, c.name), c.result);
+    }
+    EXPECT_EQ(info(), std::make_pair(500, 500000));
+    // The next day counts afresh; the balance is what limits it then.
+    clock.advance(kDay * 1000);
+    EXPECT_EQ(info(), std::make_pair(0, 500000));
+    EXPECT_EQ(cashOut(500), 0);
+    clock.advance(kDay * 1000);
+    EXPECT_EQ(info(), std::make_pair(0, 0));
+    EXPECT_EQ(cashOut(100), 3);
+
+    front.send(0x10220a);
+    Frame reply;
+    ASSERT_TRUE(front.waitFor(0x10220b, reply));
+    QMessage m = reply.message();
+    int count = 0;
+    m >> count;
+    ASSERT_EQ(count, 3);
+    std::vector<int> amounts;
+    for (int i = 0; i < count; ++i) {
+        std::string order, account, name, mobile, reason;
+        int time = 0, value = 0, state = -2;
+        m >> order >> time >> value >> state >> account >> name >> mobile >> reason;
+        amounts.push_back(value);
+        EXPECT_EQ(state, 0);
+        EXPECT_EQ(account, "6222020200112233");
+        EXPECT_EQ(name, "Li Lei");
+        EXPECT_EQ(mobile, "8613812345678");
+        if (i == 0) {
+            EXPECT_EQ(order, "CO3");
+            EXPECT_EQ(time, clock.wallSeconds() - kDay);
+        }
+    }
+    EXPECT_FALSE(m.HasError());
+    EXPECT_EQ(amounts, (std::vector<int> { 500, 200, 300 }));
 }
 
 TEST_F(WorldAccount, HandsAreCollectedAtTheReviewListedAndRemoved)
