@@ -4,7 +4,9 @@
 // such multiset. A flush is decided by its suit's ranks alone, a direct index. Each
 // entry holds the category and the ranks of the best five in order; the cards
 // themselves are then the highest suits of those ranks not yet taken. The tables are
-// filled once, from the direct evaluator, so both agree on every hand.
+// filled once, from the direct evaluator, so both agree on every hand. Seven dealt
+// distinct cards, the showdown's hand, take a path without a branch a card: any hidden,
+// out-of-range or repeated value sends the hand to the general one.
 #include "Scenes/Game/CH_TexasAlgorithm.h"
 
 #include "Scenes/Game/TexasBitEvaluator.h"
@@ -36,11 +38,10 @@ constexpr uint64_t kFlushBias = 0x3333;
 constexpr uint64_t kFlushBits = 0x8888;
 // The cards of suit 0 in the card mask (one bit a card, by value).
 constexpr uint64_t kSuitZeroCards = 0x0001111111111111ull;
-
-inline int aceHighRank(int card)
-{
-    return card < 4 ? kAceHighRank : card / 4;
-}
+// Values 0..63 index the per-card tables; 52..63 are no card and carry this bit in the
+// card mask, so that one test of the mask finds them.
+constexpr int kIndexedValues = 64;
+constexpr uint64_t kNoCardBit = uint64_t(1) << kCardCount;
 
 // Rank in the ace-high coding, 0 for a value that is no card in either coding.
 inline int compareRank(int card)
@@ -52,9 +53,9 @@ inline int compareRank(int card)
     return 0;
 }
 
-// The nth highest suit of a rank's cards, by the mask of its suits.
+// The nth highest suit of a rank's cards, by n times 16 plus the mask of its suits.
 struct SuitsOfRank {
-    int8_t nth[16][4];
+    uint8_t nth[4 * 16];
 
     constexpr SuitsOfRank()
         : nth {}
@@ -63,7 +64,7 @@ struct SuitsOfRank {
             int found = 0;
             for (int suit = 3; suit >= 0; --suit) {
                 if (suits & (1 << suit))
-                    nth[suits][found++] = static_cast<int8_t>(suit);
+                    nth[16 * found++ + suits] = static_cast<uint8_t>(suit);
             }
         }
     }
@@ -71,19 +72,34 @@ struct SuitsOfRank {
 constexpr SuitsOfRank kSuitsOfRank;
 
 struct CardNumbers {
-    uint64_t number[kCardCount];
+    uint64_t number[kIndexedValues];
+    uint64_t bit[kIndexedValues];
 
     constexpr CardNumbers()
         : number {}
+        , bit {}
     {
-        for (int card = 0; card < kCardCount; ++card) {
+        for (int card = 0; card < kIndexedValues; ++card) {
+            if (card >= kCardCount) {
+                bit[card] = kNoCardBit;
+                continue;
+            }
             const int rank = card / 4 == 0 ? kAceHighRank : card / 4;
             number[card]
                 = (uint64_t(1) << (3 * (rank - 1))) | (uint64_t(1) << (kSuitCountShift + 4 * (card % 4)));
+            bit[card] = uint64_t(1) << card;
         }
     }
 };
 constexpr CardNumbers kCardNumbers;
+
+// The picks of a hand's five in one word: from bit 0 four bits a place, the place's rank
+// in the table's coding (kNoRank for none); from bit 20 two bits for each place after
+// the first, which card of that rank it takes (0 the highest suit; the first place
+// always takes the highest); the category from bit 28. So each place is picked on its
+// own, without waiting for the one before.
+constexpr int kPickNthShift = 20;
+constexpr int kPickTypeShift = 28;
 
 // A perfect hash of a fixed set of rank counts: a multiply spreads the key, its top
 // bits pick a bucket, whose displacement moves the key's slot to one no other key
@@ -98,12 +114,7 @@ public:
         return (static_cast<uint32_t>(spread >> 32) ^ displacement[spread >> bucketShift]) & slotMask;
     }
     int category(uint64_t key) const { return categories[slot(key)]; }
-    // The picks of the hand's five: six bits a place, from the first place up, the
-    // place's rank in the table's coding (0 ace .. 12 king, kNoRank for none) and which
-    // card of that rank it takes (0 the highest suit), so that the places are picked
-    // independently of each other.
-    // The category sits above them, from bit 32.
-    uint64_t picks(uint64_t key) const { return distinct[entries[slot(key)]]; }
+    uint32_t picks(uint64_t key) const { return entries[slot(key)]; }
 
 private:
     bool tryMultiplier(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values);
@@ -114,15 +125,15 @@ private:
     std::vector<uint16_t> displacement;
     // The category alone, for the lookups of the category: a quarter of the size.
     std::vector<uint8_t> categories;
-    std::vector<uint16_t> entries; // the place of the slot's picks among the distinct ones
-    std::vector<uint64_t> distinct;
+    std::vector<uint32_t> entries; // the picks
 };
 
 void RankTable::build(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values)
 {
-    // About three keys a bucket and a table a quarter empty or more.
+    // About three keys a bucket and a table a fifth empty or more: the seven cards'
+    // 49,205 rank counts fit 65,536 slots, whose categories take 64 KB.
     int slotBits = 1;
-    while ((size_t(1) << slotBits) * 3 < keys.size() * 4)
+    while ((size_t(1) << slotBits) * 4 < keys.size() * 5)
         ++slotBits;
     const int bucketBits = std::max(1, slotBits - 2);
     slotMask = (uint32_t(1) << slotBits) - 1;
@@ -178,29 +189,23 @@ bool RankTable::tryMultiplier(const std::vector<uint64_t>& keys, const std::vect
         if (!placed)
             return false; // two keys of the bucket share a slot: another multiplier
     }
-    std::vector<uint32_t> kinds = values;
-    std::sort(kinds.begin(), kinds.end());
-    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
-    distinct.clear();
-    for (uint32_t value : kinds) {
-        uint32_t picked = 0;
-        for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
-            const uint32_t rank = (value >> (4 * place)) & 0xF;
-            uint32_t nth = 0;
-            for (int before = 0; before < place; ++before)
-                nth += ((value >> (4 * before)) & 0xF) == rank ? 1 : 0;
-            const uint32_t tableRank = rank == 0 ? kNoRank : rank == kAceHighRank ? 0 : rank;
-            picked |= (tableRank | nth << 4) << (6 * place);
-        }
-        distinct.push_back(picked | uint64_t(value >> kEntryTypeShift) << 32);
-    }
     categories.assign(size_t(slotMask) + 1, 0);
     entries.assign(size_t(slotMask) + 1, 0);
     for (uint32_t i = 0; i < keys.size(); ++i) {
+        const uint32_t value = values[i];
+        uint32_t picked = (value >> kEntryTypeShift) << kPickTypeShift;
+        for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
+            const uint32_t rank = (value >> (4 * place)) & 0xF;
+            uint32_t nth = 0; // an empty place takes nothing
+            for (int before = 0; before < place && rank != 0; ++before)
+                nth += ((value >> (4 * before)) & 0xF) == rank ? 1 : 0;
+            picked |= (rank == 0 ? kNoRank : rank == kAceHighRank ? 0 : rank) << (4 * place);
+            if (place > 0)
+                picked |= nth << (kPickNthShift + 2 * (place - 1));
+        }
         const uint32_t at = slot(keys[i]);
-        entries[at]
-            = static_cast<uint16_t>(std::lower_bound(kinds.begin(), kinds.end(), values[i]) - kinds.begin());
-        categories[at] = static_cast<uint8_t>(values[i] >> kEntryTypeShift);
+        entries[at] = picked;
+        categories[at] = static_cast<uint8_t>(value >> kEntryTypeShift);
     }
     return true;
 }
@@ -221,7 +226,9 @@ uint32_t entryOf(const int* cards, int count)
 struct Tables {
     RankTable sevenCards; // every hand of seven distinct cards without a flush
     RankTable fewerCards; // hands of none to six cards
-    uint32_t flush[1 << kAceHighRank]; // by the suit's ranks, bit 0 the deuce
+    // By the suit's ranks in the table's coding: bit 0 the ace, bit 1 the deuce .. bit 12
+    // the king.
+    uint32_t flush[1 << kAceHighRank];
     uint8_t flushCategory[1 << kAceHighRank];
 
     Tables();
@@ -264,11 +271,9 @@ Tables::Tables()
     // Suits of five to seven cards; the rest are never looked up.
     for (uint32_t ranks = 0; ranks < (1u << kAceHighRank); ++ranks) {
         int count = 0;
-        for (int r = 0; r < kAceHighRank; ++r) {
-            if (ranks & (1u << r)) {
-                const int tableRank = r + 1 == kAceHighRank ? 0 : r + 1;
+        for (int tableRank = 0; tableRank < kAceHighRank; ++tableRank) {
+            if (ranks & (1u << tableRank))
                 cards[count++ % CH_TexasAlgorithm::kMaxCards] = tableRank * 4;
-            }
         }
         flush[ranks] = count >= 5 && count <= CH_TexasAlgorithm::kMaxCards ? entryOf(cards, count) : 0;
         flushCategory[ranks] = static_cast<uint8_t>(flush[ranks] >> kEntryTypeShift);
@@ -346,17 +351,40 @@ inline int flushSuit(const Hand& hand)
     return lanes ? __builtin_ctzll(lanes) / 4 : -1;
 }
 
-// The suit's ranks, bit 0 the deuce and bit 12 the ace.
+// The suit's ranks in the table's coding, bit 0 the ace: every fourth bit of the card
+// mask gathered, the gaps closed in halves.
 inline uint32_t suitRanks(uint64_t cards, int suit)
 {
-    uint64_t left = (cards >> suit) & kSuitZeroCards;
-    uint32_t ranks = 0;
-    while (left) {
-        const int card = __builtin_ctzll(left);
-        left &= left - 1;
-        ranks |= 1u << (aceHighRank(card) - 1);
+    uint64_t bits = (cards >> suit) & kSuitZeroCards;
+    bits = (bits | bits >> 3) & 0x0303030303030303ull;
+    bits = (bits | bits >> 6) & 0x000F000F000F000Full;
+    bits = (bits | bits >> 12) & 0x000000FF000000FFull;
+    return static_cast<uint32_t>(bits | bits >> 24) & 0x1FFFu;
+}
+
+// Seven values that are all dealt and distinct, as the lookups take them; false for any
+// other seven. Each card is a load and an addition, with one test for the hand.
+inline bool collectSeven(const int* cards, Hand& hand)
+{
+    const uint64_t* bit = kCardNumbers.bit;
+    const uint64_t* number = kCardNumbers.number;
+    unsigned values = 0;
+    uint64_t sum = 0, added = 0, joined = 0;
+    for (int i = 0; i < CH_TexasAlgorithm::kMaxCards; ++i) {
+        // Negative values are large unsigned ones; any value past 63 shows in the
+        // union of the values, checked once for the hand.
+        const unsigned value = static_cast<unsigned>(cards[i]);
+        values |= value;
+        const unsigned at = value & (kIndexedValues - 1);
+        sum += number[at];
+        added += bit[at];
+        joined |= bit[at];
     }
-    return ranks;
+    hand.sum = sum;
+    hand.cards = joined;
+    hand.count = CH_TexasAlgorithm::kMaxCards;
+    // A repeated bit carries, so the sum of the bits differs from their union.
+    return values < static_cast<unsigned>(kIndexedValues) && added == joined && !(joined & kNoCardBit);
 }
 
 inline const RankTable& rankTableFor(const Tables& all, const Hand& hand)
@@ -364,61 +392,84 @@ inline const RankTable& rankTableFor(const Tables& all, const Hand& hand)
     return hand.count == CH_TexasAlgorithm::kMaxCards ? all.sevenCards : all.fewerCards;
 }
 
-} // namespace
-
-CH_TexasAlgorithm::CH_TexasAlgorithm()
-    : best_cards {}
-    , card_type(0)
+// The category and the best five (table coding) of a collected hand.
+inline int bestOf(const Tables& all, const Hand& hand, bool seven, int* best)
 {
-}
-
-CH_TexasAlgorithm::~CH_TexasAlgorithm() = default;
-
-int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
-{
-    if (cards && count == 2) {
-        // Pre-flop only a pocket pair counts; a hidden card pairs with nothing.
-        const int a = cards[0];
-        const int b = cards[1];
-        return a >= 0 && a < kCardCount && b >= 0 && b < kCardCount && a != b && a / 4 == b / 4
-            ? kTexasOnePair
-            : kTexasHighCard;
-    }
-
-    const Tables& all = tables();
-    const Hand hand = collect(cards, count);
     const int suit = flushSuit(hand);
     if (suit >= 0) {
         const uint32_t entry = all.flush[suitRanks(hand.cards, suit)];
-        for (int place = 0; place < kBestCount; ++place) {
+        for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
             const int rank = static_cast<int>((entry >> (4 * place)) & 0xF);
-            best_cards[place] = (rank == kAceHighRank ? 0 : rank * 4) + suit;
+            best[place] = (rank == kAceHighRank ? 0 : rank * 4) + suit;
         }
-        card_type = static_cast<int>(entry >> kEntryTypeShift);
-        return card_type;
+        return static_cast<int>(entry >> kEntryTypeShift);
     }
 
-    // Each place takes the nth highest suit the hand holds of its rank.
-    const RankTable& table = rankTableFor(all, hand);
+    // Each place takes the nth highest suit the hand holds of its rank; the mask gives
+    // the suits of rank r in its nibble r.
     const uint64_t key = hand.sum & kRankCountMask;
-    const uint64_t picks = table.picks(key);
-    for (int place = 0; place < kBestCount; ++place) {
-        const uint32_t pick = static_cast<uint32_t>(picks >> (6 * place)) & 0x3Fu;
-        const uint32_t low = (pick & 0xFu) * 4;
-        const uint32_t suits = static_cast<uint32_t>(hand.cards >> (low & 63)) & 0xFu;
-        best_cards[place]
-            = (pick & 0xFu) == kNoRank ? -1 : static_cast<int>(low) + kSuitsOfRank.nth[suits][pick >> 4];
+    const uint32_t picks = seven ? all.sevenCards.picks(key) : rankTableFor(all, hand).picks(key);
+    for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
+        const uint32_t rank = (picks >> (4 * place)) & 0xFu;
+        const uint32_t nth = place == 0 ? 0 : (picks >> (kPickNthShift + 2 * (place - 1))) & 3u;
+        const uint32_t suits = static_cast<uint32_t>(hand.cards >> ((4 * rank) & 63)) & 0xFu;
+        const int card = static_cast<int>(4 * rank + kSuitsOfRank.nth[16 * nth + suits]);
+        // Seven cards fill every place.
+        best[place] = seven || rank != kNoRank ? card : -1;
     }
-    card_type = static_cast<int>(picks >> 32);
-    return card_type;
+    return static_cast<int>(picks >> kPickTypeShift);
 }
 
-void CH_TexasAlgorithm::get_best_texas_card(int* out) const
+inline int categoryOf(const Tables& all, const Hand& hand, bool seven)
 {
-    if (!out)
-        return;
-    for (int i = 0; i < kBestCount; ++i)
-        out[i] = best_cards[i];
+    const int suit = flushSuit(hand);
+    if (suit >= 0)
+        return all.flushCategory[suitRanks(hand.cards, suit)];
+    const uint64_t key = hand.sum & kRankCountMask;
+    return seven ? all.sevenCards.category(key) : rankTableFor(all, hand).category(key);
+}
+
+// Hands with hidden, out-of-range or repeated values and hands of fewer cards, apart
+// so that the seven-card path keeps its registers.
+__attribute__((noinline)) int bestOfAny(const int* cards, int count, int* best)
+{
+    return bestOf(tables(), collect(cards, count), false, best);
+}
+
+// Pre-flop only a pocket pair counts; a hidden card pairs with nothing.
+inline int pairOfTwo(const int* cards)
+{
+    const int a = cards[0];
+    const int b = cards[1];
+    return a >= 0 && a < kCardCount && b >= 0 && b < kCardCount && a != b && a / 4 == b / 4 ? kTexasOnePair
+                                                                                            : kTexasHighCard;
+}
+
+__attribute__((noinline)) int categoryOfAny(const int* cards, int count)
+{
+    if (cards && count == 2)
+        return pairOfTwo(cards);
+    return categoryOf(tables(), collect(cards, count), false);
+}
+
+} // namespace
+
+int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
+{
+    if (cards && count == 2)
+        return pairOfTwo(cards);
+    if (cards && count >= kMaxCards) {
+        // The tables first, so that their build at the first use comes before the
+        // cards are held in registers.
+        const Tables& all = tables();
+        Hand hand;
+        if (collectSeven(cards, hand)) {
+            card_type = bestOf(all, hand, true, best_cards);
+            return card_type;
+        }
+    }
+    card_type = bestOfAny(cards, count, best_cards);
+    return card_type;
 }
 
 int CH_TexasAlgorithm::card_compare(const int* cardsA, int typeA, const int* cardsB, int typeB)
@@ -461,17 +512,14 @@ void CH_TexasAlgorithm::card_a_to_min(int* cards, int count)
 
 int evaluateHandType(const int* cards, int count)
 {
-    if (cards && count == 2) {
-        CH_TexasAlgorithm algorithm;
-        return algorithm.calc_best_texas_card(cards, count);
-    }
     // The category alone: one lookup, no five picked.
-    const Tables& all = tables();
-    const Hand hand = collect(cards, count);
-    const int suit = flushSuit(hand);
-    if (suit >= 0)
-        return all.flushCategory[suitRanks(hand.cards, suit)];
-    return rankTableFor(all, hand).category(hand.sum & kRankCountMask);
+    if (cards && count >= CH_TexasAlgorithm::kMaxCards) {
+        const Tables& all = tables();
+        Hand hand;
+        if (collectSeven(cards, hand))
+            return categoryOf(all, hand, true);
+    }
+    return categoryOfAny(cards, count);
 }
 
 int evaluateBestHand(int* cards)

@@ -27,8 +27,12 @@ public:
     static constexpr int kBestCount = 5;
     static constexpr int kMaxCards = 7;
 
-    CH_TexasAlgorithm();
-    virtual ~CH_TexasAlgorithm();
+    CH_TexasAlgorithm()
+        : best_cards {}
+        , card_type(0)
+    {
+    }
+    virtual ~CH_TexasAlgorithm() = default;
 
     // count follows the street: 2 pre-flop (only a pair is looked for and nothing
     // is stored), then 5, 6 or 7. Only the first seven entries are read. Hidden or
@@ -37,7 +41,13 @@ public:
     // no card fills holds -1.
     int calc_best_texas_card(const int* cards, int count);
     // Five values in the order of the category, aces in the table's coding.
-    void get_best_texas_card(int* out) const;
+    void get_best_texas_card(int* out) const
+    {
+        if (!out)
+            return;
+        for (int i = 0; i < kBestCount; ++i)
+            out[i] = best_cards[i];
+    }
     int get_best_card_type() const { return card_type; }
 
     // +1 when hand A is better, -1 when B is, 0 on a tie; each hand is its best five

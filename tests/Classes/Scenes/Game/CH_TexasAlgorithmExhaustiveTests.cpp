@@ -1,8 +1,10 @@
 // Every one of the 133,784,560 seven-card hands: the count of each category against
 // the known totals, the category alone equal to the category with the five, and on
 // every hand the best five checked as five of the seven whose own evaluation gives the
-// same category and the same five in the same order.
+// same category and the same five in the same order, and the same category and five
+// as the direct evaluation gives (so that the looked-up suits are the right ones too).
 #include "Scenes/Game/CH_TexasAlgorithm.h"
+#include "Scenes/Game/TexasBitEvaluator.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,12 @@ void checkHand(const int* hand, uint64_t handMask, Tally& tally)
         const uint64_t bit = card >= 0 && card < 52 ? uint64_t(1) << card : 0;
         right = right && bit && !(fiveMask & bit) && (handMask & bit);
         fiveMask |= bit;
+    }
+    if (right) {
+        int direct[5];
+        right = texasbits::evaluate(hand, 7, direct) == type;
+        CH_TexasAlgorithm::card_a_to_min(direct, 5);
+        right = right && std::equal(best, best + 5, direct);
     }
     if (right) {
         CH_TexasAlgorithm again;
