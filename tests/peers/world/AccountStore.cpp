@@ -23,6 +23,7 @@ const char* const kAccountSchema[] = {
     "time"
     " INTEGER NOT NULL, amount INTEGER NOT NULL, chips INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0,"
     " to_account TEXT NOT NULL, name TEXT NOT NULL, mobile TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS name_changes (account INTEGER PRIMARY KEY, count INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS suggestions (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
     " feedback TEXT NOT NULL, contact TEXT NOT NULL, time INTEGER NOT NULL)",
 };
@@ -317,6 +318,52 @@ int AccountStore::cashedSince(int account, long long from)
         "SELECT COALESCE(SUM(amount), 0) FROM cash_outs WHERE account = ? AND time >= ? AND state >= 0");
     q.bind(1, account).bind(2, from);
     return q.step() ? static_cast<int>(q.integer(0)) : 0;
+}
+
+int AccountStore::nameChanges(int account)
+{
+    Query q(m_db, "SELECT count FROM name_changes WHERE account = ?");
+    q.bind(1, account);
+    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+}
+
+AccountStore::Profile AccountStore::updateProfile(
+    int account, const std::string& nickname, int sex, long long photo, int nameCost)
+{
+    Query current(m_db, "SELECT nickname FROM accounts WHERE id = ?");
+    current.bind(1, account);
+    if (!current.step())
+        return Profile::Failed;
+    const bool renamed = current.text(0) != nickname;
+    if (renamed) {
+        Query taken(m_db, "SELECT 1 FROM accounts WHERE nickname = ? AND id != ?");
+        taken.bind(1, nickname).bind(2, account);
+        if (taken.step())
+            return Profile::NameTaken;
+    }
+    if (!exec("BEGIN"))
+        return Profile::Failed;
+    const auto rollBack = [this](Profile why) {
+        exec("ROLLBACK");
+        return why;
+    };
+    if (renamed) {
+        const int changes = nameChanges(account);
+        // The first change is free and the second only asked about.
+        if (changes >= 2 && !addDiamonds(account, -nameCost))
+            return rollBack(Profile::NotEnough);
+        Query count(m_db, "INSERT OR REPLACE INTO name_changes (account, count) VALUES (?, ?)");
+        count.bind(1, account).bind(2, changes + 1);
+        if (!count.run())
+            return rollBack(Profile::Failed);
+    }
+    Query update(m_db,
+        "UPDATE accounts SET nickname = ?, sex = ?, photo_id = CASE WHEN ? = 0 THEN photo_id ELSE ? END WHERE"
+        " id = ?");
+    update.bind(1, nickname).bind(2, sex).bind(3, photo).bind(4, photo).bind(5, account);
+    if (!update.run())
+        return rollBack(Profile::Failed);
+    return exec("COMMIT") ? Profile::Ok : rollBack(Profile::Failed);
 }
 
 long long AccountStore::addSuggestion(

@@ -91,6 +91,13 @@ public:
     // The amounts asked for since the time.
     int cashedSince(int account, long long from);
 
+    // The profile page's change: the nickname (refused when another account has it; a
+    // change after the second costs the diamonds given), the sex and, when not 0, the photo.
+    enum class Profile { Ok, NameTaken, NotEnough, Failed };
+    Profile updateProfile(int account, const std::string& nickname, int sex, long long photo, int nameCost);
+    // How often the nickname was changed.
+    int nameChanges(int account);
+
     // The new suggestion's id, 0 when the store fails.
     long long addSuggestion(
         int account, const std::string& feedback, const std::string& contact, long long now);

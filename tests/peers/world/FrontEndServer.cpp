@@ -148,8 +148,9 @@ void FrontEndServer::userInfo(int connection, int account)
     m_server.send(connection, frame(0x100204, [&](QSystem::Net::QMessage& m) {
         m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId
           << vip.level << static_cast<unsigned int>(a->diamonds) << a->chips << 0u << 0u << 0LL << 0u
-          << vip.end << 0 << a->broadcastPicture << false;
+          << vip.end << m_accounts.nameChanges(account) << a->broadcastPicture << false;
     }));
+    m_server.send(connection, frame(0x100214, [](QSystem::Net::QMessage& m) { m << kNameChangeCost; }));
 }
 
 void FrontEndServer::accountStatus(int connection, int, QSystem::Net::QMessage& message)

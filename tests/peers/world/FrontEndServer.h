@@ -36,6 +36,8 @@ public:
     bool isOnline(int account) const;
     // A table the game server made for a club: listed in the club when the account may.
     void clubMatchCreated(int account, int club, long long match);
+    // A change of nickname after the second costs these diamonds, announced with the account.
+    static constexpr int kNameChangeCost = 20;
     // The VIP levels, collected hands and purchases (FrontEndAccount.cpp).
     AccountStore& accounts() { return m_accounts; }
     std::vector<VipLevel> vipLevels() const;

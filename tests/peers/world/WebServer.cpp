@@ -94,6 +94,7 @@ void WebServer::registerPages()
     m_pages["ChangePass.aspx"] = [this](const Fields& f) { return changePassword(f); };
     m_rawPages["UploadClubImg.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadPicture(r); };
     m_rawPages["UploadVoice.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadVoice(r); };
+    registerAccountPages();
 }
 
 void WebServer::loadConfigFiles()
@@ -138,7 +139,8 @@ peers::HttpTestReply WebServer::pageAnswer(const std::string& page, const peers:
     const auto raw = m_rawPages.find(page);
     if (raw != m_rawPages.end())
         return raw->second(request);
-    if (page.rfind("clubimg/", 0) == 0)
+    // Club and broadcaster pictures, and the players' photos: one store of pictures.
+    if (page.rfind("clubimg/", 0) == 0 || page.rfind("headimg/", 0) == 0)
         return downloadPicture(page);
     if (page.rfind("mp3/", 0) == 0)
         return downloadVoice(page);

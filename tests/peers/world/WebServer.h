@@ -32,6 +32,10 @@ public:
 
 private:
     void registerPages();
+    // The profile update, the suggestions and the notice pages (WebAccount.cpp).
+    void registerAccountPages();
+    // True when the token (as the web login handed it out) is the account's session.
+    bool signedInAs(int account, const std::string& token);
     void loadConfigFiles();
     peers::HttpTestReply answer(const peers::HttpTestRequest& request);
     peers::HttpTestReply pageAnswer(const std::string& page, const peers::HttpTestRequest& request);

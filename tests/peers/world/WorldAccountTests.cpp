@@ -2,12 +2,16 @@
 // for an unknown card, a short balance or a lower card while a higher level runs; the same
 // card runs on from its end), chips bought for diamonds at the store's price, the balance
 // pushed after each purchase and the account's answer carrying the level; cash-outs taking
-// their chips, refused past the day's limit or the balance, and listed; hands collected
+// their chips, refused past the day's limit or the balance, and listed; suggestions and
+// profile changes taken only with the account's sign-in, a nickname another account has
+// refused, the third change paid; hands collected
 // at the review of the table, up to the level's limit, listed with the collector's part
 // and removed; and a second run of the world remembering all of it.
 #include "world/WorldFixture.h"
 
 #include "world/FrontEndServer.h"
+
+#include <cctype>
 
 namespace world::testing {
 namespace {
@@ -336,6 +340,93 @@ TEST_F(WorldAccount, CashOutsTakeTheirChipsAndWaitWithinTheDaysLimit)
     }
     EXPECT_FALSE(m.HasError());
     EXPECT_EQ(amounts, (std::vector<int> { 500, 200, 300 }));
+}
+
+std::string formEncoded(const std::string& text)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c))
+            out += static_cast<char>(c);
+        else
+            out += std::string("%") + hex[c >> 4] + hex[c & 15];
+    }
+    return out;
+}
+
+// The profile page's multipart form, as the client's web layer writes it.
+std::string profileForm(const std::vector<std::pair<std::string, std::string>>& parts)
+{
+    std::string body;
+    for (const auto& p : parts) {
+        body += "--2389jhrwfjsjd9823\r\nContent-Disposition: form-data; name=\"" + p.first + "\"";
+        body += p.first == "filedata" ? "; filename=\"image.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n"
+                                      : "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n";
+        body += p.second + "\r\n";
+    }
+    return body + "--2389jhrwfjsjd9823--";
+}
+
+TEST_F(WorldAccount, SuggestionsAndProfileChangesNeedTheAccountsSignIn)
+{
+    const Session player = signUp("8613900000306");
+    const Session other = signUp("8613900000307");
+    const int port = world->webPort();
+    auto suggest = [&](int id, const std::string& token, const std::string& feedback) {
+        return httpPost(port, "PostFeedback.aspx",
+            "gameid=1001&id=" + std::to_string(id) + "&feedback=" + formEncoded(feedback)
+                + "&qq=12345&token=" + formEncoded(token))
+            .body;
+    };
+    EXPECT_EQ(suggest(player.id, "", "More tables"), "{\"code\":-1}");
+    EXPECT_EQ(suggest(player.id, other.token, "More tables"), "{\"code\":-1}");
+    EXPECT_EQ(suggest(player.id, player.token, ""), "{\"code\":-1}");
+    EXPECT_EQ(suggest(player.id, player.token, "More tables & faster deals"), "{\"code\":0}");
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        EXPECT_EQ(world->frontEnd().accounts().suggestionCount(player.id), 1);
+        EXPECT_EQ(world->frontEnd().accounts().suggestionCount(other.id), 0);
+    }
+
+    auto update = [&](const std::string& token, const std::string& nickname, const std::string& photo = "") {
+        std::vector<std::pair<std::string, std::string>> parts = { { "id", std::to_string(player.id) },
+            { "nickname", nickname }, { "sex", "1" }, { "gameId", "1001" }, { "token", token } };
+        if (!photo.empty())
+            parts.push_back({ "filedata", photo });
+        return httpPost(port, "UpdatePlayerInfo.aspx", profileForm(parts),
+            "multipart/form-data; boundary=2389jhrwfjsjd9823")
+            .body;
+    };
+    EXPECT_EQ(update(other.token, "Aces High"), "{\"code\":-1}");
+    EXPECT_EQ(update(player.token, "Aces High"), "{\"code\":0,\"imgId\":\"0\"}");
+    // Another account's nickname is taken; the photo is stored and served as the avatar.
+    EXPECT_EQ(update(player.token, "Player" + std::to_string(other.id)), "{\"code\":-2}");
+    const std::string answer = update(player.token, "Aces Low", "JPEGBYTES");
+    const std::string photoId = jsonMember(answer, "imgId");
+    EXPECT_EQ(jsonMember(answer, "code"), "0") << answer;
+    EXPECT_NE(photoId, "0");
+    EXPECT_EQ(httpGet(port, "headimg/" + photoId + ".jpg").body, "JPEGBYTES");
+
+    // Two changes made: the third costs the announced 20 diamonds, which the player lacks.
+    FrameClient front;
+    loginFrontEnd(front, player);
+    EXPECT_EQ(userInfo(front).nickname, "Aces Low");
+    Frame cost;
+    ASSERT_TRUE(front.waitFor(0x100214, cost));
+    {
+        QMessage m = cost.message();
+        int diamonds = 0;
+        m >> diamonds;
+        EXPECT_EQ(diamonds, 20);
+    }
+    EXPECT_EQ(update(player.token, "Aces Again"), "{\"code\":-1}");
+    giveDiamonds(player.id, 25);
+    EXPECT_EQ(jsonMember(update(player.token, "Aces Again"), "code"), "0");
+    EXPECT_EQ(profile(front).diamonds, 5u);
+    // The same nickname again is no change and costs nothing.
+    EXPECT_EQ(jsonMember(update(player.token, "Aces Again"), "code"), "0");
+    EXPECT_EQ(profile(front).diamonds, 5u);
 }
 
 TEST_F(WorldAccount, HandsAreCollectedAtTheReviewListedAndRemoved)
