@@ -158,4 +158,10 @@ inline constexpr char kTakePhotoSuccess[] = "TakePhotoSuccess";
 inline constexpr char kMergeDetailOk[] = "E_ID_MERGE_DETAIL_OK";
 inline constexpr char kMergedbillUpdate[] = "E_ID_MERGEDBILL_UPDATE";
 
+// Phone contacts: the platform's address book (user data: a std::vector<void*> of the names
+// std::vector<std::string>* and the numbers std::vector<int64_t>*), and a number whose SMS
+// was sent (user data: its int64_t; nothing raises it).
+inline constexpr char kPhoneListBack[] = "PhoneListBack";
+inline constexpr char kSendSMSEND[] = "SendSMSEND";
+
 } // namespace events

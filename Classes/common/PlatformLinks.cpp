@@ -93,4 +93,20 @@ void takePhoto(const std::string& path)
         engine::log("platform: the photo taker is not linked");
 }
 
+void readUserAddresses()
+{
+    if (linked().readUserAddresses)
+        linked().readUserAddresses();
+    else
+        engine::log("platform: the address book is not linked");
+}
+
+void sendSMS(int64_t number, const std::string& text)
+{
+    if (linked().sendSMS)
+        linked().sendSMS(number, text);
+    else
+        engine::log("platform: the SMS sender is not linked");
+}
+
 } // namespace platformlinks

@@ -9,6 +9,7 @@
 //   platformlinks::login(platformlinks::Social::WeChat);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,12 @@ struct Links {
     // Lets the player take or choose a photo stored at the path; the platform answers later
     // with "TakePhotoSuccess" and the stored file's path.
     std::function<void(const std::string& path)> takePhoto;
+    // Reads the phone's address book; the platform answers later with "PhoneListBack"
+    // (user data: a std::vector<void*> of the names std::vector<std::string>* and the
+    // numbers std::vector<int64_t>*, same length and order).
+    std::function<void()> readUserAddresses;
+    // Sends the text as an SMS to the number.
+    std::function<void(int64_t number, const std::string& text)> sendSMS;
 };
 
 void setLinks(Links links);
@@ -54,5 +61,7 @@ void selectBroadcasterPicture(int width, int height);
 bool sharePhotoToFacebook(int scene, const std::string& path);
 void shareImageToWeChat(int scene, const std::string& path, const std::string& thumbnail);
 void takePhoto(const std::string& path);
+void readUserAddresses();
+void sendSMS(int64_t number, const std::string& text);
 
 } // namespace platformlinks

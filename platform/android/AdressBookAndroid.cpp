@@ -5,6 +5,30 @@
 
 #include "engine/base/Console.h"
 
+int64_t phoneNumberOf(const std::string& text)
+{
+    // 18 digits always fit in an int64_t; no phone number has more.
+    constexpr int kMaxDigits = 18;
+    int64_t number = 0;
+    int digits = 0;
+    size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos)
+        return 0;
+    if (text[at] == '+')
+        ++at;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            if (++digits > kMaxDigits)
+                return 0;
+            number = number * 10 + (c - '0');
+        } else if (c != ' ' && c != '-' && c != '.' && c != '(' && c != ')') {
+            break;
+        }
+    }
+    return number;
+}
+
 AdressBookAndroid* AdressBookAndroid::s_Instance = nullptr;
 
 namespace {

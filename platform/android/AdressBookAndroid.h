@@ -5,6 +5,7 @@
 
 #include "android/JavaBridge.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct AdressBookInfo {
     // As the address book holds it ("+86 138 1234 5678").
     std::string phoneNum;
 };
+
+// The number of an address-book entry: every digit of the text with its country code
+// ("+86 138 1234 5678" gives 8613812345678), spaces, dashes, dots and brackets between them
+// skipped, up to the first other character; 0 when the text holds no digit before it, or
+// more digits than a 64-bit number keeps.
+int64_t phoneNumberOf(const std::string& text);
 
 class AdressBookAndroid {
 public:

@@ -209,11 +209,8 @@ void PlatformAndroid::ReadUserAddresses()
     names.reserve(entries.size());
     numbers.reserve(entries.size());
     for (const AdressBookInfo& entry : entries) {
-        std::istringstream digits(entry.phoneNum);
-        int64_t number = 0;
-        digits >> number;
         names.push_back(entry.userName);
-        numbers.push_back(number);
+        numbers.push_back(phoneNumberOf(entry.phoneNum));
     }
     engine::Director::getInstance()->getScheduler()->runOnMainThread(
         [names = std::move(names), numbers = std::move(numbers)]() mutable {

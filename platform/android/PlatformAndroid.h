@@ -7,6 +7,7 @@
 
 #include "android/JavaBridge.h"
 #include "android/Platform.h"
+#include "common/EventNames.h"
 
 #include <functional>
 
@@ -14,7 +15,7 @@ class PlatformAndroid : public Platform {
 public:
     static constexpr const char* kTakePhotoEvent = "TakePhotoSuccess";
     static constexpr const char* kSelectPictureEvent = "selectBorastLogoSuccess";
-    static constexpr const char* kPhoneListEvent = "PhoneListBack";
+    static constexpr const char* kPhoneListEvent = events::kPhoneListBack;
 
     // A function-local static, destroyed at exit.
     static PlatformAndroid* getInstance();

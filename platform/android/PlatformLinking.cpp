@@ -40,6 +40,9 @@ void linkPlatform()
         Platform::getInstance()->ShareImageToWx(static_cast<WX_SHARE_SCENE>(scene), path, thumbnail);
     };
     links.takePhoto = [](const std::string& path) { Platform::getInstance()->ToTakePhoto(path); };
+    links.readUserAddresses = [] { Platform::getInstance()->ReadUserAddresses(); };
+    links.sendSMS
+        = [](int64_t number, const std::string& text) { Platform::getInstance()->SendSMS(number, text); };
     platformlinks::setLinks(std::move(links));
 
     voicechannel::Links voice;

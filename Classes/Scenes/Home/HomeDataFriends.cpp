@@ -52,6 +52,9 @@ void HomeData::RequestSearchFriend(const std::string& text)
 
 void HomeData::RequestUpLoadPhone(const std::vector<long long>& numbers)
 {
+    // Nothing to send means no answer to wait for: an overlay would stay up.
+    if (numbers.empty())
+        return;
     ui::showLoading();
     pendingPhoneUploads = 0;
     for (size_t first = 0; first < numbers.size(); first += kPhoneSlice) {

@@ -42,6 +42,7 @@ class MyMatchListPage;
 class UIMyPage;
 class MyGamesPage;
 class StorePage;
+class PhoneAddPage;
 class SettingPage;
 class LanguageChoosePage;
 class ClubChatPage;
@@ -203,6 +204,7 @@ public:
     ClubLevelPage* getClubLevelPage() const { return m_clubLevelPage; }
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     UserCareerRecordPage* getFriendCareerPage() const { return m_friendCareerPage; }
+    PhoneAddPage* getPhoneAddPage() const { return m_phoneAddPage; }
     CashPage* getCashPage() const { return m_cashPage; }
     MyMatchListPage* getMyMatchListPage() const { return m_myMatchListPage; }
     UIMyPage* getMyPage() const { return m_myPage; }
@@ -253,6 +255,7 @@ private:
     ClubLevelPage* m_clubLevelPage = nullptr;
     UserCareerRecordPage* m_careerPage = nullptr;
     UserCareerRecordPage* m_friendCareerPage = nullptr;
+    PhoneAddPage* m_phoneAddPage = nullptr;
     // The personal tab and its pages (HomeSceneAccount.cpp).
     UIMyPage* m_myPage = nullptr;
     MyGamesPage* m_myGamesPage = nullptr;

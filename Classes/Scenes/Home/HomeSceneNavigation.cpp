@@ -15,6 +15,7 @@
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/LanguageChoosePage.h"
+#include "Scenes/Home/PhoneAddPage.h"
 #include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Home/SettingPage.h"
 #include "Scenes/Home/SettlePageLinks.h"
@@ -137,7 +138,18 @@ void HomeScene::showTotalSettlePage()
 
 void HomeScene::showPhoneAddPage()
 {
-    recordPage("showPhoneAddPage", kZSubPage);
+    if (!m_phoneAddPage) {
+        // Made once: it reads the address book when it is made.
+        m_phoneAddPage = PhoneAddPage::create();
+        if (!m_phoneAddPage) {
+            engine::log("HomeScene: the phone contacts page could not be built");
+            return;
+        }
+        m_phoneAddPage->setName("phone_add_page");
+        addChild(m_phoneAddPage, kZSubPage);
+    }
+    m_phoneAddPage->setLocalZOrder(kZSubPage);
+    m_phoneAddPage->show();
 }
 
 void HomeScene::showMemberInfoPage(int accountId, int tag)

@@ -80,13 +80,13 @@ TEST_F(AdressBookAndroidTest, EntriesBecomeAlignedNamesAndNumbers)
     };
     const Entry entries[] = {
         { "张三", "13812345678", 13812345678LL },
-        { "李四", "138 1234 5678", 138 },
-        { "Ann 😀", "+86 138 1234", 86 },
+        { "李四", "138 1234 5678", 13812345678LL },
+        { "Ann 😀", "+86 138 1234", 861381234LL },
         { "张三", "+8613812345678", 8613812345678LL },
         { "nobody", "unknown", 0 },
         { "", "", 0 },
-        { "neg", "-12", -12 },
-        { "huge", "99999999999999999999", std::numeric_limits<int64_t>::max() },
+        { "dashed", "-12", 12 },
+        { "huge", "99999999999999999999", 0 },
     };
     int id = 0;
     for (const Entry& e : entries)
@@ -131,4 +131,26 @@ TEST_F(AdressBookAndroidTest, OlderPackageAndDestroy)
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_TRUE(AdressBookAndroid::getInstance()->querryAll().empty());
     AdressBookAndroid::destory();
+}
+
+TEST(PhoneNumberOf, KeepsTheCountryCodeAndSkipsSeparators)
+{
+    const std::pair<const char*, int64_t> cases[] = {
+        { "+86 138 1234 5678", 8613812345678LL },
+        { "+8613812345678", 8613812345678LL },
+        { "0086-138-1234-5678", 8613812345678LL },
+        { "(010) 6552.1234", 1065521234LL },
+        { "  13812345678", 13812345678LL },
+        { "138 1234 5678 ext 12", 13812345678LL },
+        { "+1 (415) 555-0100", 14155550100LL },
+        { "999999999999999999", 999999999999999999LL },
+        { "9999999999999999999", 0 },
+        { "+", 0 },
+        { "unknown", 0 },
+        { "", 0 },
+    };
+    for (const auto& [text, number] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(phoneNumberOf(text), number);
+    }
 }
