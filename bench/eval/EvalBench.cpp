@@ -10,9 +10,11 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -121,6 +123,18 @@ public:
             d->second / 1e6, t->second / d->second);
     }
 
+    // The figure against the goal, which the published anchors set on this machine (an
+    // evaluator with a rank-hash table; the category alone about 250 M hands/s, twice
+    // the other's 40 M with the best five); the load is said since it moves the figure.
+    void printGoal(const char* what, const std::string& tables, double goal) const
+    {
+        const auto t = handsPerSecond.find(tables + "/" + std::to_string(kAllHands));
+        if (t == handsPerSecond.end())
+            return;
+        std::printf("%-26s %7.1f M hands/s against a goal of %5.1f: %4.2fx\n", what, t->second / 1e6,
+            goal / 1e6, t->second / goal);
+    }
+
     std::map<std::string, double> handsPerSecond;
 };
 
@@ -136,6 +150,12 @@ int main(int argc, char** argv)
     std::printf("\nthe same %d random seven-card hands, one thread:\n", kAllHands);
     reporter.printPair("category alone", "BM_HandTypeOnly", "BM_HandTypeOnly_Direct");
     reporter.printPair("category and best five", "BM_EvaluateSevenCards", "BM_EvaluateSevenCards_Direct");
+    reporter.printGoal("category alone", "BM_HandTypeOnly", 250e6);
+    reporter.printGoal("category and best five", "BM_EvaluateSevenCards", 80e6);
+    double load = 0;
+    if (getloadavg(&load, 1) == 1)
+        std::printf("load %.1f on %u cores; the best of the runs is kept (--benchmark_repetitions)\n", load,
+            std::thread::hardware_concurrency());
     benchmark::Shutdown();
     return 0;
 }

@@ -380,6 +380,9 @@ inline bool collectSeven(const int* cards, Hand& hand)
         added += bit[at];
         joined |= bit[at];
     }
+    // The sums are made here, card by card, not after the test: held back they would
+    // keep fourteen loaded numbers in registers.
+    asm("" : "+r"(sum), "+r"(added), "+r"(joined));
     hand.sum = sum;
     hand.cards = joined;
     hand.count = CH_TexasAlgorithm::kMaxCards;
