@@ -104,8 +104,12 @@ bool ClubStore::open(sqlite3* db)
 
 int ClubStore::create(const std::string& name, long long picture, int city, int creator, long long now)
 {
-    Query q(m_db, "INSERT INTO clubs (name, picture, city, creator, created) VALUES (?, ?, ?, ?, ?)");
-    q.bind(1, name).bind(2, picture).bind(3, city).bind(4, creator).bind(5, now);
+    // The client keeps club and friend chats in one map by group id, a club's id or a
+    // friend's account id: club ids start past the accounts' so that the two never meet.
+    Query q(m_db,
+        "INSERT INTO clubs (id, name, picture, city, creator, created) VALUES"
+        " ((SELECT COALESCE(MAX(id), ?) + 1 FROM clubs), ?, ?, ?, ?, ?)");
+    q.bind(1, kFirstClubId - 1).bind(2, name).bind(3, picture).bind(4, city).bind(5, creator).bind(6, now);
     if (!q.run())
         return 0;
     const int id = static_cast<int>(sqlite3_last_insert_rowid(m_db));

@@ -37,6 +37,7 @@ public:
     static constexpr int kRoleCreator = 101;
     static constexpr int kRoleManager = 102;
     static constexpr int kRoleMember = 100;
+    static constexpr int kFirstClubId = 100001;
 
     // Creates the tables when missing; false when the store fails.
     bool open(sqlite3* db);

@@ -4,8 +4,10 @@
 // club's chat from its row on the club tab, types a message and sends it; opens the friend
 // list from the personal tab. A second player on a phone of their own asks the first to be
 // friends from the friend search; the first agrees from the friend applications and writes
-// to the new friend from the friend list's row, and the second player reads it. Each step ends in a
-// screenshot in the build folder that is checked for a render error and a blank frame.
+// to the new friend from the friend list's row, and the second player reads it. The second
+// player then asks to join the club, the first admits them, and the new member reads the
+// club's message in its chat. Each step ends in a screenshot in the build folder that is
+// checked for a render error and a blank frame.
 #include "world/WorldHostRun.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ const std::vector<Step> kCreateSteps = {
         {} },
     { "chat-03-club-created", "tap button_create\nwait 2\n",
         [](const Context& c) {
-            EXPECT_TRUE(has(c, "[world] club 1 \"Chat Table\" created by account 1 in city 101"))
+            EXPECT_TRUE(has(c, "[world] club 100001 \"Chat Table\" created by account 1 in city 101"))
                 << c.world.log();
         } },
 };
@@ -83,7 +85,12 @@ const std::vector<Step> kChatSteps = {
     // The club's row opens its chat.
     { kChatOpened, "tap club_table/club_avatar\nwait 1\n", {} },
     { "chat-06-typed", "tap club_chat_page/chat_input\ntype Good evening, club\nkey return\n", {} },
-    { kChatSent, "tap club_chat_page/btn_send\nwait 1\n", {} },
+    // The world stores it and answers; no other member yet.
+    { kChatSent, "tap club_chat_page/btn_send\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001: account 1 wrote in the chat, 0 members online told"))
+                << c.world.log();
+        } },
 };
 
 const std::vector<Step> kFriendSteps = {
@@ -141,6 +148,41 @@ const std::vector<Step> kReadSteps = {
     { "chat-17-unread-friend",
         kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 2\n", {} },
     { kFriendChatRead, "tap 360,754\nwait 1\n", {} },
+};
+
+// The second player asks to join the club, found by its name on the club tab's search;
+// the owner admits them from the club tab's join requests; the member opens the club's
+// chat from its row, whose history at login brought the owner's message.
+const std::vector<Step> kJoinSteps = {
+    { "chat-19-club-search",
+        kSignsIn
+            + "tap bottom_bar/tab_club\nwait 1\ntap BUTTON_JOIN_CLUB\nwait 1\ntap search_box\ntype Chat "
+              "Table\n"
+              "tap button_search\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club search by name \"Chat Table\": club 100001")) << c.world.log();
+        } },
+    { "chat-20-asked-to-join", "tap result_table/text_club_name\nwait 2\ntap button_quit\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001: account 2 asks to join")) << c.world.log();
+        } },
+};
+
+const std::vector<Step> kAdmitSteps = {
+    { "chat-21-admitted",
+        kSignsIn
+            + "tap bottom_bar/tab_club\nwait 2\ntap club_table/join_apply_button\nwait 1\n"
+              "tap ask_table/button_yes\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
+        } },
+};
+
+const char* const kClubChatRead = "chat-23-club-read";
+
+const std::vector<Step> kClubReadSteps = {
+    { "chat-22-member-club-tab", kSignsIn + "tap bottom_bar/tab_club\nwait 2\n", {} },
+    { kClubChatRead, "tap club_table/club_avatar\nwait 1\n", {} },
 };
 
 fs::path screenshotFolder()
@@ -237,7 +279,9 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
         { "create", world.writable(), kCreateSteps }, { "chat", world.writable(), kChatSteps },
         { "friends", world.writable(), kFriendSteps }, { "asks", second, kAskSteps },
         { "asks-again", second, kAskAgainSteps }, { "agrees", world.writable(), kAgreeSteps },
-        { "friend-chat", world.writable(), kFriendChatSteps }, { "reads", second, kReadSteps } };
+        { "friend-chat", world.writable(), kFriendChatSteps }, { "reads", second, kReadSteps },
+        { "joins", second, kJoinSteps }, { "admits", world.writable(), kAdmitSteps },
+        { "reads-club", second, kClubReadSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
@@ -250,6 +294,8 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
     EXPECT_GT(listPixelsChanged(shotOf(kFriendChatOpened), shotOf(kFriendChatSent)), 0);
     // The other side's chat, against the first one's when it was still empty.
     EXPECT_GT(listPixelsChanged(shotOf(kFriendChatOpened), shotOf(kFriendChatRead)), 0);
+    // The member's club chat holds the owner's message: not the owner's chat when it was empty.
+    EXPECT_GT(listPixelsChanged(shotOf(kChatOpened), shotOf(kClubChatRead)), 0);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ const std::vector<Step> kOwnerCreatesSteps = {
     { "club-05-city-chosen", "tap city_101\nwait 1\n", {} },
     { "club-06-club-created", "tap button_create\nwait 2\n",
         [](const Context& c) {
-            EXPECT_TRUE(has(c, "[world] club 1 \"World Aces\" created by account 1 in city 101"))
+            EXPECT_TRUE(has(c, "[world] club 100001 \"World Aces\" created by account 1 in city 101"))
                 << c.world.log();
         } },
 };
@@ -88,13 +88,13 @@ const std::vector<Step> kPlayerSteps = {
         {} },
     { "club-09-search-results", "tap button_search\nwait 2\n",
         [](const Context& c) {
-            EXPECT_TRUE(has(c, "[world] club search by name \"World Aces\": club 1")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] club search by name \"World Aces\": club 100001")) << c.world.log();
         } },
     // The result's row opens the application page, which asks for the members.
     { "club-10-application", "tap result_table/text_club_name\nwait 2\n", {} },
     { "club-11-applied", "tap button_quit\nwait 2\n",
         [](const Context& c) {
-            EXPECT_TRUE(has(c, "[world] club 1: account 2 asks to join")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] club 100001: account 2 asks to join")) << c.world.log();
         } },
 };
 
@@ -103,12 +103,12 @@ const std::vector<Step> kPlayerSteps = {
 const std::vector<Step> kOwnerAgreesSteps = {
     { "club-12-owner-back", "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_club\nwait 2\n",
         [](const Context& c) {
-            EXPECT_TRUE(has(c, "[world] club 1: account 1 read 1 requests")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] club 100001: account 1 read 1 requests")) << c.world.log();
         } },
     { "club-13-join-requests", "tap club_table/join_apply_button\nwait 1\n", {} },
     { "club-14-agreed", "tap ask_table/button_yes\nwait 2\n",
         [](const Context& c) {
-            EXPECT_TRUE(has(c, "[world] club 1: account 1 admitted account 2")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
         } },
     // Back on the club tab, the club's row opens its page; its option button (the title
     // bar's right end: every page has one of that name) the club's information, whose
@@ -116,7 +116,9 @@ const std::vector<Step> kOwnerAgreesSteps = {
     { "club-15-club-page", "tap btn_back\nwait 1\ntap club_table/club_avatar\nwait 1\n", {} },
     { "club-16-club-information", "tap 662,1220\nwait 1\n", {} },
     { "club-17-members", "tap button_member\nwait 1\n",
-        [](const Context& c) { EXPECT_TRUE(has(c, "[world] club 1: 2 members listed")) << c.world.log(); } },
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001: 2 members listed")) << c.world.log();
+        } },
 };
 
 fs::path screenshotFolder()

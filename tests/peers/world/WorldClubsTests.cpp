@@ -3,6 +3,7 @@
 // a request to join pushed to the owner and listed there, refused once and agreed the second
 // time, the new member in the member list and the club in the member's list; strangers
 // cannot read or answer a club's requests, and the next run remembers it all.
+#include "world/ClubStore.h"
 #include "world/WorldFixture.h"
 
 #include <map>
@@ -352,7 +353,8 @@ TEST_F(WorldClubs, AClubsChatGoesToItsMembersAndStaysInItsHistory)
     loginFrontEnd(c, cat);
     a.send(0x100409, [](QMessage& m) { m << std::string("Chatters") << 0u << 101; });
     const ListedClub club = clubAnswer(a, 0x10040a).second;
-    ASSERT_NE(club.id, 0);
+    // The client keeps club and friend chats in one map by id: a club's id is no account's.
+    EXPECT_EQ(club.id, ClubStore::kFirstClubId);
     b.send(0x10040d, [&](QMessage& m) { m << club.id; });
     ASSERT_EQ(resultOf(b, 0x10040e), 0);
     decide(a, club.id, 1, bob.id);
