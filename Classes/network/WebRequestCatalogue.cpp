@@ -3,6 +3,7 @@
 // verification codes and login tokens, so they are never written to any log.
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
+#include "common/UserData.h"
 #include "engine/base/Console.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -146,6 +147,9 @@ void WebRequest::RequestRegUser(const std::string& userName, const std::string& 
 void WebRequest::RequestSuggestions(int id, const std::string& feedback, const std::string& qq)
 {
     std::string body = m_formPrefix + "&id=" + decimal(id);
+    // The session's token beside the id, so that the server can tell the account's own
+    // request from one naming somebody else's id.
+    webform::appendField(body, "token", UserData::getInstance()->GetToken());
     webform::appendField(body, "feedback", feedback);
     webform::appendField(body, "qq", qq);
     sendForm(CreateRequest("PostFeedback.aspx", events::kWebGetSuggestion), body);
@@ -164,7 +168,9 @@ void WebRequest::RequestUpdateUserInfo(const std::string& picturePath, const std
     const std::string& nickname, const std::string& sex)
 {
     webform::MultipartBody body;
-    if (!body.addText("id", id) || !body.addText("nickname", nickname) || !body.addText("sex", sex)
+    // The session's token beside the id, as with the feedback.
+    if (!body.addText("id", id) || !body.addText("token", UserData::getInstance()->GetToken())
+        || !body.addText("nickname", nickname) || !body.addText("sex", sex)
         || !body.addText("gameId", decimal(m_gameId))) {
         engine::log("RequestUpdateUserInfo: the text parts do not fit in one request");
         return;

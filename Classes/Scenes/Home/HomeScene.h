@@ -45,6 +45,7 @@ class StorePage;
 class PhoneAddPage;
 class SettingPage;
 class LanguageChoosePage;
+class ModifyInfoPage;
 class ClubChatPage;
 class FriendChatPage;
 class ApplyRecordPage;
@@ -212,6 +213,7 @@ public:
     StorePage* getStorePage() const { return m_storePage; }
     SettingPage* getSettingPage() const { return m_settingPage; }
     LanguageChoosePage* getLanguagePage() const { return m_languagePage; }
+    ModifyInfoPage* getModifyInfoPage() const { return m_modifyInfoPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -226,6 +228,7 @@ protected:
 private:
     void recordDay();
     void recordPage(const char* operation, int zOrder, std::string arguments = {});
+    bool makeModifyInfoPage();
 
     BottomBar* m_bottomBar = nullptr;
     int m_currentTab = -1;
@@ -264,6 +267,7 @@ private:
     StorePage* m_storePage = nullptr;
     SettingPage* m_settingPage = nullptr;
     LanguageChoosePage* m_languagePage = nullptr;
+    ModifyInfoPage* m_modifyInfoPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

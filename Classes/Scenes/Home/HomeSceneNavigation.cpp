@@ -15,6 +15,7 @@
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/LanguageChoosePage.h"
+#include "Scenes/Home/ModifyInfoPage.h"
 #include "Scenes/Home/PhoneAddPage.h"
 #include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Home/SettingPage.h"
@@ -201,13 +202,39 @@ void HomeScene::showModifyInfoPage()
     m_modifyInfoAsked = true;
     m_modifyInfoBackShown = true;
     recordPage("showModifyInfoPage", kZSubPage, "back");
+    if (!m_modifyInfoPage) {
+        if (!makeModifyInfoPage())
+            return;
+        m_modifyInfoPage->setShowShopPageCall([this] { showStorePage(); });
+    }
+    m_modifyInfoPage->setLocalZOrder(kZSubPage);
+    m_modifyInfoPage->setBackBtnVisibale(true);
+    m_modifyInfoPage->show();
 }
 
+// Made by the login's profile question, the page keeps no store callback.
 void HomeScene::showModifyInfoPageWith(bool showBack)
 {
     m_modifyInfoAsked = true;
     m_modifyInfoBackShown = showBack;
     recordPage("showModifyInfoPageWith", kZProfileAfterLogin, showBack ? "back" : "no back");
+    if (!m_modifyInfoPage && !makeModifyInfoPage())
+        return;
+    m_modifyInfoPage->setBackBtnVisibale(showBack);
+    m_modifyInfoPage->setLocalZOrder(kZProfileAfterLogin);
+    m_modifyInfoPage->show();
+}
+
+bool HomeScene::makeModifyInfoPage()
+{
+    m_modifyInfoPage = ModifyInfoPage::create();
+    if (!m_modifyInfoPage) {
+        engine::log("HomeScene: the profile page could not be built");
+        return false;
+    }
+    m_modifyInfoPage->setName("modify_info_page");
+    addChild(m_modifyInfoPage, kZSubPage);
+    return true;
 }
 
 void HomeScene::showSettingPage()

@@ -1,6 +1,7 @@
 // The web requests against the stand-in web server: addresses, the port and the requests
 // that wait for it, form and multipart bodies, answers as events and failures.
 #include "WebFixture.h"
+#include "common/UserData.h"
 #include "network/WebForm.h"
 
 #include <climits>
@@ -145,8 +146,11 @@ TEST_F(WebTest, CatalogueFormBodies)
                 { "imei", "i" }, { "verifyCode", "1234" } } },
         { "suggestions", [](WebRequest* w) { w->RequestSuggestions(42, "nice game", "qq1"); },
             "PostFeedback.aspx",
-            { { "gameid", "7" }, { "id", "42" }, { "feedback", "nice game" }, { "qq", "qq1" } } },
+            { { "gameid", "7" }, { "id", "42" }, { "token", "dG9rZW4=" }, { "feedback", "nice game" },
+                { "qq", "qq1" } } },
     };
+    // The feedback carries the session's token beside the id; no other form here does.
+    UserData::getInstance()->SetToken("dG9rZW4=");
     webRequest()->setPort(web.port());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +164,7 @@ TEST_F(WebTest, CatalogueFormBodies)
         EXPECT_EQ(calls.back().fields, c.fields);
     }
     WebRequest::setDeviceIdSource(nullptr);
+    UserData::destroyInstance();
     // The registration login alone begins without the form prefix.
     EXPECT_EQ(web.callsTo("login.aspx")[2].body.rfind("userName=138&", 0), 0u);
 }
@@ -312,8 +317,11 @@ TEST_F(WebTest, MultipartProfileUpdateAndUploads)
     record("UserUpdateuserInfo");
     web.answer("UpdatePlayerInfo.aspx", "{\"result\":0}");
 
-    // Without a readable picture: the four text parts and the closing boundary.
+    // Without a readable picture: the five text parts (the session's token beside the id)
+    // and the closing boundary.
+    UserData::getInstance()->SetToken("dG9rZW4=");
     webRequest()->RequestUpdateUserInfo(writable("none.jpg"), "5", "Ann&x=1", "1");
+    UserData::destroyInstance();
     // Unreadable files send nothing at all.
     webRequest()->RequestUploadPhoto(writable("none.jpg"));
     webRequest()->RequestUploadBroastImg(writable("none.jpg"));
@@ -324,6 +332,9 @@ TEST_F(WebTest, MultipartProfileUpdateAndUploads)
     EXPECT_EQ(calls[0].body,
         "--2389jhrwfjsjd9823\r\nContent-Disposition: form-data; name=\"id\"\r\n" + part
             + "5"
+              "\r\n--2389jhrwfjsjd9823\r\nContent-Disposition: form-data; name=\"token\"\r\n"
+            + part
+            + "dG9rZW4="
               "\r\n--2389jhrwfjsjd9823\r\nContent-Disposition: form-data; name=\"nickname\"\r\n"
             + part
             + "Ann&x=1"

@@ -193,7 +193,9 @@ TEST_F(LobbySceneTest, BackKeyAsksToLeaveOnlyWhenNothingAboveTakesIt)
 
 TEST_F(LobbySceneTest, ProfilePageOfTheLoginReplyLiesBelowTheLobbysBackKey)
 {
-    // The login reply opens the profile page on the new lobby before it is on the stage.
+    // The login reply opens the profile page on the new lobby before it is on the stage:
+    // the login scene still runs until the next frame.
+    kit.runScene();
     auto* lobby = dynamic_cast<HomeScene*>(SceneSwitcher::switchScene(SCENE_HOME));
     ASSERT_NE(lobby, nullptr);
     ui::openProfilePage(false);

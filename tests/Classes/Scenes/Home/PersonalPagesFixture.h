@@ -92,3 +92,32 @@ protected:
 };
 
 } // namespace personalpages
+
+namespace personalpages {
+
+// The parts of a multipart body in order: (name, value); the picture's value is its bytes.
+inline std::vector<std::pair<std::string, std::string>> multipartParts(const std::string& body)
+{
+    std::vector<std::pair<std::string, std::string>> parts;
+    const std::string boundary = "--2389jhrwfjsjd9823";
+    size_t at = body.find(boundary);
+    while (at != std::string::npos) {
+        const size_t head = at + boundary.size();
+        if (body.compare(head, 2, "--") == 0)
+            break;
+        const size_t content = body.find("\r\n\r\n", head);
+        const size_t next = body.find("\r\n" + boundary, head);
+        if (content == std::string::npos || next == std::string::npos)
+            break;
+        const std::string headers = body.substr(head, content - head);
+        const size_t name = headers.find("name=\"");
+        const size_t nameEnd = name == std::string::npos ? name : headers.find('"', name + 6);
+        parts.emplace_back(
+            name == std::string::npos ? std::string() : headers.substr(name + 6, nameEnd - name - 6),
+            body.substr(content + 4, next - content - 4));
+        at = next + 2;
+    }
+    return parts;
+}
+
+} // namespace personalpages

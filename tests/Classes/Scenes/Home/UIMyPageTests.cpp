@@ -4,6 +4,7 @@
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/FriendListPage.h"
+#include "Scenes/Home/ModifyInfoPage.h"
 #include "Scenes/Home/MyGamesPage.h"
 #include "Scenes/Home/SettingPage.h"
 #include "Scenes/Home/StorePage.h"
@@ -224,6 +225,13 @@ TEST_F(UIMyPageTest, EachEntryLeadsToItsLobbyOperation)
         kit.step();
         EXPECT_EQ(operationsSince(*lobby, before), c.operations);
     }
+    // The profile page opens over the tab and goes with the back key.
+    ASSERT_NE(lobby->getModifyInfoPage(), nullptr);
+    EXPECT_TRUE(lobby->getModifyInfoPage()->isVisible());
+    kit.stepSeconds(0.5);
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(lobby->getModifyInfoPage()->isVisible());
     // The store (also on its VIP pane), the collected hands and the baccarat settlement
     // history open over the tab and go with the back key.
     for (const char* entry : { "my_page/button_shop", "my_page/vip_touch_area" }) {
