@@ -78,13 +78,15 @@ const std::vector<Step> kCreateSteps = {
 };
 
 const char* const kChatOpened = "chat-05-club-chat";
+const char* const kChatTyped = "chat-06-typed";
 const char* const kChatSent = "chat-07-sent";
 
 const std::vector<Step> kChatSteps = {
     { "chat-04-club-tab", kSignsIn + "tap bottom_bar/tab_club\nwait 2\n", {} },
     // The club's row opens its chat.
     { kChatOpened, "tap club_table/club_avatar\nwait 1\n", {} },
-    { "chat-06-typed", "tap club_chat_page/chat_input\ntype Good evening, club\nkey return\n", {} },
+    // A screenshot is of the frame drawn last: one frame after the typing shows the text.
+    { kChatTyped, "tap club_chat_page/chat_input\ntype Good evening, club\nkey return\nframes 1\n", {} },
     // The world stores it and answers; no other member yet.
     { kChatSent, "tap club_chat_page/btn_send\nwait 1\n",
         [](const Context& c) {
@@ -221,9 +223,8 @@ void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const
     }
 }
 
-// The pixels that differ between two frames of one size in the rows between the title bar
-// and the input bar (the eighth at each end): the message list.
-long listPixelsChanged(const fs::path& before, const fs::path& after)
+// The pixels that differ between two frames of one size in the rows [from, to) of the frame.
+long pixelsChanged(const fs::path& before, const fs::path& after, double from, double to)
 {
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0, channels = 0;
     stbi_uc* a = stbi_load(before.c_str(), &w1, &h1, &channels, 4);
@@ -231,7 +232,7 @@ long listPixelsChanged(const fs::path& before, const fs::path& after)
     long changed = -1;
     if (a && b && w1 == w2 && h1 == h2) {
         changed = 0;
-        for (int y = h1 / 8; y < h1 - h1 / 8; ++y) {
+        for (int y = static_cast<int>(h1 * from); y < static_cast<int>(h1 * to); ++y) {
             for (int x = 0; x < w1; ++x) {
                 const size_t at = (static_cast<size_t>(y) * w1 + x) * 4;
                 if (a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2])
@@ -242,6 +243,18 @@ long listPixelsChanged(const fs::path& before, const fs::path& after)
     stbi_image_free(a);
     stbi_image_free(b);
     return changed;
+}
+
+// The rows between the title bar and the input bar (the eighth at each end): the message list.
+long listPixelsChanged(const fs::path& before, const fs::path& after)
+{
+    return pixelsChanged(before, after, 1.0 / 8, 7.0 / 8);
+}
+
+// The input bar's rows, the frame's last tenth.
+long inputPixelsChanged(const fs::path& before, const fs::path& after)
+{
+    return pixelsChanged(before, after, 0.9, 1.0);
 }
 
 class WorldChatRun : public ::testing::Test {
@@ -289,6 +302,8 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
         if (HasFatalFailure())
             return;
     }
+    // The typed text is drawn in the input box.
+    EXPECT_GT(inputPixelsChanged(shotOf(kChatOpened), shotOf(kChatTyped)), 0);
     // The sent message's bubble is in the list that was empty when the chat opened.
     EXPECT_GT(listPixelsChanged(shotOf(kChatOpened), shotOf(kChatSent)), 0);
     EXPECT_GT(listPixelsChanged(shotOf(kFriendChatOpened), shotOf(kFriendChatSent)), 0);
