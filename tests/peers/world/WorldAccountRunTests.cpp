@@ -1,12 +1,13 @@
 // The scripted run of the desktop host through the account pages against the world, both
-// as processes of their own over real TCP and HTTP, in three starts of the host: a player
+// as processes of their own over real TCP and HTTP, in four starts of the host: a player
 // registers and opens the personal tab; comes back, opens the store and buys the first VIP
 // card with the diamonds every new account has, sees the VIP line of the personal tab and
 // its VIP entry, and opens the empty collected hands; then comes back, plays hands at a
 // table of their own, collects one at the review, ends the table and finds the hand on the
-// collected hands page, whose row slides open and deletes it. Each step ends in a screenshot in the
+// collected hands page, whose row slides open and deletes it; last, opens the settings,
+// switches the language to English and signs out. Each step ends in a screenshot in the
 // build folder that is checked for a render error and a blank frame, and the world's
-// console or the host's says what the person did.
+// console, the host's or its stored preferences say what the person did.
 #include "world/WorldHostRun.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using namespace world::run;
 struct Context {
     const WorldProcess& world;
     const HostRun& host;
+    const fs::path& writable;
 };
 
 struct Step {
@@ -156,6 +158,34 @@ const std::vector<Step> kTableSteps = {
         } },
 };
 
+// The stored preferences as the host left them: a key and its value on a line.
+bool stored(const Context& c, const std::string& key, const std::string& value)
+{
+    return readFile(c.writable / "UserDefault.prefs").find("\n" + key + "\t" + value + "\n")
+        != std::string::npos;
+}
+
+// The settings from the personal tab: the language page, English ticked (the lobby is
+// built again in it, the language page sliding out over the settings), then signing out.
+// Last, so that the other starts sign in as before and in the first language.
+const std::vector<Step> kSettingsSteps = {
+    { "account-15-settings",
+        "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_person\nwait 1\ntap my_page/button_setting\nwait "
+        "1\n",
+        [](const Context& c) {
+            EXPECT_FALSE(hostSaid(c, "HomeScene: the settings page could not be built")) << c.host.console;
+        } },
+    { "account-16-languages", "tap setting_page/button_language\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_FALSE(hostSaid(c, "HomeScene: the language page could not be built")) << c.host.console;
+        } },
+    { "account-17-in-english", "tap language_page/checkbox_english\nwait 2\n",
+        [](const Context& c) { EXPECT_TRUE(stored(c, "LANGUAGE", "2")); } },
+    // Signing out forgets the sign-in and leads to the login page.
+    { "account-18-signed-out", "tap setting_page/button_exit\nwait 2\n",
+        [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
+};
+
 fs::path screenshotFolder()
 {
     const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
@@ -179,7 +209,8 @@ std::string scriptOf(const std::vector<Step>& steps)
     return script;
 }
 
-void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
+void checkSteps(
+    const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host, const fs::path& writable)
 {
     ASSERT_EQ(host.status, 0) << host.console;
     EXPECT_EQ(renderErrors(host.console), "");
@@ -188,7 +219,7 @@ void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const
         ASSERT_TRUE(fs::exists(shotOf(step)));
         EXPECT_TRUE(notBlank(shotOf(step)));
         if (step.check)
-            step.check({ world, host });
+            step.check({ world, host, writable });
     }
 }
 
@@ -216,11 +247,12 @@ TEST_F(WorldAccountRun, TheStoreSellsAVipCardAndAPlayedHandIsCollectedAndRemoved
         const char* name;
         const std::vector<Step>& steps;
     };
-    const Start starts[] = { { "sign-up", kSignUpSteps }, { "shop", kShopSteps }, { "table", kTableSteps } };
+    const Start starts[] = { { "sign-up", kSignUpSteps }, { "shop", kShopSteps }, { "table", kTableSteps },
+        { "settings", kSettingsSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);
-        checkSteps(start.steps, world, host);
+        checkSteps(start.steps, world, host, world.writable());
         if (HasFatalFailure())
             return;
     }
