@@ -164,4 +164,10 @@ inline constexpr char kMergedbillUpdate[] = "E_ID_MERGEDBILL_UPDATE";
 inline constexpr char kPhoneListBack[] = "PhoneListBack";
 inline constexpr char kSendSMSEND[] = "SendSMSEND";
 
+// The older member information page: the account to show (user data: its int, null to
+// hide the page) and the clubs that player joined (user data: a std::vector<ClubInfo>).
+// Nothing raises them.
+inline constexpr char kDelFriendSuc[] = "DelFriendSuc";
+inline constexpr char kUserInClubsBack[] = "UserInClubsBack";
+
 } // namespace events

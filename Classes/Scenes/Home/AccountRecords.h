@@ -53,6 +53,7 @@ struct UserInfo {
     int vipLevel = 0;
     bool online = false;
     long long statusTime = 0;
+    int role = 0; // in a club: 101 creator, 102 manager (no reply fills it)
 };
 
 struct tagTexasAccountStatistic {

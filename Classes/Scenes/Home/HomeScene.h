@@ -43,6 +43,7 @@ class UIMyPage;
 class MyGamesPage;
 class StorePage;
 class PhoneAddPage;
+class MemberInfoPage;
 class SettingPage;
 class LanguageChoosePage;
 class ModifyInfoPage;
@@ -206,6 +207,7 @@ public:
     UserCareerRecordPage* getCareerPage() const { return m_careerPage; }
     UserCareerRecordPage* getFriendCareerPage() const { return m_friendCareerPage; }
     PhoneAddPage* getPhoneAddPage() const { return m_phoneAddPage; }
+    MemberInfoPage* getMemberInfoPage() const { return m_memberInfoPage; }
     CashPage* getCashPage() const { return m_cashPage; }
     MyMatchListPage* getMyMatchListPage() const { return m_myMatchListPage; }
     UIMyPage* getMyPage() const { return m_myPage; }
@@ -259,6 +261,7 @@ private:
     UserCareerRecordPage* m_careerPage = nullptr;
     UserCareerRecordPage* m_friendCareerPage = nullptr;
     PhoneAddPage* m_phoneAddPage = nullptr;
+    MemberInfoPage* m_memberInfoPage = nullptr;
     // The personal tab and its pages (HomeSceneAccount.cpp).
     UIMyPage* m_myPage = nullptr;
     MyGamesPage* m_myGamesPage = nullptr;

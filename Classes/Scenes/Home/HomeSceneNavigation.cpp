@@ -15,6 +15,7 @@
 #include "Scenes/Home/GamePage.h"
 #include "Scenes/Home/HomeData.h"
 #include "Scenes/Home/LanguageChoosePage.h"
+#include "Scenes/Home/MemberInfoPage.h"
 #include "Scenes/Home/ModifyInfoPage.h"
 #include "Scenes/Home/PhoneAddPage.h"
 #include "Scenes/Home/RecordPageLinks.h"
@@ -155,7 +156,18 @@ void HomeScene::showPhoneAddPage()
 
 void HomeScene::showMemberInfoPage(int accountId, int tag)
 {
-    recordPage("showMemberInfoPage", kZSubPage, fmtstr("%d %d", accountId, tag));
+    if (!m_memberInfoPage) {
+        m_memberInfoPage = MemberInfoPage::create();
+        if (!m_memberInfoPage) {
+            engine::log("HomeScene: the member information page could not be built");
+            return;
+        }
+        m_memberInfoPage->setName("member_info_page");
+        addChild(m_memberInfoPage, kZSubPage);
+    }
+    m_memberInfoPage->setLocalZOrder(kZSubPage);
+    m_memberInfoPage->setTag(tag);
+    m_memberInfoPage->show();
     HomeData::getInstance()->RequestGameWinAndLost(accountId);
 }
 
