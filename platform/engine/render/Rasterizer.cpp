@@ -5,6 +5,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -147,7 +148,10 @@ struct SpanJob {
     int count;
     int color[4];
     BlendFunc blend;
+    bool blocks; // four pixels at a time where a block path exists
 };
+
+std::atomic<bool> blockSpans { true };
 
 #if defined(__SSE2__)
 // div255 on eight 16-bit lanes (each at most 255 × 255).
@@ -166,21 +170,6 @@ inline __m128i overLanes(__m128i source, __m128i target)
 }
 #endif
 
-// Premultiplied texels over target pixels, tinted first when asked: d = s + d (255 - s
-// alpha) / 255 per channel, as the per-pixel span computes it (an opaque texel gives s, a
-// texel of zeros leaves d).
-template <bool Tinted> inline void overPixel(uint8_t* out, const uint8_t* texel, const int* color)
-{
-    int s[4];
-    for (int k = 0; k < 4; ++k)
-        s[k] = Tinted ? div255(texel[k] * color[k]) : texel[k];
-    const int keep = 255 - s[3];
-    for (int k = 0; k < 4; ++k) {
-        const int v = s[k] + div255(out[k] * keep);
-        out[k] = static_cast<uint8_t>(v > 255 ? 255 : v);
-    }
-}
-
 #if defined(__SSE2__)
 inline __m128i tintLanes(const int* color)
 {
@@ -189,14 +178,55 @@ inline __m128i tintLanes(const int* color)
         static_cast<int16_t>(color[1]), static_cast<int16_t>(color[2]), static_cast<int16_t>(color[3]));
 }
 
-// Four pixels at once; four opaque untinted texels are stored whole, four of zeros skipped.
-template <bool Tinted> inline void overBlock(uint8_t* out, __m128i texels, __m128i tint)
+inline __m128i loadWord(const uint8_t* from)
+{
+    int32_t word;
+    std::memcpy(&word, from, 4);
+    return _mm_cvtsi32_si128(word);
+}
+
+// All ones in the four bytes of each of four pixels whose stencil passes the clip test.
+inline __m128i passLanes(const uint8_t* stencil, __m128i mask, __m128i value)
+{
+    __m128i bytes = loadWord(stencil);
+    bytes = _mm_unpacklo_epi8(bytes, bytes);
+    bytes = _mm_unpacklo_epi16(bytes, bytes);
+    return _mm_cmpeq_epi8(_mm_and_si128(bytes, mask), value);
+}
+
+// Stores four pixels; clipped, the pixels whose stencil fails keep what they held.
+template <bool Clipped> inline void storeBlock(uint8_t* out, __m128i pixels, __m128i target, __m128i pass)
+{
+    if (Clipped)
+        pixels = _mm_or_si128(_mm_and_si128(pass, pixels), _mm_andnot_si128(pass, target));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
+}
+
+// Four source pixels in 16-bit lanes (low: the first two) over the four target pixels.
+template <bool Clipped> inline void overLanesBlock(uint8_t* out, __m128i low, __m128i high, __m128i pass)
 {
     const __m128i zero = _mm_setzero_si128();
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    low = overLanes(low, _mm_unpacklo_epi8(target, zero));
+    high = overLanes(high, _mm_unpackhi_epi8(target, zero));
+    storeBlock<Clipped>(out, _mm_packus_epi16(low, high), target, pass);
+}
+
+// Four texels at once; four opaque untinted texels are stored whole, four of zeros skipped,
+// a block whose stencil fails everywhere left alone.
+template <bool Tinted, bool Clipped>
+inline void overBlock(uint8_t* out, __m128i texels, __m128i tint, __m128i pass)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (Clipped && _mm_movemask_epi8(pass) == 0)
+        return;
     if (!Tinted) {
         const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(texels, alphas), alphas)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), texels);
+            if (Clipped)
+                storeBlock<true>(out, texels, _mm_loadu_si128(reinterpret_cast<const __m128i*>(out)), pass);
+            else
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), texels);
             return;
         }
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) == 0xFFFF)
@@ -208,25 +238,23 @@ template <bool Tinted> inline void overBlock(uint8_t* out, __m128i texels, __m12
         low = div255Lanes(_mm_mullo_epi16(low, tint));
         high = div255Lanes(_mm_mullo_epi16(high, tint));
     }
-    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    low = overLanes(low, _mm_unpacklo_epi8(target, zero));
-    high = overLanes(high, _mm_unpackhi_epi8(target, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+    overLanesBlock<Clipped>(out, low, high, pass);
 }
-#endif
 
-// Texels laid one to a pixel along a row of the target.
-template <bool Tinted> void overRow(uint8_t* dst, const uint8_t* src, int count, const int* color)
+// Four glyph coverages (one byte a pixel) scaling the colour, over the target: each
+// channel div255(coverage × colour), as the per-pixel span makes it.
+template <bool Clipped> inline void coverageBlock(uint8_t* out, __m128i coverage, __m128i color, __m128i pass)
 {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i tint = tintLanes(color);
-    for (; i + 4 <= count; i += 4)
-        overBlock<Tinted>(dst + i * 4, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4)), tint);
-#endif
-    for (; i < count; ++i)
-        overPixel<Tinted>(dst + i * 4, src + i * 4, color);
+    if (_mm_cvtsi128_si32(coverage) == 0 || (Clipped && _mm_movemask_epi8(pass) == 0))
+        return;
+    const __m128i zero = _mm_setzero_si128();
+    coverage = _mm_unpacklo_epi8(coverage, coverage);
+    coverage = _mm_unpacklo_epi16(coverage, coverage); // each coverage in its pixel's four bytes
+    const __m128i low = div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(coverage, zero), color));
+    const __m128i high = div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(coverage, zero), color));
+    overLanesBlock<Clipped>(out, low, high, pass);
 }
+#endif
 
 template <int Kind, bool Tinted, bool Clipped, BlendKind Blend> void fastSpan(const SpanJob& job)
 {
@@ -320,36 +348,105 @@ template <int Kind, bool Tinted, bool Clipped, BlendKind Blend> void fastSpan(co
             }
         }
     };
-    // An unturned, unscaled picture: its texels run along the row one to a pixel, so the
-    // columns that need no clamping go as a block; only the ends go pixel by pixel.
-    if (Kind == kTexels && !Clipped && Blend == BlendKind::PremultipliedOver && level
-        && job.dfx == (int64_t(1) << 16)) {
-        const int64_t first = job.fx >> 16;
-        const int begin = static_cast<int>(std::min<int64_t>(job.count, std::max<int64_t>(0, -first)));
-        const int end = static_cast<int>(std::max<int64_t>(begin, std::min<int64_t>(job.count, tw - first)));
-        pixels(0, begin);
-        overRow<Tinted>(
-            job.dst + static_cast<size_t>(begin) * 4, levelRow + (first + begin) * 4, end - begin, job.color);
-        pixels(end, job.count);
-        return;
-    }
 #if defined(__SSE2__)
-    // Turned or scaled: each pixel's texel is fetched as the per-pixel span fetches it,
-    // four at a time, and the four blended at once.
-    if (Kind == kTexels && !Clipped && Blend == BlendKind::PremultipliedOver) {
+    // Four pixels at a time with the same integer arithmetic as the pixel-by-pixel span,
+    // clipped ones through a mask of the stencil; what is left of a span goes pixel by
+    // pixel.
+    constexpr bool kBlockTexels
+        = (Kind == kTexels || Kind == kCoverage) && Blend == BlendKind::PremultipliedOver;
+    constexpr bool kBlockFill
+        = Kind == kFlat && (Blend == BlendKind::PremultipliedOver || Blend == BlendKind::StraightOver);
+    if (job.blocks && (kBlockTexels || kBlockFill)) {
         const __m128i tint = tintLanes(job.color);
+        const __m128i clipMask = _mm_set1_epi8(static_cast<char>(job.clipMask));
+        const __m128i clipValue = _mm_set1_epi8(static_cast<char>(job.clipValue));
+        const __m128i everywhere = _mm_set1_epi32(-1);
+        const auto pass
+            = [&](int i) { return Clipped ? passLanes(job.stencil + i, clipMask, clipValue) : everywhere; };
+        uint8_t* const out = job.dst;
+        if constexpr (kBlockFill) {
+            // One colour: s + (255 - a) d / 255 premultiplied, s a / 255 + (255 - a) d / 255
+            // straight; opaque, the colour itself.
+            const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(job.color[3]));
+            const __m128i source
+                = Blend == BlendKind::StraightOver ? div255Lanes(_mm_mullo_epi16(tint, alpha)) : tint;
+            const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+            const __m128i solid = _mm_packus_epi16(source, source);
+            int i = 0;
+            for (; i + 4 <= job.count; i += 4) {
+                uint8_t* at = out + static_cast<size_t>(i) * 4;
+                if (Clipped && _mm_movemask_epi8(pass(i)) == 0)
+                    continue;
+                const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                if (job.color[3] == 255) {
+                    storeBlock<Clipped>(at, solid, target, pass(i));
+                    continue;
+                }
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i low = _mm_add_epi16(
+                    source, div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(target, zero), keep)));
+                const __m128i high = _mm_add_epi16(
+                    source, div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(target, zero), keep)));
+                storeBlock<Clipped>(at, _mm_packus_epi16(low, high), target, pass(i));
+            }
+            pixels(i, job.count);
+            return;
+        }
+        constexpr int kTexelBytes = Kind == kCoverage ? 1 : 4;
+        const auto block = [&](int i, const __m128i& texels) {
+            uint8_t* at = out + static_cast<size_t>(i) * 4;
+            if (Kind == kCoverage)
+                coverageBlock<Clipped>(at, texels, tint, pass(i));
+            else
+                overBlock<Tinted, Clipped>(at, texels, tint, pass(i));
+        };
+        if (level && job.dfx == (int64_t(1) << 16)) {
+            // Unturned at its own size: the texels run along the row one to a pixel, so
+            // the columns that need no clamping go as blocks; only the ends go pixel by
+            // pixel.
+            const int64_t first = job.fx >> 16;
+            const int begin = static_cast<int>(std::min<int64_t>(job.count, std::max<int64_t>(0, -first)));
+            const int end
+                = static_cast<int>(std::max<int64_t>(begin, std::min<int64_t>(job.count, tw - first)));
+            pixels(0, begin);
+            int i = begin;
+            for (; i + 4 <= end; i += 4) {
+                const uint8_t* from = levelRow + (first + i) * kTexelBytes;
+                block(i,
+                    Kind == kCoverage ? loadWord(from)
+                                      : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+            }
+            pixels(i, job.count);
+            return;
+        }
+        // Turned or scaled: each pixel's texel is fetched as the per-pixel span fetches it,
+        // four at a time, and the four blended at once.
+        int64_t x = job.fx, y = job.fy;
+        const auto fetch = [&]() {
+            int tx = static_cast<int>(x >> 16), ty = static_cast<int>(y >> 16);
+            tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
+            ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
+            x += job.dfx;
+            y += job.dfy;
+            const uint8_t* texel = job.texels + (static_cast<size_t>(ty) * tw + tx) * kTexelBytes;
+            if (Kind == kCoverage)
+                return static_cast<int>(*texel);
+            int32_t word;
+            std::memcpy(&word, texel, 4);
+            return static_cast<int>(word);
+        };
         int i = 0;
         for (; i + 4 <= job.count; i += 4) {
-            uint32_t words[4];
-            for (int j = 0; j < 4; ++j) {
-                const int64_t x = job.fx + job.dfx * (i + j), y = job.fy + job.dfy * (i + j);
-                int tx = static_cast<int>(x >> 16), ty = static_cast<int>(y >> 16);
-                tx = tx < 0 ? 0 : (tx >= tw ? tw - 1 : tx);
-                ty = ty < 0 ? 0 : (ty >= th ? th - 1 : ty);
-                std::memcpy(&words[j], job.texels + (static_cast<size_t>(ty) * tw + tx) * 4, 4);
+            const int t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+            if (Kind == kCoverage) {
+                block(i,
+                    _mm_cvtsi32_si128(
+                        t0 | t1 << 8 | t2 << 16 | static_cast<int>(static_cast<unsigned>(t3) << 24)));
+            } else {
+                const __m128i low = _mm_unpacklo_epi32(_mm_cvtsi32_si128(t0), _mm_cvtsi32_si128(t1));
+                const __m128i high = _mm_unpacklo_epi32(_mm_cvtsi32_si128(t2), _mm_cvtsi32_si128(t3));
+                block(i, _mm_unpacklo_epi64(low, high));
             }
-            overBlock<Tinted>(job.dst + static_cast<size_t>(i) * 4,
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(words)), tint);
         }
         pixels(i, job.count);
         return;
@@ -449,6 +546,10 @@ void drawQuad(RasterTarget& t, const Quad& q)
         fast = pickSpan(sourceKind, tinted, clipped, kind);
     }
 
+    // The texel steps along a row are the same on every row.
+    const int64_t dfx = static_cast<int64_t>(std::llround(ta * 65536.0));
+    const int64_t dfy = static_cast<int64_t>(std::llround(tb * 65536.0));
+    const bool blocks = blockSpans.load(std::memory_order_relaxed);
     for (int row = y0; row < y1; ++row) {
         double py = row + 0.5;
         double uStart = ia * 0.5 + ic * py + itx;
@@ -463,12 +564,10 @@ void drawQuad(RasterTarget& t, const Quad& q)
         double px = lo + 0.5;
         int64_t fx = static_cast<int64_t>(std::floor((ta * px + tc * py + ttx) * 65536.0));
         int64_t fy = static_cast<int64_t>(std::floor((tb * px + td * py + tty) * 65536.0));
-        int64_t dfx = static_cast<int64_t>(std::llround(ta * 65536.0));
-        int64_t dfy = static_cast<int64_t>(std::llround(tb * 65536.0));
         if (fast) {
             SpanJob job { dst, clipped ? t.stencil.data() + index : nullptr, q.clipMask, q.clipValue,
                 src ? src->pixels : nullptr, tw, th, fx, fy, dfx, dfy, hi - lo,
-                { color[0], color[1], color[2], color[3] }, q.blend };
+                { color[0], color[1], color[2], color[3] }, q.blend, blocks };
             fast(job);
             continue;
         }
@@ -574,6 +673,11 @@ void fillPolygon(RasterTarget& t, const std::vector<Vec2>& points, const Fill& f
             }
         }
     }
+}
+
+void setBlockSpans(bool on)
+{
+    blockSpans.store(on, std::memory_order_relaxed);
 }
 
 void premultiply(uint8_t* rgba, size_t length)

@@ -88,6 +88,10 @@ void fillPolygon(RasterTarget& target, const std::vector<Vec2>& pixelPoints, con
 // there, in order, between the bands' work.
 void execute(RasterTarget& target, const std::vector<RenderCommand>& commands, BandPool* bands = nullptr);
 
+// Test tool: false draws every span pixel by pixel, the reference the spans that blend
+// four pixels at a time must match byte for byte; true (the default) uses them.
+void setBlockSpans(bool on);
+
 // Pictures: premultiplies RGBA8 in place; writes a stand-in picture's name on its pixels.
 void premultiply(uint8_t* rgba, size_t length);
 void writePictureName(uint8_t* rgba, int width, int height, const std::string& name);

@@ -5,6 +5,7 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/Image.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -470,4 +471,129 @@ TEST_F(RasterTest, BandsOnThreadsDrawTheSamePixelsAsOneBand)
         EXPECT_EQ(drawn[0], drawn[1]) << "round " << round;
     }
     EXPECT_PRED3(near, at(719, 399), (Rgba { 20, 90, 50, 255 }), 0);
+}
+
+// Every span that blends four pixels at a time against the same scene drawn pixel by
+// pixel, byte for byte: pictures at their own size, turned and scaled, tinted or not,
+// with opaque, empty and translucent texels; glyphs; translucent and opaque colour
+// layers; each on its own and under a triangular stencil whose edge crosses every column
+// of a block, over a backdrop of many colours and alphas, in a target of an odd width
+// with widths and cuts that leave 1 to 3 pixels over.
+TEST_F(RasterTest, SpansFourPixelsAtATimeMatchThePixelByPixelSpans)
+{
+    const int w = 61, h = 29;
+    // Opaque, empty and translucent columns; premultiplied.
+    const auto texel = [](int x, int y) {
+        const int a = x % 11 < 4 ? 255 : x % 11 < 6 ? 0 : (x * 53 + y * 31) % 256;
+        return Rgba { a * (x % 9) / 9, a * (9 - x % 9) / 9, a * (y % 5) / 5, a };
+    };
+    auto* picture = makeTexture(23, 9, texel);
+    auto* narrow = makeTexture(3, 7, texel);
+    auto* backdrop = makeTexture(w, h, [](int x, int y) {
+        const int a = (x * 7 + y * 13) % 256;
+        return Rgba { a * x / w, a * (w - x) / w, a * y / h, a };
+    });
+    using Build = std::function<void(engine::Node*)>;
+    const auto sprite = [](engine::Texture2D* texture, float x, float y) {
+        auto* s = engine::Sprite::createWithTexture(texture);
+        s->setAnchorPoint(Vec2::ZERO);
+        s->setPosition(x, y);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        Build build;
+    };
+    const Case cases[] = {
+        { "pictures at their own size, whole and cut by every edge",
+            [&](engine::Node* root) {
+                root->addChild(sprite(picture, 2, 1));
+                root->addChild(sprite(picture, -5, 12));
+                root->addChild(sprite(picture, 45, 4));
+                root->addChild(sprite(picture, 20, 24));
+                for (int i = 0; i < 6; ++i)
+                    root->addChild(sprite(narrow, 27.0f + i * 5, 10.0f + i));
+            } },
+        { "tinted and translucent pictures",
+            [&](engine::Node* root) {
+                const Color3B tints[]
+                    = { Color3B(155, 100, 230), Color3B(255, 255, 255), Color3B(0, 255, 9) };
+                const uint8_t opacities[] = { 150, 255, 1 };
+                for (int i = 0; i < 6; ++i) {
+                    auto* s = sprite(i % 2 ? narrow : picture, -3.0f + i * 11, 2.0f + i * 4);
+                    s->setColor(tints[i % 3]);
+                    s->setOpacity(opacities[(i / 2) % 3]);
+                    root->addChild(s);
+                }
+            } },
+        { "turned, mirrored and scaled pictures",
+            [&](engine::Node* root) {
+                const float rotations[] = { 17, -33, 90, 0, 0, 181 };
+                const float scales[] = { 1, 1.3f, 0.7f, 2.2f, 0.45f, 1 };
+                for (int i = 0; i < 6; ++i) {
+                    auto* s = sprite(picture, 4.0f + i * 10, 3.0f + (i % 3) * 8);
+                    s->setRotation(rotations[i]);
+                    s->setScale(scales[i], scales[(i + 1) % 6]);
+                    s->setFlippedX(i % 2 == 1);
+                    if (i >= 3)
+                        s->setColor(Color3B(200, 120, 255));
+                    root->addChild(s);
+                }
+            } },
+        { "glyphs upright, turned and in colours",
+            [&](engine::Node* root) {
+                const Color3B colours[]
+                    = { Color3B(255, 255, 255), Color3B(255, 40, 0), Color3B(10, 200, 90) };
+                for (int i = 0; i < 3; ++i) {
+                    auto* label = engine::Label::createWithSystemFont("Hig 8,5", "Arial", 11.0f + i * 3);
+                    label->setAnchorPoint(Vec2::ZERO);
+                    label->setPosition(-2.0f + i * 19, 1.0f + i * 8);
+                    label->setColor(colours[i]);
+                    label->setRotation(i == 1 ? 12.0f : 0.0f);
+                    if (i == 2)
+                        label->setOpacity(170);
+                    root->addChild(label);
+                }
+            } },
+        { "colour layers, translucent and opaque",
+            [&](engine::Node* root) {
+                root->addChild(engine::LayerColor::create(Color4B(200, 30, 90, 120), 37, 13));
+                auto* opaque = engine::LayerColor::create(Color4B(10, 250, 60, 255), 22, 9);
+                opaque->setPosition(31, 15);
+                root->addChild(opaque);
+                auto* faint = engine::LayerColor::create(Color4B(255, 255, 255, 3), 59, 5);
+                faint->setPosition(1, 22);
+                root->addChild(faint);
+            } },
+    };
+    for (const Case& c : cases) {
+        for (bool clipped : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (clipped ? ", under a stencil" : ""));
+            std::vector<uint8_t> drawn[2];
+            for (bool blocks : { false, true }) {
+                engine::raster::setBlockSpans(blocks);
+                auto* root = engine::Node::create();
+                root->addChild(sprite(backdrop, 0, 0));
+                engine::Node* parent = root;
+                if (clipped) {
+                    auto* shape = engine::DrawNode::create();
+                    const Vec2 triangle[] = { Vec2(-1, -1), Vec2(w + 1.0f, 2), Vec2(9, h + 1.0f) };
+                    shape->drawSolidPoly(triangle, 3, engine::Color4F(1, 1, 1, 1));
+                    auto* clip = engine::ClippingNode::create(shape);
+                    root->addChild(clip);
+                    parent = clip;
+                }
+                c.build(parent);
+                draw(root, w, h, { 40, 50, 60, 200 });
+                drawn[blocks].assign(m_target.pixels, m_target.pixels + w * h * 4);
+            }
+            engine::raster::setBlockSpans(true);
+            EXPECT_EQ(drawn[1], drawn[0]);
+            // The scene drew over the backdrop.
+            auto* plain = engine::Node::create();
+            plain->addChild(sprite(backdrop, 0, 0));
+            draw(plain, w, h, { 40, 50, 60, 200 });
+            EXPECT_NE(drawn[0], std::vector<uint8_t>(m_target.pixels, m_target.pixels + w * h * 4));
+        }
+    }
 }
