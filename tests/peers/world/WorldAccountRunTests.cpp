@@ -102,6 +102,28 @@ const std::vector<Step> kShopSteps = {
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 0 collected hands")) << c.world.log();
         } },
+    // A club of the player's own (the VIP level allows two), its members from its
+    // information page, and the member's career from the member's row.
+    { "account-09-club-created",
+        "tap my_games_page/btn_back\nwait 1\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait "
+        "1\n"
+        "tap name_box\ntype Account Club\nkey return\ntap button_area\nwait 1\ntap city_101\nwait 1\n"
+        "tap button_create\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001 \"Account Club\" created by account 1 in city 101"))
+                << c.world.log();
+        } },
+    { "account-10-club-members",
+        "tap club_table/club_avatar\nwait 1\ntap 662,1220\nwait 1\ntap button_member\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001: 1 members listed")) << c.world.log();
+        } },
+    { "account-11-member-career", "tap member_table/member_avatar\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] records: career of account 1 read")) << c.world.log();
+            EXPECT_FALSE(hostSaid(c, "HomeScene: the member career page could not be built"))
+                << c.host.console;
+        } },
 };
 
 // The person's turns: the call button's place is touched twice a second (on the own turn
@@ -117,7 +139,7 @@ std::string playHands()
 // Signed in through the login form (its version answer loads the table presets), a table
 // of the player's own with the world's opponents, seat 5 and the least buy-in.
 const std::vector<Step> kTableSteps = {
-    { "account-09-table",
+    { "account-12-table",
         "wait 3\ntap btn_login\nwait 3\n"
         "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
         "tap name_box\ntype Collectors\nkey return\n"
@@ -129,28 +151,28 @@ const std::vector<Step> kTableSteps = {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();
         } },
-    { "account-10-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n",
+    { "account-13-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n",
         [](const Context& c) {
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
                 << c.world.log();
         } },
-    { "account-11-collected", "tap BUTTON_COLLECT\nwait 3\n",
+    { "account-14-collected", "tap BUTTON_COLLECT\nwait 3\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();
         } },
     // The review closed, the owner ends the table from the menu and is back in the lobby;
     // the personal tab's collected hands list the one hand.
-    { "account-12-collected-hands",
+    { "account-15-collected-hands",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
         "interactive_layer/BUTTON_8\nwait 3\n"
         "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwait 4\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "account-13-row-opened", "tap my_games_page/btn_open\nwait 0.5\n", {} },
+    { "account-16-row-opened", "tap my_games_page/btn_open\nwait 0.5\n", {} },
     // The delete button removes it on the server, which lists the collection again.
-    { "account-14-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
+    { "account-17-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] account 1 no longer collects hand ").size(), 1u)
                 << c.world.log();
@@ -169,20 +191,20 @@ bool stored(const Context& c, const std::string& key, const std::string& value)
 // built again in it, the language page sliding out over the settings), then signing out.
 // Last, so that the other starts sign in as before and in the first language.
 const std::vector<Step> kSettingsSteps = {
-    { "account-15-settings",
+    { "account-18-settings",
         "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_person\nwait 1\ntap my_page/button_setting\nwait "
         "1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the settings page could not be built")) << c.host.console;
         } },
-    { "account-16-languages", "tap setting_page/button_language\nwait 1\n",
+    { "account-19-languages", "tap setting_page/button_language\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the language page could not be built")) << c.host.console;
         } },
-    { "account-17-in-english", "tap language_page/checkbox_english\nwait 2\n",
+    { "account-20-in-english", "tap language_page/checkbox_english\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "LANGUAGE", "2")); } },
     // Signing out forgets the sign-in and leads to the login page.
-    { "account-18-signed-out", "tap setting_page/button_exit\nwait 2\n",
+    { "account-21-signed-out", "tap setting_page/button_exit\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
 };
 
