@@ -260,6 +260,9 @@ void FrontEndServer::billList(int connection, int account, QSystem::Net::QMessag
               << p.match.bigBlind << p.net << 0;
         }
     }));
+    std::printf("[world] records: account %d read the bills of %d-%d (%d tables)\n", account, year, month,
+        static_cast<int>(played.size()));
+    std::fflush(stdout);
 }
 
 // The bill of one match: every player's bring-in and result.
@@ -277,6 +280,9 @@ void FrontEndServer::billInfo(int connection, QSystem::Net::QMessage& message)
         m << 0;
         writeMatchBill(m, *match, players);
     }));
+    std::printf("[world] records: the bill of match %lld read (%d players)\n", match->id,
+        static_cast<int>(players.size()));
+    std::fflush(stdout);
 }
 
 // The buy-ins waiting at the owner's tables, grouped by table.

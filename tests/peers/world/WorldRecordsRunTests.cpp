@@ -1,0 +1,270 @@
+// The scripted run of the desktop host through the records pages against the world, both as
+// processes of their own over real TCP and HTTP, in two starts of the host: a player
+// registers; comes back, plays hands at a table of their own, collects one at the review and
+// ends the table; then, from the lobby, reads the month's records on the records tab, a
+// table's bill and its commission by hand, the owner's commission by month and by day, the
+// career record, the style analysis (with the VIP card that opens it bought in the store), the
+// collected hand replayed on the replay screen at double speed, and the baccarat settlement
+// history on its own and on the records tab. Each step ends in a screenshot in the build
+// folder that is checked for a render error and a blank frame, and the world's console or the
+// host's says what the person did.
+#include "world/WorldHostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace world::run;
+
+struct Context {
+    const WorldProcess& world;
+    const HostRun& host;
+};
+
+struct Step {
+    const char* name; // of its screenshot
+    std::string script; // the host's script lines up to the screenshot
+    std::function<void(const Context&)> check;
+};
+
+bool has(const Context& c, const std::string& text)
+{
+    return c.world.log().find(text) != std::string::npos;
+}
+
+bool hostSaid(const Context& c, const std::string& text)
+{
+    return c.host.console.find(text) != std::string::npos;
+}
+
+// The month the records tab opens on: the host's and the world's today (both in UTC here).
+std::string thisMonth()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t {};
+    gmtime_r(&now, &t);
+    return std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1);
+}
+
+// The code by the world's SMS (its fixed code), then the sign-in the registration starts
+// once its box is closed; the waits are long enough for a loaded machine.
+const std::string kSignsUp = "wait 8\n"
+                             "tap btn_register\nwait 0.5\n"
+                             "tap register_page/reg_phone\ntype 13900000091\n"
+                             "tap register_page/btn_get_code\nwait 4\n"
+                             "tap register_page/reg_code\ntype 246810\n"
+                             "tap register_page/reg_password\ntype secret12\n"
+                             "tap register_page/btn_reg\nwait 6\n"
+                             "tap btn_first\nwait 3\n";
+
+const std::vector<Step> kSignUpSteps = {
+    { "records-01-sign-in", kSignsUp,
+        [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log(); } },
+};
+
+// The person's turns: the call button's place is touched twice a second (on the own turn
+// it calls or checks; between turns it sets the automatic check-or-call toggle there).
+std::string playHands()
+{
+    std::string lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "tap btn_call\nwait 0.5\n";
+    return lines;
+}
+
+// Signed in through the login form (its version answer loads the table presets and the VIP
+// levels, which the registration's own sign-in does not).
+const std::vector<Step> kRecordsSteps = {
+    { "records-02-hands-played",
+        "wait 3\ntap btn_login\nwait 3\n"
+        "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
+        "tap name_box\ntype Records table\nkey return\n"
+        "tap button_create_match\nwait 3\n"
+        "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
+        "tap bring_chips/BUTTON_OK\nwait 1\n"
+            + playHands(),
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
+            EXPECT_GE(linesWith(c.world.log(), "[world] game: match 1 hand ").size(), 2u) << c.world.log();
+        } },
+    { "records-03-hand-collected",
+        "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\ntap BUTTON_COLLECT\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
+                << c.world.log();
+        } },
+    // The review closed, the owner ends the table from the menu and is back in the lobby,
+    // whose records tab asks for the month's bills and the owner's commission in that order.
+    { "records-04-records-tab",
+        "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
+        "interactive_layer/BUTTON_8\nwait 3\n"
+        "tap bottom_bar/tab_record\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] game: match 1 ended after ")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] records: account 1 read the bills of " + thisMonth() + " (1 tables)"))
+                << c.world.log();
+            EXPECT_TRUE(has(c,
+                "[world] records: account 1 read the commission history of " + thisMonth() + " (1 tables)"))
+                << c.world.log();
+        } },
+    // The table's row opens its bill; the owner's commission button the table's commission
+    // by hand.
+    { "records-05-bill", "tap bill_list/creator_avatar\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] records: the bill of match 1 read (")) << c.world.log();
+        } },
+    { "records-06-table-commission", "tap RecordDetailPage/button_commission\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] records: account 1 read the commission of match 1 ("))
+                << c.world.log();
+        } },
+    // Back on the records, only the own tables, whose commission button opens the month and
+    // a day's row the day.
+    { "records-07-month-commission",
+        "key back\nwait 1\nkey back\nwait 1\ntap choosemygame\nwait 0.5\n"
+        "tap button_choushui_total\nwait 1.5\n",
+        [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
+    { "records-08-day-commission", "tap commission_days/text_day\nwait 1.5\n",
+        [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
+    // The personal tab's data button: the career record of the hands played.
+    { "records-09-career",
+        "key back\nwait 1\nkey back\nwait 1\ntap bottom_bar/tab_person\nwait 1\ntap "
+        "my_page/button_data\nwait 3\n",
+        [](const Context& c) {
+            const std::vector<std::string> lines
+                = linesWith(c.world.log(), "[world] records: career of account 1 read");
+            ASSERT_FALSE(lines.empty()) << c.world.log();
+            EXPECT_NE(lines.back().find("(1 tables, "), std::string::npos) << lines.back();
+        } },
+    // The analysis needs a VIP level that may read it: without one the page says so.
+    { "records-10-analysis-needs-vip", "tap CareerRecordPage/button_data\nwait 1\n",
+        [](const Context& c) {
+            // The statistic was opened once, after the card was bought: not from here.
+            const std::string log = c.world.log();
+            const std::vector<std::string> opened
+                = linesWith(log, "[world] records: account 1 opened the statistic");
+            ASSERT_EQ(opened.size(), 1u) << log;
+            EXPECT_GT(log.find(opened[0]), log.find("[world] account 1 bought VIP level 2")) << log;
+        } },
+    // The store's second card (level 2 may read it), bought with the new account's diamonds,
+    // then the analysis, after the server's consent.
+    { "records-11-style-analysis",
+        "tap btn_first\nwait 0.5\nkey back\nwait 1\n"
+        "tap my_page/button_shop\nwait 1\ntap store_page/vip_pane/card_1\nwait 0.5\n"
+        "tap store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\ntap btn_first\nwait 0.5\n"
+        "key back\nwait 1\ntap my_page/button_data\nwait 3\ntap CareerRecordPage/button_data\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] account 1 bought VIP level 2")) << c.world.log();
+            EXPECT_TRUE(has(c, "[world] records: account 1 opened the statistic of account 1 (cost type 0)"))
+                << c.world.log();
+        } },
+    // The collected hand from the personal tab, replayed: its record from the world, the
+    // opening position, then at double speed to its result.
+    { "records-12-collected-hands",
+        "key back\nwait 1\nkey back\nwait 1\ntap my_page/button_collect\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
+        } },
+    { "records-13-replay-opening", "tap collected_list/row_content\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_EQ(linesWith(c.world.log(), "[world] records: account 1 replays hand ").size(), 1u)
+                << c.world.log();
+        } },
+    { "records-14-replay-playing", "wait 5\n", {} },
+    { "records-15-replay-result", "tap speed_button\nwait 30\n",
+        [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
+    // The baccarat settlement history of the personal tab (the current week, nothing bet),
+    // and the records tab's baccarat tab, which asks for the other kind.
+    { "records-16-baccarat-settlement",
+        "tap back_button\nwait 1\nkey back\nwait 1\ntap my_page/button_tablecash\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] records: account 1 read the baccarat settlement of "))
+                << c.world.log();
+            EXPECT_EQ(linesWith(c.world.log(), "(type 0, 0 rows)").size(), 1u) << c.world.log();
+        } },
+    { "records-17-baccarat-tab",
+        "key back\nwait 1\ntap bottom_bar/tab_record\nwait 1\ntap "
+        "TotalSettlePage/settle_titlebar/btnNode/baccaratBtn\n"
+        "wait 3\n",
+        [](const Context& c) {
+            EXPECT_EQ(linesWith(c.world.log(), "(type 1, 0 rows)").size(), 1u) << c.world.log();
+            EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console;
+        } },
+};
+
+fs::path screenshotFolder()
+{
+    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path shotOf(const Step& step)
+{
+    return screenshotFolder() / (std::string(step.name) + ".png");
+}
+
+std::string scriptOf(const std::vector<Step>& steps)
+{
+    std::string script;
+    for (const Step& step : steps) {
+        std::error_code ignored;
+        fs::remove(shotOf(step), ignored);
+        script += step.script + ("screenshot " + shotOf(step).string() + "\n");
+    }
+    return script;
+}
+
+void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
+{
+    EXPECT_EQ(host.status, 0) << host.console;
+    EXPECT_EQ(renderErrors(host.console), "");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(fs::exists(shotOf(step))) << host.console;
+        EXPECT_TRUE(notBlank(shotOf(step)));
+        if (step.check)
+            step.check({ world, host });
+    }
+}
+
+class WorldRecordsRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = "/tmp/qv-world-records-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    fs::path folder;
+};
+
+TEST_F(WorldRecordsRun, HandsPlayedAreReadBackOnTheRecordsPagesAndReplayed)
+{
+    WorldProcess world(folder / "world", { "--table-seats", "9" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    struct Start {
+        const char* name;
+        const std::vector<Step>& steps;
+    };
+    const Start starts[] = { { "sign-up", kSignUpSteps }, { "records", kRecordsSteps } };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);
+        checkSteps(start.steps, world, host);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
