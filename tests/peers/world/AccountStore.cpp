@@ -24,6 +24,8 @@ const char* const kAccountSchema[] = {
     " INTEGER NOT NULL, amount INTEGER NOT NULL, chips INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0,"
     " to_account TEXT NOT NULL, name TEXT NOT NULL, mobile TEXT NOT NULL, reason TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS name_changes (account INTEGER PRIMARY KEY, count INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS phone_contacts (account INTEGER NOT NULL, phone INTEGER NOT NULL, PRIMARY KEY"
+    " (account, phone))",
     "CREATE TABLE IF NOT EXISTS suggestions (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,"
     " feedback TEXT NOT NULL, contact TEXT NOT NULL, time INTEGER NOT NULL)",
 };
@@ -364,6 +366,38 @@ AccountStore::Profile AccountStore::updateProfile(
     if (!update.run())
         return rollBack(Profile::Failed);
     return exec("COMMIT") ? Profile::Ok : rollBack(Profile::Failed);
+}
+
+bool AccountStore::addContacts(int account, const std::vector<long long>& phones)
+{
+    if (!exec("BEGIN"))
+        return false;
+    for (long long phone : phones) {
+        Query q(m_db, "INSERT OR IGNORE INTO phone_contacts (account, phone) VALUES (?, ?)");
+        q.bind(1, account).bind(2, phone);
+        if (!q.run()) {
+            exec("ROLLBACK");
+            return false;
+        }
+    }
+    if (exec("COMMIT"))
+        return true;
+    exec("ROLLBACK");
+    return false;
+}
+
+std::vector<std::pair<int, long long>> AccountStore::contactsInGame(int account)
+{
+    // An account's user name is its dialling digits and number, as the client sends both.
+    Query q(m_db,
+        "SELECT accounts.id, phone_contacts.phone FROM phone_contacts JOIN accounts ON accounts.user_name ="
+        " CAST(phone_contacts.phone AS TEXT) WHERE phone_contacts.account = ? AND accounts.id != ? ORDER BY"
+        " accounts.id");
+    q.bind(1, account).bind(2, account);
+    std::vector<std::pair<int, long long>> out;
+    while (q.step())
+        out.push_back({ static_cast<int>(q.integer(0)), q.integer(1) });
+    return out;
 }
 
 long long AccountStore::addSuggestion(

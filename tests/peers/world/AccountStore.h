@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -97,6 +98,12 @@ public:
     Profile updateProfile(int account, const std::string& nickname, int sex, long long photo, int nameCost);
     // How often the nickname was changed.
     int nameChanges(int account);
+
+    // The phone numbers of the player's contacts, as uploaded; false when the store fails.
+    bool addContacts(int account, const std::vector<long long>& phones);
+    // The accounts registered under one of the player's contacts' numbers (not the player's
+    // own): account and number.
+    std::vector<std::pair<int, long long>> contactsInGame(int account);
 
     // The new suggestion's id, 0 when the store fails.
     long long addSuggestion(

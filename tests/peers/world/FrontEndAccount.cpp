@@ -1,8 +1,8 @@
 // The world's account pages: the collected hands (collected at the table's review through
 // the game server, listed and removed through the front-end server, built from the hands
 // as they were recorded), the VIP cards and the chips sold for diamonds, each purchase a
-// balance change in the store with the balance pushed afterwards, and the cash-out
-// requests, kept waiting with their chips taken.
+// balance change in the store with the balance pushed afterwards, the cash-out requests,
+// kept waiting with their chips taken, and the phone contacts who play here.
 #include "world/FrontEndServer.h"
 
 #include "world/GameServer.h"
@@ -31,6 +31,8 @@ constexpr int kCollectEnded = 100;
 constexpr int kCollectedAlready = 101;
 constexpr int kCollectLimit = 102;
 constexpr int kNotCollected = 1;
+constexpr int kContactsPerMessage = 50;
+constexpr int kContactsRefused = 1;
 
 constexpr long long kDay = 86400;
 
@@ -154,6 +156,31 @@ void FrontEndServer::registerAccountHandlers()
         }));
     });
     m_routes.add(0x102208, [this](int c, int account, QMessage& in) { cashOut(c, account, in); });
+    // Phone contacts: the numbers uploaded in messages of at most 50, then the players among them.
+    m_routes.add(0x10030a, [this](int c, int account, QMessage& in) {
+        int count = 0;
+        in >> count;
+        std::vector<long long> phones;
+        for (int i = 0; !in.HasError() && i < count && i < kContactsPerMessage; ++i) {
+            long long phone = 0;
+            in >> phone;
+            phones.push_back(phone);
+        }
+        const bool kept = !in.HasError() && count >= 0 && count <= kContactsPerMessage
+            && m_accounts.addContacts(account, phones);
+        if (kept)
+            say("[world] account %d uploaded %d phone contacts\n", account, count);
+        m_server.send(c, frame(0x10030b, [&](QMessage& m) { m << (kept ? kOk : kContactsRefused); }));
+    });
+    m_routes.add(0x10030c, [this](int c, int account, QMessage&) {
+        const std::vector<std::pair<int, long long>> found = m_accounts.contactsInGame(account);
+        say("[world] account %d: %zu phone contacts play here\n", account, found.size());
+        m_server.send(c, frame(0x10030d, [&](QMessage& m) {
+            m << kOk << static_cast<int>(found.size());
+            for (const auto& f : found)
+                m << static_cast<unsigned int>(f.first) << f.second;
+        }));
+    });
     m_routes.add(0x10220a, [this](int c, int account, QMessage&) {
         const std::vector<CashOut> requests = m_accounts.cashOuts(account);
         m_server.send(c, frame(0x10220b, [&](QMessage& m) {

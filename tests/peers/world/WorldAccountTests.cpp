@@ -4,7 +4,7 @@
 // pushed after each purchase and the account's answer carrying the level; cash-outs taking
 // their chips, refused past the day's limit or the balance, and listed; suggestions and
 // profile changes taken only with the account's sign-in, a nickname another account has
-// refused, the third change paid; hands collected
+// refused, the third change paid; the phone contacts who play here; hands collected
 // at the review of the table, up to the level's limit, listed with the collector's part
 // and removed; and a second run of the world remembering all of it.
 #include "world/WorldFixture.h"
@@ -427,6 +427,39 @@ TEST_F(WorldAccount, SuggestionsAndProfileChangesNeedTheAccountsSignIn)
     // The same nickname again is no change and costs nothing.
     EXPECT_EQ(jsonMember(update(player.token, "Aces Again"), "code"), "0");
     EXPECT_EQ(profile(front).diamonds, 5u);
+}
+
+TEST_F(WorldAccount, PhoneContactsWhoPlayHereAreFound)
+{
+    const Session player = signUp("8613900000308");
+    const Session friendOf = signUp("8613900000309");
+    FrameClient front;
+    loginFrontEnd(front, player);
+    auto upload = [&](const std::vector<long long>& phones, int count) {
+        front.send(0x10030a, [&](QMessage& m) {
+            m << count;
+            for (long long phone : phones)
+                m << phone;
+        });
+        return resultOf(front, 0x10030b);
+    };
+    // The friend, a number nobody registered, and the player's own.
+    EXPECT_EQ(upload({ 8613900000309LL, 8613912345678LL, 8613900000308LL }, 3), 0);
+    EXPECT_EQ(upload(std::vector<long long>(51, 8613900000309LL), 51), 1); // more than a message holds
+    EXPECT_EQ(upload({ 8613900000309LL }, 1), 0); // the same again is kept once
+    front.send(0x10030c);
+    Frame reply;
+    ASSERT_TRUE(front.waitFor(0x10030d, reply));
+    QMessage m = reply.message();
+    int result = -1, count = 0;
+    unsigned int account = 0;
+    long long phone = 0;
+    m >> result >> count >> account >> phone;
+    EXPECT_FALSE(m.HasError());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(account, static_cast<unsigned int>(friendOf.id));
+    EXPECT_EQ(phone, 8613900000309LL);
 }
 
 TEST_F(WorldAccount, HandsAreCollectedAtTheReviewListedAndRemoved)
