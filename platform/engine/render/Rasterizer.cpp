@@ -550,12 +550,21 @@ void drawQuad(RasterTarget& t, const Quad& q)
     const int64_t dfx = static_cast<int64_t>(std::llround(ta * 65536.0));
     const int64_t dfy = static_cast<int64_t>(std::llround(tb * 65536.0));
     const bool blocks = blockSpans.load(std::memory_order_relaxed);
+    // Unturned, a row's node x does not depend on the row, so neither do the columns
+    // inside the quad's width: worked out once, with the same divisions.
+    const bool uLevel = ic == 0;
+    int uLo = x0, uHi = x1;
+    if (uLevel)
+        clipSpan(ia * 0.5 + ic * (y0 + 0.5) + itx, ia, u0r, u1r, uLo, uHi);
     for (int row = y0; row < y1; ++row) {
         double py = row + 0.5;
         double uStart = ia * 0.5 + ic * py + itx;
         double vStart = ib * 0.5 + id * py + ity;
         int lo = x0, hi = x1;
-        clipSpan(uStart, ia, u0r, u1r, lo, hi);
+        if (uLevel)
+            lo = uLo, hi = uHi;
+        else
+            clipSpan(uStart, ia, u0r, u1r, lo, hi);
         clipSpan(vStart, ib, v0r, v1r, lo, hi);
         if (lo >= hi)
             continue;
