@@ -25,6 +25,7 @@ using QSystem::Net::QMessage;
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
+constexpr int kStatisticPrice = 10; // diamonds
 // The statistics page asks for its rows in pages.
 constexpr int kStatisticsPage = 20;
 constexpr int kSettlementPeriods = 8;
@@ -168,15 +169,23 @@ void FrontEndServer::registerRecordHandlers()
         say("[world] records: career of account %d read (%d tables, %d hands, %d won)\n", asked, k.tables,
             k.hands, k.won);
     });
-    // Seeing a statistic costs nothing here.
+    // The own statistic (cost type 0) is free; the analysis of another member's costs the
+    // diamonds the client reports as its price, taken with the purchase kept.
     m_routes.add(0x100211, [this](int c, int a, QMessage& m) {
         int asked = 0, unused = 0, costType = 0;
         m >> asked >> unused >> costType;
-        const bool known = !m.HasError() && m_world.store().account(asked).has_value();
+        bool known = !m.HasError() && m_world.store().account(asked).has_value();
+        const bool paid = known && costType != 0;
+        if (paid)
+            known = accounts().spend(a, "statistic", asked, kStatisticPrice, 0, std::nullopt,
+                        m_world.clock().wallSeconds())
+                == AccountStore::Spend::Ok;
         m_server.send(c, frame(0x100212, [&](QMessage& out) { out << (known ? kOk : kFailed) << costType; }));
         if (known)
             say("[world] records: account %d opened the statistic of account %d (cost type %d)\n", a, asked,
                 costType);
+        if (known && paid)
+            pushBalance(a);
     });
     m_routes.add(0x101406, [this](int c, int a, QMessage& m) { tableCommission(c, a, m); });
     m_routes.add(0x101408, [this](int c, int a, QMessage& m) { commissionHistory(c, a, m); });

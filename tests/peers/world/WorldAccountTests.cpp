@@ -4,9 +4,9 @@
 // pushed after each purchase and the account's answer carrying the level; cash-outs taking
 // their chips, refused past the day's limit or the balance, and listed; suggestions and
 // profile changes taken only with the account's sign-in, a nickname another account has
-// refused, the third change paid; the phone contacts who play here; hands collected
-// at the review of the table, up to the level's limit, listed with the collector's part
-// and removed; and a second run of the world remembering all of it.
+// refused, the third change paid; another member's statistic paid; the phone contacts who play here; hands
+// collected at the review of the table, up to the level's limit, listed with the collector's part and
+// removed; and a second run of the world remembering all of it.
 #include "world/WorldFixture.h"
 
 #include "world/FrontEndServer.h"
@@ -426,6 +426,25 @@ TEST_F(WorldAccount, SuggestionsAndProfileChangesNeedTheAccountsSignIn)
     EXPECT_EQ(profile(front).diamonds, 5u);
     // The same nickname again is no change and costs nothing.
     EXPECT_EQ(jsonMember(update(player.token, "Aces Again"), "code"), "0");
+    EXPECT_EQ(profile(front).diamonds, 5u);
+}
+
+TEST_F(WorldAccount, AnotherMembersStatisticCostsTenDiamonds)
+{
+    const Session player = signUp("8613900000310");
+    const Session member = signUp("8613900000311");
+    FrameClient front;
+    loginFrontEnd(front, player);
+    auto open = [&](int account, int costType) {
+        front.send(0x100211, [&](QMessage& m) { m << account << 0 << costType; });
+        return resultOf(front, 0x100212);
+    };
+    EXPECT_EQ(open(player.id, 0), 0); // the own one is free
+    EXPECT_EQ(open(member.id, 3), 1);
+    giveDiamonds(player.id, 15);
+    EXPECT_EQ(open(member.id, 3), 0);
+    EXPECT_EQ(balancePush(front).diamonds, 5u);
+    EXPECT_EQ(open(member.id, 3), 1);
     EXPECT_EQ(profile(front).diamonds, 5u);
 }
 
