@@ -215,7 +215,7 @@ template <bool Clipped> inline void overLanesBlock(uint8_t* out, __m128i low, __
 // Four texels at once; four opaque untinted texels are stored whole, four of zeros skipped,
 // a block whose stencil fails everywhere left alone.
 template <bool Tinted, bool Clipped>
-inline void overBlock(uint8_t* out, __m128i texels, __m128i tint, __m128i pass)
+inline void overBlock(uint8_t* out, __m128i texels, __m128i tint, bool opaqueTint, __m128i pass)
 {
     const __m128i zero = _mm_setzero_si128();
     if (Clipped && _mm_movemask_epi8(pass) == 0)
@@ -235,8 +235,20 @@ inline void overBlock(uint8_t* out, __m128i texels, __m128i tint, __m128i pass)
     __m128i low = _mm_unpacklo_epi8(texels, zero);
     __m128i high = _mm_unpackhi_epi8(texels, zero);
     if (Tinted) {
+        // Four texels of zeros stay zeros; four opaque ones under an opaque tint stay
+        // opaque, so the tinted texels are the pixels.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) == 0xFFFF)
+            return;
         low = div255Lanes(_mm_mullo_epi16(low, tint));
         high = div255Lanes(_mm_mullo_epi16(high, tint));
+        if (opaqueTint && (_mm_movemask_epi8(_mm_cmpeq_epi8(texels, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
+            const __m128i pixels = _mm_packus_epi16(low, high);
+            if (Clipped)
+                storeBlock<true>(out, pixels, _mm_loadu_si128(reinterpret_cast<const __m128i*>(out)), pass);
+            else
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pixels);
+            return;
+        }
     }
     overLanesBlock<Clipped>(out, low, high, pass);
 }
@@ -393,12 +405,13 @@ template <int Kind, bool Tinted, bool Clipped, BlendKind Blend> void fastSpan(co
             return;
         }
         constexpr int kTexelBytes = Kind == kCoverage ? 1 : 4;
+        const bool opaqueTint = job.color[3] == 255;
         const auto block = [&](int i, const __m128i& texels) {
             uint8_t* at = out + static_cast<size_t>(i) * 4;
             if (Kind == kCoverage)
                 coverageBlock<Clipped>(at, texels, tint, pass(i));
             else
-                overBlock<Tinted, Clipped>(at, texels, tint, pass(i));
+                overBlock<Tinted, Clipped>(at, texels, tint, opaqueTint, pass(i));
         };
         if (level && job.dfx == (int64_t(1) << 16)) {
             // Unturned at its own size: the texels run along the row one to a pixel, so
