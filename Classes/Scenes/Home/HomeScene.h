@@ -47,6 +47,7 @@ class MemberInfoPage;
 class SettingPage;
 class LanguageChoosePage;
 class ModifyInfoPage;
+class SuggestionsPage;
 class ClubChatPage;
 class FriendChatPage;
 class ApplyRecordPage;
@@ -216,6 +217,7 @@ public:
     SettingPage* getSettingPage() const { return m_settingPage; }
     LanguageChoosePage* getLanguagePage() const { return m_languagePage; }
     ModifyInfoPage* getModifyInfoPage() const { return m_modifyInfoPage; }
+    SuggestionsPage* getSuggestionsPage() const { return m_suggestionsPage; }
     const std::vector<PageCall>& getPageCalls() const { return m_pageCalls; }
     size_t getListenerCount() const { return m_listeners.size(); }
     bool isModifyInfoPageAsked() const { return m_modifyInfoAsked; }
@@ -271,6 +273,7 @@ private:
     SettingPage* m_settingPage = nullptr;
     LanguageChoosePage* m_languagePage = nullptr;
     ModifyInfoPage* m_modifyInfoPage = nullptr;
+    SuggestionsPage* m_suggestionsPage = nullptr;
     MessageListeners m_listeners;
     std::vector<PageCall> m_pageCalls;
     std::function<HoldemCreateSettings()> m_holdemSettings;

@@ -21,6 +21,7 @@
 #include "Scenes/Home/RecordPageLinks.h"
 #include "Scenes/Home/SettingPage.h"
 #include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Home/SuggestionsPage.h"
 #include "Scenes/Home/UIMyPage.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
@@ -270,6 +271,17 @@ void HomeScene::showSettingPage()
 void HomeScene::showSuggestionPage()
 {
     recordPage("showSuggestionPage", kZSubPage);
+    if (!m_suggestionsPage) {
+        m_suggestionsPage = SuggestionsPage::create();
+        if (!m_suggestionsPage) {
+            engine::log("HomeScene: the suggestions page could not be built");
+            return;
+        }
+        m_suggestionsPage->setName("suggestions_page");
+        addChild(m_suggestionsPage, kZSubPage);
+    }
+    m_suggestionsPage->setLocalZOrder(kZSubPage);
+    m_suggestionsPage->show();
 }
 
 void HomeScene::showLanguagePage()

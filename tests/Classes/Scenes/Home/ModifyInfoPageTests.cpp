@@ -20,6 +20,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RadioButtonGroup.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace personalpages;
@@ -65,12 +66,7 @@ protected:
         kit.step();
     }
     // The profile requests the web server received, once count of them are in.
-    std::vector<peers::WebCall> updates(size_t count)
-    {
-        settleWeb();
-        web.waitForCalls(count, kWait);
-        return web.callsTo(kPage);
-    }
+    std::vector<peers::WebCall> updates(size_t count) { return callsTo(kPage, count); }
     // A push of the front-end server, handled by the lobby model.
     void push(unsigned int msgId, int value)
     {
@@ -195,7 +191,8 @@ TEST_F(ModifyInfoPageTest, TheRequestCarriesTheFormWithTheTokenBesideTheId)
     ASSERT_TRUE(kit.tap("modify_info_page/male_button"));
     setName("Ann & co=1");
     submit();
-    EXPECT_EQ(screen.back(), "overlay 60");
+    // (A failed avatar download may take the overlay down as well.)
+    EXPECT_NE(std::find(screen.begin(), screen.end(), "overlay 60"), screen.end());
     const std::vector<peers::WebCall> calls = updates(1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "POST");
@@ -417,7 +414,7 @@ TEST_F(ModifyInfoPageTest, EachAnswerChangesThePlayerAndThePageAsItSays)
         submit();
         ASSERT_EQ(updates(++sent).size(), sent);
         settleWeb();
-        EXPECT_EQ(screen.front(), "overlay 60");
+        EXPECT_NE(std::find(screen.begin(), screen.end(), "overlay 60"), screen.end());
         EXPECT_NE(std::find(screen.begin(), screen.end(), "hide overlay"), screen.end());
         EXPECT_EQ(user->GetUserName(), c.applied ? "Bob" : "Ann");
         EXPECT_EQ(user->GetSex(), c.applied ? 1 : 2);
@@ -519,7 +516,7 @@ TEST_F(ModifyInfoPageTest, AnAnswerThatIsNoJsonShowsTheSystemBoxAndChangesNothin
     submit();
     ASSERT_EQ(updates(1).size(), 1u);
     settleWeb();
-    EXPECT_EQ(screen.back(), "system box UserManage::LoadUsers parse json error!");
+    EXPECT_TRUE(shown("system box UserManage::LoadUsers parse json error!"));
     EXPECT_EQ(systemBoxTitles.back(), "Error");
     EXPECT_EQ(UserData::getInstance()->GetUserName(), "Ann");
     EXPECT_TRUE(boxes.empty());

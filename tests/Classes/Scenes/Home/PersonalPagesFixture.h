@@ -15,6 +15,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/network/HttpClient.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,21 @@ protected:
             ASSERT_TRUE(client->waitForResponses(kWait));
             kit.step();
         }
+    }
+
+    // The calls of one page once count of them reached the web server (the avatars' own
+    // downloads go there too), with every answer handled.
+    std::vector<peers::WebCall> callsTo(const std::string& page, size_t count)
+    {
+        stepUntil([&] { return web.callsTo(page).size() >= count; });
+        settleWeb();
+        return web.callsTo(page);
+    }
+
+    // Whether the screen showed this (boxes, overlay calls) since the last clear.
+    bool shown(const std::string& line) const
+    {
+        return std::find(screen.begin(), screen.end(), line) != screen.end();
     }
 
     static HomeScene* runningLobby() { return dynamic_cast<HomeScene*>(SceneSwitcher::getRunningScene()); }

@@ -8,6 +8,7 @@
 #include "Scenes/Home/BottomBar.h"
 #include "Scenes/Home/LanguageChoosePage.h"
 #include "Scenes/Home/SettingPage.h"
+#include "Scenes/Home/SuggestionsPage.h"
 #include "Scenes/Home/UIMyPage.h"
 #include "base/UINode.h"
 #include "common/Switcher.h"
@@ -131,11 +132,19 @@ TEST_F(SettingPagesTest, TheSwitchFlipsTheMusicOnlyWhenTheyDisagree)
 TEST_F(SettingPagesTest, TheEntriesOpenTheSuggestionsAndLanguagePages)
 {
     ASSERT_NE(openSettings(), nullptr);
-    size_t before = lobby->getPageCalls().size();
+    const size_t before = lobby->getPageCalls().size();
     ASSERT_TRUE(kit.tap("setting_page/button_suggestion"));
     ASSERT_GT(lobby->getPageCalls().size(), before);
     EXPECT_EQ(lobby->getPageCalls()[before].operation, "showSuggestionPage");
     EXPECT_EQ(lobby->getPageCalls()[before].zOrder, HomeScene::kZSubPage);
+    kit.stepSeconds(0.3);
+    ASSERT_NE(lobby->getSuggestionsPage(), nullptr);
+    EXPECT_TRUE(lobby->getSuggestionsPage()->isVisible());
+    EXPECT_EQ(lobby->getSuggestionsPage()->getLocalZOrder(), HomeScene::kZSubPage);
+    kit.pressBack();
+    kit.stepSeconds(0.3);
+    EXPECT_FALSE(lobby->getSuggestionsPage()->isVisible());
+    EXPECT_TRUE(lobby->getSettingPage()->isVisible());
 
     ASSERT_TRUE(kit.tap("setting_page/button_language"));
     kit.stepSeconds(0.3);
