@@ -463,6 +463,59 @@ TEST_F(WorldRecords, CommissionByHandAndByMonth)
     }
 }
 
+// The owner ends the table during a hand: the seats empty one after another before that hand
+// ends, and its record still names the players dealt in, so that the bill lists them and the
+// owner may replay it.
+TEST_F(WorldRecords, AHandCutShortByTheTablesEndKeepsItsPlayers)
+{
+    playHands(1);
+    ASSERT_FALSE(HasFatalFailure());
+    Frame frame;
+    bool ended = false;
+    while (!ended) {
+        ASSERT_TRUE(game.next(frame));
+        caller.onFrame(frame, game);
+        if (frame.id == 0x103512) {
+            game.send(0x103707);
+            ended = true;
+        }
+    }
+    const int running = caller.hands + 1;
+    ASSERT_TRUE(front.waitFor(0x101405, frame));
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        ASSERT_EQ(world->store().lastHand(match), running) << "the hand cut short is recorded";
+        for (const HandLine& l : world->store().hand(match, running)) {
+            EXPECT_NE(l.account, 0) << "seat " << l.seat;
+            EXPECT_FALSE(l.nickname.empty()) << "seat " << l.seat;
+        }
+    }
+    front.send(0x101403, [&](QMessage& m) { m << static_cast<int>(match); });
+    ASSERT_TRUE(front.waitFor(0x101404, frame));
+    QMessage m = frame.message();
+    int result = -1, v = 0, n = 0;
+    long long big = 0;
+    unsigned int owner = 0;
+    std::string text;
+    m >> result >> big >> v >> text >> owner >> text >> big >> big;
+    for (int i = 0; i < 8; ++i)
+        m >> v;
+    m >> n;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(n, 4) << "the owner and the three opponents, nobody else";
+    for (int i = 0; i < n; ++i) {
+        unsigned int account = 0;
+        int buyIn = 0, net = 0;
+        m >> account >> text >> big >> buyIn >> net >> v;
+        EXPECT_NE(account, 0u);
+        EXPECT_FALSE(text.empty());
+    }
+    EXPECT_FALSE(m.HasError());
+    const Replay r = askReplay(front, match, running);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.whole);
+}
+
 // --- baccarat ------------------------------------------------------------------------------
 
 class WorldBaccaratRecords : public WorldFixture {

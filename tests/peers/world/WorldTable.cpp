@@ -536,6 +536,8 @@ void WorldTable::tick(int64_t now)
 void WorldTable::onHandStarted(int button)
 {
     m_handState = 1;
+    for (int s = 0; s < kMaxSeats; ++s)
+        m_dealtAccounts[s] = m_dealer.isDealt(s) ? m_seats[s] : 0;
     broadcast(frame(0x103508, [&](QMessage& out) { out << 1 << button; }));
     broadcast(frame(0x103511, [&](QMessage& out) {
         for (int s = 0; s < kMaxSeats; ++s)
@@ -636,11 +638,18 @@ void WorldTable::onHandEnded(const HandResult& result)
         const SeatResult& r = result.seats[s];
         if (!r.dealt)
             continue;
+        // The table ending during a hand empties its seats one after another before the hand
+        // ends: the record keeps the players dealt in.
         const Member* m = memberAt(s);
         HandLine line;
-        line.account = m_seats[s];
-        line.nickname = m ? m->nickname : std::string();
-        line.photoId = m ? m->photoId : 0;
+        line.account = m_dealtAccounts[s] ? m_dealtAccounts[s] : m_seats[s];
+        if (const Member* dealt = member(line.account)) {
+            line.nickname = dealt->nickname;
+            line.photoId = dealt->photoId;
+        } else if (const std::optional<Account> a = world.store().account(line.account)) {
+            line.nickname = a->nickname;
+            line.photoId = a->photoId;
+        }
         line.seat = s;
         line.folded = r.folded;
         line.cards[0] = r.cards[0];

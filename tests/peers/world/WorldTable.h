@@ -94,6 +94,8 @@ private:
     std::mt19937_64 m_random;
     std::map<int, Member> m_members;
     int m_seats[kMaxSeats] = {};
+    // The accounts dealt in the running hand: a seat left during it is still theirs in its record.
+    int m_dealtAccounts[kMaxSeats] = {};
     int m_handState = 0; // 0 waiting, 1 running, 2 final
     int64_t m_turnDeadline = 0;
     int64_t m_nextHand = 0;
