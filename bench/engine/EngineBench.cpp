@@ -1,6 +1,7 @@
 // One frame of a busy scene: 5,000 nodes, 500 of them running actions, 200 touch
-// listeners, a few timers; with and without the renderer's walk over the tree. And the
-// teardown of scenes from 1k to 80k nodes, animated against plain.
+// listeners, a few timers; with and without the renderer's walk over the tree; the same
+// frame step over scenes of 1k to 80k nodes. And the teardown of scenes from 1k to 80k
+// nodes, animated against plain.
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/Renderer.h"
@@ -18,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLayers = 50;
-constexpr int kNodesPerLayer = 100; // 5,000 nodes below the layers
+constexpr int kNodes = 5000;
+constexpr int kNodesPerLayer = 100;
 constexpr int kActionEvery = 10; // 500 actions
 constexpr int kListenerEvery = 25; // 200 listeners
 
@@ -29,7 +30,7 @@ struct Built {
     int listeners = 0;
 };
 
-Built buildScene()
+Built buildScene(int nodes = kNodes)
 {
     Built built;
     Director* director = Director::getInstance();
@@ -40,13 +41,14 @@ Built buildScene()
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     int count = 0;
-    for (int l = 0; l < kLayers; ++l) {
+    const int layers = nodes / kNodesPerLayer;
+    for (int l = 0; l < layers; ++l) {
         Layer* layer = Layer::create();
         scene->addChild(layer, l % 3);
         for (int n = 0; n < kNodesPerLayer; ++n, ++count) {
             Node* node = Node::create();
             node->setContentSize(Size(40, 40));
-            node->setPosition(static_cast<float>(n * 7 % 720), static_cast<float>(l * 25));
+            node->setPosition(static_cast<float>(n * 7 % 720), static_cast<float>(l * 25 % 1280));
             layer->addChild(node, n % 4);
             if (count % kActionEvery == 0) {
                 ++built.actions;
@@ -98,6 +100,23 @@ void BM_EngineFrameWithVisit(benchmark::State& state)
     director->reset();
 }
 BENCHMARK(BM_EngineFrameWithVisit)->Unit(benchmark::kMicrosecond);
+
+// The frame step over scene sizes, with the same share of actions, listeners and timers: a
+// step that grows like the scene keeps `ns_per_node` flat down the table.
+void BM_EngineFrameGrowth(benchmark::State& state)
+{
+    Built built = buildScene(static_cast<int>(state.range(0)));
+    Director* director = Director::getInstance();
+    for (auto _ : state)
+        director->mainLoop();
+    state.counters["nodes"] = built.nodes;
+    state.counters["actions"] = built.actions;
+    state.counters["ns_per_node"]
+        = benchmark::Counter(static_cast<double>(built.nodes) * static_cast<double>(state.iterations()),
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    director->reset();
+}
+BENCHMARK(BM_EngineFrameGrowth)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

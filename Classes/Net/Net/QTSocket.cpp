@@ -3,61 +3,39 @@
 #include "Net/Net/QTSocket.h"
 
 #include "Net/Net/QTSocketManager.h"
-#include "base/Log.h"
-
-#include <algorithm>
-#include <cstring>
-#include <new>
 
 namespace QSystem {
 namespace Net {
 
 void QTSocket::OnConnect(int code)
 {
-    Post(QTSocketManager::kEventConnect, code, nullptr);
+    Post(QTSocketManager::kEventConnect, code);
 }
 
 bool QTSocket::OnReceive(int)
 {
-    size_t size = 0;
-    const uint8_t* frame = m_recvBuffer.frontFrame(&size);
-    if (!frame)
+    if (!m_recvBuffer.frontFrame(nullptr))
         return false;
-    // A frame shorter than its header (length word below 4) still gets a block of
-    // header size, zero-padded, since a reader takes the 12 header bytes.
-    const size_t blockSize = std::max<size_t>(size, kFrameHeaderSize);
-    unsigned char* block = new (std::nothrow) unsigned char[blockSize];
-    if (block) {
-        std::memcpy(block, frame, size);
-        std::memset(block + size, 0, blockSize - size);
-    } else {
-        PRINT("no memory for a received frame of %u bytes; dropped.", static_cast<unsigned>(size));
-    }
-    m_recvBuffer.popFrame();
-    if (block)
-        Post(QTSocketManager::kEventFrame, 1, block);
+    // Every whole frame of the chunk goes in one post, one lock for the lot.
+    Thread::QLockGuard guard(OwnLock());
+    if (m_manager && IsReceiveRunning())
+        m_manager->PostFrames(this, m_recvBuffer);
+    while (m_recvBuffer.frontFrame(nullptr))
+        m_recvBuffer.popFrame();
     return true;
 }
 
 void QTSocket::OnClose(int code)
 {
-    Post(QTSocketManager::kEventClose, code, nullptr);
+    Post(QTSocketManager::kEventClose, code);
     Shutdown(SHUT_RDWR);
 }
 
-void QTSocket::Post(int type, int code, unsigned char* frame)
+void QTSocket::Post(int type, int code)
 {
-    TSOCKET_EVENT* event = new (std::nothrow) TSOCKET_EVENT { type, code, this, frame };
-    bool posted = false;
-    if (event) {
-        Thread::QLockGuard guard(OwnLock());
-        if (m_manager && IsReceiveRunning())
-            posted = m_manager->PostEvent(event);
-    }
-    if (!posted) {
-        delete[] frame;
-        delete event;
-    }
+    Thread::QLockGuard guard(OwnLock());
+    if (m_manager && IsReceiveRunning())
+        m_manager->PostEvent(type, code, this);
 }
 
 } // namespace Net

@@ -19,7 +19,8 @@ public:
     ~QTSocket() override = default;
 
     void OnConnect(int code) override;
-    // Cuts the first whole frame out of the receive buffer and posts it.
+    // Cuts every whole frame out of the receive buffer and posts them; false when none
+    // was buffered.
     bool OnReceive(int code) override;
     void OnClose(int code) override;
 
@@ -27,8 +28,7 @@ public:
     virtual void SetUserData(unsigned int userData) { m_userData = userData; }
 
 private:
-    // Takes ownership of frame whether or not the event is posted.
-    void Post(int type, int code, unsigned char* frame);
+    void Post(int type, int code);
 
     QTSocketManager* m_manager = nullptr;
     unsigned int m_userData = 0;

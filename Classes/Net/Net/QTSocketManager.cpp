@@ -1,6 +1,8 @@
-// The event queue and the socket list under one mutex, held only for short steps.
+// The event queue and the socket list under one mutex, held only for short steps: a post,
+// a release's cancelling, and Update's taking of the whole queue at once.
 #include "Net/Net/QTSocketManager.h"
 
+#include "Net/Net/FrameCutter.h"
 #include "Net/Net/QTSocket.h"
 #include "base/Log.h"
 
@@ -30,12 +32,7 @@ QTSocketManager::~QTSocketManager()
             break;
         ReleaseSocket(socket);
     }
-    Thread::QLockGuard guard(m_lock);
-    while (TSOCKET_EVENT* event = m_events.GetHead()) {
-        m_events.RemoveHead();
-        delete[] event->frame;
-        delete event;
-    }
+    // The queued events and their frames go with the batches' buffers.
 }
 
 QTSocket* QTSocketManager::CreateSocket(const char* host, int port, bool)
@@ -112,58 +109,73 @@ void QTSocketManager::DropSocket(QTSocket* socket)
     CancelEventsLocked(socket);
 }
 
-void QTSocketManager::CancelEventsLocked(const QTSocket* socket)
-{
-    for (int i = 0; i < m_events.GetCount(); ++i) {
-        TSOCKET_EVENT* event = m_events.GetAt(i);
-        if (event && event->socket == socket) {
-            event->type = kEventCancelled;
-            event->socket = nullptr;
-        }
-    }
-}
-
-bool QTSocketManager::PostEvent(TSOCKET_EVENT* event)
+bool QTSocketManager::PostEvent(int type, int code, QTSocket* socket)
 {
     Thread::QLockGuard guard(m_lock);
-    return m_events.AddTail(event);
+    if (!m_events.post(type, code, socket))
+        return false;
+    m_waiting.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void QTSocketManager::PostFrames(QTSocket* socket, FrameCutter& cutter)
+{
+    Thread::QLockGuard guard(m_lock);
+    size_t posted = 0;
+    size_t size = 0;
+    while (const uint8_t* frame = cutter.frontFrame(&size)) {
+        if (m_events.postFrame(socket, frame, size))
+            ++posted;
+        else
+            PRINT("no memory for a received frame of %u bytes; dropped.", static_cast<unsigned>(size));
+        cutter.popFrame();
+    }
+    m_waiting.fetch_add(posted, std::memory_order_relaxed);
+}
+
+size_t QTSocketManager::GetPendingCount() const
+{
+    Thread::QLockGuard guard(m_lock);
+    return m_events.posted() + m_events.leftInBatch();
 }
 
 void QTSocketManager::Update()
 {
-    int pending = 0;
-    {
+    const bool outermost = m_depth == 0;
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth { ++m_depth };
+    // Only what was queued on entry, taken in one step: a peer that floods cannot keep the
+    // frame here. The count is read without the lock: a post it misses is taken next frame.
+    // A nested call goes on with the batch: the outer callback may still read its frame.
+    if (outermost && m_events.batchDone() && m_waiting.load(std::memory_order_relaxed) > 0) {
         Thread::QLockGuard guard(m_lock);
-        pending = m_events.GetCount();
+        m_events.take();
+        m_waiting.store(0, std::memory_order_relaxed);
     }
-    // Only what was queued on entry: a peer that floods cannot keep the frame here.
-    for (; pending > 0; --pending) {
-        TSOCKET_EVENT* event = nullptr;
-        {
-            Thread::QLockGuard guard(m_lock);
-            event = m_events.GetHead();
-            if (!event)
-                break;
-            m_events.RemoveHead();
-        }
-        switch (event->type) {
-        case kEventConnect:
-            if (m_onConnect)
-                m_onConnect(event->socket, event->code);
-            break;
-        case kEventClose:
-            if (m_onClose)
-                m_onClose(event->socket, event->code);
-            break;
-        case kEventFrame:
-            if (m_onReceive)
-                m_onReceive(event->socket, event->frame);
-            break;
-        default:
-            break;
-        }
-        delete[] event->frame;
-        delete event;
+    TSOCKET_EVENT event {};
+    while (m_events.next(event))
+        Deliver(event);
+}
+
+void QTSocketManager::Deliver(const TSOCKET_EVENT& event)
+{
+    switch (event.type) {
+    case kEventConnect:
+        if (m_onConnect)
+            m_onConnect(event.socket, event.code);
+        break;
+    case kEventClose:
+        if (m_onClose)
+            m_onClose(event.socket, event.code);
+        break;
+    case kEventFrame:
+        if (m_onReceive)
+            m_onReceive(event.socket, event.frame);
+        break;
+    default:
+        break;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <sys/socket.h>
 #include <thread>
+#include <utility>
 
 using peers::LoopbackServer;
 using QSystem::Net::QThreadSocket;
@@ -267,6 +268,203 @@ TEST_P(SocketManagerTest, ManagerDestroyedWithBusySocketsLeavesNothingBehind)
 INSTANTIATE_TEST_SUITE_P(Loopback, SocketManagerTest,
     ::testing::Values(LoopbackServer::Family::IPv4, LoopbackServer::Family::IPv6),
     [](const auto& info) { return info.param == LoopbackServer::Family::IPv6 ? "IPv6" : "IPv4"; });
+
+// Two sockets, each to a server of its own, and a way to hold events back until a known
+// set is queued, so that one Update hands out exactly that batch.
+struct BatchRig {
+    BatchRig()
+        : savedFamily(QIP_TYPE)
+    {
+        QIP_TYPE = AF_INET;
+    }
+
+    ~BatchRig()
+    {
+        for (QTSocket* socket : { a, b })
+            if (socket)
+                manager.ReleaseSocket(socket);
+        EXPECT_TRUE(QThreadSocket::WaitForLiveCount(0, kWaitMs)) << "a socket was never deleted";
+        serverA.stop();
+        serverB.stop();
+        QIP_TYPE = savedFamily;
+    }
+
+    bool start()
+    {
+        if (!serverA.start() || !serverB.start())
+            return false;
+        a = manager.CreateSocket(serverA.host(), serverA.port(), false);
+        b = manager.CreateSocket(serverB.host(), serverB.port(), false);
+        const bool connected = a && b && pumpUntil(manager, [&] { return recorder.count("connect") == 2; })
+            && serverA.waitForConnections(1, 10s) && serverB.waitForConnections(1, 10s);
+        recorder.events.clear();
+        return connected;
+    }
+
+    // Waits, without handing anything out, until count events are queued.
+    bool waitForPending(size_t count)
+    {
+        QSystem::Thread::QEvent idle(true);
+        const unsigned long deadline = QSystem::Thread::GetTickCount() + static_cast<unsigned long>(kWaitMs);
+        while (manager.GetPendingCount() < count) {
+            if (QSystem::Thread::GetTickCount() > deadline)
+                return false;
+            idle.Wait(1);
+        }
+        return manager.GetPendingCount() == count;
+    }
+
+    // Sends each frame from its socket's server and waits for it to be queued before the
+    // next, so the queue holds them in this order.
+    bool queueInOrder(const std::vector<std::pair<QTSocket*, Bytes>>& frames)
+    {
+        size_t pending = manager.GetPendingCount();
+        for (const auto& [socket, bytes] : frames) {
+            LoopbackServer& server = socket == a ? serverA : serverB;
+            if (!server.send(bytes) || !waitForPending(++pending))
+                return false;
+        }
+        return true;
+    }
+
+    void release(QTSocket*& socket)
+    {
+        manager.ReleaseSocket(socket);
+        socket = nullptr;
+    }
+
+    int savedFamily;
+    LoopbackServer serverA;
+    LoopbackServer serverB;
+    QTSocketManager manager;
+    ManagerRecorder recorder { manager };
+    QTSocket* a = nullptr;
+    QTSocket* b = nullptr;
+};
+
+TEST(SocketManagerBatch, OneUpdateHandsOutTheQueueInPostingOrderAcrossSockets)
+{
+    BatchRig rig;
+    ASSERT_TRUE(rig.start());
+    const std::vector<std::pair<QTSocket*, Bytes>> queued { { rig.a, frame(1, 10) }, { rig.b, frame(2, 0) },
+        { rig.a, frame(3, QSystem::Net::kMaxBodySize) }, { rig.b, frame(4, 7) }, { rig.a, frame(5, 1) } };
+    ASSERT_TRUE(rig.queueInOrder(queued));
+    rig.manager.Update();
+    ASSERT_EQ(rig.recorder.events.size(), queued.size());
+    for (size_t i = 0; i < queued.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rig.recorder.events[i].socket, queued[i].first);
+        EXPECT_EQ(rig.recorder.frames[i], queued[i].second);
+    }
+    EXPECT_EQ(rig.manager.GetPendingCount(), 0u);
+}
+
+TEST(SocketManagerBatch, ReleaseFromACallbackSkipsTheSocketsRestOfTheBatch)
+{
+    struct Case {
+        const char* what;
+        uint32_t releaseAt; // the frame whose callback releases socket a
+        bool peerCloses; // a's server ends the stream after a's frames: a close event follows
+        std::vector<uint32_t> delivered;
+    };
+    const Case cases[] = {
+        { "from another socket's frame, its close queued", 2, true, { 1, 2, 4 } },
+        { "from its own frame, its close queued", 1, true, { 1, 2, 4 } },
+        { "from its own frame", 1, false, { 1, 2, 4 } },
+        { "from the batch's last frame", 4, false, { 1, 2, 3, 4 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchRig rig;
+        ASSERT_TRUE(rig.start());
+        std::vector<uint32_t> ids;
+        rig.manager.SetReceiveCallBack([&](QTSocket* socket, void* block) {
+            const uint32_t id = QSystem::Net::readFrameWord(block);
+            ids.push_back(id);
+            EXPECT_TRUE(socket != nullptr && (socket == rig.a || socket == rig.b))
+                << "an event of a released socket";
+            if (id == c.releaseAt)
+                rig.release(rig.a);
+        });
+        ASSERT_TRUE(rig.queueInOrder({ { rig.a, frame(1, 4) }, { rig.b, frame(2, 4) }, { rig.a, frame(3, 4) },
+            { rig.b, frame(4, 4) } }));
+        if (c.peerCloses) {
+            rig.serverA.closeClient();
+            ASSERT_TRUE(rig.waitForPending(5));
+        }
+        rig.manager.Update();
+        EXPECT_EQ(ids, c.delivered);
+        for (int i = 0; i < 5; ++i)
+            rig.manager.Update();
+        EXPECT_EQ(ids, c.delivered) << "an event after the release";
+        EXPECT_EQ(rig.recorder.count("close"), 0u);
+    }
+}
+
+TEST(SocketManagerBatch, UpdateFromACallbackGoesOnWithTheSameBatch)
+{
+    for (const uint32_t nestAt : { 1u, 3u }) { // the batch's first frame, then its last
+        SCOPED_TRACE(nestAt);
+        BatchRig rig;
+        ASSERT_TRUE(rig.start());
+        std::vector<uint32_t> ids;
+        bool nested = false;
+        rig.manager.SetReceiveCallBack([&](QTSocket*, void* block) {
+            const uint8_t* bytes = static_cast<const uint8_t*>(block);
+            const uint32_t id = QSystem::Net::readFrameWord(bytes);
+            ids.push_back(id);
+            if (id != nestAt || nested)
+                return;
+            nested = true;
+            // One more frame queued after the batch was taken: not part of this batch.
+            ASSERT_TRUE(rig.serverA.send(frame(9, 4)));
+            ASSERT_TRUE(rig.waitForPending(rig.manager.GetPendingCount() + 1));
+            rig.manager.Update();
+            EXPECT_EQ(ids, (std::vector<uint32_t> { 1, 2, 3 }));
+            // The outer callback's frame is still whole.
+            EXPECT_EQ(Bytes(bytes, bytes + 20), frame(nestAt, 8));
+        });
+        ASSERT_TRUE(
+            rig.queueInOrder({ { rig.a, frame(1, 8) }, { rig.b, frame(2, 8) }, { rig.a, frame(3, 8) } }));
+        rig.manager.Update();
+        EXPECT_EQ(ids, (std::vector<uint32_t> { 1, 2, 3 }));
+        rig.manager.Update();
+        EXPECT_EQ(ids, (std::vector<uint32_t> { 1, 2, 3, 9 }));
+    }
+}
+
+TEST(SocketManagerBatch, LargestFramesBackToBackAndABigBurstArriveWholeInOneUpdate)
+{
+    BatchRig rig;
+    ASSERT_TRUE(rig.start());
+    struct Case {
+        const char* what;
+        uint32_t frames;
+        size_t body;
+    };
+    // Largest frames fill the receive buffer exactly; the burst outgrows what a batch keeps.
+    const Case cases[] = {
+        { "largest frames", 40, QSystem::Net::kMaxBodySize },
+        { "a burst of small frames", 40000, 4 },
+        { "a few after the burst", 10, 30 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes stream;
+        std::vector<Bytes> sent;
+        for (uint32_t i = 0; i < c.frames; ++i) {
+            sent.push_back(frame(i, c.body));
+            stream.insert(stream.end(), sent.back().begin(), sent.back().end());
+        }
+        rig.recorder.frames.clear();
+        ASSERT_TRUE(rig.serverA.send(stream));
+        ASSERT_TRUE(rig.waitForPending(c.frames));
+        rig.manager.Update();
+        EXPECT_EQ(rig.recorder.frames.size(), sent.size());
+        EXPECT_TRUE(rig.recorder.frames == sent);
+    }
+    EXPECT_EQ(rig.recorder.count("close"), 0u);
+}
 
 TEST(SocketManager, UnknownSocketReleaseIsIgnoredWithALine)
 {
