@@ -563,6 +563,10 @@ void drawQuad(RasterTarget& t, const Quad& q)
     const int64_t dfx = static_cast<int64_t>(std::llround(ta * 65536.0));
     const int64_t dfy = static_cast<int64_t>(std::llround(tb * 65536.0));
     const bool blocks = blockSpans.load(std::memory_order_relaxed);
+    // Without a threshold, or flat with an alpha above it, a stencil quad marks every
+    // pixel its clip lets through (glyph coverage of zero would not).
+    const bool everyPixelMarks = blocks && q.mode == Mode::Stencil && !q.radial && (!src || !src->coverage)
+        && (thresholdAlpha < 0 || (!src && color[3] > thresholdAlpha));
     // Unturned, a row's node x does not depend on the row, so neither do the columns
     // inside the quad's width: worked out once, with the same divisions.
     const bool uLevel = ic == 0;
@@ -591,6 +595,16 @@ void drawQuad(RasterTarget& t, const Quad& q)
                 src ? src->pixels : nullptr, tw, th, fx, fy, dfx, dfy, hi - lo,
                 { color[0], color[1], color[2], color[3] }, q.blend, blocks };
             fast(job);
+            continue;
+        }
+        if (everyPixelMarks) {
+            // A stencil quad that marks each pixel it covers: no texel decides.
+            uint8_t* marks = t.stencil.data() + index;
+            const int count = hi - lo;
+            const uint8_t bit = q.stencilBit;
+            const uint8_t mask = clipped ? q.clipMask : 0, value = clipped ? q.clipValue : 0;
+            for (int i = 0; i < count; ++i)
+                marks[i] = static_cast<uint8_t>((marks[i] & mask) == value ? marks[i] | bit : marks[i]);
             continue;
         }
         for (int x = lo; x < hi; ++x, ++index, dst += 4, fx += dfx, fy += dfy) {

@@ -566,9 +566,12 @@ TEST_F(RasterTest, SpansFourPixelsAtATimeMatchThePixelByPixelSpans)
                 root->addChild(faint);
             } },
     };
+    // Stencils: none, a triangle, and inside the triangle's clip a turned picture whose
+    // every covered pixel counts (its stencil quad is itself clipped).
+    const char* const stencils[] = { "", ", under a triangle", ", under a turned picture in the triangle" };
     for (const Case& c : cases) {
-        for (bool clipped : { false, true }) {
-            SCOPED_TRACE(std::string(c.name) + (clipped ? ", under a stencil" : ""));
+        for (int clipped = 0; clipped < 3; ++clipped) {
+            SCOPED_TRACE(std::string(c.name) + stencils[clipped]);
             std::vector<uint8_t> drawn[2];
             for (bool blocks : { false, true }) {
                 engine::raster::setBlockSpans(blocks);
@@ -576,11 +579,19 @@ TEST_F(RasterTest, SpansFourPixelsAtATimeMatchThePixelByPixelSpans)
                 root->addChild(sprite(backdrop, 0, 0));
                 engine::Node* parent = root;
                 if (clipped) {
-                    auto* shape = engine::DrawNode::create();
-                    const Vec2 triangle[] = { Vec2(-1, -1), Vec2(w + 1.0f, 2), Vec2(9, h + 1.0f) };
-                    shape->drawSolidPoly(triangle, 3, engine::Color4F(1, 1, 1, 1));
-                    auto* clip = engine::ClippingNode::create(shape);
+                    auto* triangle = engine::DrawNode::create();
+                    const Vec2 corners[] = { Vec2(-1, -1), Vec2(w + 1.0f, 2), Vec2(9, h + 1.0f) };
+                    triangle->drawSolidPoly(corners, 3, engine::Color4F(1, 1, 1, 1));
+                    auto* clip = engine::ClippingNode::create(triangle);
                     root->addChild(clip);
+                    parent = clip;
+                }
+                if (clipped == 2) {
+                    auto* shape = sprite(picture, 8, -6);
+                    shape->setScale(2.1f, 2.9f);
+                    shape->setRotation(23);
+                    auto* clip = engine::ClippingNode::create(shape);
+                    parent->addChild(clip);
                     parent = clip;
                 }
                 c.build(parent);
