@@ -22,6 +22,7 @@
 #include <SDL.h>
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -335,6 +336,7 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
     case ScriptStep::Kind::Screenshot:
         return writeScreenshot(step.text) || fail("cannot write \"" + step.text + "\"");
     case ScriptStep::Kind::Wait:
+    case ScriptStep::Kind::WaitFor:
         return true;
     }
     return true;
@@ -447,6 +449,8 @@ int Host::run(const HostOptions& options)
     int exitCode = 0;
     size_t next = 0;
     int waiting = 0;
+    const ScriptStep* awaited = nullptr;
+    std::chrono::steady_clock::time_point awaitedUntil;
     int frame = 0;
     bool quit = false;
     while (!quit && !director->hasEnded()) {
@@ -506,11 +510,31 @@ int Host::run(const HostOptions& options)
                 break;
         }
 #endif
+        // A node awaited from a peer: frames go on until it is there, within real time.
+        if (awaited) {
+            if (findNodeByPath(awaited->text)) {
+                awaited = nullptr;
+            } else if (std::chrono::steady_clock::now() > awaitedUntil) {
+                std::fprintf(stderr, "quorvane-desktop: script line %d: no node \"%s\" came within %g s\n",
+                    awaited->line, awaited->text.c_str(), awaited->seconds);
+                exitCode = 3;
+                break;
+            }
+        }
         // Script steps run before the frame until one waits.
-        while (waiting == 0 && next < steps.size()) {
+        while (waiting == 0 && !awaited && next < steps.size()) {
             const ScriptStep& step = steps[next++];
             if (step.kind == ScriptStep::Kind::Wait) {
                 waiting = step.frames;
+                continue;
+            }
+            if (step.kind == ScriptStep::Kind::WaitFor) {
+                if (!findNodeByPath(step.text)) {
+                    awaited = &step;
+                    awaitedUntil = std::chrono::steady_clock::now()
+                        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(step.seconds));
+                }
                 continue;
             }
             std::string error;
@@ -543,7 +567,7 @@ int Host::run(const HostOptions& options)
             break;
         if (options.headless && options.frames < 0) {
             bool scripted = !steps.empty();
-            if ((scripted && next >= steps.size() && waiting == 0) || (!scripted && frame >= 60))
+            if ((scripted && next >= steps.size() && waiting == 0 && !awaited) || (!scripted && frame >= 60))
                 break;
         }
     }

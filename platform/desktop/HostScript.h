@@ -7,6 +7,9 @@
 //   key back | return | delete
 //   wait <seconds>         whole frames of 1/60 s
 //   frames <n>             n frames
+//   waitfor <name/path> [seconds]   frames until the node is in the running scene, for
+//                          what comes from a peer on its own time; the script stops
+//                          when it has not come within the seconds of real time (60)
 //   screenshot <file.png>  the frame drawn last
 // Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
 // node, a malformed line) stops the script with an error naming the line.
@@ -20,13 +23,14 @@
 namespace desktop {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Type, Key, Wait, Screenshot };
+    enum class Kind { Tap, Press, Move, Release, Type, Key, Wait, WaitFor, Screenshot };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text; // node path, typed text, key name or file
     bool atPoint = false;
     engine::Vec2 point;
     int frames = 0; // waits
+    double seconds = 0; // the real time a waitfor is given
 };
 
 // False with the error ("script line 3: ...") when a line does not parse.

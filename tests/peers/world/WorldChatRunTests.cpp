@@ -37,27 +37,10 @@ bool has(const Context& c, const std::string& text)
     return c.world.log().find(text) != std::string::npos;
 }
 
-// The code by the world's SMS (its fixed code), then the sign-in the registration starts
-// once its box is closed; the waits are long enough for a loaded machine, whose headless
-// frames outrun the answers.
-std::string registerAndSignIn(const std::string& phone)
-{
-    return "wait 8\n"
-           "tap btn_register\nwait 0.5\n"
-           "tap register_page/reg_phone\ntype "
-        + phone
-        + "\n"
-          "tap register_page/btn_get_code\nwait 4\n"
-          "tap register_page/reg_code\ntype 246810\n"
-          "tap register_page/reg_password\ntype secret12\n"
-          "tap register_page/btn_reg\nwait 6\n"
-          "tap btn_first\nwait 3\n";
-}
-
-const std::string kSignsUp = registerAndSignIn("13900000071");
+const std::string kSignsUp = signUpScript("13900000071");
 
 // A returning player through the login form: the start that loads the configuration tables.
-const std::string kSignsIn = "wait 3\ntap btn_login\nwait 3\n";
+const std::string kSignsIn = signInScript();
 
 const std::vector<Step> kSignUpSteps = {
     { "chat-01-sign-in", kSignsUp,
@@ -103,7 +86,7 @@ const std::vector<Step> kFriendSteps = {
 // A second player on a phone of their own asks account 1 to be friends, found by its id
 // in a second start, on the friend search the friend list's option button (the title bar's right end) opens.
 const std::vector<Step> kAskSteps = {
-    { "chat-10-second-player", registerAndSignIn("13900000072"),
+    { "chat-10-second-player", signUpScript("13900000072"),
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 2 signed in")) << c.world.log(); } },
 };
 

@@ -167,4 +167,23 @@ HostRun runHost(
     return run;
 }
 
+std::string signUpScript(const std::string& phone)
+{
+    return "waitfor btn_register\n"
+           "tap btn_register\nwait 0.5\n"
+           "tap register_page/reg_phone\ntype "
+        + phone
+        + "\n"
+          "tap register_page/btn_get_code\nwait 4\n"
+          "tap register_page/reg_code\ntype 246810\n"
+          "tap register_page/reg_password\ntype secret12\n"
+          "tap register_page/btn_reg\nwaitfor btn_first\n"
+          "tap btn_first\nwaitfor bottom_bar\nwait 1\n";
+}
+
+std::string signInScript()
+{
+    return "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\nwait 1\n";
+}
+
 } // namespace world::run

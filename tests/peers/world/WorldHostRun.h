@@ -55,4 +55,13 @@ struct HostRun {
 HostRun runHost(const fs::path& folder, const fs::path& writable, const std::string& script,
     const std::string& name = "host");
 
+// The host script's first lines of a run. They wait for the nodes the world's answers
+// bring, not for a number of frames, since a loaded machine's headless frames outrun them.
+// A new player: the code by the world's SMS (its fixed code), then the sign-in that the
+// registration starts once its box is closed; it ends in the lobby.
+std::string signUpScript(const std::string& phone);
+// A returning player through the login form, the start that loads the configuration
+// tables; it ends in the lobby.
+std::string signInScript();
+
 } // namespace world::run

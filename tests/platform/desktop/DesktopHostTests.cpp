@@ -128,6 +128,7 @@ TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
     ASSERT_TRUE(folder.isValid());
     writeFile(folder.file("missing.txt"), "tap page/no_such_button\n");
     writeFile(folder.file("bad.txt"), "wait soon\n");
+    writeFile(folder.file("never.txt"), "waitfor btn_sample 5\nwaitfor page/never_there 0.2\n");
     struct Case {
         const char* name;
         std::string arguments;
@@ -140,6 +141,8 @@ TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
             "no display" },
         { "missing node", "--headless --script '" + folder.file("missing.txt") + "'", "", 3,
             "script line 1: no node \"page/no_such_button\"" },
+        { "awaited node never comes", "--sample --headless --script '" + folder.file("never.txt") + "'", "",
+            3, "script line 2: no node \"page/never_there\" came within 0.2 s" },
         { "bad script", "--headless --script '" + folder.file("bad.txt") + "'", "", 3,
             "script line 1: wait needs" },
         { "no script file", "--headless --script '" + folder.file("none.txt") + "'", "", 4,
@@ -160,10 +163,11 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     std::string error;
     ASSERT_TRUE(
         desktop::parseScript("tap lobby/btn_ok\ntap 10.5, 20\n\n# note\ntype 你好 world\nkey return\n"
-                             "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n",
+                             "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
+                             "waitfor lobby/bar\nwaitfor lobby/bar 2.5\n",
             steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_FALSE(steps[0].atPoint);
     EXPECT_EQ(steps[0].text, "lobby/btn_ok");
     EXPECT_TRUE(steps[1].atPoint);
@@ -173,8 +177,13 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     EXPECT_EQ(steps[4].frames, 15); // whole frames of 1/60 s
     EXPECT_EQ(steps[5].frames, 3);
     EXPECT_EQ(steps[8].kind, desktop::ScriptStep::Kind::Release);
+    EXPECT_EQ(steps[10].kind, desktop::ScriptStep::Kind::WaitFor);
+    EXPECT_EQ(steps[10].text, "lobby/bar");
+    EXPECT_EQ(steps[10].seconds, 60); // real time, for answers from a peer
+    EXPECT_EQ(steps[11].seconds, 2.5);
 
-    const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot" };
+    const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
+        "waitfor a/b soon", "waitfor a/b 0" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
