@@ -146,11 +146,11 @@ void FrontEndServer::registerRecordHandlers()
         int lead[25] = {};
         lead[9] = k.voluntary;
         const int pairs[] = { k.voluntary, k.hands, k.preflopRaises, k.hands, k.showdownsWon, k.showdowns,
-            k.postflopAggressive, k.postflopCalls, k.postflopAggressive, k.postflopActions, k.sawFlop,
-            k.hands, k.showdowns, k.sawFlop };
+            k.sawFlop, k.hands, k.showdowns, k.sawFlop, k.postflopCalls, k.postflopActions,
+            k.postflopAggressive, k.postflopActions };
         std::copy(std::begin(pairs), std::end(pairs), lead + 11);
         const int tail[10] = { k.allIns, k.hands, k.smallBlindFolds, k.smallBlinds, k.bigBlindFolds,
-            k.bigBlinds, k.buttonVoluntary, k.buttons, k.won, k.hands };
+            k.bigBlinds, k.buttonVoluntary, k.buttons, k.blindVoluntary, k.smallBlinds + k.bigBlinds };
         m_server.send(c,
             frameWithDoubles(
                 0x100210,

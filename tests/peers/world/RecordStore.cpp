@@ -213,6 +213,7 @@ CareerCounts RecordStore::career(int account)
         c.bigBlindFolds += p.bigBlind && p.foldedBeforeFlop;
         c.buttons += p.button == p.seat;
         c.buttonVoluntary += p.button == p.seat && p.voluntary;
+        c.blindVoluntary += (p.smallBlind || p.bigBlind) && p.voluntary;
     }
     c.tables = static_cast<int>(tables.size());
     Query q(m_db, "SELECT IFNULL(SUM(buy_in), 0) FROM match_players WHERE account = ?");

@@ -57,6 +57,7 @@ struct CareerCounts {
     int bigBlindFolds = 0;
     int buttons = 0;
     int buttonVoluntary = 0;
+    int blindVoluntary = 0; // called or raised before the flop from a blind
 };
 
 // One baccarat bet with its round's settlement.

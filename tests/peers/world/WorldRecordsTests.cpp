@@ -322,14 +322,22 @@ TEST_F(WorldRecords, CareerCountsTheHandsPlayed)
     EXPECT_EQ(lead[9], voluntary) << "hands played voluntarily";
     EXPECT_GE(bringIn, 5000);
     EXPECT_DOUBLE_EQ(values[0], static_cast<double>(voluntary) / caller.hands);
-    // The style analysis's pairs: none counts more than it is counted over, except the
-    // aggression factor (bets and raises over calls).
+    // The style analysis's pairs: none counts more than it is counted over.
     for (int i = 11; i < 25; i += 2) {
         EXPECT_GE(lead[i], 0) << "lead " << i + 1;
-        if (i != 17) {
-            EXPECT_LE(lead[i], lead[i + 1]) << "lead " << i + 1;
-        }
+        EXPECT_LE(lead[i], lead[i + 1]) << "lead " << i + 1;
     }
+    // After the flop: the calls and every action, as the table broadcast them.
+    int calls = 0, actions = 0;
+    for (const auto& entry : caller.actions)
+        for (const Action& a : entry.second)
+            if (entry.first <= caller.hands && a.seat == caller.seat && a.street >= 2) {
+                calls += a.code == 1;
+                ++actions;
+            }
+    EXPECT_EQ(lead[21], calls);
+    EXPECT_EQ(lead[22], actions);
+    EXPECT_EQ(lead[24], actions);
     for (int i = 0; i < 10; i += 2) {
         EXPECT_GE(tail[i], 0);
         EXPECT_LE(tail[i], tail[i + 1]) << "tail " << i + 1;
