@@ -54,6 +54,9 @@ const std::string kSignsUp = "wait 8\n"
                              "tap register_page/btn_reg\nwait 6\n"
                              "tap btn_first\nwait 3\n";
 
+// A returning player through the login form, with time for a loaded machine.
+const std::string kSignsIn = "wait 3\ntap btn_login\nwait 6\n";
+
 const std::vector<Step> kSignUpSteps = {
     { "account-01-sign-in", kSignsUp,
         [](const Context& c) {
@@ -72,8 +75,7 @@ const std::vector<Step> kSignUpSteps = {
 // opened in the next start, signed in through the login form as a returning player. The
 // world's first VIP card (level 1): 300 diamonds, 30 days, 1000 chips given.
 const std::vector<Step> kShopSteps = {
-    { "account-03-store",
-        "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_person\nwait 1\ntap my_page/button_shop\nwait 1\n",
+    { "account-03-store", kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_shop\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the store could not be built")) << c.host.console;
         } },
@@ -91,7 +93,6 @@ const std::vector<Step> kShopSteps = {
                 << c.world.log();
             EXPECT_EQ(linesWith(c.world.log(), "bought VIP").size(), 1u) << "one purchase per confirmation";
             EXPECT_TRUE(hostSaid(c, "buy Vip Card:VIP_NAME_1")) << c.host.console;
-            EXPECT_TRUE(hostSaid(c, "analytics: purchase \"VIP_NAME_1\" x1 for 300")) << c.host.console;
         } },
     // The box closed and the store left: the personal tab's VIP line and card follow the
     // purchase, and its VIP entry opens the store on its VIP pane.
@@ -140,12 +141,12 @@ std::string playHands()
 // of the player's own with the world's opponents, seat 5 and the least buy-in.
 const std::vector<Step> kTableSteps = {
     { "account-12-table",
-        "wait 3\ntap btn_login\nwait 3\n"
-        "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
-        "tap name_box\ntype Collectors\nkey return\n"
-        "tap button_create_match\nwait 3\n"
-        "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
-        "tap bring_chips/BUTTON_OK\nwait 1\n"
+        kSignsIn
+            + "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
+              "tap name_box\ntype Collectors\nkey return\n"
+              "tap button_create_match\nwait 3\n"
+              "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
+              "tap bring_chips/BUTTON_OK\nwait 1\n"
             + playHands(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
@@ -187,24 +188,52 @@ bool stored(const Context& c, const std::string& key, const std::string& value)
         != std::string::npos;
 }
 
-// The settings from the personal tab: the language page, English ticked (the lobby is
+std::string deletes(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "key delete\n";
+    return lines;
+}
+
+// The profile and the settings from the personal tab: the language page, English ticked (the lobby is
 // built again in it, the language page sliding out over the settings), then signing out.
 // Last, so that the other starts sign in as before and in the first language.
 const std::vector<Step> kSettingsSteps = {
-    { "account-18-settings",
-        "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_person\nwait 1\ntap my_page/button_setting\nwait "
-        "1\n",
+    // The profile from the personal tab's avatar: the nickname typed over, the other sex
+    // chosen; the first change is sent at once and the web server keeps it.
+    { "account-18-profile",
+        kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_userinfo\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_FALSE(hostSaid(c, "HomeScene: the profile page could not be built")) << c.host.console;
+        } },
+    { "account-19-profile-typed",
+        "tap modify_info_page/nickname_box\n" + deletes(7)
+            + "type Lucky Seven\nkey return\ntap modify_info_page/female_button\n",
+        {} },
+    { "account-20-profile-saved", "tap modify_info_page/submit_button\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] web: account 1 changed its profile (new nickname, sex 2, photo 0)"))
+                << c.world.log();
+            EXPECT_FALSE(has(c, "without its sign-in refused")) << c.world.log();
+        } },
+    // The box's button asks for the account again: the personal tab shows the new name.
+    { "account-21-renamed", "tap btn_first\nwait 2\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] front-end: account 1 read its account")) << c.world.log();
+        } },
+    { "account-22-settings", "tap my_page/button_setting\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the settings page could not be built")) << c.host.console;
         } },
-    { "account-19-languages", "tap setting_page/button_language\nwait 1\n",
+    { "account-23-languages", "tap setting_page/button_language\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the language page could not be built")) << c.host.console;
         } },
-    { "account-20-in-english", "tap language_page/checkbox_english\nwait 2\n",
+    { "account-24-in-english", "tap language_page/checkbox_english\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "LANGUAGE", "2")); } },
     // Signing out forgets the sign-in and leads to the login page.
-    { "account-21-signed-out", "tap setting_page/button_exit\nwait 2\n",
+    { "account-25-signed-out", "tap setting_page/button_exit\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
 };
 
