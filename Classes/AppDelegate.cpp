@@ -6,6 +6,7 @@
 #include "SceneSwitcher.h"
 #include "Scenes/Game/GameData.h"
 #include "Scenes/Game/GameMsgIds.h"
+#include "Scenes/Game/MatchApplyLitstPage.h"
 #include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/Home/AccountPageLinks.h"
 #include "Scenes/Home/ClubData.h"
@@ -144,6 +145,8 @@ void AppDelegate::linkLobby()
             chooser->setAreaChooseCall(std::move(pick));
         return chooser;
     };
+    AccountPageLinks::makeMatchApplyListPage
+        = []() -> TitleWithBackLayer* { return MatchApplyLitstPage::create(); };
     linkRecordPages();
     linkSettlePages();
     HomeData::getInstance();

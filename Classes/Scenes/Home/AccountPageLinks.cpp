@@ -4,6 +4,7 @@
 
 std::function<engine::Node*(const std::string&, AccountPageLinks::AreaPick)>
     AccountPageLinks::makeAreaChooser;
+std::function<TitleWithBackLayer*()> AccountPageLinks::makeMatchApplyListPage;
 
 engine::Node* AccountPageLinks::MakeAreaChooser(const std::string& background, AreaPick pick)
 {
@@ -13,7 +14,16 @@ engine::Node* AccountPageLinks::MakeAreaChooser(const std::string& background, A
     return nullptr;
 }
 
+TitleWithBackLayer* AccountPageLinks::MakeMatchApplyListPage()
+{
+    if (makeMatchApplyListPage)
+        return makeMatchApplyListPage();
+    engine::log("AccountPageLinks: no chip application list to make");
+    return nullptr;
+}
+
 void AccountPageLinks::reset()
 {
     makeAreaChooser = nullptr;
+    makeMatchApplyListPage = nullptr;
 }

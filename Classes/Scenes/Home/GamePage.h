@@ -79,6 +79,12 @@ public:
     {
         m_createBaccarat = std::move(callback);
     }
+    // The player's own matches; stored, and called by nothing on this page.
+    void setshowMyMatchListPageBtnCallback(std::function<void()> callback)
+    {
+        m_showMyMatches = std::move(callback);
+    }
+    bool hasMyMatchListPageCallback() const { return static_cast<bool>(m_showMyMatches); }
     void onClickedJoin(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // A typed invitation code: six characters that read back as the same decimal number.
@@ -118,6 +124,7 @@ private:
     std::function<void()> m_newPrivate;
     std::function<void()> m_newPublic;
     std::function<void()> m_createBaccarat;
+    std::function<void()> m_showMyMatches;
     MessageListeners m_listeners;
     size_t m_reloads = 0;
 };

@@ -39,6 +39,7 @@ class ClubMemberPage;
 class UserCareerRecordPage;
 class CashPage;
 class MyMatchListPage;
+class TitleWithBackLayer;
 class UIMyPage;
 class MyGamesPage;
 class StorePage;
@@ -157,6 +158,8 @@ public:
     void showMyGamePage();
     // The player's own matches by day; the games tab stores the way to it and never calls it.
     void showMyMatchListPage();
+    // The pending chip applications of the player's matches (the table's application list).
+    void showMatchApplyListPage();
     void showCareerPage();
     void showUserPreferenceAnalysisPage(const tagAccountStatistic& statistic);
     void showRecordDetailPage(long long billId);
@@ -269,6 +272,7 @@ private:
     MyGamesPage* m_myGamesPage = nullptr;
     CashPage* m_cashPage = nullptr;
     MyMatchListPage* m_myMatchListPage = nullptr;
+    TitleWithBackLayer* m_matchApplyListPage = nullptr;
     StorePage* m_storePage = nullptr;
     SettingPage* m_settingPage = nullptr;
     LanguageChoosePage* m_languagePage = nullptr;

@@ -1,12 +1,15 @@
 // The lobby scene's account pages: the personal tab, made once with its ten entries bound
-// to the lobby's page operations, the collected hands with their replay, the store and the
-// cash-out page.
+// to the lobby's page operations, the collected hands with their replay, the store, the
+// cash-out page and the player's own matches with the chip applications behind them.
 #include "Scenes/Home/HomeScene.h"
 
+#include "Scenes/Home/AccountPageLinks.h"
 #include "Scenes/Home/CashPage.h"
 #include "Scenes/Home/MyGamesPage.h"
+#include "Scenes/Home/MyMatchListPage.h"
 #include "Scenes/Home/StorePage.h"
 #include "Scenes/Home/UIMyPage.h"
+#include "common/TitleWithBackLayer.h"
 
 #include "engine/base/Console.h"
 
@@ -89,4 +92,38 @@ void HomeScene::showCashPage()
     m_cashPage->setLocalZOrder(kZSubPage);
     m_cashPage->setBackBtnVisibale(true);
     m_cashPage->show();
+}
+
+// Stored by the games tab, which never calls it.
+void HomeScene::showMyMatchListPage()
+{
+    recordPage("showMyMatchListPage", kZSubPage);
+    if (!m_myMatchListPage) {
+        m_myMatchListPage = MyMatchListPage::create();
+        if (!m_myMatchListPage) {
+            engine::log("HomeScene: the my-matches page could not be built");
+            return;
+        }
+        m_myMatchListPage->setName("my_match_list_page");
+        m_myMatchListPage->setShowBillDetialCallback(
+            [this](long long billId) { showRecordDetailPage(billId); });
+        addChild(m_myMatchListPage, kZSubPage);
+        m_myMatchListPage->setShowMatchListPageCallback([this] { showMatchApplyListPage(); });
+    }
+    m_myMatchListPage->setLocalZOrder(kZSubPage);
+    m_myMatchListPage->show();
+}
+
+void HomeScene::showMatchApplyListPage()
+{
+    recordPage("showMatchApplyListPage", kZSubPage);
+    if (!m_matchApplyListPage) {
+        m_matchApplyListPage = AccountPageLinks::MakeMatchApplyListPage();
+        if (!m_matchApplyListPage)
+            return;
+        m_matchApplyListPage->setName("match_apply_list_page");
+        addChild(m_matchApplyListPage, kZSubPage);
+    }
+    m_matchApplyListPage->setLocalZOrder(kZSubPage);
+    m_matchApplyListPage->show();
 }

@@ -128,6 +128,7 @@ void HomeScene::showGamePage()
             [this] { showCreateGamePage(1, static_cast<int>(UserData::getInstance()->getAccountID())); });
         m_gamePage->setNewPublicMatchBtnCallback([this] { checkPublicMatch(); });
         m_gamePage->setCreateBaccaratPageCallback([this] { showCreateBaccaratPage(); });
+        m_gamePage->setshowMyMatchListPageBtnCallback([this] { showMyMatchListPage(); });
         addChild(m_gamePage, kZTabPage);
     }
     m_gamePage->show();
