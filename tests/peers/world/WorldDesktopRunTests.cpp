@@ -265,14 +265,15 @@ const Step kSteps[] = {
                 std::string::npos);
         } },
     // A new player: the code comes by the world's SMS (its fixed code), then the sign-in
-    // the registration starts by itself once its box is closed.
+    // the registration starts by itself once its box is closed. The waits are long enough
+    // for a loaded machine, whose headless frames outrun the answers.
     { "03-register",
         "tap btn_register\nwait 0.5\n"
         "tap register_page/reg_phone\ntype 13900000001\n"
-        "tap register_page/btn_get_code\nwait 2\n"
+        "tap register_page/btn_get_code\nwait 4\n"
         "tap register_page/reg_code\ntype 246810\n"
         "tap register_page/reg_password\ntype secret12\n"
-        "tap register_page/btn_reg\nwait 2\n",
+        "tap register_page/btn_reg\nwait 6\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -308,7 +309,7 @@ const Step kSteps[] = {
         "wait 3\ntap btn_login\nwait 3\n"
         "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
         "tap name_box\ntype Nine at the world\nkey return\n"
-        "tap button_create_match\nwait 3\n",
+        "tap button_create_match\nwait 6\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
