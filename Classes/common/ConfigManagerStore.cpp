@@ -16,15 +16,16 @@ bool readProduct(const rapidjson::Value& row, ProductCfg& product, std::string& 
 {
     std::string goodsType, id, num, price;
     if (!configjson::getString(row, "GoodsType", goodsType) || !configjson::getString(row, "ID", id)
-        || !configjson::getString(row, "Name", product.Name)
-        || !configjson::getString(row, "Icon", product.Icon) || !configjson::getString(row, "Num", num)
-        || !configjson::getString(row, "Price", price) || !configjson::getString(row, "Des", product.Des)
+        || !configjson::getString(row, "Name", product.name)
+        || !configjson::getString(row, "Icon", product.icon) || !configjson::getString(row, "Num", num)
+        || !configjson::getString(row, "Price", price)
+        || !configjson::getString(row, "Des", product.description)
         || !configjson::getString(row, "Platform", platform))
         return false;
-    product.GoodsType = configjson::leadingInt(goodsType);
-    product.ID = configjson::leadingInt(id);
-    product.Num = configjson::leadingInt(num);
-    product.Price = configjson::leadingFloat(price);
+    product.goodsType = configjson::leadingInt(goodsType);
+    product.productId = configjson::leadingInt(id);
+    product.amount = configjson::leadingInt(num);
+    product.price = configjson::leadingFloat(price);
     return true;
 }
 
@@ -40,19 +41,19 @@ bool getFlag(const rapidjson::Value& row, const char* member, bool& out)
 // The ten fixed members, then the three whose names are texts of the current column.
 bool readVipLevel(const rapidjson::Value& row, VipCfg& vip)
 {
-    if (!configjson::getInt(row, "ID", vip.ID) || !configjson::getString(row, "NAME", vip.NAME)
-        || !configjson::getInt(row, "CREATE_CLUB_CNT", vip.CREATE_CLUB_CNT)
-        || !configjson::getInt(row, "JOIN_CLUB_CNT", vip.JOIN_CLUB_CNT)
-        || !configjson::getInt(row, "CREATE_MATCH_CNT", vip.CREATE_MATCH_CNT)
-        || !getFlag(row, "CREATE_VIP_MATCH", vip.CREATE_VIP_MATCH)
-        || !getFlag(row, "READ_DETAIL", vip.READ_DETAIL)
-        || !configjson::getInt(row, "GIVE_CHIPS", vip.GIVE_CHIPS)
-        || !configjson::getInt(row, "PRICE", vip.PRICE) || !configjson::getInt(row, "DAYS", vip.DAYS))
+    if (!configjson::getInt(row, "ID", vip.vipId) || !configjson::getString(row, "NAME", vip.name)
+        || !configjson::getInt(row, "CREATE_CLUB_CNT", vip.createClubCount)
+        || !configjson::getInt(row, "JOIN_CLUB_CNT", vip.joinClubCount)
+        || !configjson::getInt(row, "CREATE_MATCH_CNT", vip.createMatchCount)
+        || !getFlag(row, "CREATE_VIP_MATCH", vip.createVipMatch)
+        || !getFlag(row, "READ_DETAIL", vip.readDetail)
+        || !configjson::getInt(row, "GIVE_CHIPS", vip.giveChips)
+        || !configjson::getInt(row, "PRICE", vip.price) || !configjson::getInt(row, "DAYS", vip.days))
         return false;
     TextTable* texts = TextTable::getInstance();
-    return configjson::getInt(row, texts->getTextByID("VIP_level").c_str(), vip.level)
-        && configjson::getInt(row, texts->getTextByID("friend_upbound").c_str(), vip.friendLimit)
-        && configjson::getInt(row, texts->getTextByID("collect_game_count").c_str(), vip.collectGameLimit);
+    return configjson::getInt(row, texts->getTextByID("VIP_level").c_str(), vip.vipLevel)
+        && configjson::getInt(row, texts->getTextByID("friend_upbound").c_str(), vip.friendUpbound)
+        && configjson::getInt(row, texts->getTextByID("collect_game_count").c_str(), vip.collectGameCount);
 }
 
 // A row lacking a member, or holding one of another type, is no gift at all: half a gift
@@ -88,7 +89,7 @@ void ConfigManager::parseStoreCfg()
         std::string platform;
         if (!readProduct(row, product, platform) || platform != kStorePlatform)
             continue;
-        if (product.GoodsType == kDiamondGoodsType)
+        if (product.goodsType == kDiamondGoodsType)
             m_diamondProducts.push_back(std::move(product));
         else
             m_chipsProducts.push_back(std::move(product));
@@ -113,7 +114,7 @@ VipCfg ConfigManager::getCurrentVIPCfg() const
 {
     const int grade = UserData::getInstance()->GetVipLevel();
     for (const VipCfg& vip : m_vipLevels) {
-        if (vip.level == grade)
+        if (vip.vipLevel == grade)
             return vip;
     }
     return VipCfg();

@@ -92,32 +92,34 @@ struct EmoteCfg {
 
 // --- store, VIP and gifts -----------------------------------------------------------------
 
-// One store product; GoodsType 1 is bought as diamonds, every other type as chips.
+// One store product ("StoreCfg.json"); goodsType 1 is bought as diamonds, every other type
+// as chips.
 struct ProductCfg {
-    int GoodsType = 0;
-    int ID = 0;
-    std::string Name;
-    std::string Icon;
-    int Num = 0; // the amount bought
-    float Price = 0;
-    std::string Des;
+    int goodsType = 0; // "GoodsType"
+    int productId = 0; // "ID", carried by the purchase request
+    std::string name; // "Name"
+    std::string icon; // "Icon"
+    int amount = 0; // "Num", the amount bought
+    float price = 0; // "Price"
+    std::string description; // "Des"
 };
 
-// One VIP level with the quotas and rights it grants.
+// One VIP level ("VipCfg.json") with the quotas and rights it grants; the last three are
+// read under the members the text table names.
 struct VipCfg {
-    int ID = 0;
-    std::string NAME;
-    int CREATE_CLUB_CNT = 0;
-    int JOIN_CLUB_CNT = 0;
-    int CREATE_MATCH_CNT = 0;
-    bool CREATE_VIP_MATCH = false;
-    bool READ_DETAIL = false;
-    int GIVE_CHIPS = 0;
-    int PRICE = 0;
-    int DAYS = 0;
-    int level = 0; // the player's VIP grade this row describes
-    int collectGameLimit = 0; // collected hands
-    int friendLimit = 0;
+    int vipId = 0; // "ID", carried by the purchase request
+    std::string name; // "NAME", a text id
+    int createClubCount = 0; // "CREATE_CLUB_CNT"
+    int joinClubCount = 0; // "JOIN_CLUB_CNT"
+    int createMatchCount = 0; // "CREATE_MATCH_CNT"
+    bool createVipMatch = false; // "CREATE_VIP_MATCH"
+    bool readDetail = false; // "READ_DETAIL"
+    int giveChips = 0; // "GIVE_CHIPS"
+    int price = 0; // "PRICE", in diamonds
+    int days = 0; // "DAYS"
+    int vipLevel = 0; // the text of "VIP_level": the player's VIP grade this row describes
+    int collectGameCount = 0; // the text of "collect_game_count": hands the level may collect
+    int friendUpbound = 0; // the text of "friend_upbound": friends the level may have
 };
 
 // One gift sent at the table; name is already in the language of the last read.

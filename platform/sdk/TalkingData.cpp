@@ -1,6 +1,7 @@
 // Records the analytics calls in place of sending them.
 #include "sdk/TalkingData.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -38,6 +39,28 @@ void TDCCTalkingDataGA::onStart(const char* appKey, const char* channelId)
     call.name = "onStart";
     call.text = textOf(appKey);
     call.channel = textOf(channelId);
+    sdk::TalkingDataRecorder::record(std::move(call));
+}
+
+void TDCCTalkingDataGA::onEvent(const char* eventId, const std::map<std::string, std::string>* parameters)
+{
+    sdk::TalkingDataCall call;
+    call.name = "onEvent";
+    call.text = textOf(eventId);
+    if (parameters) {
+        call.parameters = *parameters;
+        call.hasParameters = true;
+    }
+    sdk::TalkingDataRecorder::record(std::move(call));
+}
+
+void TDCCItem::onPurchase(const char* item, int itemNumber, double priceInVirtualCurrency)
+{
+    sdk::TalkingDataCall call;
+    call.name = "onPurchase";
+    call.text = textOf(item);
+    call.number = itemNumber;
+    call.price = priceInVirtualCurrency;
     sdk::TalkingDataRecorder::record(std::move(call));
 }
 
@@ -96,6 +119,15 @@ void TalkingDataRecorder::clear()
 {
     std::lock_guard<std::mutex> lock(recordMutex());
     recorded().clear();
+}
+
+void TalkingDataRecorder::erase(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(recordMutex());
+    std::vector<TalkingDataCall>& calls = recorded();
+    calls.erase(
+        std::remove_if(calls.begin(), calls.end(), [&](const TalkingDataCall& c) { return c.name == name; }),
+        calls.end());
 }
 
 void TalkingDataRecorder::record(TalkingDataCall call)

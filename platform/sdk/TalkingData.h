@@ -3,6 +3,7 @@
 // the SDK hands it out. Any thread.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ public:
     // The Java virtual machine the SDK's Java half runs in (opaque here).
     static void setJavaVM(void* javaVM);
     static void onStart(const char* appKey, const char* channelId);
+    // A named event, with its text parameters or none (null).
+    static void onEvent(const char* eventId, const std::map<std::string, std::string>* parameters = nullptr);
+};
+
+// Purchases of items paid with the game's own currency.
+class TDCCItem {
+public:
+    static void onPurchase(const char* item, int itemNumber, double priceInVirtualCurrency);
 };
 
 class TDCCAccount {
@@ -37,10 +46,15 @@ namespace sdk {
 const char* talkingDataAppKey();
 
 struct TalkingDataCall {
-    std::string name; // "setJavaVM", "onStart", "setAccount", "setAccountName", "setGender"
-    std::string text; // the key, id or name ("" for the others)
+    // "setJavaVM", "onStart", "setAccount", "setAccountName", "setGender", "onEvent",
+    // "onPurchase"
+    std::string name;
+    std::string text; // the key, id, name, event or item ("" for the others)
     std::string channel; // onStart's channel
-    int number = 0; // setGender's value
+    int number = 0; // setGender's value, onPurchase's count
+    double price = 0; // onPurchase's price
+    std::map<std::string, std::string> parameters; // onEvent's
+    bool hasParameters = false; // onEvent was given a map (perhaps empty)
     const void* object = nullptr; // the VM, or the account object acted on
 };
 
@@ -49,6 +63,8 @@ public:
     static std::vector<TalkingDataCall> calls();
     static size_t count(const std::string& name);
     static void clear();
+    // Forgets the calls of that name only.
+    static void erase(const std::string& name);
     static void record(TalkingDataCall call);
 };
 

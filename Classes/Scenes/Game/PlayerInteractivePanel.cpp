@@ -262,7 +262,7 @@ void PlayerInteractivePanel::onStatistic(const tagAccountStatistic* statistic)
 void PlayerInteractivePanel::onAnalysisButton()
 {
     if (m_ownProfile) {
-        if (ConfigManager::getInstance()->getCurrentVIPCfg().READ_DETAIL)
+        if (ConfigManager::getInstance()->getCurrentVIPCfg().readDetail)
             showUserPreferencePage();
         else
             ui::showSystemBox(text("GAME_PLAYER_NO_VIP"), "");

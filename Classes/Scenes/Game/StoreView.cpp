@@ -100,11 +100,11 @@ void ProductCell::initUI()
 void ProductCell::updateInfo(const ProductCfg& product)
 {
     if (m_icon)
-        m_icon->setTexture(product.Icon);
+        m_icon->setTexture(product.icon);
     if (m_name)
-        m_name->setString(product.Name);
+        m_name->setString(product.name);
     if (m_description)
-        m_description->setString(product.Des);
+        m_description->setString(product.description);
     if (m_diamond)
         m_diamond->setVisible(false);
     // The row's price: the whole diamonds the purchase asks for.
@@ -220,7 +220,7 @@ bool StoreView::onKeyReleased()
 
 std::optional<int> StoreView::priceInDiamonds(const ProductCfg& product)
 {
-    const float price = product.Price;
+    const float price = product.price;
     if (!std::isfinite(price) || price < 0 || price >= static_cast<float>(INT_MAX))
         return std::nullopt;
     return static_cast<int>(price);
@@ -229,11 +229,11 @@ std::optional<int> StoreView::priceInDiamonds(const ProductCfg& product)
 std::string StoreView::confirmText(const ProductCfg& product)
 {
     TextTable* texts = TextTable::getInstance();
-    std::string name = texts->getTextByID(product.Name);
+    std::string name = texts->getTextByID(product.name);
     // NOTE: a product named by its own words rather than a text id keeps its words, not
     // the table's "@...@" mark for a missing id.
-    if (name == "@" + product.Name + "@")
-        name = product.Name;
+    if (name == "@" + product.name + "@")
+        name = product.name;
     const std::optional<int> price = priceInDiamonds(product);
     return formatText("是否花费“%s钻石”购买“%s”?", price ? std::to_string(*price) : std::string("?"), name);
 }
@@ -268,10 +268,10 @@ void StoreView::tableCellTouched(engine::extension::TableView*, engine::extensio
     const ProductCfg product = products[static_cast<size_t>(cell->getIdx())];
     const std::optional<int> price = priceInDiamonds(product);
     if (!price) {
-        engine::log("StoreView: product %d has no price in whole diamonds", product.ID);
+        engine::log("StoreView: product %d has no price in whole diamonds", product.productId);
         return;
     }
-    const int id = product.ID;
+    const int id = product.productId;
     const int diamonds = *price;
     ui::showBox({ confirmText(product), "取消", {}, "确定",
         [id, diamonds] { HomeData::getInstance()->RequestBuyDiamoond(id, diamonds); } });

@@ -1,37 +1,38 @@
 #include "Scenes/Home/AnalyticsReports.h"
 
-#include "engine/base/Console.h"
+#include "sdk/TalkingData.h"
 
 namespace analytics {
 
 namespace {
-std::vector<Report>& made()
-{
-    static std::vector<Report> list;
-    return list;
-}
+constexpr const char* kPurchase = "onPurchase";
+constexpr const char* kEvent = "onEvent";
 } // namespace
 
 void onPurchase(const std::string& item, int count, double price)
 {
-    engine::log("analytics: purchase \"%s\" x%d for %g", item.c_str(), count, price);
-    made().push_back(Report { "onPurchase", item, count, price, {} });
+    TDCCItem::onPurchase(item.c_str(), count, price);
 }
 
 void onEvent(const std::string& name, const std::map<std::string, std::string>& parameters)
 {
-    engine::log("analytics: event \"%s\"", name.c_str());
-    made().push_back(Report { "onEvent", name, 0, 0, parameters });
+    TDCCTalkingDataGA::onEvent(name.c_str(), parameters.empty() ? nullptr : &parameters);
 }
 
 std::vector<Report> reports()
 {
-    return made();
+    std::vector<Report> made;
+    for (const sdk::TalkingDataCall& call : sdk::TalkingDataRecorder::calls())
+        if (call.name == kPurchase || call.name == kEvent)
+            made.push_back(Report { call.name, call.text, call.name == kPurchase ? call.number : 0,
+                call.price, call.parameters });
+    return made;
 }
 
 void clearReports()
 {
-    made().clear();
+    sdk::TalkingDataRecorder::erase(kPurchase);
+    sdk::TalkingDataRecorder::erase(kEvent);
 }
 
 } // namespace analytics

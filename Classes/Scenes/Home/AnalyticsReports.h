@@ -1,7 +1,7 @@
-// The analytics reports the data models make of purchases paid with diamonds and of named
-// events. NOTE: the headless analytics facade has no item purchase or named-event call yet;
-// until it has (TDCCItem::onPurchase, TDCCTalkingDataGA::onEvent), the reports are written
-// to the console and kept here in order, and only this file changes when it gains them.
+// The analytics reports the application makes of purchases paid with diamonds and of named
+// events, handed to the analytics SDK's facade (TDCCItem::onPurchase,
+// TDCCTalkingDataGA::onEvent; platform/sdk). An empty parameter map is an event without
+// parameters.
 #pragma once
 
 #include <map>
@@ -21,7 +21,7 @@ struct Report {
 void onPurchase(const std::string& item, int count, double price);
 void onEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
 
-// Tests: what was reported since the last clear.
+// Tests: the purchases and events the facade received since the last clear, in order.
 std::vector<Report> reports();
 void clearReports();
 

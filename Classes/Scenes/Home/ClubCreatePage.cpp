@@ -148,7 +148,7 @@ void ClubCreatePage::UpDatePage()
     TextTable* texts = TextTable::getInstance();
     const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
     m_canCreateText->setString(formatText(texts->getTextByID("club_can_create_club"),
-        vip.CREATE_CLUB_CNT - ClubData::getInstance()->getCreatedClubMatchCnt()));
+        vip.createClubCount - ClubData::getInstance()->getCreatedClubMatchCnt()));
     m_nameBox->setText("");
     m_chosenCity = -1;
     m_cityTip->setString(texts->getTextByID("club_city_not_null"));

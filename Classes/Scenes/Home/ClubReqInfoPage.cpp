@@ -174,7 +174,7 @@ void ClubReqInfoPage::updateClubLevelUI(int level)
 void ClubReqInfoPage::apply(int clubId)
 {
     const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
-    if (vip.JOIN_CLUB_CNT < ClubData::getInstance()->getJoinedClubMatchCnt()) {
+    if (vip.joinClubCount < ClubData::getInstance()->getJoinedClubMatchCnt()) {
         ui::showTextBox("club_req_joined_club_limit", "create_club_err_msg_btn");
         return;
     }

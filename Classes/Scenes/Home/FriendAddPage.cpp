@@ -128,7 +128,7 @@ void FriendSearchCell::onAdd()
 {
     HomeData* home = HomeData::getInstance();
     const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
-    if (home->GetFriendList().size() >= static_cast<unsigned int>(vip.friendLimit)) {
+    if (home->GetFriendList().size() >= static_cast<unsigned int>(vip.friendUpbound)) {
         ui::showBox({ text("FRIENDADD_ADDFAILED"), text("FRIENDADD_SURE") });
         return;
     }

@@ -375,7 +375,7 @@ engine::extension::TableViewCell* FriendListPage::tableCellAtIndex(TableView* ta
     if (idx == special + 1) {
         const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
         cell->showHeader(formatText(texts->getTextByID("FRIENDLIST_NORMAL"),
-            static_cast<int>(m_normalFriends.size()), vip.friendLimit));
+            static_cast<int>(m_normalFriends.size()), vip.friendUpbound));
         return cell;
     }
     const FriendCellInfo& row = idx <= special ? m_specialFriends[static_cast<size_t>(idx - 1)]

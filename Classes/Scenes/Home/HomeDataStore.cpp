@@ -91,9 +91,9 @@ void HomeData::ResponseBuyVIP(engine::EventCustom* event)
         log_string_safe("log_error.txt", kModel, nullptr, "VIP level %d has no configuration row", level);
     const VipCfg row = known ? rows[static_cast<size_t>(level)] : VipCfg();
     if (known)
-        analytics::onPurchase(row.NAME, 1, row.PRICE);
+        analytics::onPurchase(row.name, 1, row.price);
     showOkBox("VIP_BUYED");
     if (known)
         analytics::onEvent(
-            fmtstr("Buy Vip(%s) Get Chips", row.NAME), { { "Get Chips", fmtstr("%d", row.GIVE_CHIPS) } });
+            fmtstr("Buy Vip(%s) Get Chips", row.name), { { "Get Chips", fmtstr("%d", row.giveChips) } });
 }

@@ -80,7 +80,7 @@ void HomeScene::showClubCreatePage()
 {
     const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
     const size_t clubs = HomeData::getInstance()->getClubList().size();
-    if (clubs < static_cast<size_t>(static_cast<unsigned int>(vip.CREATE_CLUB_CNT))) {
+    if (clubs < static_cast<size_t>(static_cast<unsigned int>(vip.createClubCount))) {
         if (!ensurePage(this, m_clubCreatePage, "club_create_page", kZSubPage))
             return;
         m_clubCreatePage->setShowCitySelectPageCallback(

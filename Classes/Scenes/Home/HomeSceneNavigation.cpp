@@ -461,7 +461,7 @@ void HomeScene::reshowLanguageChoose()
 void HomeScene::checkPublicMatch()
 {
     const VipCfg vip = ConfigManager::getInstance()->getCurrentVIPCfg();
-    if (vip.CREATE_VIP_MATCH) {
+    if (vip.createVipMatch) {
         showCreateGamePage(2, static_cast<int>(UserData::getInstance()->getAccountID()));
         return;
     }

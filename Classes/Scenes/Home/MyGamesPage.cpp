@@ -321,7 +321,7 @@ void MyGamesPage::updateTitles()
     if (!m_optionButton)
         return;
     const long count = static_cast<long>(HomeData::getInstance()->getCollectedInningList().size());
-    const int limit = ConfigManager::getInstance()->getCurrentVIPCfg().collectGameLimit;
+    const int limit = ConfigManager::getInstance()->getCurrentVIPCfg().collectGameCount;
     m_optionButton->setTitleText(std::to_string(count) + "/" + std::to_string(limit));
 }
 

@@ -251,7 +251,7 @@ void UserCareerRecordPage::showStatistic(const tagAccountStatistic& statistic)
 void UserCareerRecordPage::onAnalysisButton()
 {
     if (showsViewer()) {
-        if (ConfigManager::getInstance()->getCurrentVIPCfg().READ_DETAIL)
+        if (ConfigManager::getInstance()->getCurrentVIPCfg().readDetail)
             openAnalysis();
         else
             ui::showSystemBox(textOf("club_member_info_page_need_vip_msg_box"), std::string());

@@ -134,12 +134,12 @@ bool VIPPurchasePage::init()
     }
     for (size_t i = 0; i < m_levels.size() && i < static_cast<size_t>(VipCellData::kLevels); ++i) {
         const VipCfg& level = m_levels[i];
-        m_rows[0].values[i] = level.CREATE_CLUB_CNT;
-        m_rows[1].values[i] = level.JOIN_CLUB_CNT;
-        m_rows[2].values[i] = level.CREATE_MATCH_CNT;
-        m_rows[3].values[i] = level.CREATE_VIP_MATCH ? 1 : 0;
-        m_rows[4].values[i] = level.READ_DETAIL ? 1 : 0;
-        m_rows[5].values[i] = level.GIVE_CHIPS;
+        m_rows[0].values[i] = level.createClubCount;
+        m_rows[1].values[i] = level.joinClubCount;
+        m_rows[2].values[i] = level.createMatchCount;
+        m_rows[3].values[i] = level.createVipMatch ? 1 : 0;
+        m_rows[4].values[i] = level.readDetail ? 1 : 0;
+        m_rows[5].values[i] = level.giveChips;
     }
     initUI();
     initEvent();
@@ -158,7 +158,7 @@ void VIPPurchasePage::showCardPrice(int card)
 {
     const VipCfg* entry = cardEntry(card);
     if (m_price)
-        m_price->setString(entry ? std::to_string(entry->PRICE) : std::string());
+        m_price->setString(entry ? std::to_string(entry->price) : std::string());
 }
 
 void VIPPurchasePage::initUI()
@@ -190,9 +190,9 @@ void VIPPurchasePage::initUI()
         card->setVisible(entry != nullptr);
         card->setEnabled(entry != nullptr);
         if (price)
-            price->setString(entry ? std::to_string(entry->PRICE) : std::string());
+            price->setString(entry ? std::to_string(entry->price) : std::string());
         if (days)
-            days->setString(entry ? formatText(text("STORE_VIP_TIME_FORMAT"), entry->DAYS) : std::string());
+            days->setString(entry ? formatText(text("STORE_VIP_TIME_FORMAT"), entry->days) : std::string());
     }
     m_price = getUINode<engine::ui::Text>(root, "TEXT_DIAMOND");
     m_buy = getUINode<engine::ui::Button>(root, "BUTTON_BUY");
@@ -236,15 +236,15 @@ void VIPPurchasePage::onTouchPurchase(engine::Ref*, engine::ui::Widget::TouchEve
         return;
     }
     const VipCfg entry = *chosen;
-    const std::string message = formatText(text("STORE_BUYVIP_NOTE"), entry.PRICE, text(entry.NAME.c_str()));
+    const std::string message = formatText(text("STORE_BUYVIP_NOTE"), entry.price, text(entry.name.c_str()));
     ui::showBox({ message, text("STORE_BUYVIP_NOTE_CANCEL"), {}, text("STORE_BUYVIP_NOTE_OK"), [this, entry] {
                      if (m_purchaseAwaited) {
                          engine::log("VIPPurchasePage: a VIP purchase awaits its answer; not sent again");
                          return;
                      }
-                     engine::log("buy Vip Card:%s", entry.NAME.c_str());
+                     engine::log("buy Vip Card:%s", entry.name.c_str());
                      m_purchaseAwaited = true;
-                     HomeData::getInstance()->RequestBuyVip(entry.ID);
+                     HomeData::getInstance()->RequestBuyVip(entry.vipId);
                  } });
 }
 

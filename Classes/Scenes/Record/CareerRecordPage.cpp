@@ -100,7 +100,7 @@ void CareerRecordPage::refreshUiData()
 
 void CareerRecordPage::onAnalysisButton()
 {
-    if (ConfigManager::getInstance()->getCurrentVIPCfg().READ_DETAIL) {
+    if (ConfigManager::getInstance()->getCurrentVIPCfg().readDetail) {
         HomeData::getInstance()->RequestStaticCostReQ(
             STATISTIC_COST_OWN, static_cast<int>(UserData::getInstance()->getAccountID()));
         return;

@@ -61,7 +61,7 @@ protected:
     {
         std::vector<int> ids;
         for (const ProductCfg& p : products)
-            ids.push_back(p.ID);
+            ids.push_back(p.productId);
         return ids;
     }
 };
@@ -87,17 +87,17 @@ TEST_F(StoreTest, ProductsOfThisPlatformSplitIntoDiamondsAndChips)
     EXPECT_EQ(idsOf(manager->getDiamondStoreCfg()), (std::vector<int> { 11, 14 }));
     EXPECT_EQ(idsOf(manager->getChipsStoreCfg()), (std::vector<int> { 21, 31 }));
     const ProductCfg& first = manager->getDiamondStoreCfg()[0];
-    EXPECT_EQ(first.GoodsType, 1);
-    EXPECT_EQ(first.Name, "n11");
-    EXPECT_EQ(first.Icon, "i11.png");
-    EXPECT_EQ(first.Num, 60);
-    EXPECT_FLOAT_EQ(first.Price, 6.5f);
-    EXPECT_EQ(first.Des, "d11");
-    EXPECT_EQ(manager->getChipsStoreCfg()[0].Num, 1000) << "the digits before the letters";
-    EXPECT_EQ(manager->getChipsStoreCfg()[1].GoodsType, 3);
-    EXPECT_FLOAT_EQ(manager->getChipsStoreCfg()[1].Price, 0.0f) << "no number in the text";
-    EXPECT_EQ(manager->getDiamondStoreCfg()[1].Num, 0);
-    EXPECT_FLOAT_EQ(manager->getDiamondStoreCfg()[1].Price, 100.0f);
+    EXPECT_EQ(first.goodsType, 1);
+    EXPECT_EQ(first.name, "n11");
+    EXPECT_EQ(first.icon, "i11.png");
+    EXPECT_EQ(first.amount, 60);
+    EXPECT_FLOAT_EQ(first.price, 6.5f);
+    EXPECT_EQ(first.description, "d11");
+    EXPECT_EQ(manager->getChipsStoreCfg()[0].amount, 1000) << "the digits before the letters";
+    EXPECT_EQ(manager->getChipsStoreCfg()[1].goodsType, 3);
+    EXPECT_FLOAT_EQ(manager->getChipsStoreCfg()[1].price, 0.0f) << "no number in the text";
+    EXPECT_EQ(manager->getDiamondStoreCfg()[1].amount, 0);
+    EXPECT_FLOAT_EQ(manager->getDiamondStoreCfg()[1].price, 100.0f);
 
     writeTable("StoreCfg.json", tableOf("AppleProduct", { product("2", "22", "1", "1", "2") }));
     manager->parseStoreCfg();
@@ -124,29 +124,29 @@ TEST_F(StoreTest, VipLevelsTakeTheirNamedMembersFromTheTextTable)
     const std::vector<VipCfg>& levels = manager->getVipCfg();
     ASSERT_EQ(levels.size(), 2u);
     const VipCfg& first = levels[0];
-    EXPECT_EQ(first.ID, 1);
-    EXPECT_EQ(first.NAME, "vip1");
-    EXPECT_EQ(first.CREATE_CLUB_CNT, 1);
-    EXPECT_EQ(first.JOIN_CLUB_CNT, 2);
-    EXPECT_EQ(first.CREATE_MATCH_CNT, 3);
-    EXPECT_TRUE(first.CREATE_VIP_MATCH) << "2 grants the right";
-    EXPECT_FALSE(first.READ_DETAIL);
-    EXPECT_EQ(first.GIVE_CHIPS, 100);
-    EXPECT_EQ(first.PRICE, 300);
-    EXPECT_EQ(first.DAYS, 30);
-    EXPECT_EQ(first.level, 0);
-    EXPECT_EQ(first.friendLimit, 200);
-    EXPECT_EQ(first.collectGameLimit, 50);
-    EXPECT_TRUE(levels[1].READ_DETAIL);
-    EXPECT_FALSE(levels[1].CREATE_VIP_MATCH);
+    EXPECT_EQ(first.vipId, 1);
+    EXPECT_EQ(first.name, "vip1");
+    EXPECT_EQ(first.createClubCount, 1);
+    EXPECT_EQ(first.joinClubCount, 2);
+    EXPECT_EQ(first.createMatchCount, 3);
+    EXPECT_TRUE(first.createVipMatch) << "2 grants the right";
+    EXPECT_FALSE(first.readDetail);
+    EXPECT_EQ(first.giveChips, 100);
+    EXPECT_EQ(first.price, 300);
+    EXPECT_EQ(first.days, 30);
+    EXPECT_EQ(first.vipLevel, 0);
+    EXPECT_EQ(first.friendUpbound, 200);
+    EXPECT_EQ(first.collectGameCount, 50);
+    EXPECT_TRUE(levels[1].readDetail);
+    EXPECT_FALSE(levels[1].createVipMatch);
 
     // Read again in English, the Chinese member names no longer match.
     TextTable::getInstance()->setLanguage(LANGUAGE_ENGLISH);
     manager->parseVipCfg();
     ASSERT_EQ(manager->getVipCfg().size(), 1u) << "only the row named in English";
-    EXPECT_EQ(manager->getVipCfg()[0].ID, 3);
-    EXPECT_EQ(manager->getVipCfg()[0].friendLimit, 7);
-    EXPECT_EQ(manager->getVipCfg()[0].collectGameLimit, 8);
+    EXPECT_EQ(manager->getVipCfg()[0].vipId, 3);
+    EXPECT_EQ(manager->getVipCfg()[0].friendUpbound, 7);
+    EXPECT_EQ(manager->getVipCfg()[0].collectGameCount, 8);
 }
 
 TEST_F(StoreTest, TheCurrentVipLevelIsLookedUpNotIndexed)
@@ -171,11 +171,11 @@ TEST_F(StoreTest, TheCurrentVipLevelIsLookedUpNotIndexed)
         SCOPED_TRACE(c.grade);
         UserData::getInstance()->SetVipLevel(c.grade);
         const VipCfg current = manager->getCurrentVIPCfg();
-        EXPECT_EQ(current.ID, c.id);
-        EXPECT_EQ(current.NAME, c.name);
+        EXPECT_EQ(current.vipId, c.id);
+        EXPECT_EQ(current.name, c.name);
         if (c.name.empty()) {
-            EXPECT_EQ(current.CREATE_CLUB_CNT, 0) << "an unknown grade grants nothing";
-            EXPECT_FALSE(current.CREATE_VIP_MATCH);
+            EXPECT_EQ(current.createClubCount, 0) << "an unknown grade grants nothing";
+            EXPECT_FALSE(current.createVipMatch);
         }
     }
 }

@@ -60,8 +60,8 @@ TEST_F(ShippedTablesTest, EveryShippedTableReadsWhole)
     for (const MagicEmote& emote : manager->getMagicEmoteCfg())
         EXPECT_EQ(int(emote.parts.size()), emote.Num) << emote.ID;
     ASSERT_EQ(manager->getVipCfg().size(), 3u) << "the member names match the Chinese texts";
-    EXPECT_EQ(manager->getVipCfg()[2].level, 2);
-    EXPECT_EQ(manager->getVipCfg()[2].friendLimit, 500);
+    EXPECT_EQ(manager->getVipCfg()[2].vipLevel, 2);
+    EXPECT_EQ(manager->getVipCfg()[2].friendUpbound, 500);
     ASSERT_EQ(manager->getGiftCfg().size(), 4u);
     EXPECT_EQ(manager->getGiftCfg()[0].name, "玫瑰");
     EXPECT_EQ(manager->getClubShopItemCfg().size(), 4u);

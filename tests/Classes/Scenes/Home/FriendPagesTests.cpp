@@ -114,7 +114,7 @@ protected:
     {
         return dynamic_cast<FriendCell*>(page->getTable()->cellAtIndex(row));
     }
-    int vipFriendLimit() { return ConfigManager::getInstance()->getCurrentVIPCfg().friendLimit; }
+    int vipFriendLimit() { return ConfigManager::getInstance()->getCurrentVIPCfg().friendUpbound; }
 };
 
 TEST_F(FriendPagesTest, TheFriendListShowsBothSectionsFiltersAndMarksUnreadChats)

@@ -2,6 +2,7 @@
 // the balances asked for after a bought product, and the VIP level with its reports.
 #include "HomeTopicFixture.h"
 #include "common/TextTable.h"
+#include "sdk/TalkingData.h"
 
 using namespace modeltest;
 
@@ -73,6 +74,20 @@ TEST_F(HomeStoreTest, ABoughtVipCardSetsTheLevelAndIsReported)
     EXPECT_EQ(reports[1].kind, "onEvent");
     EXPECT_EQ(reports[1].name, "Buy Vip(VIP2) Get Chips");
     EXPECT_EQ(reports[1].parameters, (std::map<std::string, std::string> { { "Get Chips", "2000" } }));
+    // Both went to the analytics SDK's facade.
+    std::vector<sdk::TalkingDataCall> sent;
+    for (const sdk::TalkingDataCall& call : sdk::TalkingDataRecorder::calls())
+        if (call.name == "onPurchase" || call.name == "onEvent")
+            sent.push_back(call);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "onPurchase");
+    EXPECT_EQ(sent[0].text, "VIP2");
+    EXPECT_EQ(sent[0].number, 1);
+    EXPECT_DOUBLE_EQ(sent[0].price, 120);
+    EXPECT_EQ(sent[1].name, "onEvent");
+    EXPECT_EQ(sent[1].text, "Buy Vip(VIP2) Get Chips");
+    EXPECT_TRUE(sent[1].hasParameters);
+    EXPECT_EQ(sent[1].parameters, (std::map<std::string, std::string> { { "Get Chips", "2000" } }));
     closeBoxes();
 
     struct Case {
@@ -102,6 +117,31 @@ TEST_F(HomeStoreTest, ABoughtVipCardSetsTheLevelAndIsReported)
         EXPECT_EQ(analytics::reports().size(), c.reports);
     }
     EXPECT_NE(errorLog().find("VIP level 7 has no configuration row"), std::string::npos);
+}
+
+// An event without parameters reaches the facade without a map; a purchase with its count
+// and price; clearing the reports leaves the facade's other calls alone.
+TEST(AnalyticsReports, ReachTheSdkFacade)
+{
+    sdk::TalkingDataRecorder::clear();
+    TDCCTalkingDataGA::onStart("key", "AppStore");
+    analytics::onEvent("REG进入大厅", {});
+    analytics::onPurchase("查看数据分析", 1, 10);
+    const std::vector<sdk::TalkingDataCall> calls = sdk::TalkingDataRecorder::calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].name, "onEvent");
+    EXPECT_EQ(calls[1].text, "REG进入大厅");
+    EXPECT_FALSE(calls[1].hasParameters);
+    EXPECT_EQ(calls[2].name, "onPurchase");
+    EXPECT_EQ(calls[2].text, "查看数据分析");
+    EXPECT_EQ(calls[2].number, 1);
+    EXPECT_DOUBLE_EQ(calls[2].price, 10);
+    ASSERT_EQ(analytics::reports().size(), 2u);
+    EXPECT_EQ(analytics::reports()[0].count, 0);
+    analytics::clearReports();
+    EXPECT_TRUE(analytics::reports().empty());
+    EXPECT_EQ(sdk::TalkingDataRecorder::count("onStart"), 1u);
+    sdk::TalkingDataRecorder::clear();
 }
 
 } // namespace

@@ -80,7 +80,7 @@ protected:
 
     std::string limit() const
     {
-        return std::to_string(ConfigManager::getInstance()->getCurrentVIPCfg().collectGameLimit);
+        return std::to_string(ConfigManager::getInstance()->getCurrentVIPCfg().collectGameCount);
     }
 
     HomeScene* lobby = nullptr;
