@@ -417,8 +417,9 @@ TEST(SocketManagerBatch, UpdateFromACallbackGoesOnWithTheSameBatch)
                 return;
             nested = true;
             // One more frame queued after the batch was taken: not part of this batch.
+            const size_t pending = rig.manager.GetPendingCount();
             ASSERT_TRUE(rig.serverA.send(frame(9, 4)));
-            ASSERT_TRUE(rig.waitForPending(rig.manager.GetPendingCount() + 1));
+            ASSERT_TRUE(rig.waitForPending(pending + 1));
             rig.manager.Update();
             EXPECT_EQ(ids, (std::vector<uint32_t> { 1, 2, 3 }));
             // The outer callback's frame is still whole.
