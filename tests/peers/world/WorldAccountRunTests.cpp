@@ -166,7 +166,7 @@ const std::vector<Step> kTableSteps = {
     // the personal tab's collected hands list the one hand.
     { "account-15-collected-hands",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
-        "interactive_layer/BUTTON_8\nwait 3\n"
+        "interactive_layer/BUTTON_8\nwait 6\n"
         "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwait 4\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
@@ -196,9 +196,9 @@ std::string deletes(int count)
     return lines;
 }
 
-// The profile and the settings from the personal tab: the language page, English ticked (the lobby is
-// built again in it, the language page sliding out over the settings), then signing out.
-// Last, so that the other starts sign in as before and in the first language.
+// The profile and the settings from the personal tab: a suggestion, the language page, English ticked (the
+// lobby is built again in it, the language page sliding out over the settings), then signing out. Last, so
+// that the other starts sign in as before and in the first language.
 const std::vector<Step> kSettingsSteps = {
     // The profile from the personal tab's avatar: the nickname typed over, the other sex
     // chosen; the first change is sent at once and the web server keeps it.
@@ -209,7 +209,7 @@ const std::vector<Step> kSettingsSteps = {
         } },
     { "account-19-profile-typed",
         "tap modify_info_page/nickname_box\n" + deletes(7)
-            + "type Lucky Seven\nkey return\ntap modify_info_page/female_button\n",
+            + "type Lucky Seven\nkey return\ntap modify_info_page/female_button\nwait 0.5\n",
         {} },
     { "account-20-profile-saved", "tap modify_info_page/submit_button\nwait 3\n",
         [](const Context& c) {
@@ -226,14 +226,25 @@ const std::vector<Step> kSettingsSteps = {
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the settings page could not be built")) << c.host.console;
         } },
-    { "account-23-languages", "tap setting_page/button_language\nwait 1\n",
+    // The suggestions from the settings, with a contact; the web server keeps it for the
+    // account whose token it carries. Back to the settings with the page's back button.
+    { "account-23-suggestion-typed",
+        "tap setting_page/button_suggestion\nwait 1\ntap suggestions_page/feedback_box\ntype More tables at "
+        "night\nkey return\ntap suggestions_page/contact_box\ntype 12345\nkey return\nwait 0.5\n",
+        {} },
+    { "account-24-suggestion-sent", "tap suggestions_page/submit_button\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] web: account 1 sent a suggestion (20 bytes)")) << c.world.log();
+        } },
+    { "account-25-languages",
+        "tap suggestions_page/btn_back\nwait 1\ntap setting_page/button_language\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the language page could not be built")) << c.host.console;
         } },
-    { "account-24-in-english", "tap language_page/checkbox_english\nwait 2\n",
+    { "account-26-in-english", "tap language_page/checkbox_english\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "LANGUAGE", "2")); } },
     // Signing out forgets the sign-in and leads to the login page.
-    { "account-25-signed-out", "tap setting_page/button_exit\nwait 2\n",
+    { "account-27-signed-out", "tap setting_page/button_exit\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
 };
 
