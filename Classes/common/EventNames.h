@@ -170,4 +170,10 @@ inline constexpr char kSendSMSEND[] = "SendSMSEND";
 inline constexpr char kDelFriendSuc[] = "DelFriendSuc";
 inline constexpr char kUserInClubsBack[] = "UserInClubsBack";
 
+// Slot minigame: the pool (user data: the pool value itself, carried in the pointer) and a
+// spin's result (user data: a Game777Result*, valid during the dispatch). Nothing raises them
+// yet: the lobby model's requests for them send nothing.
+inline constexpr char kGame777BufScore[] = "Game777BufScore";
+inline constexpr char kGame777BeginGameBack[] = "Game777BeginGameBack";
+
 } // namespace events

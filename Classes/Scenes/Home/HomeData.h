@@ -170,6 +170,12 @@ public:
     void RequestBuyDiamoond(int productId, int price);
     void RequestBuyVip(int vipId);
 
+    // --- slot minigame (HomeDataMinigame.cpp) ---------------------------------------------
+    // The pool and a spin of the given bet. The server's messages for them are not settled:
+    // both send nothing yet, and nothing raises "Game777BufScore" or "Game777BeginGameBack".
+    void RequestGame777BufScore();
+    void RequestGame777Begin(int bet);
+
     // --- agents (HomeDataAgents.cpp) ------------------------------------------------------
     void RequestSearchAccount(const std::string& key);
     void RequestAuthAgent(int accountId);
