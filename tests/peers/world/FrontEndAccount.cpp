@@ -6,6 +6,7 @@
 #include "world/FrontEndServer.h"
 
 #include "world/GameServer.h"
+#include "world/RecordStore.h"
 #include "world/Wire.h"
 #include "world/World.h"
 #include "world/WorldTable.h"
@@ -122,11 +123,17 @@ void FrontEndServer::registerAccountHandlers()
             std::vector<HandLine> lines;
         };
         std::vector<Row> rows;
-        for (const CollectedHand& hand : m_accounts.collected(account)) {
+        RecordStore records(store.db());
+        for (CollectedHand hand : m_accounts.collected(account)) {
             std::optional<StoredMatch> match = store.match(hand.match);
             std::vector<HandLine> lines = store.hand(hand.match, hand.hand);
-            if (match && !lines.empty())
-                rows.push_back({ hand, *match, std::move(lines) });
+            if (!match || lines.empty())
+                continue;
+            // When the hand ended, from its replay; a hand recorded without one shows when
+            // it was collected.
+            if (const std::optional<HandReplay> replay = records.replay(store, hand.match, hand.hand))
+                hand.time = replay->time;
+            rows.push_back({ hand, *match, std::move(lines) });
         }
         say("[world] account %d read %zu collected hands\n", account, rows.size());
         m_server.send(c, frame(0x101502, [&](QMessage& m) {
