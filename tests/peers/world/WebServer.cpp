@@ -22,9 +22,9 @@ namespace world {
 namespace {
 
 // The configuration files the client reloads, served from the shipped resources.
-const char* const kConfigFiles[]
-    = { "ErrorInfo.json", "MatchCfg.json", "PresetMsg.json", "StoreCfg.json", "EmoteCfg.json", "VipCfg.json",
-          "GiftCfg.json", "BLJBetCfg.json", "clubshop.json", "city.json", "TextCfg.json" };
+const char* const kConfigFiles[] = { "ErrorInfo.json", "MatchCfg.json", "PresetMsg.json", "StoreCfg.json",
+    "EmoteCfg.json", "VipCfg.json", "GiftCfg.json", "BLJBetCfg.json", "clubshop.json", "city.json",
+    "TextCfg.json", "Player_DataAnalysis.json" };
 
 std::string field(const WebServer::Fields& fields, const char* name)
 {

@@ -81,10 +81,10 @@ std::string playHands()
 // levels, which the registration's own sign-in does not).
 const std::vector<Step> kRecordsSteps = {
     { "records-02-hands-played",
-        "wait 3\ntap btn_login\nwait 3\n"
+        "wait 3\ntap btn_login\nwait 8\n"
         "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
         "tap name_box\ntype Records table\nkey return\n"
-        "tap button_create_match\nwait 3\n"
+        "tap button_create_match\nwait 5\n"
         "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
         "tap bring_chips/BUTTON_OK\nwait 1\n"
             + playHands(),
@@ -102,7 +102,7 @@ const std::vector<Step> kRecordsSteps = {
     // whose records tab asks for the month's bills and the owner's commission in that order.
     { "records-04-records-tab",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
-        "interactive_layer/BUTTON_8\nwait 3\n"
+        "interactive_layer/BUTTON_8\nwait 6\n"
         "tap bottom_bar/tab_record\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: match 1 ended after ")) << c.world.log();
@@ -162,6 +162,8 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_TRUE(has(c, "[world] account 1 bought VIP level 2")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] records: account 1 opened the statistic of account 1 (cost type 0)"))
                 << c.world.log();
+            // Its items from the world's "Player_DataAnalysis.json", every text of them known.
+            EXPECT_FALSE(hostSaid(c, "ANALYSIS_ITEM_")) << c.host.console;
         } },
     // The collected hand from the personal tab, replayed: its record from the world, the
     // opening position, then at double speed to its result.
