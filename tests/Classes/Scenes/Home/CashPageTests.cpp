@@ -4,6 +4,7 @@
 // area, the cash-out request read back field by field and sent once until its answer, the
 // answers' boxes, the records with their sum, order and states, and a record's detail page;
 // screenshots of both tabs and the detail.
+#include "DownloadedTexts.h"
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/CashPage.h"
@@ -407,4 +408,26 @@ TEST_F(CashPageTest, TheRecordsAreListedNewestFirstWithThePaidSumAndOpenTheirDet
     ASSERT_TRUE(kit.tap("cash_page/cash_tab_oper"));
     EXPECT_EQ(received(front, frontmsg::kCashInfoRequest, infos + 1).size(), infos + 1);
     EXPECT_TRUE(kit.find("cash_page/cash_oper_layer")->isVisible());
+}
+
+TEST_F(CashPageTest, DownloadedTextsThatDoNotFitTheirValuesShowAsWritten)
+{
+    ASSERT_TRUE(downloadedtexts::install(kit.writablePath(),
+        { { "CASH_SUC_SUM", "%s%n已成功提现" }, { "CASH_ORDERID_F", "订单%d" }, { "CASH_VALUE_F", "%d%d" },
+            { "CASH_DETAIL_TIME_F", "%s" }, { "CASH_DETAIL_DESC_FAILED", "失败：%d" } }));
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(kit.tap("cash_page/cash_tab_record"));
+    ASSERT_EQ(received(front, frontmsg::kCashRecordRequest).size(), 1u);
+    answerRecords({ { "A-9", 1700000000, 300, -1, "6222", "Ann", "8613800138000", "%s%s%s" } });
+    EXPECT_EQ(text("Text_5"), "%s%n已成功提现");
+    engine::Node* row = page()->getRecordList()->cellAtIndex(0)->getChildByName("Image_3");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(row->getChildByName("Text_1"))->getString(), "订单%d");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(row->getChildByName("Text_3"))->getString(), "%d%d");
+    page()->showRecordDetail(0);
+    auto detailText = [&](const char* name) {
+        return kit.findAs<engine::ui::Text>(std::string("cash_detail_page/") + name)->getString();
+    };
+    EXPECT_EQ(detailText("Text_3"), "%s");
+    EXPECT_EQ(detailText("Text_8"), "失败：%d") << "a text where the format takes a number";
+    EXPECT_EQ(detailText("Text_7"), "手机号：8613800138000") << "the texts that fit still format";
 }

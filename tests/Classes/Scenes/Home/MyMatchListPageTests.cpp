@@ -4,6 +4,7 @@
 // rows' sizes, the cards' places and texts), a touched card joining its match on the game
 // server, a move that makes the touch a scroll, and a finished card that opens its bill and
 // remembers it was opened; screenshot.
+#include "DownloadedTexts.h"
 #include "LobbySceneFixture.h"
 
 #include "Scenes/Home/GamePage.h"
@@ -300,4 +301,23 @@ TEST_F(MyMatchListPageTest, AFinishedCardOpensItsBillAndRemembersItWasOpened)
     again->updateInfo(finished);
     EXPECT_TRUE(again->getChildByName("match_over")->isVisible());
     EXPECT_FALSE(again->getChildByName("match_unclicked")->isVisible());
+}
+
+TEST_F(MyMatchListPageTest, DownloadedFormatsThatDoNotFitTheCardShowAsWritten)
+{
+    ASSERT_TRUE(downloadedtexts::install(kit.writablePath(),
+        { { "HOME_MATCH_BLIND_FORMAT", "%s/%s" }, { "HOME_MATCH_TIME_FORMAT", "%d小时" },
+            { "HOME_MATCH_HANDS_FORMAT", "%n手" } }));
+    MatchItemInfo timed;
+    timed.limitType = 1;
+    timed.limit = 90;
+    MatchItemInfo hands = timed;
+    hands.limitType = 0;
+    for (const MatchItemInfo& info : { timed, hands }) {
+        MyMatchNode* card = MyMatchNode::create();
+        ASSERT_NE(card, nullptr);
+        card->updateInfo(info);
+        EXPECT_EQ(labelText(card, "match_blinds"), "%s/%s");
+        EXPECT_EQ(labelText(card, "match_limit"), info.limitType == 1 ? "%d小时" : "%n手");
+    }
 }
