@@ -174,8 +174,18 @@ const std::vector<Step> kRecordsSteps = {
         } },
     { "records-13-replay-opening", "tap collected_list/row_content\nwait 1\n",
         [](const Context& c) {
-            EXPECT_EQ(linesWith(c.world.log(), "[world] records: account 1 replays hand ").size(), 1u)
-                << c.world.log();
+            // The hand collected at the table, with its actions.
+            const std::string log = c.world.log();
+            const std::vector<std::string> replays
+                = linesWith(log, "[world] records: account 1 replays hand ");
+            const std::vector<std::string> collected
+                = linesWith(log, "[world] game: account 1 collected hand ");
+            ASSERT_EQ(replays.size(), 1u) << log;
+            ASSERT_EQ(collected.size(), 1u) << log;
+            const std::string hand = collected[0].substr(collected[0].find(" hand "));
+            EXPECT_NE(replays[0].find(hand.substr(0, hand.find('\n')) + " ("), std::string::npos)
+                << replays[0] << " / " << collected[0];
+            EXPECT_EQ(replays[0].find("(0 actions"), std::string::npos) << replays[0];
         } },
     { "records-14-replay-playing", "wait 5\n", {} },
     { "records-15-replay-result", "tap speed_button\nwait 30\n",
