@@ -244,4 +244,14 @@ std::vector<long long> ClubStore::matches(int club)
     return out;
 }
 
+std::vector<int> ClubStore::clubsOfMatch(long long match)
+{
+    Query q(m_db, "SELECT club FROM club_matches WHERE match = ? ORDER BY club");
+    q.bind(1, match);
+    std::vector<int> out;
+    while (q.step())
+        out.push_back(static_cast<int>(q.integer(0)));
+    return out;
+}
+
 } // namespace world

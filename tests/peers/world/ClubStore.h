@@ -66,6 +66,8 @@ public:
 
     void addMatch(int club, long long match);
     std::vector<long long> matches(int club);
+    // The clubs a table was made for.
+    std::vector<int> clubsOfMatch(long long match);
 
 private:
     std::vector<StoredClub> clubs(const char* where, long long value, int limit = -1);

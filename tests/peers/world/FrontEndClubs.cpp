@@ -2,7 +2,8 @@
 // the player's clubs (created, then joined), the search by name or id and by city, a request
 // to join pushed to the club's owner, the owner's list of requests and the answer to one, the
 // members and the club's tables. Kept in the store (ClubStore); only the owner and the
-// managers read and answer a club's requests.
+// managers read and answer a club's requests. A new member and a new table of the club are
+// posted in its chat.
 #include "world/FrontEndServer.h"
 
 #include "world/GameServer.h"
@@ -39,6 +40,25 @@ bool mayAnswerRequests(int role)
     return role == ClubStore::kRoleCreator || role == ClubStore::kRoleManager;
 }
 
+// The messages the world posts in a club's chat: a member's notice ("1," and the name of one
+// who joined) and a new table's card.
+constexpr int kMatchCard = 4;
+constexpr int kNotice = 5;
+constexpr const char* kJoinedNotice = "1,";
+
+// A table's card: open (0), a field the card does not read, the match id, its name, the big
+// and the small blind, the length kind (1: by time) and the minutes. The fields are parted
+// by commas, so a comma of the name becomes a full-width one.
+std::string matchCard(const StoredMatch& match)
+{
+    std::string name;
+    for (const char c : match.name)
+        name += c == ',' ? std::string("\xef\xbc\x8c") : std::string(1, c);
+    return "0,0," + std::to_string(match.id) + "," + name + "," + std::to_string(match.bigBlind) + ","
+        + std::to_string(match.smallBlind) + "," + std::to_string(match.mode) + ","
+        + std::to_string(match.length);
+}
+
 } // namespace
 
 void FrontEndServer::writeClub(QMessage& m, const StoredClub& club)
@@ -61,6 +81,8 @@ void FrontEndServer::clubMatchCreated(int account, int club, long long match)
     const int role = m_clubs.roleOf(club, account);
     if (role == ClubStore::kRoleCreator || role == ClubStore::kRoleManager) {
         m_clubs.addMatch(club, match);
+        if (const std::optional<StoredMatch> made = m_world.store().match(match))
+            postClubChat(club, account, kMatchCard, matchCard(*made));
         std::printf("[world] club %d: account %d created match %lld\n", club, account, match);
         std::fflush(stdout);
     }
@@ -214,8 +236,12 @@ void FrontEndServer::registerClubHandlers()
             result = kClubFull;
         if (result == 0) {
             m_clubs.removeRequest(id, applicant);
-            if (decision == kAgree)
+            if (decision == kAgree) {
                 m_clubs.addMember(id, applicant, ClubStore::kRoleMember, m_world.clock().wallSeconds());
+                const std::optional<Account> joined = m_world.store().account(applicant);
+                postClubChat(
+                    id, applicant, kNotice, std::string(kJoinedNotice) + (joined ? joined->nickname : ""));
+            }
             std::printf("[world] club %d: account %d %s account %d\n", id, account,
                 decision == kAgree ? "admitted" : "refused", applicant);
             std::fflush(stdout);

@@ -28,6 +28,29 @@ constexpr int kClubGroup = 1;
 constexpr int kChatRefused = 1;
 // A club's messages a history answer carries; the page asks for earlier ones as it is pulled.
 constexpr int kClubChatBatch = 20;
+constexpr int kMatchCard = 4;
+
+// A club chat message in the full form of the pushes (0x102003, and 0x102004 when a match
+// card's table ended).
+Bytes clubChatFrame(unsigned int id, WorldStore& store, const WorldStore::StoredClubChat& chat)
+{
+    const std::optional<Account> sender = store.account(chat.sender);
+    return frame(id, [&](QMessage& m) {
+        m << 0 << kClubGroup << chat.club << chat.type << chat.sender
+          << (sender ? sender->nickname : std::string()) << (sender ? static_cast<int>(sender->photoId) : 0)
+          << static_cast<int>(chat.time) << chat.content;
+    });
+}
+
+// Field 2 of a match card, its match id.
+std::string cardMatch(const std::string& content)
+{
+    const size_t first = content.find(',');
+    const size_t second = first == std::string::npos ? first : content.find(',', first + 1);
+    if (second == std::string::npos)
+        return std::string();
+    return content.substr(second + 1, content.find(',', second + 1) - second - 1);
+}
 
 // The short form of the history answers: type, sender, name, photo, time, content.
 void writeShortChat(
@@ -148,11 +171,7 @@ void FrontEndServer::registerFriendHandlers()
             return;
         }
         m_server.send(c, frame(0x102008, [](QMessage& m) { m << 0; }));
-        const std::optional<Account> me = store.account(account);
-        const Bytes push = frame(0x102003, [&](QMessage& m) {
-            m << 0 << kClubGroup << club << type << account << (me ? me->nickname : std::string())
-              << (me ? static_cast<int>(me->photoId) : 0) << static_cast<int>(chat.time) << content;
-        });
+        const Bytes push = clubChatFrame(0x102003, store, chat);
         int told = 0;
         for (const ClubMember& member : m_clubs.members(club)) {
             if (member.account == account || !isOnline(member.account))
@@ -178,12 +197,13 @@ void FrontEndServer::registerFriendHandlers()
         m_server.send(c, frame(0x102006, [&](QMessage& m) {
             m << (member || kind == kFriendGroup ? 0 : kChatRefused) << group
               << static_cast<int>(chats.size());
-            for (const WorldStore::StoredClubChat& chat : chats)
-                writeShortChat(m, store, chat.sender, chat.type, chat.time, chat.content);
+            for (auto chat = chats.rbegin(); chat != chats.rend(); ++chat)
+                writeShortChat(m, store, chat->sender, chat->type, chat->time, chat->content);
         }));
     });
     // The history: the latest messages of each of the player's clubs, then the friend chats
-    // grouped by the other player.
+    // grouped by the other player. A batch goes newest first, since the client puts each
+    // message of it ahead of those it holds.
     m_routes.add(0x102001, [this, &store](int c, int account, QMessage&) {
         std::vector<StoredClub> clubs = m_clubs.createdBy(account);
         for (const StoredClub& club : m_clubs.joinedBy(account))
@@ -201,20 +221,54 @@ void FrontEndServer::registerFriendHandlers()
             m << 0 << static_cast<int>(clubChats.size());
             for (const auto& [club, chats] : clubChats) {
                 m << club << static_cast<int>(chats.size());
-                for (const WorldStore::StoredClubChat& chat : chats)
-                    writeShortChat(m, store, chat.sender, chat.type, chat.time, chat.content);
+                for (auto chat = chats.rbegin(); chat != chats.rend(); ++chat)
+                    writeShortChat(m, store, chat->sender, chat->type, chat->time, chat->content);
             }
             m << static_cast<int>(groups.size());
             for (const auto& [other, chats] : groups) {
                 m << other << static_cast<int>(chats.size());
-                for (const WorldStore::StoredChat& chat : chats) {
-                    const std::optional<Account> sender = store.account(chat.sender);
-                    m << chat.type << chat.sender << (sender ? sender->nickname : std::string())
-                      << (sender ? sender->photoId : 0LL) << static_cast<int>(chat.time) << chat.content;
+                for (auto chat = chats.rbegin(); chat != chats.rend(); ++chat) {
+                    const std::optional<Account> sender = store.account(chat->sender);
+                    m << chat->type << chat->sender << (sender ? sender->nickname : std::string())
+                      << (sender ? sender->photoId : 0LL) << static_cast<int>(chat->time) << chat->content;
                 }
             }
         }));
     });
+}
+
+void FrontEndServer::postClubChat(int club, int sender, int type, const std::string& content)
+{
+    WorldStore& store = m_world.store();
+    WorldStore::StoredClubChat chat;
+    chat.club = club;
+    chat.sender = sender;
+    chat.type = type;
+    chat.content = content;
+    chat.time = m_world.clock().wallSeconds();
+    if (store.addClubChat(chat) == 0)
+        return;
+    const Bytes push = clubChatFrame(0x102003, store, chat);
+    for (const ClubMember& member : m_clubs.members(club))
+        pushToAccount(member.account, push);
+}
+
+void FrontEndServer::clubMatchEnded(long long match)
+{
+    WorldStore& store = m_world.store();
+    const std::string id = std::to_string(match);
+    for (const int club : m_clubs.clubsOfMatch(match)) {
+        for (WorldStore::StoredClubChat& card : store.clubChatsOfType(club, kMatchCard)) {
+            const size_t status = card.content.find(',');
+            if (cardMatch(card.content) != id || card.content.compare(0, status, "0") != 0)
+                continue;
+            card.content = "1" + card.content.substr(status);
+            store.setClubChatContent(card.id, card.content);
+            const Bytes push = clubChatFrame(0x102004, store, card);
+            for (const ClubMember& member : m_clubs.members(club))
+                pushToAccount(member.account, push);
+        }
+    }
 }
 
 } // namespace world

@@ -36,6 +36,8 @@ public:
     bool isOnline(int account) const;
     // A table the game server made for a club: listed in the club when the account may.
     void clubMatchCreated(int account, int club, long long match);
+    // A club table ended: its cards in the club chats turn to over (FrontEndFriends.cpp).
+    void clubMatchEnded(long long match);
     // A change of nickname after the second costs these diamonds, announced with the account.
     static constexpr int kNameChangeCost = 20;
     // The VIP levels, collected hands and purchases (FrontEndAccount.cpp).
@@ -58,6 +60,9 @@ private:
     void baccaratStatistics(int connection, int account, QSystem::Net::QMessage& message);
     void baccaratSettlement(int connection, int account, QSystem::Net::QMessage& message);
     void writeClub(QSystem::Net::QMessage& m, const StoredClub& club);
+    // Stores a message of the world's own in the club's chat (a notice, a table's card) and
+    // pushes it to every member online (FrontEndFriends.cpp).
+    void postClubChat(int club, int sender, int type, const std::string& content);
     // Collected hands, VIP cards, chips for diamonds and cash-outs (FrontEndAccount.cpp).
     void registerAccountHandlers();
     void buyVip(int connection, int account, QSystem::Net::QMessage& in);

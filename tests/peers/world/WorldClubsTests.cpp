@@ -292,6 +292,8 @@ struct ShortChat {
     std::string content;
 };
 
+// A batch comes newest first (the client puts each message ahead of those it holds): read
+// in the order the client shows them, oldest first.
 std::vector<ShortChat> readShortChats(QMessage& m, int count)
 {
     std::vector<ShortChat> out;
@@ -299,7 +301,7 @@ std::vector<ShortChat> readShortChats(QMessage& m, int count)
         ShortChat chat;
         int photo = 0;
         m >> chat.type >> chat.sender >> chat.name >> photo >> chat.time >> chat.content;
-        out.push_back(chat);
+        out.insert(out.begin(), chat);
     }
     return out;
 }
@@ -325,6 +327,29 @@ std::map<int, std::vector<ShortChat>> clubHistory(FrameClient& front)
     EXPECT_EQ(friendGroups, 0);
     EXPECT_FALSE(m.HasError());
     return groups;
+}
+
+// A pushed chat message (0x102003, 0x102004): the full form.
+struct PushedChat {
+    int kind = 0;
+    int group = 0;
+    int type = 0;
+    int sender = 0;
+    std::string name;
+    int time = 0;
+    std::string content;
+};
+
+PushedChat pushedChat(const Frame& frame)
+{
+    QMessage m = frame.message();
+    PushedChat chat;
+    int leading = -1, photo = 0;
+    m >> leading >> chat.kind >> chat.group >> chat.type >> chat.sender >> chat.name >> photo >> chat.time
+        >> chat.content;
+    EXPECT_FALSE(m.HasError());
+    EXPECT_EQ(leading, 0);
+    return chat;
 }
 
 // The next frame the client gets is the answer to a request sent now: nothing was pushed
@@ -359,6 +384,19 @@ TEST_F(WorldClubs, AClubsChatGoesToItsMembersAndStaysInItsHistory)
     ASSERT_EQ(resultOf(b, 0x10040e), 0);
     decide(a, club.id, 1, bob.id);
     ASSERT_EQ(resultOf(a, 0x100412), 0);
+    // The world's notice of the new member, to both members online, Bob as its sender.
+    const std::string bobsNotice = "1,Player" + std::to_string(bob.id);
+    Frame notice;
+    ASSERT_TRUE(b.waitFor(0x102003, notice));
+    EXPECT_EQ(pushedChat(notice).type, 5);
+    EXPECT_EQ(pushedChat(notice).sender, bob.id);
+    EXPECT_EQ(pushedChat(notice).content, bobsNotice);
+    // Ann's came before the answer she waited for.
+    std::vector<std::string> annsPushes;
+    for (const Frame& frame : a.seen())
+        if (frame.id == 0x102003)
+            annsPushes.push_back(pushedChat(frame).content);
+    EXPECT_EQ(annsPushes, std::vector<std::string> { bobsNotice });
 
     // Ann writes: answered, pushed in the full form to Bob, not back to her, not to Cat.
     clock.advance(5000);
@@ -411,8 +449,8 @@ TEST_F(WorldClubs, AClubsChatGoesToItsMembersAndStaysInItsHistory)
         EXPECT_EQ(sender, bob.id);
     }
 
-    // The next run remembers: both members' history holds the two messages in order; the
-    // stranger's holds no club.
+    // The next run remembers: both members' history holds the notice and the two messages in
+    // order; the stranger's holds no club.
     startWorld();
     FrameClient again, stranger;
     loginFrontEnd(again, bob);
@@ -421,13 +459,78 @@ TEST_F(WorldClubs, AClubsChatGoesToItsMembersAndStaysInItsHistory)
     ASSERT_EQ(history.size(), 1u);
     ASSERT_EQ(history.count(club.id), 1u);
     const std::vector<ShortChat>& chats = history.at(club.id);
-    ASSERT_EQ(chats.size(), 2u);
-    EXPECT_EQ(chats[0].sender, ann.id);
-    EXPECT_EQ(chats[0].name, "Player" + std::to_string(ann.id));
-    EXPECT_EQ(chats[0].content, "hello, club");
-    EXPECT_EQ(chats[1].type, 3);
-    EXPECT_EQ(chats[1].content, "smile.png");
+    ASSERT_EQ(chats.size(), 3u);
+    EXPECT_EQ(chats[0].type, 5);
+    EXPECT_EQ(chats[0].content, bobsNotice);
+    EXPECT_EQ(chats[1].sender, ann.id);
+    EXPECT_EQ(chats[1].name, "Player" + std::to_string(ann.id));
+    EXPECT_EQ(chats[1].content, "hello, club");
+    EXPECT_EQ(chats[2].type, 3);
+    EXPECT_EQ(chats[2].content, "smile.png");
     EXPECT_TRUE(clubHistory(stranger).empty());
+}
+
+TEST_F(WorldClubs, AClubTablesCardIsPostedInTheChatAndTurnsOverWhenTheTableEnds)
+{
+    const Session ann = signUp("8613800000049");
+    const Session bob = signUp("8613800000050");
+    FrameClient a, b, game;
+    loginFrontEnd(a, ann);
+    loginFrontEnd(b, bob);
+    a.send(0x100409, [](QMessage& m) { m << std::string("Card table") << 0u << 101; });
+    const ListedClub club = clubAnswer(a, 0x10040a).second;
+    ASSERT_NE(club.id, 0);
+    b.send(0x10040d, [&](QMessage& m) { m << club.id; });
+    ASSERT_EQ(resultOf(b, 0x10040e), 0);
+    decide(a, club.id, 1, bob.id);
+    ASSERT_EQ(resultOf(a, 0x100412), 0);
+    Frame pushed;
+    ASSERT_TRUE(b.waitFor(0x102003, pushed)); // the notice
+
+    // The owner's table for the club, its name with a comma.
+    loginGame(game, ann);
+    game.send(0x103301, [&](QMessage& m) {
+        m << 1 << 0 << club.id << 1 << 1 << std::string("Aces, all") << false << 6 << 1 << 10 << 0LL;
+    });
+    Frame made;
+    ASSERT_TRUE(game.waitFor(0x103302, made));
+    QMessage madeMessage = made.message();
+    int code = -1;
+    long long matchId = 0;
+    madeMessage >> code >> matchId;
+    ASSERT_EQ(code, 0);
+    StoredMatch stored;
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        stored = *world->store().match(matchId);
+    }
+    const std::string fields = ",0," + std::to_string(matchId) + ",Aces\xef\xbc\x8c all,"
+        + std::to_string(stored.bigBlind) + "," + std::to_string(stored.smallBlind) + ",1,"
+        + std::to_string(stored.length);
+    // Both members get the open card, the owner as its sender.
+    for (FrameClient* member : { &a, &b }) {
+        ASSERT_TRUE(member->waitFor(0x102003, pushed));
+        const PushedChat card = pushedChat(pushed);
+        EXPECT_EQ(card.group, club.id);
+        EXPECT_EQ(card.type, 4);
+        EXPECT_EQ(card.sender, ann.id);
+        EXPECT_EQ(card.content, "0" + fields);
+    }
+
+    // The owner ends the table: the card turns to over for both, and in the history.
+    joinTable(game, matchId);
+    game.send(0x103707);
+    for (FrameClient* member : { &a, &b }) {
+        ASSERT_TRUE(member->waitFor(0x102004, pushed));
+        const PushedChat over = pushedChat(pushed);
+        EXPECT_EQ(over.group, club.id);
+        EXPECT_EQ(over.type, 4);
+        EXPECT_EQ(over.content, "1" + fields);
+    }
+    const std::vector<ShortChat> chats = clubHistory(b)[club.id];
+    ASSERT_EQ(chats.size(), 2u);
+    EXPECT_EQ(chats[0].type, 5);
+    EXPECT_EQ(chats[1].content, "1" + fields);
 }
 
 TEST_F(WorldClubs, AClubsEarlierMessagesComeInBatchesThatNeverSplitASecond)

@@ -147,7 +147,11 @@ TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
         EXPECT_EQ(content, "1700000042.mp3,3");
     }
 
-    // The next run remembers: Bob's history holds the message in Ann's group.
+    b.send(0x10200b, [&](QMessage& m) { m << ann.id << 1 << std::string("got it"); });
+    EXPECT_EQ(resultOf(b, 0x10200c), 0);
+
+    // The next run remembers: Bob's history holds the two messages in Ann's group, newest
+    // first, since the client puts each message of the batch ahead of those it holds.
     startWorld();
     FrameClient again;
     loginFrontEnd(again, bob);
@@ -165,7 +169,12 @@ TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
     EXPECT_EQ(clubGroups, 0);
     EXPECT_EQ(friendGroups, 1);
     EXPECT_EQ(group, ann.id);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(sender, bob.id);
+    EXPECT_EQ(content, "got it");
+    m >> type >> sender >> name >> photo >> photoTime >> content;
+    EXPECT_FALSE(m.HasError());
+    EXPECT_EQ(sender, ann.id);
     EXPECT_EQ(content, "1700000042.mp3,3");
     EXPECT_EQ(friendList(again).friends.size(), 1u);
 }

@@ -687,6 +687,25 @@ std::vector<WorldStore::StoredClubChat> WorldStore::clubChats(int club, int limi
     return { chats.rbegin(), chats.rend() };
 }
 
+std::vector<WorldStore::StoredClubChat> WorldStore::clubChatsOfType(int club, int type)
+{
+    Statement s(m_db,
+        "SELECT id, club, sender, type, content, time FROM club_chat WHERE club = ? AND type = ?"
+        " ORDER BY id");
+    s.bind(1, club).bind(2, type);
+    std::vector<StoredClubChat> chats;
+    while (s.row())
+        chats.push_back({ s.integer(0), static_cast<int>(s.integer(1)), static_cast<int>(s.integer(2)),
+            static_cast<int>(s.integer(3)), s.text(4), s.integer(5) });
+    return chats;
+}
+
+void WorldStore::setClubChatContent(long long id, const std::string& content)
+{
+    Statement s(m_db, "UPDATE club_chat SET content = ? WHERE id = ?");
+    s.bind(1, content).bind(2, id).run();
+}
+
 long long WorldStore::addVoice(const std::string& bytes)
 {
     Statement s(m_db, "INSERT INTO voices (bytes) VALUES (?)");

@@ -177,6 +177,9 @@ public:
     // The club's latest messages, oldest first: at most limit, and the others of the oldest
     // one's second; with before > 0 only those of an earlier second.
     std::vector<StoredClubChat> clubChats(int club, int limit, long long before = 0);
+    // The club's messages of one type, oldest first.
+    std::vector<StoredClubChat> clubChatsOfType(int club, int type);
+    void setClubChatContent(long long id, const std::string& content);
 
     // --- pictures (uploaded, or the world's own) -----------------------------------------
     // The new picture's id, 0 when the store fails.

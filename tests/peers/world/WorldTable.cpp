@@ -383,6 +383,7 @@ void WorldTable::finish()
             say("[world] front-end: the bill of match %lld went to account %d\n", m_match.id, entry.first);
         }
     }
+    world.frontEnd().clubMatchEnded(m_match.id);
     m_server.tableEnded(m_match.id);
 }
 
