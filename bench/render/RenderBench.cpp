@@ -20,8 +20,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -89,16 +91,31 @@ void frame(benchmark::State& state, float width, float height, bool clipped = fa
     renderer->getRenderer()->setMaxBands(static_cast<int>(state.range(0)));
     // Wall time: the bands draw on other threads, so the main thread's CPU time is only a
     // part of a frame and a rate over it overstates the frames a second.
+    // Each frame is timed too: on a loaded machine a band thread that waits for a core
+    // holds its frame up, so the median frame says more than the mean, and the best one
+    // what the code does when the cores are there.
+    std::vector<double> frameMs;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        const auto frameStart = std::chrono::steady_clock::now();
         renderer->drawFrame(*scene);
         benchmark::DoNotOptimize(renderer->getPixels());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double frames = static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(renderer->getRenderer()->getCommands().size());
     state.counters["wall_ms"] = wall > 0 ? wall * 1e3 / frames : 0;
     state.counters["fps"] = wall > 0 ? frames / wall : 0;
+    if (!frameMs.empty()) {
+        std::sort(frameMs.begin(), frameMs.end());
+        state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+        state.counters["best_ms"] = frameMs.front();
+    }
+    double load = 0;
+    if (getloadavg(&load, 1) == 1)
+        state.counters["load"] = load;
     renderer->getRenderer()->setMaxBands(4);
     renderer->reset();
     Director::getInstance()->reset();

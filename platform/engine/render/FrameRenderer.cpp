@@ -70,11 +70,13 @@ void FrameRenderer::drawFrame(Scene& scene)
     fitToView();
     if (m_target.empty())
         return;
-    m_target.clear(m_clearColor);
+    // Cleared by the bands with the first commands, or here when there are none.
+    m_target.clearLater(m_clearColor);
     m_renderer.setTarget(&m_target);
     m_renderer.beginFrame();
     scene.visit(m_renderer, AffineTransform::IDENTITY, 0);
     m_renderer.render();
+    m_target.finishClear();
     ++m_framesDrawn;
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_AFTER_DRAW, nullptr);
     m_renderer.render(); // what the listeners queued without rendering

@@ -32,12 +32,21 @@ void RasterTarget::attach(uint8_t* external, int w, int h)
 
 void RasterTarget::clear(const Color4B& color)
 {
-    if (empty())
+    pendingClear = false;
+    clearRows(color, 0, height);
+}
+
+void RasterTarget::clearRows(const Color4B& color, int rowBegin, int rowEnd)
+{
+    rowBegin = std::max(rowBegin, 0);
+    rowEnd = std::min(rowEnd, height);
+    if (empty() || rowBegin >= rowEnd)
         return;
     const uint8_t rgba[4] = { color.r, color.g, color.b, color.a };
-    size_t count = static_cast<size_t>(width) * height;
+    uint8_t* from = pixels + static_cast<size_t>(rowBegin) * width * 4;
+    const size_t count = static_cast<size_t>(rowEnd - rowBegin) * width;
     for (size_t i = 0; i < count; ++i)
-        std::memcpy(pixels + i * 4, rgba, 4);
+        std::memcpy(from + i * 4, rgba, 4);
 }
 
 } // namespace engine

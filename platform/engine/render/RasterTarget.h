@@ -32,6 +32,21 @@ struct RasterTarget {
     // Draws into pixels someone else owns (a texture).
     void attach(uint8_t* external, int w, int h);
     void clear(const Color4B& color);
+    void clearRows(const Color4B& color, int rowBegin, int rowEnd);
+    // A clear left to the next drawing, which does it band by band before its first
+    // command; finishClear() does it at once when nothing drew.
+    void clearLater(const Color4B& color)
+    {
+        pendingClear = true;
+        pendingColor = color;
+    }
+    void finishClear()
+    {
+        if (pendingClear)
+            clear(pendingColor);
+    }
+    bool pendingClear = false;
+    Color4B pendingColor;
     bool empty() const { return !pixels || width <= 0 || height <= 0; }
 
     std::vector<uint8_t> owned;

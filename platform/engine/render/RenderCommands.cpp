@@ -15,6 +15,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -105,13 +106,14 @@ AffineTransform imageToTexel(const Rect& rect, bool rotated)
 
 // What the building pass turns commands into; the drawing pass runs these per band.
 struct Op {
-    enum Kind { QuadOp, PolygonOp, ClearBit, Custom } kind = QuadOp;
+    enum Kind { QuadOp, PolygonOp, ClearBit, ClearPixels, Custom } kind = QuadOp;
     Quad quad;
     Source source;
     bool hasSource = false;
     std::vector<Vec2> points;
     Fill fill;
     uint8_t bit = 0;
+    Color4B clearColor;
     const std::function<void()>* callback = nullptr;
 };
 
@@ -585,12 +587,17 @@ void runOp(RasterTarget& target, const Op& op, int rowBegin, int rowEnd)
             target.stencil[i] &= keep;
         break;
     }
+    case Op::ClearPixels:
+        target.clearRows(op.clearColor, rowBegin, rowEnd);
+        break;
     case Op::Custom:
         break;
     }
 }
 
 // Bands share nothing but the pixels and stencil rows each owns.
+constexpr int kStripsPerBand = 3;
+
 void runOps(RasterTarget& target, const std::vector<Op>& ops, size_t from, size_t to, BandPool* pool)
 {
     if (from >= to)
@@ -602,11 +609,17 @@ void runOps(RasterTarget& target, const std::vector<Op>& ops, size_t from, size_
             runOp(target, ops[i], 0, target.height);
         return;
     }
-    const int rows = (target.height + bands - 1) / bands;
-    pool->run([&](int b) {
-        const int rowBegin = b * rows, rowEnd = std::min(target.height, rowBegin + rows);
-        for (size_t i = from; i < to; ++i)
-            runOp(target, ops[i], rowBegin, rowEnd);
+    // More strips than threads, taken in turn: a thread the machine wakes late finds its
+    // share drawn by the others instead of holding the frame up.
+    const int strips = bands * kStripsPerBand;
+    const int rows = (target.height + strips - 1) / strips;
+    std::atomic<int> next { 0 };
+    pool->run([&](int) {
+        for (int strip = next++; strip < strips; strip = next++) {
+            const int rowBegin = strip * rows, rowEnd = std::min(target.height, rowBegin + rows);
+            for (size_t i = from; i < to; ++i)
+                runOp(target, ops[i], rowBegin, rowEnd);
+        }
     });
 }
 
@@ -708,6 +721,15 @@ void execute(RasterTarget& target, const std::vector<RenderCommand>& commands, B
     target.clips = clips;
     target.clipMask = draw.clipMask;
     target.clipValue = draw.clipValue;
+
+    // A clear left to this drawing goes first, in the bands.
+    if (target.pendingClear) {
+        Op clear;
+        clear.kind = Op::ClearPixels;
+        clear.clearColor = target.pendingColor;
+        ops.insert(ops.begin(), std::move(clear));
+        target.pendingClear = false;
+    }
 
     // Drawing: bands in parallel between custom commands, which run here in their place.
     size_t segment = 0;

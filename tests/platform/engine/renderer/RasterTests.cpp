@@ -382,6 +382,37 @@ TEST_F(RasterTest, TheFrameMapsTheDesignAreaOntoTheWindowAndCapturesIt)
     EXPECT_EQ(data[0], 0); // top-left black
 }
 
+// The frame is cleared by the bands with its first commands, and at once when a frame has
+// none: nothing of the frame before stays.
+TEST_F(RasterTest, EachFrameStartsFromTheClearColourWithOrWithoutCommands)
+{
+    auto* frame = engine::FrameRenderer::getInstance();
+    frame->install();
+    auto* scene = engine::Scene::create();
+    auto* layer = engine::LayerColor::create(Color4B(255, 0, 0, 255), 360, 640); // lower-left quarter
+    scene->addChild(layer);
+    m_kit.runScene(scene);
+    ASSERT_EQ(frame->getWidth() * frame->getHeight(), 360 * 640); // drawn in bands
+    auto pixel = [frame](int column, int row) {
+        const uint8_t* p = frame->getPixels() + (static_cast<size_t>(row) * 360 + column) * 4;
+        return Rgba { p[0], p[1], p[2], p[3] };
+    };
+    EXPECT_PRED3(near, pixel(10, 630), kRed, 0);
+    frame->setClearColor(Color4B(0, 0, 255, 255));
+    layer->setPosition(360, 640); // to the upper-right quarter
+    m_kit.step();
+    EXPECT_PRED3(near, pixel(10, 630), (Rgba { 0, 0, 255, 255 }), 0);
+    EXPECT_PRED3(near, pixel(350, 10), kRed, 0);
+    layer->removeFromParent();
+    m_kit.step();
+    int left = 0;
+    for (int row = 0; row < 640; ++row)
+        for (int column = 0; column < 360; ++column)
+            left += near(pixel(column, row), (Rgba { 0, 0, 255, 255 }), 0) ? 0 : 1;
+    EXPECT_EQ(left, 0);
+    frame->setClearColor(Color4B(0, 0, 0, 255));
+}
+
 // Unclipped pictures are blended four pixels at a time: an unturned one at its own size
 // takes its texels a row at a time, a mirrored one fetches them pixel by pixel. Both must
 // give the pixels of the one-pixel-at-a-time blend that a clipped picture goes through,
