@@ -1,14 +1,15 @@
 // The scripted run of the desktop host through the records pages against the world, both as
 // processes of their own over real TCP and HTTP, in two starts of the host: a player
-// registers; comes back, plays hands at a table of their own, collects one at the review and
-// ends the table; then, from the lobby, reads the month's records on the records tab, a
-// table's bill and its commission by hand, the owner's commission by month and by day, the
-// career record, the style analysis (with the VIP card that opens it bought in the store), the
+// registers; comes back, bets a round in a baccarat room another player made, plays hands at a
+// table of their own, collects one at the review and ends the table; then, from the lobby, reads the month's
+// records on the records tab, a table's bill and its commission by hand, the owner's commission by month and
+// by day, the career record, the style analysis (with the VIP card that opens it bought in the store), the
 // collected hand replayed on the replay screen at double speed, and the baccarat settlement
 // history on its own and on the records tab. Each step ends in a screenshot in the build
 // folder that is checked for a render error and a blank frame, and the world's console or the
 // host's says what the person did.
 #include "world/WorldHostRun.h"
+#include "world/WorldTestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,18 @@ std::string playHands()
 // Signed in through the login form (its version answer loads the table presets and the VIP
 // levels, which the registration's own sign-in does not).
 const std::vector<Step> kRecordsSteps = {
-    { "records-02-hands-played",
-        "wait 3\ntap btn_login\nwait 8\n"
+    // The room another player made, at the top of the discover tab's hot list: a chip on the
+    // banker, confirmed; the only member having bet, the paced world deals the round at once.
+    { "records-02-baccarat-round",
+        "wait 3\ntap btn_login\nwait 8\ntap 360,930\nwait 3\n"
+        "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\nwait 4\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] game: account 1 entered baccarat room 1")) << c.world.log();
+            EXPECT_EQ(linesWith(c.world.log(), "[world] baccarat room 1 round 1: ").size(), 1u)
+                << c.world.log();
+        } },
+    { "records-03-hands-played",
+        "tap Button_muen\nwait 0.5\ntap Button_exitroom\nwait 3\n"
         "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
         "tap name_box\ntype Records table\nkey return\n"
         "tap button_create_match\nwait 5\n"
@@ -92,7 +103,7 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_GE(linesWith(c.world.log(), "[world] game: match 1 hand ").size(), 2u) << c.world.log();
         } },
-    { "records-03-hand-collected",
+    { "records-04-hand-collected",
         "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\ntap BUTTON_COLLECT\nwait 3\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
@@ -100,7 +111,7 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The review closed, the owner ends the table from the menu and is back in the lobby,
     // whose records tab asks for the month's bills and the owner's commission in that order.
-    { "records-04-records-tab",
+    { "records-05-records-tab",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
         "interactive_layer/BUTTON_8\nwait 6\n"
         "tap bottom_bar/tab_record\nwait 3\n",
@@ -114,25 +125,25 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The table's row opens its bill; the owner's commission button the table's commission
     // by hand.
-    { "records-05-bill", "tap bill_list/creator_avatar\nwait 3\n",
+    { "records-06-bill", "tap bill_list/creator_avatar\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: the bill of match 1 read (")) << c.world.log();
         } },
-    { "records-06-table-commission", "tap RecordDetailPage/button_commission\nwait 3\n",
+    { "records-07-table-commission", "tap RecordDetailPage/button_commission\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the commission of match 1 ("))
                 << c.world.log();
         } },
     // Back on the records, only the own tables, whose commission button opens the month and
     // a day's row the day.
-    { "records-07-month-commission",
+    { "records-08-month-commission",
         "key back\nwait 1\nkey back\nwait 1\ntap choosemygame\nwait 0.5\n"
         "tap button_choushui_total\nwait 1.5\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
-    { "records-08-day-commission", "tap commission_days/text_day\nwait 1.5\n",
+    { "records-09-day-commission", "tap commission_days/text_day\nwait 1.5\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The personal tab's data button: the career record of the hands played.
-    { "records-09-career",
+    { "records-10-career",
         "key back\nwait 1\nkey back\nwait 1\ntap bottom_bar/tab_person\nwait 1\ntap "
         "my_page/button_data\nwait 3\n",
         [](const Context& c) {
@@ -142,7 +153,7 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_NE(lines.back().find("(1 tables, "), std::string::npos) << lines.back();
         } },
     // The analysis needs a VIP level that may read it: without one the page says so.
-    { "records-10-analysis-needs-vip", "tap CareerRecordPage/button_data\nwait 1\n",
+    { "records-11-analysis-needs-vip", "tap CareerRecordPage/button_data\nwait 1\n",
         [](const Context& c) {
             // The statistic was opened once, after the card was bought: not from here.
             const std::string log = c.world.log();
@@ -153,7 +164,7 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The store's second card (level 2 may read it), bought with the new account's diamonds,
     // then the analysis, after the server's consent.
-    { "records-11-style-analysis",
+    { "records-12-style-analysis",
         "tap btn_first\nwait 0.5\nkey back\nwait 1\n"
         "tap my_page/button_shop\nwait 1\ntap store_page/vip_pane/card_1\nwait 0.5\n"
         "tap store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\ntap btn_first\nwait 0.5\n"
@@ -167,12 +178,12 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The collected hand from the personal tab, replayed: its record from the world, the
     // opening position, then at double speed to its result.
-    { "records-12-collected-hands",
+    { "records-13-collected-hands",
         "key back\nwait 1\nkey back\nwait 1\ntap my_page/button_collect\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "records-13-replay-opening", "tap collected_list/row_content\nwait 1\n",
+    { "records-14-replay-opening", "tap collected_list/row_content\nwait 1\n",
         [](const Context& c) {
             // The hand collected at the table, with its actions.
             const std::string log = c.world.log();
@@ -187,24 +198,26 @@ const std::vector<Step> kRecordsSteps = {
                 << replays[0] << " / " << collected[0];
             EXPECT_EQ(replays[0].find("(0 actions"), std::string::npos) << replays[0];
         } },
-    { "records-14-replay-playing", "wait 5\n", {} },
-    { "records-15-replay-result", "tap speed_button\nwait 30\n",
+    { "records-15-replay-playing", "wait 5\n", {} },
+    { "records-16-replay-result", "tap speed_button\nwait 30\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The baccarat settlement history of the personal tab (the current week, nothing bet),
     // and the records tab's baccarat tab, which asks for the other kind.
-    { "records-16-baccarat-settlement",
+    { "records-17-baccarat-settlement",
         "tap back_button\nwait 1\nkey back\nwait 1\ntap my_page/button_tablecash\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the baccarat settlement of "))
                 << c.world.log();
-            EXPECT_EQ(linesWith(c.world.log(), "(type 0, 0 rows)").size(), 1u) << c.world.log();
+            // The day of the round bet.
+            EXPECT_EQ(linesWith(c.world.log(), "(type 0, 1 rows)").size(), 1u) << c.world.log();
         } },
-    { "records-17-baccarat-tab",
+    { "records-18-baccarat-tab",
         "key back\nwait 1\ntap bottom_bar/tab_record\nwait 1\ntap "
         "TotalSettlePage/settle_titlebar/btnNode/baccaratBtn\n"
         "wait 3\n",
         [](const Context& c) {
-            EXPECT_EQ(linesWith(c.world.log(), "(type 1, 0 rows)").size(), 1u) << c.world.log();
+            // The room of the round bet.
+            EXPECT_EQ(linesWith(c.world.log(), "(type 1, 1 rows)").size(), 1u) << c.world.log();
             EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console;
         } },
 };
@@ -245,6 +258,36 @@ void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const
     }
 }
 
+// Another player's baccarat room, made over the world's own protocols; the creator's
+// connection then closes, leaving the room to its players.
+void createRoom(const WorldProcess& world)
+{
+    using namespace world::testing;
+    using QSystem::Net::QMessage;
+    const std::string phone = "8613900000092";
+    const int web = world.webPort();
+    ASSERT_EQ(
+        httpPost(web, "RequestVerifyCode.aspx", "gameid=1001&meth=0&tel=" + phone).body, "{\"code\":0}");
+    ASSERT_EQ(httpPost(web, "register.aspx",
+                  "gameid=1001&password=secret12&verifyCode=246810&platform=1&imei=&userName=" + phone)
+                  .body,
+        "{\"code\":0}");
+    const HttpAnswer login
+        = httpPost(web, "login.aspx", "gameid=1001&password=secret12&platform=1&imei=x&username=" + phone);
+    ASSERT_EQ(jsonMember(login.body, "code"), "0") << login.body;
+    FrameClient game;
+    ASSERT_TRUE(game.connect(world.gamePort()));
+    game.send(0x103201, [&](QMessage& m) { writeToken(m, jsonMember(login.body, "userToken")); });
+    Frame reply;
+    ASSERT_TRUE(game.waitFor(0x103202, reply));
+    game.send(0x103901, [](QMessage& m) { m << std::string("Records hall") << 0LL << 1; });
+    ASSERT_TRUE(game.waitFor(0x103902, reply));
+    QMessage m = reply.message();
+    int code = -1;
+    m >> code;
+    ASSERT_EQ(code, 0);
+}
+
 class WorldRecordsRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -263,7 +306,7 @@ protected:
 
 TEST_F(WorldRecordsRun, HandsPlayedAreReadBackOnTheRecordsPagesAndReplayed)
 {
-    WorldProcess world(folder / "world", { "--table-seats", "9" });
+    WorldProcess world(folder / "world", { "--table-seats", "9", "--baccarat-paced" });
     ASSERT_TRUE(world.ready()) << world.log();
     struct Start {
         const char* name;
@@ -272,6 +315,11 @@ TEST_F(WorldRecordsRun, HandsPlayedAreReadBackOnTheRecordsPagesAndReplayed)
     const Start starts[] = { { "sign-up", kSignUpSteps }, { "records", kRecordsSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
+        if (&start.steps == &kRecordsSteps) {
+            createRoom(world);
+            if (HasFatalFailure())
+                return;
+        }
         const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);
         checkSteps(start.steps, world, host);
         if (HasFatalFailure())
