@@ -6,8 +6,9 @@
 // friends from the friend search; the first agrees from the friend applications and writes
 // to the new friend from the friend list's row, and the second player reads it. The second
 // player then asks to join the club, the first admits them, and the new member reads the
-// club's message in its chat. Each step ends in a screenshot in the build folder that is
-// checked for a render error and a blank frame.
+// club's message in its chat; the first makes a table for the club from its chat, and the
+// member joins it from the card the world posted there. Each step ends in a screenshot in the build folder
+// that is checked for a render error and a blank frame.
 #include "world/WorldHostRun.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,32 @@ const std::vector<Step> kClubReadSteps = {
     { kClubChatRead, "tap club_table/club_avatar\nwait 1\n", {} },
 };
 
+// The owner makes a table for the club from its chat's create-match entry; the world posts
+// its card in the club's chat. The member opens the chat and joins the table from the card.
+const std::vector<Step> kClubTableSteps = {
+    { "chat-24-club-table",
+        kSignsIn
+            + "tap bottom_bar/tab_club\nwait 2\ntap club_table/club_avatar\nwait 1\n"
+              "tap club_chat_page/btn_create_match\nwait 1\ntap "
+              "club_match_list_page/button_create_match\nwait 1\n"
+              "tap create_match_page/name_box\ntype Club aces\nkey return\n"
+              "tap create_match_page/button_create_match\nwait 6\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] club 100001: account 1 created match 1")) << c.world.log();
+        } },
+};
+
+const char* const kCardShown = "chat-25-match-card";
+
+const std::vector<Step> kCardSteps = {
+    { kCardShown, kSignsIn + "tap bottom_bar/tab_club\nwait 2\ntap club_table/club_avatar\nwait 1\n", {} },
+    // The card, the third row: the table opens.
+    { "chat-26-joined-from-card", "tap 350,580\nwait 6\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] game: account 2 joined match 1")) << c.world.log();
+        } },
+};
+
 fs::path screenshotFolder()
 {
     const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
@@ -277,7 +304,8 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
         { "asks-again", second, kAskAgainSteps }, { "agrees", world.writable(), kAgreeSteps },
         { "friend-chat", world.writable(), kFriendChatSteps }, { "reads", second, kReadSteps },
         { "joins", second, kJoinSteps }, { "admits", world.writable(), kAdmitSteps },
-        { "reads-club", second, kClubReadSteps } };
+        { "reads-club", second, kClubReadSteps }, { "club-table", world.writable(), kClubTableSteps },
+        { "card", second, kCardSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
