@@ -91,9 +91,8 @@ engine::ui::EditBox* makeBox(const engine::Size& size, const std::string& backgr
 // The amount button's picture of a look: 0 chosen, 2 not chosen or not available.
 std::string amountPicture(int index, int look)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "ti_icon_m%d_%d.png", (index + 1) * CashPage::kAmountUnit, look);
-    return name;
+    return "ti_icon_m" + std::to_string((index + 1) * CashPage::kAmountUnit) + "_" + std::to_string(look)
+        + ".png";
 }
 
 } // namespace
@@ -307,9 +306,8 @@ bool CashPage::initUI()
     }
 
     for (int i = 0; i < kAmounts; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Button_%d", i + 1);
-        engine::ui::Button* button = childOf<engine::ui::Button>(m_operLayer, name);
+        const std::string name = "Button_" + std::to_string(i + 1);
+        engine::ui::Button* button = childOf<engine::ui::Button>(m_operLayer, name.c_str());
         m_amountButtons.push_back(button);
         if (button)
             button->addTouchEventListener([this, i](engine::Ref* sender, Widget::TouchEventType type) {
@@ -538,7 +536,7 @@ void CashPage::fillRow(engine::Node* row, const tagCashInfo& record) const
     TextTable* texts = TextTable::getInstance();
     setText(row, "Text_1", formatText(texts->getTextByID("CASH_ORDERID_F"), record.orderId));
     const std::tm local = localTime(record.time);
-    char date[32];
+    char date[48];
     std::snprintf(date, sizeof date, "%04d.%02d.%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     setText(row, "Text_2", date);
     setText(row, "Text_3", formatText(texts->getTextByID("CASH_VALUE_F"), record.value));
