@@ -31,6 +31,8 @@ constexpr int kStatisticsPage = 20;
 constexpr int kSettlementPeriods = 8;
 constexpr long long kDay = 86400;
 constexpr long long kWeek = 7 * kDay;
+// What the hands of a table's commission may take of a frame's body, its head aside.
+constexpr size_t kCommissionBudget = QSystem::Net::kMaxBodySize - 64;
 
 template <typename... Args> void say(const char* format, Args... args)
 {
@@ -204,21 +206,33 @@ void FrontEndServer::tableCommission(int connection, int account, QMessage& mess
         m_server.send(connection, frame(0x101407, [](QMessage& out) { out << kFailed << 0; }));
         return;
     }
-    const int hands = m_world.store().lastHand(match->id);
-    m_server.send(connection, frame(0x101407, [&](QMessage& out) {
-        out << kOk << hands;
-        for (int h = 1; h <= hands; ++h) {
-            std::vector<HandLine> winners = m_world.store().hand(match->id, h);
-            winners.erase(
-                std::remove_if(winners.begin(), winners.end(), [](const HandLine& l) { return l.net <= 0; }),
-                winners.end());
+    // The latest hands that fit in one frame, oldest of them first: a long table has more.
+    std::vector<Bytes> entries;
+    size_t size = 0;
+    for (int h = m_world.store().lastHand(match->id); h >= 1; --h) {
+        std::vector<HandLine> winners = m_world.store().hand(match->id, h);
+        winners.erase(
+            std::remove_if(winners.begin(), winners.end(), [](const HandLine& l) { return l.net <= 0; }),
+            winners.end());
+        Bytes entry = frame(0, [&](QMessage& out) {
             out << h << static_cast<int>(winners.size());
             for (const HandLine& l : winners)
                 out << l.account << fieldText(l.nickname) << l.photoId << l.net << 0;
-        }
-    }));
+        });
+        entry.erase(entry.begin(), entry.begin() + QSystem::Net::kFrameHeaderSize);
+        if (size + entry.size() > kCommissionBudget)
+            break;
+        size += entry.size();
+        entries.push_back(std::move(entry));
+    }
+    Bytes reply = frame(0x101407, [&](QMessage& out) { out << kOk << static_cast<int>(entries.size()); });
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        reply.insert(reply.end(), it->begin(), it->end());
+    QSystem::Net::writeFrameWord(reply.data() + QSystem::Net::kFrameLengthOffset,
+        static_cast<unsigned int>(reply.size() - QSystem::Net::kFramePrefixSize));
+    m_server.send(connection, reply);
     say("[world] records: account %d read the commission of match %lld (%d hands)\n", account, match->id,
-        hands);
+        static_cast<int>(entries.size()));
 }
 
 // The owner's tables of a month at which hands were played, each with its day in UTC.

@@ -471,6 +471,59 @@ TEST_F(WorldRecords, CommissionByHandAndByMonth)
     }
 }
 
+// A long table's hands do not fit in one frame: the latest that do are given, in order.
+TEST_F(WorldRecords, ALongTablesCommissionGivesItsLatestHands)
+{
+    owner = signUp("8613800000086");
+    loginFrontEnd(front, owner);
+    long long id = 0;
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        StoredMatch table;
+        table.owner = owner.id;
+        table.ownerName = "owner";
+        table.name = "long";
+        table.inviteCode = 424242;
+        id = world->store().createMatch(table);
+        for (int hand = 1; hand <= 60; ++hand) {
+            std::vector<HandLine> lines;
+            for (int seat = 0; seat < 9; ++seat) {
+                HandLine l;
+                l.account = 100 + seat;
+                l.nickname = std::string(199, static_cast<char>('a' + seat));
+                l.seat = seat;
+                l.net = seat == 0 ? -80 : 10; // eight winners a hand
+                lines.push_back(l);
+            }
+            world->store().saveHand(id, hand, lines);
+        }
+    }
+    front.send(0x101406, [&](QMessage& m) { m << static_cast<int>(id); });
+    Frame reply;
+    ASSERT_TRUE(front.waitFor(0x101407, reply));
+    EXPECT_LE(reply.bytes.size(), 10240u);
+    QMessage m = reply.message();
+    int result = -1, n = 0;
+    m >> result >> n;
+    EXPECT_EQ(result, 0);
+    EXPECT_GT(n, 1);
+    EXPECT_LT(n, 60);
+    for (int i = 0; i < n; ++i) {
+        int hand = 0, winners = 0;
+        m >> hand >> winners;
+        EXPECT_EQ(hand, 60 - n + 1 + i);
+        EXPECT_EQ(winners, 8);
+        for (int w = 0; w < winners; ++w) {
+            int account = 0, win = 0, commission = 0;
+            long long photo = 0;
+            std::string name;
+            m >> account >> name >> photo >> win >> commission;
+            EXPECT_EQ(name.size(), 199u);
+        }
+    }
+    EXPECT_FALSE(m.HasError());
+}
+
 // The owner ends the table during a hand: the seats empty one after another before that hand
 // ends, and its record still names the players dealt in, so that the bill lists them and the
 // owner may replay it.
