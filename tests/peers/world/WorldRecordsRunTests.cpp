@@ -43,13 +43,19 @@ bool hostSaid(const Context& c, const std::string& text)
     return c.host.console.find(text) != std::string::npos;
 }
 
-// The month the records tab opens on: the host's and the world's today (both in UTC here).
-std::string thisMonth()
+// The month the records tab opens on: the host's and the world's today (both in UTC here);
+// before: the month before it.
+std::string thisMonth(bool before = false)
 {
     const std::time_t now = std::time(nullptr);
     std::tm t {};
     gmtime_r(&now, &t);
-    return std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1);
+    int year = t.tm_year + 1900, month = t.tm_mon + 1;
+    if (before && --month == 0) {
+        month = 12;
+        --year;
+    }
+    return std::to_string(year) + "-" + std::to_string(month);
 }
 
 // The code by the world's SMS (its fixed code), then the sign-in the registration starts
@@ -123,27 +129,34 @@ const std::vector<Step> kRecordsSteps = {
                 "[world] records: account 1 read the commission history of " + thisMonth() + " (1 tables)"))
                 << c.world.log();
         } },
-    // The table's row opens its bill; the owner's commission button the table's commission
-    // by hand.
-    { "records-06-bill", "tap bill_list/creator_avatar\nwait 3\n",
+    // The month before: nothing played then.
+    { "records-06-month-before", "tap buttonleft\nwait 3\n",
+        [](const Context& c) {
+            EXPECT_TRUE(
+                has(c, "[world] records: account 1 read the bills of " + thisMonth(true) + " (0 tables)"))
+                << c.world.log();
+        } },
+    // Back to this month: the table's row opens its bill; the owner's commission button the
+    // table's commission by hand.
+    { "records-07-bill", "tap buttonright\nwait 3\ntap bill_list/creator_avatar\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: the bill of match 1 read (")) << c.world.log();
         } },
-    { "records-07-table-commission", "tap RecordDetailPage/button_commission\nwait 3\n",
+    { "records-08-table-commission", "tap RecordDetailPage/button_commission\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the commission of match 1 ("))
                 << c.world.log();
         } },
     // Back on the records, only the own tables, whose commission button opens the month and
     // a day's row the day.
-    { "records-08-month-commission",
+    { "records-09-month-commission",
         "key back\nwait 1\nkey back\nwait 1\ntap choosemygame\nwait 0.5\n"
         "tap button_choushui_total\nwait 1.5\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
-    { "records-09-day-commission", "tap commission_days/text_day\nwait 1.5\n",
+    { "records-10-day-commission", "tap commission_days/text_day\nwait 1.5\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The personal tab's data button: the career record of the hands played.
-    { "records-10-career",
+    { "records-11-career",
         "key back\nwait 1\nkey back\nwait 1\ntap bottom_bar/tab_person\nwait 1\ntap "
         "my_page/button_data\nwait 3\n",
         [](const Context& c) {
@@ -153,7 +166,7 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_NE(lines.back().find("(1 tables, "), std::string::npos) << lines.back();
         } },
     // The analysis needs a VIP level that may read it: without one the page says so.
-    { "records-11-analysis-needs-vip", "tap CareerRecordPage/button_data\nwait 1\n",
+    { "records-12-analysis-needs-vip", "tap CareerRecordPage/button_data\nwait 1\n",
         [](const Context& c) {
             // The statistic was opened once, after the card was bought: not from here.
             const std::string log = c.world.log();
@@ -164,7 +177,7 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The store's second card (level 2 may read it), bought with the new account's diamonds,
     // then the analysis, after the server's consent.
-    { "records-12-style-analysis",
+    { "records-13-style-analysis",
         "tap btn_first\nwait 0.5\nkey back\nwait 1\n"
         "tap my_page/button_shop\nwait 1\ntap store_page/vip_pane/card_1\nwait 0.5\n"
         "tap store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\ntap btn_first\nwait 0.5\n"
@@ -178,12 +191,12 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The collected hand from the personal tab, replayed: its record from the world, the
     // opening position, then at double speed to its result.
-    { "records-13-collected-hands",
+    { "records-14-collected-hands",
         "key back\nwait 1\nkey back\nwait 1\ntap my_page/button_collect\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "records-14-replay-opening", "tap collected_list/row_content\nwait 1\n",
+    { "records-15-replay-opening", "tap collected_list/row_content\nwait 1\n",
         [](const Context& c) {
             // The hand collected at the table, with its actions.
             const std::string log = c.world.log();
@@ -198,12 +211,12 @@ const std::vector<Step> kRecordsSteps = {
                 << replays[0] << " / " << collected[0];
             EXPECT_EQ(replays[0].find("(0 actions"), std::string::npos) << replays[0];
         } },
-    { "records-15-replay-playing", "wait 5\n", {} },
-    { "records-16-replay-result", "tap speed_button\nwait 30\n",
+    { "records-16-replay-playing", "wait 5\n", {} },
+    { "records-17-replay-result", "tap speed_button\nwait 30\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The baccarat settlement history of the personal tab (the current week, nothing bet),
     // and the records tab's baccarat tab, which asks for the other kind.
-    { "records-17-baccarat-settlement",
+    { "records-18-baccarat-settlement",
         "tap back_button\nwait 1\nkey back\nwait 1\ntap my_page/button_tablecash\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the baccarat settlement of "))
@@ -211,7 +224,7 @@ const std::vector<Step> kRecordsSteps = {
             // The day of the round bet.
             EXPECT_EQ(linesWith(c.world.log(), "(type 0, 1 rows)").size(), 1u) << c.world.log();
         } },
-    { "records-18-baccarat-tab",
+    { "records-19-baccarat-tab",
         "key back\nwait 1\ntap bottom_bar/tab_record\nwait 1\ntap "
         "TotalSettlePage/settle_titlebar/btnNode/baccaratBtn\n"
         "wait 3\n",
