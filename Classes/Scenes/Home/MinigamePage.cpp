@@ -124,8 +124,10 @@ MinigamePage* MinigamePage::create()
 MinigamePage::~MinigamePage()
 {
     m_listeners.removeAll();
-    if (m_maskListener)
+    if (m_maskListener) {
         getEventDispatcher()->removeEventListener(m_maskListener);
+        m_maskListener->release();
+    }
     KeyboardDispatcher::getInstance()->removeDelegate(this);
 }
 
