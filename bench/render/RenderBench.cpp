@@ -23,8 +23,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,7 +86,19 @@ Scene* buildScreen(float frameWidth, float frameHeight, bool clipped)
     return scene;
 }
 
-void frame(benchmark::State& state, float width, float height, bool clipped = false)
+// Each frame benchmark's median, best and mean frame (ms) and the load, by its name, for
+// the summary against the goals.
+struct FrameFigures {
+    double median = 0, best = 0, mean = 0, load = 0;
+    size_t frames = 0;
+};
+std::map<std::string, FrameFigures>& figures()
+{
+    static std::map<std::string, FrameFigures> all;
+    return all;
+}
+
+void frame(benchmark::State& state, const std::string& name, float width, float height, bool clipped = false)
 {
     Scene* scene = buildScreen(width, height, clipped);
     FrameRenderer* renderer = FrameRenderer::getInstance();
@@ -116,6 +130,15 @@ void frame(benchmark::State& state, float width, float height, bool clipped = fa
     double load = 0;
     if (getloadavg(&load, 1) == 1)
         state.counters["load"] = load;
+    if (!frameMs.empty() && wall > 0) {
+        // The longest run is kept (the framework's first runs only size it), and of
+        // repetitions the slowest: the figures against the goals are not the luckiest.
+        FrameFigures& kept = figures()[name + "/" + std::to_string(state.range(0))];
+        const FrameFigures now { frameMs[frameMs.size() / 2], frameMs.front(), wall * 1e3 / frames, load,
+            frameMs.size() };
+        if (now.frames > kept.frames || (now.frames == kept.frames && now.median > kept.median))
+            kept = now;
+    }
     renderer->getRenderer()->setMaxBands(4);
     renderer->reset();
     Director::getInstance()->reset();
@@ -123,20 +146,20 @@ void frame(benchmark::State& state, float width, float height, bool clipped = fa
 
 void BM_RenderFullFrame720x1280(benchmark::State& state)
 {
-    frame(state, 720, 1280);
+    frame(state, "BM_RenderFullFrame720x1280", 720, 1280);
 }
 BENCHMARK(BM_RenderFullFrame720x1280)->Arg(4)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RenderFullFrame720x1280_Clipped(benchmark::State& state)
 {
-    frame(state, 720, 1280, true);
+    frame(state, "BM_RenderFullFrame720x1280_Clipped", 720, 1280, true);
 }
 BENCHMARK(BM_RenderFullFrame720x1280_Clipped)->Arg(4)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The desktop window: the same screen shown at half size.
 void BM_RenderWindowFrame360x640(benchmark::State& state)
 {
-    frame(state, 360, 640);
+    frame(state, "BM_RenderWindowFrame360x640", 360, 640);
 }
 BENCHMARK(BM_RenderWindowFrame360x640)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -167,4 +190,30 @@ void BM_BandHandOut_KeptPool(benchmark::State& state)
 }
 BENCHMARK(BM_BandHandOut_KeptPool)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+void printGoal(const char* what, const std::string& name, double goalMs)
+{
+    const auto found = figures().find(name);
+    if (found == figures().end())
+        return;
+    const FrameFigures& f = found->second;
+    std::printf(
+        "%-34s median %5.2f ms (best %5.2f, mean %5.2f) against a goal of %4.1f ms: %4.2fx, load %.1f\n",
+        what, f.median, f.best, f.mean, goalMs, goalMs / f.median, f.load);
+}
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\na 720 x 1280 frame, wall time (above 1x: the goal is met):\n");
+    printGoal("four kept bands", "BM_RenderFullFrame720x1280/4", 4.0);
+    printGoal("one core", "BM_RenderFullFrame720x1280/1", 8.0);
+    printGoal("clipped, four kept bands", "BM_RenderFullFrame720x1280_Clipped/4", 4.0);
+    printGoal("clipped, one core", "BM_RenderFullFrame720x1280_Clipped/1", 8.0);
+    benchmark::Shutdown();
+    return 0;
+}
