@@ -287,8 +287,11 @@ const Step kSteps[] = {
             const std::string log = c.world.log();
             EXPECT_NE(log.find("signed in"), std::string::npos) << log;
             EXPECT_EQ(c.host.console.find("secret12"), std::string::npos) << "the password is never logged";
-            // The lobby scene came: it greets a newly registered player so.
-            EXPECT_NE(c.host.console.find("analytics: event \"REG进入大厅\""), std::string::npos)
+            // The front-end connection the token opened; the lobby it leads to is the next
+            // step's (its tab bar is touched there).
+            EXPECT_NE(c.host.console.find(
+                          "FEP Server(127.0.0.1:" + std::to_string(c.world.frontEndPort()) + ") 连接成功"),
+                std::string::npos)
                 << c.host.console;
         } },
     // The discover tab with the world's open tables, then the tabs touched in turn.
