@@ -126,8 +126,10 @@ void ModifyInfoPage::initUI()
             m_avatar->setAvartarInfo(user->GetPhotoID(), false);
             const engine::Size size = m_photoButton->getContentSize();
             m_avatar->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            if (m_avatar->getContentSize().width > 0)
-                m_avatar->setScale(size.width / m_avatar->getContentSize().width);
+            if (engine::Sprite* border = m_avatar->getBorder();
+                border && m_avatar->getContentSize().width > 0)
+                m_borderShare = border->getContentSize().width / m_avatar->getContentSize().width;
+            fitAvatar();
             m_photoButton->getRendererNormal()->addChild(m_avatar);
         }
     }
@@ -237,8 +239,10 @@ void ModifyInfoPage::show()
     UserData* user = UserData::getInstance();
     if (m_nickNameBox)
         m_nickNameBox->setText(user->GetUserName());
-    if (m_avatar)
+    if (m_avatar) {
         m_avatar->setAvartarInfo(user->GetPhotoID(), false);
+        fitAvatar();
+    }
     const int sex = user->GetSex();
     if (m_sexGroup && (sex == 1 || sex == 2))
         m_sexGroup->setSelectedButtonWithoutEvent(sex - 1);
@@ -366,9 +370,26 @@ void ModifyInfoPage::applyPhoto()
         engine::log("ModifyInfoPage: the photo %s cannot be read as a picture", m_photoPath.c_str());
         return;
     }
-    if (engine::Sprite* round = makeRoundImage(picture, kPhotoMask))
-        if (m_avatar)
-            m_avatar->setTexture(round->getTexture());
+    if (engine::Sprite* round = makeRoundImage(picture, kPhotoMask); round && m_avatar) {
+        m_avatar->setTexture(round->getTexture());
+        fitAvatar();
+    }
+}
+
+void ModifyInfoPage::fitAvatar()
+{
+    // A picture of another size (the cut photo is the mask's) keeps the avatar as wide as
+    // the photo button, its border round it.
+    const float width = m_avatar ? m_avatar->getContentSize().width : 0;
+    if (!m_photoButton || width <= 0)
+        return;
+    m_avatar->setScale(m_photoButton->getContentSize().width / width);
+    engine::Sprite* border = m_avatar->getBorder();
+    if (!border || border->getContentSize().width <= 0)
+        return;
+    const engine::Size size = m_avatar->getContentSize();
+    border->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    border->setScale(width * m_borderShare / border->getContentSize().width);
 }
 
 void ModifyInfoPage::UpdateUserInfoSuccess(engine::EventCustom* event)

@@ -69,6 +69,7 @@ private:
     void submit();
     void send();
     void applyPhoto();
+    void fitAvatar();
     int chosenSex() const;
     bool isBackShown() const;
 
@@ -83,4 +84,6 @@ private:
     std::string m_photoPath;
     std::function<void()> m_showShopPage;
     bool m_photoChanged = false;
+    // The border's width over the picture's, as the avatar was made.
+    float m_borderShare = 1;
 };

@@ -454,6 +454,14 @@ TEST_F(ModifyInfoPageTest, ASuccessStoresTheReturnedPhotoIdAndMovesTheTakenPhoto
     engine::Texture2D* before = page()->getAvatar()->getTexture();
     kit.step();
     EXPECT_NE(page()->getAvatar()->getTexture(), before) << "the cut photo is shown in the next frame";
+    // As wide as the photo button, inside its border.
+    AvartarView* avatar = page()->getAvatar();
+    EXPECT_FLOAT_EQ(avatar->getContentSize().width * avatar->getScale(), 184);
+    ASSERT_NE(avatar->getBorder(), nullptr);
+    EXPECT_EQ(avatar->getBorder()->getPosition(),
+        engine::Vec2(avatar->getContentSize().width / 2, avatar->getContentSize().height / 2));
+    EXPECT_GT(avatar->getBorder()->getContentSize().width * avatar->getBorder()->getScale(),
+        avatar->getContentSize().width);
 
     // Only the photo changed: sent at once, with the picture.
     UserData::getInstance()->setNameChangedTimes(5);
