@@ -11,6 +11,7 @@
 #include "world/WorldHostRun.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -35,6 +36,23 @@ struct Step {
 bool has(const Context& c, const std::string& text)
 {
     return c.world.log().find(text) != std::string::npos;
+}
+
+// A number the world's store holds now (the first column of the first row), -1 when none.
+long long inStore(const Context& c, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    long long value = -1;
+    const std::string path = (c.writable.parent_path() / "data" / "world.sqlite").string();
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
 }
 
 bool hostSaid(const Context& c, const std::string& text)
@@ -96,8 +114,18 @@ const std::vector<Step> kShopSteps = {
         } },
     // The box closed and the store left: the personal tab's VIP line and card follow the
     // purchase, and its VIP entry opens the store on its VIP pane.
-    { "account-06-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\nwait 1\n", {} },
-    { "account-07-vip-entry", "tap my_page/vip_touch_area\nwait 1\n", {} },
+    { "account-06-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\nwait 1\n",
+        [](const Context& c) {
+            // The store keeps the level, the 300 diamonds paid and the purchase.
+            EXPECT_EQ(inStore(c, "SELECT level FROM vip WHERE account = 1"), 1);
+            EXPECT_EQ(inStore(c, "SELECT diamonds FROM accounts WHERE id = 1"), 1700);
+            EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM purchases WHERE account = 1 AND kind = 'vip'"), 1);
+        } },
+    { "account-07-vip-entry", "tap my_page/vip_touch_area\nwait 1\n",
+        [](const Context& c) {
+            EXPECT_FALSE(hostSaid(c, "VIPPurchasePage: the chosen card has no VIP configuration entry"))
+                << c.host.console;
+        } },
     { "account-08-no-collected-hands",
         "tap store_page/btn_back\nwait 1\ntap my_page/button_collect\nwait 4\n",
         [](const Context& c) {
@@ -171,7 +199,11 @@ const std::vector<Step> kTableSteps = {
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "account-16-row-opened", "tap my_games_page/btn_open\nwait 0.5\n", {} },
+    { "account-16-row-opened", "tap my_games_page/btn_open\nwait 0.5\n",
+        [](const Context& c) {
+            // By the end of the start the store holds the collection without it.
+            EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM collected_hands WHERE account = 1"), 0);
+        } },
     // The delete button removes it on the server, which lists the collection again.
     { "account-17-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
         [](const Context& c) {
@@ -210,7 +242,10 @@ const std::vector<Step> kSettingsSteps = {
     { "account-19-profile-typed",
         "tap modify_info_page/nickname_box\n" + deletes(7)
             + "type Lucky Seven\nkey return\ntap modify_info_page/female_button\nwait 0.5\n",
-        {} },
+        [](const Context& c) {
+            EXPECT_EQ(
+                inStore(c, "SELECT COUNT(*) FROM accounts WHERE nickname = 'Lucky Seven' AND sex = 2"), 1);
+        } },
     { "account-20-profile-saved", "tap modify_info_page/submit_button\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 changed its profile (new nickname, sex 2, photo 0)"))
@@ -231,7 +266,10 @@ const std::vector<Step> kSettingsSteps = {
     { "account-23-suggestion-typed",
         "tap setting_page/button_suggestion\nwait 1\ntap suggestions_page/feedback_box\ntype More tables at "
         "night\nkey return\ntap suggestions_page/contact_box\ntype 12345\nkey return\nwait 0.5\n",
-        {} },
+        [](const Context& c) {
+            EXPECT_EQ(
+                inStore(c, "SELECT COUNT(*) FROM suggestions WHERE account = 1 AND contact = '12345'"), 1);
+        } },
     { "account-24-suggestion-sent", "tap suggestions_page/submit_button\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 sent a suggestion (20 bytes)")) << c.world.log();
