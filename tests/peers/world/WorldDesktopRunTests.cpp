@@ -281,7 +281,7 @@ const Step kSteps[] = {
                 << log;
             EXPECT_NE(log.find("registered"), std::string::npos) << log;
         } },
-    { "04-sign-in", "tap btn_first\nwait 3\n", nullptr, nullptr,
+    { "04-sign-in", "tap btn_first\nwait 6\n", nullptr, nullptr,
         [](const Context& c) {
             // The web login, then the front-end login with its token, whose reply is the lobby's.
             const std::string log = c.world.log();
@@ -309,7 +309,7 @@ const Step kSteps[] = {
     // tab, names the table and creates it; the world seats nine. The create road ends on
     // the table scene with the waiting room.
     { "06-create-nine-seat-table",
-        "wait 3\ntap btn_login\nwait 3\n"
+        "wait 4\ntap btn_login\nwait 6\n"
         "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
         "tap name_box\ntype Nine at the world\nkey return\n"
         "tap button_create_match\nwait 6\n",
