@@ -15,6 +15,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/event/EventCustom.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -66,6 +67,14 @@ bool PhoneFriendCell::initUI()
     addButton->setTouchEnabled(false);
     addButton->setTitleFontName(kSystemFont);
     addButton->setTitleColor({ 255, 255, 255 });
+    // The caption rides on the picture: white too, and at 20 so that two characters fit
+    // the picture's 60.
+    if (engine::Node* picture = addButton->getRendererNormal())
+        for (engine::Node* child : picture->getChildren())
+            if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                caption->setTextColor({ 255, 255, 255, 255 });
+                caption->setSystemFontSize(20);
+            }
     background->addChild(addButton);
     return true;
 }
