@@ -28,6 +28,8 @@ constexpr int kClubGroup = 1;
 constexpr int kChatRefused = 1;
 // A club's messages a history answer carries; the page asks for earlier ones as it is pulled.
 constexpr int kClubChatBatch = 20;
+constexpr int kText = 1;
+constexpr int kEmote = 3;
 constexpr int kMatchCard = 4;
 
 // A club chat message in the full form of the pushes (0x102003, and 0x102004 when a match
@@ -156,7 +158,10 @@ void FrontEndServer::registerFriendHandlers()
         int club = 0, type = 0;
         std::string content;
         in >> club >> type >> content;
-        if (in.HasError() || m_clubs.roleOf(club, account) == 0 || content.size() > kLongestChat) {
+        // A player writes text, voice and emotes; match cards and notices are the world's own.
+        const bool playersKind = type >= kText && type <= kEmote;
+        if (in.HasError() || !playersKind || m_clubs.roleOf(club, account) == 0
+            || content.size() > kLongestChat) {
             m_server.send(c, frame(0x102008, [](QMessage& m) { m << kChatRefused; }));
             return;
         }

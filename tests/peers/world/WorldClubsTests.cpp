@@ -422,15 +422,18 @@ TEST_F(WorldClubs, AClubsChatGoesToItsMembersAndStaysInItsHistory)
     expectNothingPushed(a);
     expectNothingPushed(c);
 
-    // Refused, and told to nobody: a stranger, a club that does not exist, an over-long text.
+    // Refused, and told to nobody: a stranger, a club that does not exist, an over-long text,
+    // a match card or a notice (the world's own kinds), a kind of no meaning.
     const struct {
         FrameClient* from;
         int club;
+        int type;
         size_t length;
-    } refused[] = { { &c, club.id, 5 }, { &a, club.id + 100, 5 }, { &b, club.id, 1025 } };
+    } refused[] = { { &c, club.id, 1, 5 }, { &a, club.id + 100, 1, 5 }, { &b, club.id, 1, 1025 },
+        { &a, club.id, 4, 5 }, { &a, club.id, 5, 5 }, { &a, club.id, 0, 5 } };
     for (const auto& r : refused) {
-        SCOPED_TRACE(r.club);
-        sendClubChat(*r.from, r.club, 1, std::string(r.length, 'x'));
+        SCOPED_TRACE(std::to_string(r.club) + " type " + std::to_string(r.type));
+        sendClubChat(*r.from, r.club, r.type, std::string(r.length, 'x'));
         EXPECT_EQ(resultOf(*r.from, 0x102008), 1);
     }
     expectNothingPushed(a);
