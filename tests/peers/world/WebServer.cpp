@@ -4,6 +4,7 @@
 #include "world/FrontEndServer.h"
 #include "world/PasswordHash.h"
 #include "world/Pictures.h"
+#include "world/StyleAnalysis.h"
 #include "world/World.h"
 
 #include "Net/Net/QBase64.h"
@@ -22,9 +23,9 @@ namespace world {
 namespace {
 
 // The configuration files the client reloads, served from the shipped resources.
-const char* const kConfigFiles[] = { "ErrorInfo.json", "MatchCfg.json", "PresetMsg.json", "StoreCfg.json",
-    "EmoteCfg.json", "VipCfg.json", "GiftCfg.json", "BLJBetCfg.json", "clubshop.json", "city.json",
-    "TextCfg.json", "Player_DataAnalysis.json" };
+const char* const kConfigFiles[]
+    = { "ErrorInfo.json", "MatchCfg.json", "PresetMsg.json", "StoreCfg.json", "EmoteCfg.json", "VipCfg.json",
+          "GiftCfg.json", "BLJBetCfg.json", "clubshop.json", "city.json", "TextCfg.json" };
 
 std::string field(const WebServer::Fields& fields, const char* name)
 {
@@ -109,6 +110,8 @@ void WebServer::loadConfigFiles()
         text << in.rdbuf();
         m_configFiles[name] = text.str();
     }
+    // The style analysis items are the server's own: the application ships none.
+    m_configFiles["Player_DataAnalysis.json"] = styleAnalysisConfig();
 }
 
 bool WebServer::start()

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace world::testing {
 namespace {
@@ -575,6 +577,32 @@ TEST_F(WorldRecords, AHandCutShortByTheTablesEndKeepsItsPlayers)
     const Replay r = askReplay(front, match, running);
     EXPECT_EQ(r.result, 0);
     EXPECT_TRUE(r.whole);
+}
+
+// The style analysis items the web server serves: thirteen, each text of them in the shipped
+// text table.
+TEST_F(WorldRecords, TheStyleAnalysisItemsAreServedWithTextsTheClientKnows)
+{
+    const HttpAnswer items = httpGet(world->webPort(), "config/Player_DataAnalysis.json");
+    ASSERT_EQ(items.status, 200);
+    const HttpAnswer list = httpGet(world->webPort(), "config/configList.txt");
+    EXPECT_NE(list.body.find("\"FileName\":\"Player_DataAnalysis.json\""), std::string::npos) << list.body;
+    std::ifstream in(std::string(QV_WORLD_RESOURCES) + "/res/config/TextCfg.json");
+    std::stringstream texts;
+    texts << in.rdbuf();
+    ASSERT_FALSE(texts.str().empty());
+    int found = 0;
+    for (const char* member :
+        { "\"ChineseName\": \"", "\"PlayerType\": \"", "\"Describe\": \"", "\"Type\": \"" }) {
+        for (size_t at = items.body.find(member); at != std::string::npos;
+             at = items.body.find(member, at + 1)) {
+            const size_t start = at + std::strlen(member);
+            const std::string id = items.body.substr(start, items.body.find('"', start) - start);
+            EXPECT_NE(texts.str().find("\"ID\": \"" + id + "\""), std::string::npos) << id;
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 4 * 13);
 }
 
 // --- baccarat ------------------------------------------------------------------------------

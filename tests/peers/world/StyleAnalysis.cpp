@@ -1,4 +1,14 @@
+#include "world/StyleAnalysis.h"
+
+namespace world {
+
+// Thirteen measures in the style page's four groups, in the order of the career statistic's
+// pairs (FrontEndRecords.cpp); the names, level captions and explanations are text ids of the
+// client's text table.
+const char* styleAnalysisConfig()
 {
+    // clang-format off
+    return R"({
     "Player_DataAnalysis": [
         {"Type": "USERPREDERENCE_DATA", "ID": 1, "EnglishName": "VPIP", "ChineseName": "ANALYSIS_ITEM_NAME_0", "DataType": 0, "KeyPoint1": 0.2, "KeyPoint2": 0.35, "PlayerType": "ANALYSIS_ITEM_LEVELS_0", "Describe": "ANALYSIS_ITEM_DESC_0"},
         {"Type": "USERPREDERENCE_DATA", "ID": 2, "EnglishName": "PFR", "ChineseName": "ANALYSIS_ITEM_NAME_1", "DataType": 0, "KeyPoint1": 0.1, "KeyPoint2": 0.2, "PlayerType": "ANALYSIS_ITEM_LEVELS_1", "Describe": "ANALYSIS_ITEM_DESC_1"},
@@ -15,3 +25,8 @@
         {"Type": "USERPREDERENCE_BLIND", "ID": 13, "EnglishName": "BLD", "ChineseName": "ANALYSIS_ITEM_NAME_12", "DataType": 0, "KeyPoint1": 0.2, "KeyPoint2": 0.4, "PlayerType": "ANALYSIS_ITEM_LEVELS_12", "Describe": "ANALYSIS_ITEM_DESC_12"}
     ]
 }
+)";
+    // clang-format on
+}
+
+} // namespace world
