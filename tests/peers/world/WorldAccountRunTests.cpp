@@ -109,31 +109,48 @@ const std::vector<Step> kShopSteps = {
             EXPECT_TRUE(
                 has(c, "[world] account 1 bought VIP level 1 (card 2) for 300 diamonds, 1000 chips given"))
                 << c.world.log();
-            EXPECT_EQ(linesWith(c.world.log(), "bought VIP").size(), 1u) << "one purchase per confirmation";
+            EXPECT_EQ(linesWith(c.world.log(), "bought VIP level 1 ").size(), 1u)
+                << "one purchase per confirmation";
             EXPECT_TRUE(hostSaid(c, "buy Vip Card:VIP_NAME_1")) << c.host.console;
         } },
-    // The box closed and the store left: the personal tab's VIP line and card follow the
-    // purchase, and its VIP entry opens the store on its VIP pane.
-    { "account-06-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\nwait 1\n",
+    // The second card (level 2, 980 diamonds) replaces the first; the first is then
+    // refused while the higher level runs, and the refusal's box shows.
+    { "account-06-second-card",
+        "tap btn_first\nwait 0.5\ntap store_page/vip_pane/card_1\nwait 0.5\ntap "
+        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\n",
         [](const Context& c) {
-            // The store keeps the level, the 300 diamonds paid and the purchase.
-            EXPECT_EQ(inStore(c, "SELECT level FROM vip WHERE account = 1"), 1);
-            EXPECT_EQ(inStore(c, "SELECT diamonds FROM accounts WHERE id = 1"), 1700);
-            EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM purchases WHERE account = 1 AND kind = 'vip'"), 1);
+            EXPECT_TRUE(
+                has(c, "[world] account 1 bought VIP level 2 (card 3) for 980 diamonds, 5000 chips given"))
+                << c.world.log();
         } },
-    { "account-07-vip-entry", "tap my_page/vip_touch_area\nwait 1\n",
+    { "account-07-lower-card-refused",
+        "tap btn_first\nwait 0.5\ntap store_page/vip_pane/card_0\nwait 0.5\ntap "
+        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\n",
+        [](const Context& c) {
+            EXPECT_TRUE(has(c, "[world] account 1: VIP card 2 refused (1)")) << c.world.log();
+        } },
+    // The box closed and the store left: the personal tab's VIP line and card follow the
+    // purchases, and its VIP entry opens the store on its VIP pane.
+    { "account-08-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\nwait 1\n",
+        [](const Context& c) {
+            // The store keeps the level, the 1280 diamonds paid and the two purchases.
+            EXPECT_EQ(inStore(c, "SELECT level FROM vip WHERE account = 1"), 2);
+            EXPECT_EQ(inStore(c, "SELECT diamonds FROM accounts WHERE id = 1"), 720);
+            EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM purchases WHERE account = 1 AND kind = 'vip'"), 2);
+        } },
+    { "account-09-vip-entry", "tap my_page/vip_touch_area\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "VIPPurchasePage: the chosen card has no VIP configuration entry"))
                 << c.host.console;
         } },
-    { "account-08-no-collected-hands",
+    { "account-10-no-collected-hands",
         "tap store_page/btn_back\nwait 1\ntap my_page/button_collect\nwait 4\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 0 collected hands")) << c.world.log();
         } },
     // A club of the player's own (the VIP level allows two), its members from its
     // information page, and the member's career from the member's row.
-    { "account-09-club-created",
+    { "account-11-club-created",
         "tap my_games_page/btn_back\nwait 1\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait "
         "1\n"
         "tap name_box\ntype Account Club\nkey return\ntap button_area\nwait 1\ntap city_101\nwait 1\n"
@@ -142,12 +159,12 @@ const std::vector<Step> kShopSteps = {
             EXPECT_TRUE(has(c, "[world] club 100001 \"Account Club\" created by account 1 in city 101"))
                 << c.world.log();
         } },
-    { "account-10-club-members",
+    { "account-12-club-members",
         "tap club_table/club_avatar\nwait 1\ntap 662,1220\nwait 1\ntap button_member\nwait 2\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: 1 members listed")) << c.world.log();
         } },
-    { "account-11-member-career", "tap member_table/member_avatar\nwait 2\n",
+    { "account-13-member-career", "tap member_table/member_avatar\nwait 2\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: career of account 1 read")) << c.world.log();
             EXPECT_FALSE(hostSaid(c, "HomeScene: the member career page could not be built"))
@@ -168,7 +185,7 @@ std::string playHands()
 // Signed in through the login form (its version answer loads the table presets), a table
 // of the player's own with the world's opponents, seat 5 and the least buy-in.
 const std::vector<Step> kTableSteps = {
-    { "account-12-table",
+    { "account-14-table",
         kSignsIn
             + "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
               "tap name_box\ntype Collectors\nkey return\n"
@@ -180,32 +197,32 @@ const std::vector<Step> kTableSteps = {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();
         } },
-    { "account-13-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n",
+    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n",
         [](const Context& c) {
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
                 << c.world.log();
         } },
-    { "account-14-collected", "tap BUTTON_COLLECT\nwait 3\n",
+    { "account-16-collected", "tap BUTTON_COLLECT\nwait 3\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();
         } },
     // The review closed, the owner ends the table from the menu and is back in the lobby;
     // the personal tab's collected hands list the one hand.
-    { "account-15-collected-hands",
+    { "account-17-collected-hands",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
         "interactive_layer/BUTTON_8\nwait 6\n"
         "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwait 4\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "account-16-row-opened", "tap my_games_page/btn_open\nwait 0.5\n",
+    { "account-18-row-opened", "tap my_games_page/btn_open\nwait 0.5\n",
         [](const Context& c) {
             // By the end of the start the store holds the collection without it.
             EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM collected_hands WHERE account = 1"), 0);
         } },
     // The delete button removes it on the server, which lists the collection again.
-    { "account-17-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
+    { "account-19-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] account 1 no longer collects hand ").size(), 1u)
                 << c.world.log();
@@ -234,55 +251,55 @@ std::string deletes(int count)
 const std::vector<Step> kSettingsSteps = {
     // The profile from the personal tab's avatar: the nickname typed over, the other sex
     // chosen; the first change is sent at once and the web server keeps it.
-    { "account-18-profile",
+    { "account-20-profile",
         kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_userinfo\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the profile page could not be built")) << c.host.console;
         } },
-    { "account-19-profile-typed",
+    { "account-21-profile-typed",
         "tap modify_info_page/nickname_box\n" + deletes(7)
             + "type Lucky Seven\nkey return\ntap modify_info_page/female_button\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_EQ(
                 inStore(c, "SELECT COUNT(*) FROM accounts WHERE nickname = 'Lucky Seven' AND sex = 2"), 1);
         } },
-    { "account-20-profile-saved", "tap modify_info_page/submit_button\nwait 3\n",
+    { "account-22-profile-saved", "tap modify_info_page/submit_button\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 changed its profile (new nickname, sex 2, photo 0)"))
                 << c.world.log();
             EXPECT_FALSE(has(c, "without its sign-in refused")) << c.world.log();
         } },
     // The box's button asks for the account again: the personal tab shows the new name.
-    { "account-21-renamed", "tap btn_first\nwait 2\n",
+    { "account-23-renamed", "tap btn_first\nwait 2\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] front-end: account 1 read its account")) << c.world.log();
         } },
-    { "account-22-settings", "tap my_page/button_setting\nwait 1\n",
+    { "account-24-settings", "tap my_page/button_setting\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the settings page could not be built")) << c.host.console;
         } },
     // The suggestions from the settings, with a contact; the web server keeps it for the
     // account whose token it carries. Back to the settings with the page's back button.
-    { "account-23-suggestion-typed",
+    { "account-25-suggestion-typed",
         "tap setting_page/button_suggestion\nwait 1\ntap suggestions_page/feedback_box\ntype More tables at "
         "night\nkey return\ntap suggestions_page/contact_box\ntype 12345\nkey return\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_EQ(
                 inStore(c, "SELECT COUNT(*) FROM suggestions WHERE account = 1 AND contact = '12345'"), 1);
         } },
-    { "account-24-suggestion-sent", "tap suggestions_page/submit_button\nwait 3\n",
+    { "account-26-suggestion-sent", "tap suggestions_page/submit_button\nwait 3\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 sent a suggestion (20 bytes)")) << c.world.log();
         } },
-    { "account-25-languages",
+    { "account-27-languages",
         "tap suggestions_page/btn_back\nwait 1\ntap setting_page/button_language\nwait 1\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the language page could not be built")) << c.host.console;
         } },
-    { "account-26-in-english", "tap language_page/checkbox_english\nwait 2\n",
+    { "account-28-in-english", "tap language_page/checkbox_english\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "LANGUAGE", "2")); } },
     // Signing out forgets the sign-in and leads to the login page.
-    { "account-27-signed-out", "tap setting_page/button_exit\nwait 2\n",
+    { "account-29-signed-out", "tap setting_page/button_exit\nwait 2\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
 };
 
