@@ -382,7 +382,9 @@ inline bool collectSeven(const int* cards, Hand& hand)
     }
     // The sums are made here, card by card, not after the test: held back they would
     // keep fourteen loaded numbers in registers.
+#if defined(__x86_64__) || defined(__aarch64__)
     asm("" : "+r"(sum), "+r"(added), "+r"(joined));
+#endif
     hand.sum = sum;
     hand.cards = joined;
     hand.count = CH_TexasAlgorithm::kMaxCards;
