@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -41,6 +42,19 @@ bool has(const Context& c, const std::string& text)
 bool hostSaid(const Context& c, const std::string& text)
 {
     return c.host.console.find(text) != std::string::npos;
+}
+
+// The lines of the host's error log about the answers of the records pages that it could not
+// read whole (by their ids in decimal): none is expected.
+std::vector<std::string> unreadAnswers(const WorldProcess& world)
+{
+    const std::string log = readFile(world.writable() / "log_error.txt");
+    std::vector<std::string> lines;
+    for (unsigned int id : { 0x100210u, 0x101402u, 0x101404u, 0x101407u, 0x101409u, 0x101506u, 0x102215u }) {
+        for (const std::string& line : linesWith(log, "message " + std::to_string(id) + ":"))
+            lines.push_back(line);
+    }
+    return lines;
 }
 
 // The month the records tab opens on: the host's and the world's today (both in UTC here);
@@ -211,7 +225,8 @@ const std::vector<Step> kRecordsSteps = {
                 << replays[0] << " / " << collected[0];
             EXPECT_EQ(replays[0].find("(0 actions"), std::string::npos) << replays[0];
         } },
-    { "records-16-replay-playing", "wait 5\n", {} },
+    { "records-16-replay-playing", "wait 5\n",
+        [](const Context& c) { EXPECT_TRUE(unreadAnswers(c.world).empty()) << unreadAnswers(c.world)[0]; } },
     { "records-17-replay-result", "tap speed_button\nwait 30\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The baccarat settlement history of the personal tab (the current week, nothing bet),
@@ -311,6 +326,8 @@ protected:
     }
     void TearDown() override
     {
+        if (std::getenv("QV_KEEP_TMP"))
+            return;
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
