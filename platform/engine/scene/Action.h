@@ -12,6 +12,7 @@
 namespace engine {
 
 class Node;
+struct ActionElement;
 
 class Action : public Ref {
 public:
@@ -46,6 +47,12 @@ protected:
     Node* m_originalTarget = nullptr;
     int m_tag = INVALID_TAG;
     bool m_cancelled = false;
+
+private:
+    friend class ActionManager;
+    // The manager's record of the target this action was last added to, while it runs
+    // there: stopping it then needs no search, nor the original target, which may be gone.
+    ActionElement* m_managerElement = nullptr;
 };
 
 // An action with a known length.

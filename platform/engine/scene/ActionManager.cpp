@@ -5,24 +5,161 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace engine {
+
+namespace {
+
+struct Entry {
+    Action* action = nullptr;
+    uint64_t addedFrame = 0;
+};
+
+// A target's actions: most nodes run one or two at a time, which live in the element
+// itself; more move to the heap, doubling. Trivially destructible, so that freeing a
+// block of elements touches none of them: reset() gives the heap room back.
+class EntryList {
+public:
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Entry& operator[](size_t index) { return data()[index]; }
+    const Entry* begin() const { return m_heap ? m_heap : m_inline; }
+    const Entry* end() const { return begin() + m_size; }
+
+    void push_back(const Entry& entry)
+    {
+        if (m_size == m_capacity) {
+            auto* grown = new Entry[m_capacity * 2];
+            std::copy(data(), data() + m_size, grown);
+            delete[] m_heap;
+            m_heap = grown;
+            m_capacity *= 2;
+        }
+        data()[m_size++] = entry;
+    }
+    // Drops the entries whose action was detached, keeping the order of the others.
+    void compact()
+    {
+        Entry* first = data();
+        Entry* kept = std::remove_if(first, first + m_size, [](const Entry& entry) { return !entry.action; });
+        m_size = static_cast<uint32_t>(kept - first);
+    }
+    void reset()
+    {
+        delete[] m_heap;
+        m_heap = nullptr;
+        m_capacity = kInline;
+        m_size = 0;
+    }
+
+private:
+    static constexpr uint32_t kInline = 2;
+    Entry* data() { return m_heap ? m_heap : m_inline; }
+
+    Entry m_inline[kInline];
+    Entry* m_heap = nullptr;
+    uint32_t m_size = 0;
+    uint32_t m_capacity = kInline;
+};
+static_assert(std::is_trivially_destructible<EntryList>::value, "blocks are freed without destructors");
+
+constexpr size_t kElementsPerBlock = 256;
+
+} // namespace
+
+struct ActionElement {
+    Node* target = nullptr;
+    EntryList actions;
+    size_t live = 0; // entries whose action is not yet detached
+    size_t slot = 0; // index in m_elements
+    bool paused = false;
+    bool removed = false;
+    bool dirty = false; // queued in m_dirty
+    ActionElement* nextFree = nullptr;
+};
+
+ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager()
 {
     removeAllActions();
 }
 
+ActionManager::Element* ActionManager::elementOf(const Node* target) const
+{
+    if (!target)
+        return nullptr;
+    if (target->m_actionManager == this)
+        return target->m_actionElement;
+    auto found = m_foreign.find(target);
+    return found == m_foreign.end() ? nullptr : found->second;
+}
+
+void ActionManager::bind(Node* target, Element* element)
+{
+    if (target->m_actionManager == this)
+        target->m_actionElement = element;
+    else
+        m_foreign[target] = element;
+}
+
+void ActionManager::unbind(Element* element)
+{
+    // The target is still retained here, so it can be told.
+    Node* target = element->target;
+    if (target->m_actionManager == this)
+        target->m_actionElement = nullptr;
+    else
+        m_foreign.erase(target);
+}
+
+ActionManager::Element* ActionManager::acquire()
+{
+    if (!m_free) {
+        auto block = std::make_unique<Element[]>(kElementsPerBlock);
+        for (size_t i = kElementsPerBlock; i-- > 0;) {
+            block[i].nextFree = m_free;
+            m_free = &block[i];
+        }
+        m_blocks.push_back(std::move(block));
+    }
+    Element* element = m_free;
+    m_free = element->nextFree;
+    element->nextFree = nullptr;
+    ++m_inUse;
+    return element;
+}
+
+void ActionManager::recycle(Element* element)
+{
+    element->target = nullptr;
+    element->actions.reset();
+    element->live = 0;
+    element->slot = 0;
+    element->paused = false;
+    element->removed = false;
+    element->dirty = false;
+    element->nextFree = m_free;
+    m_free = element;
+    --m_inUse;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target)
         return;
-    Element*& element = m_byTarget[target];
+    Element* element = elementOf(target);
     if (!element) {
-        element = new Element();
+        // Outside a walk the holes are squeezed out here too, so that adding and stopping
+        // between updates cannot grow the vector.
+        if (!m_walking && m_holes * 2 > m_elements.size())
+            squeeze();
+        element = acquire();
         element->target = target;
         element->paused = paused;
         element->slot = m_elements.size();
+        bind(target, element);
         target->retain();
         m_elements.push_back(element);
     } else if (element->removed) {
@@ -38,6 +175,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->retain();
     element->actions.push_back({ action, m_frame });
     ++element->live;
+    action->m_managerElement = element;
     action->startWithTarget(target);
 }
 
@@ -47,6 +185,8 @@ void ActionManager::detach(Element& element, size_t index)
     if (!action)
         return;
     element.actions[index].action = nullptr;
+    if (action->m_managerElement == &element)
+        action->m_managerElement = nullptr;
     if (!element.dirty) {
         element.dirty = true;
         m_dirty.push_back(&element);
@@ -72,13 +212,15 @@ void ActionManager::removeAction(Action* action)
 {
     if (!action)
         return;
-    // The action's own target first; an action started on several targets since is
-    // looked for in element order, as before.
-    auto found = m_byTarget.find(action->getOriginalTarget());
-    bool removed = found != m_byTarget.end() && removeFrom(*found->second, action);
+    // The element it was last added to first, when it is one of ours; an action run on
+    // several targets or managers is looked for in element order otherwise.
+    ++m_walking;
+    Element* last = action->m_managerElement;
+    bool removed = last && elementOf(last->target) == last && removeFrom(*last, action);
     for (size_t e = 0; !removed && e < m_elements.size(); ++e)
         removed = m_elements[e] && removeFrom(*m_elements[e], action);
-    if (removed && !m_updating)
+    --m_walking;
+    if (removed && !m_walking)
         sweep();
 }
 
@@ -94,20 +236,21 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
 
 void ActionManager::removeByTag(int tag, Node* target, bool all)
 {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end())
+    Element* element = elementOf(target);
+    if (!element)
         return;
-    Element& element = *found->second;
-    for (size_t i = 0; i < element.actions.size(); ++i) {
-        Action* action = element.actions[i].action;
+    ++m_walking;
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        Action* action = element->actions[i].action;
         if (action && action->getTag() == tag) {
             action->cancel();
-            detach(element, i);
+            detach(*element, i);
             if (!all)
                 break;
         }
     }
-    if (!m_updating)
+    --m_walking;
+    if (!m_walking)
         sweep();
 }
 
@@ -123,29 +266,33 @@ void ActionManager::cancelAll(Element& element)
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end())
+    Element* element = elementOf(target);
+    if (!element)
         return;
-    cancelAll(*found->second);
-    if (!m_updating)
+    ++m_walking;
+    cancelAll(*element);
+    --m_walking;
+    if (!m_walking)
         sweep();
 }
 
 void ActionManager::removeAllActions()
 {
+    ++m_walking;
     for (size_t e = 0; e < m_elements.size(); ++e)
         if (m_elements[e])
             cancelAll(*m_elements[e]);
-    if (!m_updating)
+    --m_walking;
+    if (!m_walking)
         sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    auto found = m_byTarget.find(target);
-    if (found == m_byTarget.end())
+    Element* element = elementOf(target);
+    if (!element)
         return nullptr;
-    for (const Entry& entry : found->second->actions)
+    for (const Entry& entry : element->actions)
         if (entry.action && entry.action->getTag() == tag)
             return entry.action;
     return nullptr;
@@ -153,27 +300,27 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
-    auto found = m_byTarget.find(target);
-    return found == m_byTarget.end() ? 0 : found->second->live;
+    Element* element = elementOf(target);
+    return element ? element->live : 0;
 }
 
 void ActionManager::pauseTarget(Node* target)
 {
-    auto found = m_byTarget.find(target);
-    if (found != m_byTarget.end())
-        found->second->paused = true;
+    if (Element* element = elementOf(target))
+        element->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    auto found = m_byTarget.find(target);
-    if (found != m_byTarget.end())
-        found->second->paused = false;
+    if (Element* element = elementOf(target))
+        element->paused = false;
 }
 
 void ActionManager::update(double dt)
 {
-    ++m_updating;
+    if (!m_walking && m_holes * 2 > m_elements.size())
+        squeeze();
+    ++m_walking;
     // Index walks: actions may add elements and entries (appended) or remove them
     // (marked), never erase them, until the sweep below.
     for (size_t e = 0; e < m_elements.size(); ++e) {
@@ -196,9 +343,22 @@ void ActionManager::update(double dt)
             action->release();
         }
     }
-    --m_updating;
-    if (!m_dirty.empty() && !m_updating)
+    --m_walking;
+    if (!m_dirty.empty() && !m_walking)
         sweep();
+}
+
+void ActionManager::squeeze()
+{
+    size_t kept = 0;
+    for (Element* element : m_elements) {
+        if (element) {
+            element->slot = kept;
+            m_elements[kept++] = element;
+        }
+    }
+    m_elements.resize(kept);
+    m_holes = 0;
 }
 
 void ActionManager::sweep()
@@ -207,29 +367,29 @@ void ActionManager::sweep()
     // keeps its capacity: a teardown of N nodes allocates nothing per node here.
     for (Element* element : m_dirty) {
         element->dirty = false;
-        auto& actions = element->actions;
-        actions.erase(
-            std::remove_if(actions.begin(), actions.end(), [](const Entry& entry) { return !entry.action; }),
-            actions.end());
-        if (element->removed || actions.empty()) {
-            m_byTarget.erase(element->target);
+        element->actions.compact();
+        if (element->removed || element->actions.empty()) {
+            unbind(element);
             m_elements[element->slot] = nullptr;
             ++m_holes;
             m_released.push_back(element->target);
-            delete element;
+            recycle(element);
         }
     }
     m_dirty.clear();
-    if (m_holes * 2 > m_elements.size()) {
-        size_t kept = 0;
-        for (Element* element : m_elements) {
-            if (element) {
-                element->slot = kept;
-                m_elements[kept++] = element;
+    // Nothing in use: the holes go at once, and all blocks but one, so a large scene left
+    // keeps no memory. Otherwise the next update squeezes the holes out.
+    if (m_inUse == 0) {
+        m_elements.clear();
+        m_holes = 0;
+        if (m_blocks.size() > 1) {
+            m_blocks.resize(1);
+            m_free = nullptr;
+            for (size_t i = kElementsPerBlock; i-- > 0;) {
+                m_blocks[0][i].nextFree = m_free;
+                m_free = &m_blocks[0][i];
             }
         }
-        m_elements.resize(kept);
-        m_holes = 0;
     }
     // Last: a released node may be freed, and its destructor calls back in here; a sweep
     // nested in a release appends to the list the outer loop is walking.

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,10 +16,11 @@ namespace engine {
 
 class Action;
 class Node;
+struct ActionElement;
 
 class ActionManager {
 public:
-    ActionManager() = default;
+    ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
@@ -40,19 +42,16 @@ public:
     void update(double dt);
 
 private:
-    struct Entry {
-        Action* action;
-        uint64_t addedFrame;
-    };
-    struct Element {
-        Node* target = nullptr;
-        std::vector<Entry> actions;
-        size_t live = 0; // entries whose action is not yet detached
-        size_t slot = 0; // index in m_elements
-        bool paused = false;
-        bool removed = false;
-        bool dirty = false; // queued in m_dirty
-    };
+    using Element = ActionElement;
+
+    // The node's own record when this is its manager, else the record kept for it here.
+    Element* elementOf(const Node* target) const;
+    void bind(Node* target, Element* element);
+    void unbind(Element* element);
+    // Records come from blocks kept while any is in use, so a scene's worth of animated
+    // nodes costs a few allocations, not one each.
+    Element* acquire();
+    void recycle(Element* element);
 
     void detach(Element& element, size_t index);
     // Stops the first action of the tag on the target, or all of them.
@@ -62,17 +61,24 @@ private:
     // Compacts only the elements touched since the last sweep, so tearing down N nodes
     // one by one costs N, not N squared.
     void sweep();
+    void squeeze();
 
-    std::unordered_map<const Node*, Element*> m_byTarget;
+    // Targets whose own manager is another one.
+    std::unordered_map<const Node*, Element*> m_foreign;
     // In order of first action. A swept element leaves a null hole; the holes are
-    // squeezed out once they are half the vector, outside update().
+    // squeezed out before an update once they are half the vector.
     std::vector<Element*> m_elements;
     std::vector<Element*> m_dirty;
     std::vector<Node*> m_released; // swept targets waiting for their release
+    std::vector<std::unique_ptr<Element[]>> m_blocks;
+    Element* m_free = nullptr;
+    size_t m_inUse = 0;
     bool m_releasing = false;
     size_t m_holes = 0;
     uint64_t m_frame = 0;
-    int m_updating = 0;
+    // Walks over elements or entries in progress (update, removals); a release during
+    // one may call back in, and its sweep waits for the walk to end.
+    int m_walking = 0;
 };
 
 } // namespace engine

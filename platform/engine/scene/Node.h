@@ -24,6 +24,7 @@
 namespace engine {
 
 class EventDispatcher;
+struct ActionElement;
 
 class Node : public Ref {
 public:
@@ -258,6 +259,11 @@ private:
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;
     EventDispatcher* m_eventDispatcher;
+
+    friend class ActionManager;
+    // The record of this node's actions in m_actionManager, or null; only the manager sets
+    // it, so finding a node's actions costs no lookup.
+    ActionElement* m_actionElement = nullptr;
 };
 
 } // namespace engine

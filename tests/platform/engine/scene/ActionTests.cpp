@@ -1,5 +1,6 @@
 #include "engine/base/Console.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Node.h"
 
@@ -439,4 +440,262 @@ TEST_F(ActionTest, StopsAndRemovalsDuringAStepKeepTheOrderOfTheOthers)
         }
         step();
     }
+}
+
+namespace {
+// Steps like a Ticker and says when it is freed.
+class Hooked : public Action {
+public:
+    static Hooked* create(std::function<void()> onStep, std::function<void()> onFree = {})
+    {
+        auto* hooked = new Hooked();
+        hooked->m_onStep = std::move(onStep);
+        hooked->m_onFree = std::move(onFree);
+        hooked->autorelease();
+        return hooked;
+    }
+    ~Hooked() override
+    {
+        if (m_onFree)
+            m_onFree();
+    }
+    bool isDone() const override { return false; }
+    double step(double) override
+    {
+        if (m_onStep)
+            m_onStep();
+        return 0;
+    }
+
+private:
+    std::function<void()> m_onStep;
+    std::function<void()> m_onFree;
+};
+
+// A node that runs hooks after its own exit and cleanup, and when it is freed.
+class Probe : public Node {
+public:
+    static Probe* create()
+    {
+        auto* probe = new Probe();
+        probe->autorelease();
+        return probe;
+    }
+    ~Probe() override
+    {
+        if (onFree)
+            onFree();
+    }
+    void onExit() override
+    {
+        Node::onExit();
+        if (afterExit)
+            afterExit(this);
+    }
+    void cleanup() override
+    {
+        Node::cleanup();
+        if (afterCleanup)
+            afterCleanup(this);
+    }
+    std::function<void(Probe*)> afterExit;
+    std::function<void(Probe*)> afterCleanup;
+    std::function<void()> onFree;
+};
+} // namespace
+
+TEST_F(ActionTest, AnActionStoppedInItsOwnStepStepsNoMore)
+{
+    enum class How { StopItself, StopAll, StopByTag, RemoveNode };
+    struct Case {
+        const char* what;
+        How how;
+        std::vector<std::string> first; // the steps of the frame it stops in
+        std::vector<std::string> later; // the steps of the next frame
+    };
+    const Case cases[] = {
+        { "stopAction on itself", How::StopItself, { "own first", "own second", "other" },
+            { "own second", "other" } },
+        { "stopAllActions of its node", How::StopAll, { "own first", "other" }, { "other" } },
+        { "stopActionByTag of its own tag", How::StopByTag, { "own first", "own second", "other" },
+            { "own second", "other" } },
+        { "its node removed and freed", How::RemoveNode, { "own first", "other" }, { "other" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> stepped;
+        bool freed = false;
+        Probe* own = Probe::create();
+        own->onFree = [&freed] { freed = true; };
+        scene->addChild(own);
+        Node* other = Node::create();
+        scene->addChild(other);
+        Action* first = nullptr;
+        first = Hooked::create([&] {
+            stepped.push_back("own first");
+            switch (c.how) {
+            case How::StopItself:
+                own->stopAction(first);
+                break;
+            case How::StopAll:
+                own->stopAllActions();
+                break;
+            case How::StopByTag:
+                own->stopActionByTag(7);
+                break;
+            case How::RemoveNode:
+                own->removeFromParent();
+                break;
+            }
+        });
+        first->setTag(7);
+        own->runAction(first);
+        own->runAction(Hooked::create([&] { stepped.push_back("own second"); }));
+        other->runAction(Hooked::create([&] { stepped.push_back("other"); }));
+        step();
+        EXPECT_EQ(stepped, c.first);
+        stepped.clear();
+        step();
+        EXPECT_EQ(stepped, c.later);
+        EXPECT_EQ(freed, c.how == How::RemoveNode);
+        if (!freed) {
+            EXPECT_EQ(own->getNumberOfRunningActions(), c.how == How::StopAll ? 0u : 1u);
+        }
+        EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+        if (!freed)
+            own->removeFromParent();
+        other->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(ActionTest, ANodeFreedByTheSweepMayStopAndFreeOthers)
+{
+    // The keeper holds the last references to two nodes with actions; when its own last
+    // action stops, the sweep frees it, and its destructor stops the others and lets them go.
+    std::vector<std::string> freed;
+    std::vector<std::string> stepped;
+    Probe* keeper = Probe::create();
+    keeper->retain();
+    std::vector<Probe*> kept;
+    for (const char* name : { "first", "second" }) {
+        Probe* probe = Probe::create();
+        probe->retain();
+        probe->onFree = [&freed, name] { freed.push_back(name); };
+        probe->runAction(Hooked::create([&stepped, name] { stepped.push_back(name); }));
+        kept.push_back(probe);
+    }
+    keeper->onFree = [&] {
+        freed.push_back("keeper");
+        for (Probe* probe : kept) {
+            probe->stopAllActions();
+            probe->release();
+        }
+    };
+    Node* bystander = Node::create();
+    scene->addChild(bystander);
+    bystander->runAction(Hooked::create([&stepped] { stepped.push_back("bystander"); }));
+    keeper->runAction(Hooked::create({}));
+    step();
+    keeper->release(); // the manager's reference is the last
+    EXPECT_TRUE(freed.empty());
+    keeper->stopAllActions();
+    EXPECT_EQ(freed, (std::vector<std::string> { "keeper", "first", "second" }));
+    stepped.clear();
+    step();
+    EXPECT_EQ(stepped, (std::vector<std::string> { "bystander" }));
+    // The records given back are used again.
+    Node* next = Node::create();
+    scene->addChild(next);
+    next->runAction(Hooked::create([&stepped] { stepped.push_back("next"); }));
+    stepped.clear();
+    step(2);
+    EXPECT_EQ(stepped, (std::vector<std::string> { "bystander", "next", "bystander", "next" }));
+}
+
+TEST_F(ActionTest, AnActionFreedWhileItsNodeStopsMayStopAnotherNode)
+{
+    // Freeing the first action stops another node's actions, and so sweeps, while the
+    // node's remaining actions are still being stopped: they all stop.
+    std::vector<std::string> stepped;
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(Hooked::create([&stepped] { stepped.push_back("other"); }));
+    node->runAction(Hooked::create([&stepped] { stepped.push_back("a"); }, [&] { other->stopAllActions(); }));
+    node->runAction(Hooked::create([&stepped] { stepped.push_back("b"); }));
+    node->runAction(Hooked::create([&stepped] { stepped.push_back("c"); }));
+    step(); // the pool lets go of the actions: the manager holds the last references
+    stepped.clear();
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    step();
+    EXPECT_EQ(stepped, std::vector<std::string> {});
+}
+
+TEST_F(ActionTest, ActionsAddedDuringTeardown)
+{
+    // Added after the node's exit, an action is paused and the cleanup stops it: the node
+    // goes with its scene. Added after the cleanup, it keeps the node until stopped, and
+    // never steps off the stage.
+    int steps = 0;
+    bool exitedFreed = false;
+    bool cleanedFreed = false;
+    Probe* exited = Probe::create();
+    exited->afterExit = [&steps](Probe* self) { self->runAction(Hooked::create([&steps] { ++steps; })); };
+    exited->onFree = [&exitedFreed] { exitedFreed = true; };
+    Probe* cleaned = Probe::create();
+    cleaned->afterCleanup = [&steps](Probe* self) { self->runAction(Hooked::create([&steps] { ++steps; })); };
+    cleaned->onFree = [&cleanedFreed] { cleanedFreed = true; };
+    scene->addChild(exited);
+    scene->addChild(cleaned);
+    for (int i = 0; i < 3; ++i) {
+        Node* animated = Node::create();
+        scene->addChild(animated);
+        animated->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+    }
+    step();
+    director->replaceScene(Scene::create());
+    step(3);
+    EXPECT_TRUE(exitedFreed);
+    EXPECT_FALSE(cleanedFreed);
+    EXPECT_EQ(cleaned->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(steps, 0);
+    cleaned->stopAllActions();
+    EXPECT_TRUE(cleanedFreed);
+}
+
+TEST_F(ActionTest, AManagerOfItsOwnRunsActionsOnAnotherManagersNode)
+{
+    // Both managers run an action on the node; each sees, pauses and stops only its own.
+    int own = 0;
+    int mine = 0;
+    {
+        ActionManager manager;
+        node->runAction(Hooked::create([&own] { ++own; }));
+        Action* action = Hooked::create([&mine] { ++mine; });
+        manager.addAction(action, node, false);
+        EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node), 1u);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        manager.beginFrame();
+        manager.update(1.0 / 60);
+        manager.pauseTarget(node);
+        manager.beginFrame();
+        manager.update(1.0 / 60);
+        step();
+        EXPECT_EQ(mine, 1);
+        EXPECT_EQ(own, 1);
+        manager.resumeTarget(node);
+        manager.beginFrame();
+        manager.update(1.0 / 60);
+        EXPECT_EQ(mine, 2);
+        manager.removeAction(action);
+        EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(node), 0u);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        manager.addAction(Hooked::create({}), node, false);
+        // Its destructor stops what it still runs and lets the node go.
+    }
+    step();
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
