@@ -202,7 +202,9 @@ void FrontEndServer::tableCommission(int connection, int account, QMessage& mess
     int id = 0;
     message >> id;
     const std::optional<StoredMatch> match = message.HasError() ? std::nullopt : m_world.store().match(id);
-    if (!match) {
+    // Its owner's and its players' to read.
+    if (!match
+        || (match->owner != account && !RecordStore(m_world.store().db()).playedAt(account, match->id))) {
         m_server.send(connection, frame(0x101407, [](QMessage& out) { out << kFailed << 0; }));
         return;
     }

@@ -223,6 +223,13 @@ CareerCounts RecordStore::career(int account)
     return c;
 }
 
+bool RecordStore::playedAt(int account, long long match)
+{
+    Query q(m_db, "SELECT 1 FROM hand_lines WHERE match = ? AND account = ? LIMIT 1");
+    q.bind(1, match).bind(2, account);
+    return q.step();
+}
+
 std::vector<long long> RecordStore::ownedTablesBetween(int owner, long long from, long long to)
 {
     std::vector<long long> out;

@@ -85,6 +85,7 @@ public:
     std::optional<HandReplay> replay(WorldStore& store, long long match, int hand);
 
     CareerCounts career(int account);
+    bool playedAt(int account, long long match);
     // The owner's tables created within [from, to) at which hands were played, oldest first.
     std::vector<long long> ownedTablesBetween(int owner, long long from, long long to);
 

@@ -471,6 +471,14 @@ TEST_F(WorldRecords, CommissionByHandAndByMonth)
             EXPECT_EQ(commission, 0);
         }
     }
+    // A table's commission is its owner's and its players' to read, not a stranger's.
+    otherFront.send(0x101406, [&](QMessage& m) { m << static_cast<int>(match); });
+    ASSERT_TRUE(otherFront.waitFor(0x101407, reply));
+    QMessage refused = reply.message();
+    int result = -1, n = -1;
+    refused >> result >> n;
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(n, 0);
 }
 
 // A long table's hands do not fit in one frame: the latest that do are given, in order.
