@@ -734,8 +734,8 @@ int finish(pid_t pid, int seconds)
 
 std::string signInScript(const char* phone)
 {
-    return std::string("wait 3\ntap login_phone\ntype ") + phone
-        + "\ntap login_password\ntype secret12\ntap btn_login\nwait 3\ntap bottom_bar/tab_home\nwait 1\n";
+    return std::string("wait 4\ntap login_phone\ntype ") + phone
+        + "\ntap login_password\ntype secret12\ntap btn_login\nwait 6\ntap bottom_bar/tab_home\nwait 1\n";
 }
 
 std::string turns(int count)
