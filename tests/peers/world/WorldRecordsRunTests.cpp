@@ -77,10 +77,10 @@ std::string thisMonth(bool before = false)
 const std::string kSignsUp = "wait 8\n"
                              "tap btn_register\nwait 0.5\n"
                              "tap register_page/reg_phone\ntype 13900000091\n"
-                             "tap register_page/btn_get_code\nwait 4\n"
+                             "tap register_page/btn_get_code\nwait 8\n"
                              "tap register_page/reg_code\ntype 246810\n"
                              "tap register_page/reg_password\ntype secret12\n"
-                             "tap register_page/btn_reg\nwait 6\n"
+                             "tap register_page/btn_reg\nwait 12\n"
                              "tap btn_first\nwait 3\n";
 
 const std::vector<Step> kSignUpSteps = {
