@@ -66,14 +66,14 @@ bool hostSaid(const Context& c, const std::string& text)
 const std::string kSignsUp = "wait 8\n"
                              "tap btn_register\nwait 0.5\n"
                              "tap register_page/reg_phone\ntype 13900000071\n"
-                             "tap register_page/btn_get_code\nwait 4\n"
+                             "tap register_page/btn_get_code\nwait 6\n"
                              "tap register_page/reg_code\ntype 246810\n"
                              "tap register_page/reg_password\ntype secret12\n"
-                             "tap register_page/btn_reg\nwait 6\n"
-                             "tap btn_first\nwait 3\n";
+                             "tap register_page/btn_reg\nwait 8\n"
+                             "tap btn_first\nwait 8\n";
 
 // A returning player through the login form, with time for a loaded machine.
-const std::string kSignsIn = "wait 3\ntap btn_login\nwait 6\n";
+const std::string kSignsIn = "wait 3\ntap btn_login\nwait 10\n";
 
 const std::vector<Step> kSignUpSteps = {
     { "account-01-sign-in", kSignsUp,
@@ -189,9 +189,9 @@ const std::vector<Step> kTableSteps = {
         kSignsIn
             + "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
               "tap name_box\ntype Collectors\nkey return\n"
-              "tap button_create_match\nwait 3\n"
-              "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
-              "tap bring_chips/BUTTON_OK\nwait 1\n"
+              "tap button_create_match\nwait 6\n"
+              "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 3\n"
+              "tap bring_chips/BUTTON_OK\nwait 2\n"
             + playHands(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
