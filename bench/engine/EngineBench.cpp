@@ -1,7 +1,7 @@
 // One frame of a busy scene: 5,000 nodes, 500 of them running actions, 200 touch
 // listeners, a few timers; with and without the renderer's walk over the tree; the same
 // frame step over scenes of 1k to 80k nodes. And the teardown of scenes from 1k to 80k
-// nodes, animated against plain.
+// nodes, animated against plain and against plain nodes owning as much memory.
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 using namespace engine;
 
@@ -124,16 +125,47 @@ namespace {
 
 // Leaving a scene of N nodes, with a repeating action on every node or on none; the
 // animated teardown should grow like the plain one, so `ratio` stays flat down the table.
-Scene* buildFlatScene(int nodes, bool animated)
+// A third scene of plain nodes that each own two blocks the size of those actions, freed
+// at cleanup, costs what the actions' memory costs without any action code: `ratio_owning`
+// is the animated teardown against it.
+enum class Kind { Plain, Animated, Owning };
+
+class OwningNode : public Node {
+public:
+    static OwningNode* create()
+    {
+        auto* node = new OwningNode();
+        node->autorelease();
+        return node;
+    }
+    void cleanup() override
+    {
+        Node::cleanup();
+        m_first.reset();
+        m_second.reset();
+    }
+
+private:
+    OwningNode()
+        : m_first(new char[sizeof(RotateBy)])
+        , m_second(new char[sizeof(RepeatForever)])
+    {
+    }
+
+    std::unique_ptr<char[]> m_first;
+    std::unique_ptr<char[]> m_second;
+};
+
+Scene* buildFlatScene(int nodes, Kind kind)
 {
     Director* director = Director::getInstance();
     Scene* scene = Scene::create();
     Layer* layer = Layer::create();
     scene->addChild(layer);
     for (int n = 0; n < nodes; ++n) {
-        Node* node = Node::create();
+        Node* node = kind == Kind::Owning ? OwningNode::create() : Node::create();
         layer->addChild(node);
-        if (animated)
+        if (kind == Kind::Animated)
             node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
     }
     director->replaceScene(scene);
@@ -141,10 +173,10 @@ Scene* buildFlatScene(int nodes, bool animated)
     return scene;
 }
 
-double teardownSeconds(int nodes, bool animated)
+double teardownSeconds(int nodes, Kind kind)
 {
     Director* director = Director::getInstance();
-    buildFlatScene(nodes, animated);
+    buildFlatScene(nodes, kind);
     Scene* empty = Scene::create();
     auto start = std::chrono::steady_clock::now();
     director->replaceScene(empty);
@@ -163,9 +195,11 @@ void BM_SceneTeardown(benchmark::State& state)
     director->mainLoop();
     double plain = 0;
     double animated = 0;
+    double owning = 0;
     for (auto _ : state) {
-        plain += teardownSeconds(nodes, false);
-        double seconds = teardownSeconds(nodes, true);
+        plain += teardownSeconds(nodes, Kind::Plain);
+        owning += teardownSeconds(nodes, Kind::Owning);
+        double seconds = teardownSeconds(nodes, Kind::Animated);
         animated += seconds;
         state.SetIterationTime(seconds);
     }
@@ -173,7 +207,9 @@ void BM_SceneTeardown(benchmark::State& state)
     state.counters["nodes"] = nodes;
     state.counters["plain_ms"] = plain * 1e3 / iterations;
     state.counters["animated_ms"] = animated * 1e3 / iterations;
+    state.counters["owning_ms"] = owning * 1e3 / iterations;
     state.counters["ratio"] = plain > 0 ? animated / plain : 0;
+    state.counters["ratio_owning"] = owning > 0 ? animated / owning : 0;
     state.counters["animated_ns_per_node"] = animated * 1e9 / iterations / nodes;
     director->reset();
 }
