@@ -640,6 +640,14 @@ void execute(RasterTarget& target, const std::vector<RenderCommand>& commands, B
     ops.reserve(commands.size() + 16);
     Context draw { target, target.toPixels };
     draw.ops = &ops;
+    // A clear left to this drawing goes first, in the bands.
+    if (target.pendingClear) {
+        Op clear;
+        clear.kind = Op::ClearPixels;
+        clear.clearColor = target.pendingColor;
+        ops.push_back(std::move(clear));
+        target.pendingClear = false;
+    }
     std::vector<RasterTarget::ClipLevel> clips = target.clips;
     std::vector<float> thresholds(clips.size(), 1.0f);
     auto recompute = [&]() {
@@ -721,15 +729,6 @@ void execute(RasterTarget& target, const std::vector<RenderCommand>& commands, B
     target.clips = clips;
     target.clipMask = draw.clipMask;
     target.clipValue = draw.clipValue;
-
-    // A clear left to this drawing goes first, in the bands.
-    if (target.pendingClear) {
-        Op clear;
-        clear.kind = Op::ClearPixels;
-        clear.clearColor = target.pendingColor;
-        ops.insert(ops.begin(), std::move(clear));
-        target.pendingClear = false;
-    }
 
     // Drawing: bands in parallel between custom commands, which run here in their place.
     size_t segment = 0;
