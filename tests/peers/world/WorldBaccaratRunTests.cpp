@@ -47,19 +47,19 @@ const Step kSteps[] = {
     // A new player, as the hold'em road registers one: the code by the world's SMS (its
     // fixed code), then the sign-in the registration starts once its box is closed.
     { "bjl-01-register",
-        "wait 8\n"
+        "waitfor btn_register\n"
         "tap btn_register\nwait 0.5\n"
         "tap register_page/reg_phone\ntype 13900000021\n"
         "tap register_page/btn_get_code\nwait 2\n"
         "tap register_page/reg_code\ntype 246810\n"
         "tap register_page/reg_password\ntype secret12\n"
-        "tap register_page/btn_reg\nwait 2\n",
+        "tap register_page/btn_reg\nwaitfor btn_first\nwait 0.5\n",
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] verification code for 8613900000021: 246810")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] web: account 2 registered")) << c.world.log();
         } },
-    { "bjl-02-sign-in", "tap btn_first\nwait 3\n", nullptr,
+    { "bjl-02-sign-in", "tap btn_first\nwaitfor bottom_bar\nwait 1\n", nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 2 signed in")) << c.world.log();
             EXPECT_EQ(c.host.console.find("secret12"), std::string::npos) << "the password is never logged";

@@ -33,24 +33,8 @@ bool has(const Context& c, const std::string& text)
     return c.world.log().find(text) != std::string::npos;
 }
 
-// A new player as the other runs register one: the code by the world's SMS (its fixed
-// code), then the sign-in the registration starts once its box is closed.
-std::string registerAndSignIn(const std::string& phone)
-{
-    return "wait 8\n"
-           "tap btn_register\nwait 0.5\n"
-           "tap register_page/reg_phone\ntype "
-        + phone
-        + "\n"
-          "tap register_page/btn_get_code\nwait 2\n"
-          "tap register_page/reg_code\ntype 246810\n"
-          "tap register_page/reg_password\ntype secret12\n"
-          "tap register_page/btn_reg\nwait 2\n"
-          "tap btn_first\nwait 3\n";
-}
-
-const std::string kOwnerSignsUp = registerAndSignIn("13900000061");
-const std::string kPlayerSignsUp = registerAndSignIn("13900000062");
+const std::string kOwnerSignsUp = signUpScript("13900000061");
+const std::string kPlayerSignsUp = signUpScript("13900000062");
 
 // The owner's phone: account 1 of the fresh store. The registration's own sign-in does not
 // load the configuration tables (the version answer comes before the login scene), so the
@@ -66,8 +50,9 @@ const std::vector<Step> kOwnerSignsUpSteps = {
 
 const std::vector<Step> kOwnerCreatesSteps = {
     { "club-03-create-page",
-        "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait 1\n"
-        "tap name_box\ntype World Aces\nkey return\n",
+        signInScript()
+            + "tap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait 1\n"
+              "tap name_box\ntype World Aces\nkey return\n",
         {} },
     { "club-04-city-select", "tap button_area\nwait 1\n", {} },
     // Beijing, the first city of the first region; the page goes back to the create page.
@@ -101,7 +86,7 @@ const std::vector<Step> kPlayerSteps = {
 // The owner's phone again: the club list asks for each club's requests, and the row shows
 // the requests button.
 const std::vector<Step> kOwnerAgreesSteps = {
-    { "club-12-owner-back", "wait 3\ntap btn_login\nwait 3\ntap bottom_bar/tab_club\nwait 2\n",
+    { "club-12-owner-back", signInScript() + "tap bottom_bar/tab_club\nwait 2\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 read 1 requests")) << c.world.log();
         } },

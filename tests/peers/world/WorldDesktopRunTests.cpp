@@ -252,7 +252,7 @@ const std::string kPlayToTheEnd = playToTheEnd();
 // wait, so that its frame is the splash; the rest run in two starts of the host against
 // one world.
 const Step kSteps[] = {
-    { "02-launch-reaches-the-world", "wait 8\n", nullptr, nullptr,
+    { "02-launch-reaches-the-world", "waitfor btn_register\nwait 0.5\n", nullptr, nullptr,
         [](const Context& c) {
             // Port and version from the world; the launch goes on to the login scene.
             EXPECT_NE(c.host.console.find(
@@ -265,15 +265,15 @@ const Step kSteps[] = {
                 std::string::npos);
         } },
     // A new player: the code comes by the world's SMS (its fixed code), then the sign-in
-    // the registration starts by itself once its box is closed. The waits are long enough
-    // for a loaded machine, whose headless frames outrun the answers.
+    // the registration starts by itself once its box is closed. The script waits for what
+    // the answers bring, since a loaded machine's headless frames outrun them.
     { "03-register",
         "tap btn_register\nwait 0.5\n"
         "tap register_page/reg_phone\ntype 13900000001\n"
         "tap register_page/btn_get_code\nwait 4\n"
         "tap register_page/reg_code\ntype 246810\n"
         "tap register_page/reg_password\ntype secret12\n"
-        "tap register_page/btn_reg\nwait 6\n",
+        "tap register_page/btn_reg\nwaitfor btn_first\nwait 0.5\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -281,7 +281,7 @@ const Step kSteps[] = {
                 << log;
             EXPECT_NE(log.find("registered"), std::string::npos) << log;
         } },
-    { "04-sign-in", "tap btn_first\nwait 6\n", nullptr, nullptr,
+    { "04-sign-in", "tap btn_first\nwaitfor bottom_bar\nwait 1\n", nullptr, nullptr,
         [](const Context& c) {
             // The web login, then the front-end login with its token, whose reply is the lobby's.
             const std::string log = c.world.log();
@@ -309,7 +309,7 @@ const Step kSteps[] = {
     // tab, names the table and creates it; the world seats nine. The create road ends on
     // the table scene with the waiting room.
     { "06-create-nine-seat-table",
-        "wait 4\ntap btn_login\nwait 6\n"
+        "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\nwait 1\n"
         "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
         "tap name_box\ntype Nine at the world\nkey return\n"
         "tap button_create_match\nwait 6\n",
@@ -734,8 +734,9 @@ int finish(pid_t pid, int seconds)
 
 std::string signInScript(const char* phone)
 {
-    return std::string("wait 4\ntap login_phone\ntype ") + phone
-        + "\ntap login_password\ntype secret12\ntap btn_login\nwait 6\ntap bottom_bar/tab_home\nwait 1\n";
+    return std::string("waitfor login_phone\ntap login_phone\ntype ") + phone
+        + "\ntap login_password\ntype secret12\ntap btn_login\nwaitfor bottom_bar\nwait 1\ntap "
+          "bottom_bar/tab_home\nwait 1\n";
 }
 
 std::string turns(int count)
