@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -113,6 +114,7 @@ struct Op {
     std::vector<Vec2> points;
     Fill fill;
     uint8_t bit = 0;
+    int rowFrom = std::numeric_limits<int>::min(), rowTo = std::numeric_limits<int>::max();
     Color4B clearColor;
     const std::function<void()>* callback = nullptr;
 };
@@ -139,6 +141,14 @@ struct Context {
             op.hasSource = true;
         }
         op.quad.source = nullptr;
+        // The rows the quad can touch, as drawQuad bounds them, so that a strip it misses
+        // skips it.
+        const Rect box = quad.nodeToPixel.apply(quad.rect);
+        const double top = std::floor(box.origin.y), bottom = std::ceil(box.origin.y + box.size.height);
+        if (std::isfinite(top) && std::isfinite(bottom) && top > -1e9 && bottom < 1e9) {
+            op.rowFrom = static_cast<int>(top);
+            op.rowTo = static_cast<int>(bottom);
+        }
         ops->push_back(std::move(op));
     }
     void emitPolygon(std::vector<Vec2> pixelPoints, const uint8_t color[4], const BlendFunc& blend) const
@@ -565,6 +575,8 @@ void runOp(RasterTarget& target, const Op& op, int rowBegin, int rowEnd)
 {
     switch (op.kind) {
     case Op::QuadOp: {
+        if (op.rowTo <= rowBegin || op.rowFrom >= rowEnd)
+            break;
         Quad q = op.quad;
         q.source = op.hasSource ? &op.source : nullptr;
         q.rowBegin = rowBegin;

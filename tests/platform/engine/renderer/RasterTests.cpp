@@ -492,6 +492,16 @@ TEST_F(RasterTest, BandsOnThreadsDrawTheSamePixelsAsOneBand)
             sprite->setOpacity(150);
         root->addChild(sprite);
     }
+    // A picture one or two rows high on every row, so that some start and some end on
+    // each edge between the strips the rows are handed out in.
+    auto* line = makeTexture(4, 2, [](int x, int y) { return Rgba { 255, x * 60, y * 200, 255 }; });
+    for (int row = 0; row < 400; ++row) {
+        auto* sprite = engine::Sprite::createWithTexture(line);
+        sprite->setAnchorPoint(Vec2::ZERO);
+        sprite->setPosition(static_cast<float>(row % 97 * 7), static_cast<float>(row));
+        sprite->setScaleY(row % 2 ? 1.0f : 0.5f);
+        root->addChild(sprite);
+    }
     std::vector<uint8_t> drawn[2];
     for (int round = 0; round < 3; ++round) {
         for (int way = 0; way < 2; ++way) {
