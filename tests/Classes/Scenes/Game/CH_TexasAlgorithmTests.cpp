@@ -297,11 +297,12 @@ TEST(TexasAlgorithm, LookupsAgreeWithTheDirectEvaluationOnHandsOfEveryLength)
     int failures = 0;
     for (int round = 0; round < 100000 && failures < 10; ++round) {
         const int count = static_cast<int>(random() % 9);
-        int hand[8];
+        int hand[8] = {};
         for (int& card : hand) {
             const int draw = static_cast<int>(random() % 64);
-            // Mostly cards, some hidden, some past the deck, a repeat now and then.
-            card = draw < 52 ? draw : draw < 58 ? -1 : draw < 60 ? 52 + draw : hand[0];
+            // Mostly cards, some hidden, some past the deck, a repeat of the first now and
+            // then (the first itself then hidden).
+            card = draw < 52 ? draw : draw < 58 ? -1 : draw < 60 ? 52 + draw : &card == hand ? -1 : hand[0];
         }
         if (count == 2)
             continue; // two cards only look for a pair, checked above
