@@ -60,20 +60,10 @@ bool hostSaid(const Context& c, const std::string& text)
     return c.host.console.find(text) != std::string::npos;
 }
 
-// The code by the world's SMS (its fixed code), then the sign-in the registration starts
-// once its box is closed; the waits are long enough for a loaded machine, whose headless
-// frames outrun the answers.
-const std::string kSignsUp = "wait 8\n"
-                             "tap btn_register\nwait 0.5\n"
-                             "tap register_page/reg_phone\ntype 13900000071\n"
-                             "tap register_page/btn_get_code\nwait 6\n"
-                             "tap register_page/reg_code\ntype 246810\n"
-                             "tap register_page/reg_password\ntype secret12\n"
-                             "tap register_page/btn_reg\nwait 8\n"
-                             "tap btn_first\nwait 8\n";
-
-// A returning player through the login form, with time for a loaded machine.
-const std::string kSignsIn = "wait 3\ntap btn_login\nwait 10\n";
+// The shared first lines of a start (the registration, the login form's sign-in), which
+// wait for what the world's answers bring.
+const std::string kSignsUp = signUpScript("13900000071");
+const std::string kSignsIn = signInScript();
 
 const std::vector<Step> kSignUpSteps = {
     { "account-01-sign-in", kSignsUp,
@@ -104,7 +94,7 @@ const std::vector<Step> kShopSteps = {
             EXPECT_FALSE(hostSaid(c, "VIPPurchasePage: the VIP configuration holds 0 levels"))
                 << c.host.console;
         } },
-    { "account-05-vip-bought", "tap btn_second\nwait 4\n",
+    { "account-05-vip-bought", "tap btn_second\nwaitfor btn_first\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(
                 has(c, "[world] account 1 bought VIP level 1 (card 2) for 300 diamonds, 1000 chips given"))
@@ -117,7 +107,7 @@ const std::vector<Step> kShopSteps = {
     // refused while the higher level runs, and the refusal's box shows.
     { "account-06-second-card",
         "tap btn_first\nwait 0.5\ntap store_page/vip_pane/card_1\nwait 0.5\ntap "
-        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\n",
+        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwaitfor btn_first\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(
                 has(c, "[world] account 1 bought VIP level 2 (card 3) for 980 diamonds, 5000 chips given"))
@@ -125,7 +115,7 @@ const std::vector<Step> kShopSteps = {
         } },
     { "account-07-lower-card-refused",
         "tap btn_first\nwait 0.5\ntap store_page/vip_pane/card_0\nwait 0.5\ntap "
-        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\n",
+        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwaitfor btn_first\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1: VIP card 2 refused (1)")) << c.world.log();
         } },
@@ -154,7 +144,7 @@ const std::vector<Step> kShopSteps = {
         "tap my_games_page/btn_back\nwait 1\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait "
         "1\n"
         "tap name_box\ntype Account Club\nkey return\ntap button_area\nwait 1\ntap city_101\nwait 1\n"
-        "tap button_create\nwait 3\n",
+        "tap button_create\nwaitfor club_table/club_avatar\nwait 1\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"Account Club\" created by account 1 in city 101"))
                 << c.world.log();
@@ -189,7 +179,7 @@ const std::vector<Step> kTableSteps = {
         kSignsIn
             + "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
               "tap name_box\ntype Collectors\nkey return\n"
-              "tap button_create_match\nwait 6\n"
+              "tap button_create_match\nwaitfor BUTTON_START\nwait 1\n"
               "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 3\n"
               "tap bring_chips/BUTTON_OK\nwait 2\n"
             + playHands(),
@@ -211,8 +201,9 @@ const std::vector<Step> kTableSteps = {
     // the personal tab's collected hands list the one hand.
     { "account-17-collected-hands",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
-        "interactive_layer/BUTTON_8\nwait 6\n"
-        "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwait 4\n",
+        "interactive_layer/BUTTON_8\nwaitfor bottom_bar\nwait 1\n"
+        "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwaitfor "
+        "collected_list/row_content\nwait 1\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
@@ -263,7 +254,7 @@ const std::vector<Step> kSettingsSteps = {
             EXPECT_EQ(
                 inStore(c, "SELECT COUNT(*) FROM accounts WHERE nickname = 'Lucky Seven' AND sex = 2"), 1);
         } },
-    { "account-22-profile-saved", "tap modify_info_page/submit_button\nwait 3\n",
+    { "account-22-profile-saved", "tap modify_info_page/submit_button\nwaitfor btn_first\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 changed its profile (new nickname, sex 2, photo 0)"))
                 << c.world.log();
