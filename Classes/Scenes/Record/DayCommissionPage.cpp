@@ -3,33 +3,14 @@
 #include "Scenes/Record/RecordData.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
-#include "base/UINode.h"
 #include "common/StringSplitTool.h"
-#include "common/TextTable.h"
-
-#include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
-#include "engine/ui/Text.h"
 
 #include <ctime>
 #include <new>
 
+using commissionlist::setText;
+using commissionlist::text;
 using engine::extension::TableView;
-
-namespace {
-
-std::string text(const char* id)
-{
-    return TextTable::getInstance()->getTextByID(id);
-}
-
-void setText(engine::Node* root, const char* name, const std::string& value)
-{
-    if (auto* widget = getUINode<engine::ui::Text>(root, name))
-        widget->setString(value);
-}
-
-} // namespace
 
 // --- one table ---------------------------------------------------------------------------
 
@@ -46,14 +27,7 @@ DayCommissionCell* DayCommissionCell::create()
 
 bool DayCommissionCell::init()
 {
-    if (!engine::extension::TableViewCell::init())
-        return false;
-    m_root = engine::CSLoader::createNode("DayCommissionCell.csb");
-    if (m_root) {
-        m_root->setPosition(engine::Vec2(360, 45));
-        addChild(m_root);
-    }
-    return true;
+    return initWithLayout("DayCommissionCell.csb");
 }
 
 void DayCommissionCell::updateInfo(int index, const tagOwnerChouShuiInfo& table)
@@ -83,40 +57,9 @@ DayCommissionPage* DayCommissionPage::create()
     return nullptr;
 }
 
-DayCommissionPage::~DayCommissionPage()
-{
-    if (m_tableView) {
-        m_tableView->setDataSource(nullptr);
-        m_tableView->setDelegate(nullptr);
-    }
-}
-
 bool DayCommissionPage::init()
 {
-    if (!TitleWithBackLayer::init(text("commsion_day_title")))
-        return false;
-    initUI();
-    return true;
-}
-
-void DayCommissionPage::initUI()
-{
-    m_root = engine::CSLoader::createNode("DayCommissionPage.csb");
-    if (m_root)
-        addChild(m_root);
-    else
-        engine::log("DayCommissionPage: no layout");
-    m_tableView = TableView::create(this, engine::Size(720, kListHeight));
-    if (!m_tableView)
-        return;
-    m_tableView->setName("commission_tables");
-    m_tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    m_tableView->setDelegate(this);
-    m_tableView->reloadData();
-    // Bottom-up: the first table of the day lies lowest, the last one is the top row.
-    m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
-    m_tableView->setPosition(engine::Vec2(0, 0));
-    addChild(m_tableView);
+    return initList(text("commsion_day_title"), "DayCommissionPage", "commission_tables");
 }
 
 void DayCommissionPage::updateInfo(int year, int month, int day)
@@ -147,29 +90,11 @@ void DayCommissionPage::updateInfo(int year, int month, int day)
         m_tableView->reloadData();
 }
 
-void DayCommissionPage::show()
-{
-    TitleWithBackLayer::show();
-}
-
-void DayCommissionPage::hide()
-{
-    TitleWithBackLayer::hide();
-}
-
-engine::Size DayCommissionPage::tableCellSizeForIndex(TableView*, ssize_t)
-{
-    return engine::Size(720, kRowHeight);
-}
-
 engine::extension::TableViewCell* DayCommissionPage::tableCellAtIndex(TableView* table, ssize_t idx)
 {
-    auto* cell = dynamic_cast<DayCommissionCell*>(table->dequeueCell());
-    if (!cell)
-        cell = DayCommissionCell::create();
+    auto* cell = rowAt<DayCommissionCell>(table, idx);
     if (!cell)
         return nullptr;
-    cell->setIdx(idx);
     if (idx >= 0 && static_cast<size_t>(idx) < m_rows.size())
         cell->updateInfo(static_cast<int>(idx), m_rows[static_cast<size_t>(idx)]);
     return cell;

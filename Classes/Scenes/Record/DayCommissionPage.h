@@ -10,17 +10,12 @@
 // "text_match_cnt_0".
 #pragma once
 
+#include "Scenes/Record/CommissionListPage.h"
 #include "Scenes/Record/RecordRecords.h"
-#include "common/TitleWithBackLayer.h"
-
-#include "engine/ui/extension/TableView.h"
-#include "engine/ui/extension/TableViewCell.h"
-#include "engine/ui/extension/TableViewDataSource.h"
-#include "engine/ui/extension/TableViewDelegate.h"
 
 #include <vector>
 
-class DayCommissionCell : public engine::extension::TableViewCell {
+class DayCommissionCell : public CommissionListCell {
 public:
     static DayCommissionCell* create();
     // index counts from 0; the row shows it counted from 1.
@@ -29,26 +24,14 @@ public:
 protected:
     DayCommissionCell() = default;
     bool init() override;
-
-private:
-    engine::Node* m_root = nullptr;
 };
 
-class DayCommissionPage : public TitleWithBackLayer,
-                          public engine::extension::TableViewDataSource,
-                          public engine::extension::TableViewDelegate {
+class DayCommissionPage : public CommissionListPage {
 public:
-    static constexpr float kListHeight = 995;
-    static constexpr float kRowHeight = 82;
-
     static DayCommissionPage* create();
     void updateInfo(int year, int month, int day);
-    void show() override;
-    void hide() override;
     const std::vector<tagOwnerChouShuiInfo>& getRows() const { return m_rows; }
-    engine::extension::TableView* getTable() const { return m_tableView; }
 
-    engine::Size tableCellSizeForIndex(engine::extension::TableView*, ssize_t) override;
     engine::extension::TableViewCell* tableCellAtIndex(
         engine::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::extension::TableView*) override;
@@ -56,17 +39,10 @@ public:
 
 protected:
     DayCommissionPage() = default;
-    ~DayCommissionPage() override;
-    using TitleWithBackLayer::init;
+    using CommissionListPage::init;
     bool init() override;
 
 private:
-    void initUI();
-
-    int m_year = 0;
-    int m_month = 0;
     int m_day = 0;
     std::vector<tagOwnerChouShuiInfo> m_rows;
-    engine::Node* m_root = nullptr;
-    engine::extension::TableView* m_tableView = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Scenes/Record/MatchCommissionPage.h"
 
+#include "Scenes/Record/CommissionListPage.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
@@ -245,17 +246,8 @@ void MatchCommissionPage::initUI()
         m_filterLabel->setName("filter_label");
         addChild(m_filterLabel);
     }
-    m_tableView = TableView::create(this, engine::Size(720, kListHeight));
-    if (m_tableView) {
-        m_tableView->setName("commission_hands");
-        m_tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-        m_tableView->setDelegate(this);
-        m_tableView->reloadData();
-        // Bottom-up: the last hand is the top row.
-        m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
-        m_tableView->setPosition(engine::Vec2(0, 0));
-        addChild(m_tableView);
-    }
+    // Bottom-up: the last hand is the top row.
+    m_tableView = commissionlist::addBottomUpList(this, this, this, kListHeight, "commission_hands");
     m_closeButton = engine::ui::Button::create("search_icon_close.png");
     if (m_closeButton) {
         m_closeButton->setName("filter_close");

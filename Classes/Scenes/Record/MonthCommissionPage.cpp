@@ -3,32 +3,15 @@
 #include "Scenes/Record/RecordData.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
-#include "base/UINode.h"
 #include "common/StringSplitTool.h"
-#include "common/TextTable.h"
 
 #include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
-#include "engine/ui/Text.h"
 
 #include <new>
 
+using commissionlist::setText;
+using commissionlist::text;
 using engine::extension::TableView;
-
-namespace {
-
-std::string text(const char* id)
-{
-    return TextTable::getInstance()->getTextByID(id);
-}
-
-void setText(engine::Node* root, const char* name, const std::string& value)
-{
-    if (auto* widget = getUINode<engine::ui::Text>(root, name))
-        widget->setString(value);
-}
-
-} // namespace
 
 // --- one day -----------------------------------------------------------------------------
 
@@ -45,14 +28,7 @@ MonthCommissionIItemCell* MonthCommissionIItemCell::create()
 
 bool MonthCommissionIItemCell::init()
 {
-    if (!engine::extension::TableViewCell::init())
-        return false;
-    m_root = engine::CSLoader::createNode("MonthCommissionCell.csb");
-    if (m_root) {
-        m_root->setPosition(engine::Vec2(360, 45));
-        addChild(m_root);
-    }
-    return true;
+    return initWithLayout("MonthCommissionCell.csb");
 }
 
 void MonthCommissionIItemCell::updateInfo(int, int, int day)
@@ -86,40 +62,9 @@ MonthCommissionPage* MonthCommissionPage::create()
     return nullptr;
 }
 
-MonthCommissionPage::~MonthCommissionPage()
-{
-    if (m_tableView) {
-        m_tableView->setDataSource(nullptr);
-        m_tableView->setDelegate(nullptr);
-    }
-}
-
 bool MonthCommissionPage::init()
 {
-    if (!TitleWithBackLayer::init(text("record_commission_month_title")))
-        return false;
-    initUI();
-    return true;
-}
-
-void MonthCommissionPage::initUI()
-{
-    m_root = engine::CSLoader::createNode("MonthCommissionPage.csb");
-    if (m_root)
-        addChild(m_root);
-    else
-        engine::log("MonthCommissionPage: no layout");
-    m_tableView = TableView::create(this, engine::Size(720, kListHeight));
-    if (!m_tableView)
-        return;
-    m_tableView->setName("commission_days");
-    m_tableView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    m_tableView->setDelegate(this);
-    m_tableView->reloadData();
-    // Bottom-up: the first day lies lowest, so the view opens on the last day.
-    m_tableView->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
-    m_tableView->setPosition(engine::Vec2(0, 0));
-    addChild(m_tableView);
+    return initList(text("record_commission_month_title"), "MonthCommissionPage", "commission_days");
 }
 
 void MonthCommissionPage::update(int year, int month)
@@ -138,29 +83,11 @@ void MonthCommissionPage::update(int year, int month)
         m_tableView->reloadData();
 }
 
-void MonthCommissionPage::show()
-{
-    TitleWithBackLayer::show();
-}
-
-void MonthCommissionPage::hide()
-{
-    TitleWithBackLayer::hide();
-}
-
-engine::Size MonthCommissionPage::tableCellSizeForIndex(TableView*, ssize_t)
-{
-    return engine::Size(720, kRowHeight);
-}
-
 engine::extension::TableViewCell* MonthCommissionPage::tableCellAtIndex(TableView* table, ssize_t idx)
 {
-    auto* cell = dynamic_cast<MonthCommissionIItemCell*>(table->dequeueCell());
-    if (!cell)
-        cell = MonthCommissionIItemCell::create();
+    auto* cell = rowAt<MonthCommissionIItemCell>(table, idx);
     if (!cell)
         return nullptr;
-    cell->setIdx(idx);
     const std::vector<int> days = RecordData::getInstance()->getCurrentMonthCommissionList();
     if (idx >= 0 && static_cast<size_t>(idx) < days.size())
         cell->updateInfo(m_year, m_month, days[static_cast<size_t>(idx)]);

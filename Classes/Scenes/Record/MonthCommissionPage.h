@@ -9,16 +9,11 @@
 // "text_day", "text_match_cnt", "text_match_cnt_0".
 #pragma once
 
-#include "common/TitleWithBackLayer.h"
-
-#include "engine/ui/extension/TableView.h"
-#include "engine/ui/extension/TableViewCell.h"
-#include "engine/ui/extension/TableViewDataSource.h"
-#include "engine/ui/extension/TableViewDelegate.h"
+#include "Scenes/Record/CommissionListPage.h"
 
 #include <functional>
 
-class MonthCommissionIItemCell : public engine::extension::TableViewCell {
+class MonthCommissionIItemCell : public CommissionListCell {
 public:
     static MonthCommissionIItemCell* create();
     // The year and the month are not shown by the row.
@@ -30,32 +25,22 @@ protected:
     bool init() override;
 
 private:
-    engine::Node* m_root = nullptr;
     int m_day = 0;
 };
 
-class MonthCommissionPage : public TitleWithBackLayer,
-                            public engine::extension::TableViewDataSource,
-                            public engine::extension::TableViewDelegate {
+class MonthCommissionPage : public CommissionListPage {
 public:
-    static constexpr float kListHeight = 995;
-    static constexpr float kRowHeight = 82;
-
     static MonthCommissionPage* create();
     void setShowDayCommissionPageCallback(std::function<void(int year, int month, int day)> callback)
     {
         m_dayCallback = std::move(callback);
     }
     // Asks for the month; the node's per-frame update stays as it is.
-    using TitleWithBackLayer::update;
+    using CommissionListPage::update;
     void update(int year, int month);
-    void show() override;
-    void hide() override;
     int getYear() const { return m_year; }
     int getMonth() const { return m_month; }
-    engine::extension::TableView* getTable() const { return m_tableView; }
 
-    engine::Size tableCellSizeForIndex(engine::extension::TableView*, ssize_t) override;
     engine::extension::TableViewCell* tableCellAtIndex(
         engine::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::extension::TableView*) override;
@@ -63,16 +48,9 @@ public:
 
 protected:
     MonthCommissionPage() = default;
-    ~MonthCommissionPage() override;
-    using TitleWithBackLayer::init;
+    using CommissionListPage::init;
     bool init() override;
 
 private:
-    void initUI();
-
-    int m_year = 0;
-    int m_month = 0;
     std::function<void(int, int, int)> m_dayCallback;
-    engine::Node* m_root = nullptr;
-    engine::extension::TableView* m_tableView = nullptr;
 };
