@@ -1,13 +1,13 @@
 #include "Scenes/GameBJL/GameLayer.h"
 
 #include "Scenes/GameBJL/BJLConfig.h"
+#include "Scenes/GameBJL/RoomLayout.h"
 #include "base/StringFormat.h"
 
 #include "engine/base/Console.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/layout/ActionManagerEx.h"
 #include "engine/layout/ActionObject.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/layout/GUIReader.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/CheckBox.h"
@@ -31,18 +31,8 @@ std::string number(int value)
 
 GameLayer* GameLayer::getInstance()
 {
-    if (s_layer)
-        return s_layer;
-    GameLayer* layer = new (std::nothrow) GameLayer();
-    if (!layer)
-        return nullptr;
-    s_layer = layer;
-    if (!layer->init()) {
-        delete layer; // the destructor clears the record
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return bjlroom::recordedInstance(
+        s_layer, [] { return new (std::nothrow) GameLayer(); }, [](GameLayer* layer) { delete layer; });
 }
 
 GameLayer* GameLayer::peekInstance()
@@ -64,22 +54,13 @@ bool GameLayer::init()
     // Reading the animation file registers its animations; the tree itself is only the
     // base the chip flights are cloned against, never shown.
     m_animationRoot = engine::GUIReader::getInstance()->widgetFromJsonFile(m_animationFile);
-    auto* root = dynamic_cast<engine::ui::Widget*>(engine::CSLoader::createNode(kLayout));
-    if (root) {
-        m_root = root;
-        addChild(root);
-    }
+    bjlroom::attachLayout(this, m_root, kLayout);
     return true;
 }
 
 SmartWidget GameLayer::getWidget(const std::string& name)
 {
-    engine::ui::Widget* found = m_root ? m_root.seekWidget(name) : nullptr;
-    if (!found)
-        engine::log("%s中找不到UI元素%s!!!", kLayout, name.c_str());
-    SmartWidget handle;
-    handle.weekAssign(found);
-    return handle;
+    return bjlroom::findWidget(m_root, kLayout, name);
 }
 
 SmartWidget GameLayer::getChildWidget(const std::string& parent, const std::string& name)

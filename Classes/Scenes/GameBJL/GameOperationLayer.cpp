@@ -9,6 +9,7 @@
 #include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/GameBJL/GameModelEvent.h"
 #include "Scenes/GameBJL/GameRecordPanel.h"
+#include "Scenes/GameBJL/RoomLayout.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -16,8 +17,6 @@
 #include "common/VoiceChannelLinks.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 
 #include <new>
@@ -42,18 +41,9 @@ unsigned int liveChannelOfRoom()
 
 GameOperationLayer* GameOperationLayer::getInstance()
 {
-    if (s_layer)
-        return s_layer;
-    GameOperationLayer* layer = new (std::nothrow) GameOperationLayer();
-    if (!layer)
-        return nullptr;
-    s_layer = layer;
-    if (!layer->init()) {
-        delete layer; // the destructor clears the record
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return bjlroom::recordedInstance(
+        s_layer, [] { return new (std::nothrow) GameOperationLayer(); },
+        [](GameOperationLayer* layer) { delete layer; });
 }
 
 GameOperationLayer* GameOperationLayer::peekInstance()
@@ -71,10 +61,7 @@ bool GameOperationLayer::init()
 {
     if (!engine::Layer::init())
         return false;
-    if (auto* root = dynamic_cast<engine::ui::Widget*>(engine::CSLoader::createNode(kLayout))) {
-        m_root = root;
-        addChild(root);
-    }
+    bjlroom::attachLayout(this, m_root, kLayout);
     initUI();
     initTouchEvent();
     return true;
@@ -82,12 +69,7 @@ bool GameOperationLayer::init()
 
 SmartWidget GameOperationLayer::getWidget(const std::string& name)
 {
-    engine::ui::Widget* found = m_root ? m_root.seekWidget(name) : nullptr;
-    if (!found)
-        engine::log("%s中找不到UI元素%s!!!", kLayout, name.c_str());
-    SmartWidget handle;
-    handle.weekAssign(found);
-    return handle;
+    return bjlroom::findWidget(m_root, kLayout, name);
 }
 
 void GameOperationLayer::initUI()
@@ -104,11 +86,7 @@ void GameOperationLayer::initUI()
 
 void GameOperationLayer::initTouchEvent()
 {
-    struct Wire {
-        const char* name;
-        void (GameOperationLayer::*handler)(engine::Ref*);
-    };
-    const Wire wires[] = {
+    const bjlroom::ButtonWire<GameOperationLayer> wires[] = {
         { "Button_gift", &GameOperationLayer::onTouchGift },
         { "Button_change_type", &GameOperationLayer::onTouchSwitchLiveRoom },
         { "Button_Baccarat_Record", &GameOperationLayer::onTouchBJLRound },
@@ -119,13 +97,7 @@ void GameOperationLayer::initTouchEvent()
         { "Button_closeroom", &GameOperationLayer::onTouchSettingClose },
         { "Button_exitroom", &GameOperationLayer::onTouchSettingExit },
     };
-    for (const Wire& wire : wires) {
-        if (!getWidget(wire.name))
-            continue;
-        auto handler = wire.handler;
-        m_root.addTouchEndedListener(
-            wire.name, [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, false);
-    }
+    bjlroom::wireButtons(this, m_root, kLayout, wires);
 }
 
 void GameOperationLayer::onEnter()

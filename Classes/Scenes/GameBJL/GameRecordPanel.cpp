@@ -4,11 +4,11 @@
 #include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/GameBJL/GameModelEvent.h"
 #include "Scenes/GameBJL/RoadPic.h"
+#include "Scenes/GameBJL/RoomLayout.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 
 #include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
 
 namespace {
 
@@ -53,10 +53,7 @@ bool GameRecordPanel::init()
 {
     if (!engine::Layer::init())
         return false;
-    if (auto* root = dynamic_cast<engine::ui::Widget*>(engine::CSLoader::createNode(kLayout))) {
-        m_root = root;
-        addChild(root);
-    }
+    bjlroom::attachLayout(this, m_root, kLayout);
     initUI();
     initEvent();
     initTouchEvent();
@@ -65,12 +62,7 @@ bool GameRecordPanel::init()
 
 SmartWidget GameRecordPanel::getWidget(const std::string& name)
 {
-    engine::ui::Widget* found = m_root ? m_root.seekWidget(name) : nullptr;
-    if (!found)
-        engine::log("%s中找不到UI元素%s!!!", kLayout, name.c_str());
-    SmartWidget handle;
-    handle.weekAssign(found);
-    return handle;
+    return bjlroom::findWidget(m_root, kLayout, name);
 }
 
 void GameRecordPanel::initUI()
@@ -98,22 +90,12 @@ void GameRecordPanel::initEvent()
 
 void GameRecordPanel::initTouchEvent()
 {
-    struct Wire {
-        const char* name;
-        void (GameRecordPanel::*handler)(engine::Ref*);
-    };
-    const Wire wires[] = {
+    const bjlroom::ButtonWire<GameRecordPanel> wires[] = {
         { "Railway_button", &GameRecordPanel::onTouchWay },
         { "Limit_button", &GameRecordPanel::onTouchLimit },
         { "Click_Panel", &GameRecordPanel::onTouchBG },
     };
-    for (const Wire& wire : wires) {
-        if (!getWidget(wire.name))
-            continue;
-        auto handler = wire.handler;
-        m_root.addTouchEndedListener(
-            wire.name, [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, false);
-    }
+    bjlroom::wireButtons(this, m_root, kLayout, wires);
 }
 
 void GameRecordPanel::onEnter()
