@@ -3,6 +3,7 @@
 // built field by field, and steps of the test kit's clock until a frame has been handled.
 #pragma once
 
+#include "Classes/common/GameServerTest.h"
 #include "Classes/common/ServerWorld.h"
 #include "ClientCom/PlayMusic.h"
 #include "Net/Net/QMessage.h"
@@ -294,18 +295,21 @@ constexpr int card(int rank, int suit)
     return rank * 4 + suit;
 }
 
-class TableTest : public ::testing::Test {
+class TableTest : public fixture::GameServerTest {
 protected:
+    TableTest()
+        : GameServerTest("qv-table-res")
+    {
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(fixture::prepareServerWorld(resources, server, kToken));
-        UserData::getInstance()->SetUserID(kSelfId);
-        UserData::getInstance()->SetUserName("Ann");
+        ASSERT_TRUE(prepareGameServer(kToken, kSelfId));
         // The table's scene switches are watched through the ui links.
         ui::Links links;
         links.switchScene = [this](int id) { switches.push_back(id); };
         ui::setLinks(std::move(links));
-        ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(server.host(), server.port());
+        pointGameConnectionAtServer();
         model = GameData::getInstance();
     }
 
@@ -345,75 +349,6 @@ protected:
         ASSERT_TRUE(server.waitForConnections(1, kWait));
     }
 
-    bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWait)
-    {
-        return fixture::stepUntil(kit, done, timeout);
-    }
-
-    static std::string nameOf(unsigned int msgId)
-    {
-        return MakeCustomEventName(static_cast<unsigned long>(msgId));
-    }
-
-    // Sends a frame from the server and steps until the model has raised it under its id.
-    bool deliver(const Bytes& frame)
-    {
-        const std::string name = nameOf(QSystem::Net::readFrameWord(frame.data()));
-        const size_t before = kit.eventCount(name);
-        return server.send(frame) && stepUntil([&] { return kit.eventCount(name) > before; });
-    }
-
-    bool deliver(unsigned int msgId, const std::function<void(QMessage&)>& body = {})
-    {
-        return deliver(StandInServer::frame(msgId, body));
-    }
-
-    // A frame whose body is cut after `keep` bytes (the length word tells the truth).
-    static Bytes cutFrame(unsigned int msgId, const std::function<void(QMessage&)>& body, size_t keep)
-    {
-        Bytes whole = StandInServer::frame(msgId, body);
-        const size_t size = std::min(whole.size(), 12 + keep);
-        Bytes cut(whole.begin(), whole.begin() + static_cast<long>(size));
-        QSystem::Net::writeFrameWord(cut.data() + 4, static_cast<unsigned int>(size - 8));
-        return cut;
-    }
-
-    // The frames of an id that the client sent, once count of them have arrived.
-    std::vector<peers::ReceivedFrame> sent(unsigned int msgId, size_t count = 1)
-    {
-        // The connection may still have to open and sign in: frames go out from its step.
-        EXPECT_TRUE(stepUntil([&] { return server.countOf(msgId) >= count; })) << std::hex << msgId;
-        std::vector<peers::ReceivedFrame> found;
-        for (const peers::ReceivedFrame& frame : server.frames()) {
-            if (frame.msgId == msgId)
-                found.push_back(frame);
-        }
-        return found;
-    }
-
-    // The int32 fields of a received frame's body, in order.
-    static std::vector<int> ints(const peers::ReceivedFrame& frame, int count)
-    {
-        QMessage message = frame.message();
-        std::vector<int> values;
-        for (int i = 0; i < count; ++i) {
-            int value = -99999;
-            message >> value;
-            values.push_back(value);
-        }
-        return values;
-    }
-
-    std::string errorLog() const
-    {
-        return fixture::errorLog(engine::FileUtils::getInstance()->getWritablePath());
-    }
-
-    void writeResource(const std::string& relative, const std::string& text) const
-    {
-        fixture::writeResource(resources, relative, text);
-    }
-
     // Joins a table whose snapshot the caller shaped, with the scene on the stage first.
     RecordingScene* joinTable(const Snapshot& snapshot)
     {
@@ -442,9 +377,6 @@ protected:
             });
     }
 
-    engine::testkit::TestKit kit;
-    engine::testkit::TempFolder resources { "qv-table-res" };
-    StandInServer server;
     GameData* model = nullptr;
     std::vector<int> switches;
 };

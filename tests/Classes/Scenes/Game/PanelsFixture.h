@@ -91,9 +91,7 @@ protected:
     {
         if (!stepUntil([&] { return front.connectionCount() > 0; }))
             return false;
-        const std::string name = nameOf(QSystem::Net::readFrameWord(frame.data()));
-        const size_t before = kit.eventCount(name);
-        return front.send(frame) && stepUntil([&] { return kit.eventCount(name) > before; });
+        return deliverFrom(front, frame);
     }
     bool deliverFront(unsigned int msgId, const std::function<void(QMessage&)>& body)
     {
@@ -103,13 +101,7 @@ protected:
     // The frames of an id the client sent to the front-end server, once count have come.
     std::vector<peers::ReceivedFrame> sentFront(unsigned int msgId, size_t count = 1)
     {
-        EXPECT_TRUE(stepUntil([&] { return front.countOf(msgId) >= count; })) << std::hex << msgId;
-        std::vector<peers::ReceivedFrame> found;
-        for (const peers::ReceivedFrame& frame : front.frames()) {
-            if (frame.msgId == msgId)
-                found.push_back(frame);
-        }
-        return found;
+        return sentTo(front, msgId, count);
     }
 
     static std::string texts(const char* id) { return TextTable::getInstance()->getTextByID(id); }

@@ -4,6 +4,7 @@
 // test kit's clock until a frame has been handled.
 #pragma once
 
+#include "Classes/common/GameServerTest.h"
 #include "Classes/common/ServerWorld.h"
 #include "ClientCom/AudioManager.h"
 #include "ClientCom/PlayMusic.h"
@@ -172,20 +173,23 @@ private:
     std::map<std::string, int> counts;
 };
 
-class BaccaratTest : public ::testing::Test {
+class BaccaratTest : public fixture::GameServerTest {
 protected:
+    BaccaratTest()
+        : GameServerTest("qv-bjl-res")
+    {
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(fixture::prepareServerWorld(resources, server, kToken));
-        UserData::getInstance()->SetUserID(kSelfId);
-        UserData::getInstance()->SetUserName("Ann");
+        ASSERT_TRUE(prepareGameServer(kToken, kSelfId));
         ui::Links links;
         links.switchScene = [this](int id) { switches.push_back(id); };
         links.showBox = [this](const ui::Box& box) { boxes.push_back(box); };
         links.showLoading = [this] { ++loadingShown; };
         links.hideLoading = [this] { ++loadingHidden; };
         ui::setLinks(std::move(links));
-        ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(server.host(), server.port());
+        pointGameConnectionAtServer();
     }
 
     void TearDown() override
@@ -207,68 +211,6 @@ protected:
         SceneSwitcher::reset();
         ui::resetLinks();
         engine::clearRecordedMessageBoxes();
-    }
-
-    bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWait)
-    {
-        return fixture::stepUntil(kit, done, timeout);
-    }
-
-    static std::string nameOf(unsigned int msgId)
-    {
-        return MakeCustomEventName(static_cast<unsigned long>(msgId));
-    }
-
-    // Sends a frame from the server and steps until it has been raised under its id.
-    bool deliver(const Bytes& frame)
-    {
-        const std::string name = nameOf(QSystem::Net::readFrameWord(frame.data()));
-        const size_t before = kit.eventCount(name);
-        return server.send(frame) && stepUntil([&] { return kit.eventCount(name) > before; });
-    }
-
-    bool deliver(unsigned int msgId, const std::function<void(QMessage&)>& body = {})
-    {
-        return deliver(StandInServer::frame(msgId, body));
-    }
-
-    // A frame whose body is cut after keep bytes (the length word tells the truth).
-    static Bytes cutFrame(unsigned int msgId, const std::function<void(QMessage&)>& body, size_t keep)
-    {
-        Bytes whole = StandInServer::frame(msgId, body);
-        const size_t size = std::min(whole.size(), 12 + keep);
-        Bytes cut(whole.begin(), whole.begin() + static_cast<long>(size));
-        QSystem::Net::writeFrameWord(cut.data() + 4, static_cast<unsigned int>(size - 8));
-        return cut;
-    }
-
-    // The frames of an id that the client sent, once count of them have arrived.
-    std::vector<peers::ReceivedFrame> sent(unsigned int msgId, size_t count = 1)
-    {
-        EXPECT_TRUE(stepUntil([&] { return server.countOf(msgId) >= count; })) << std::hex << msgId;
-        std::vector<peers::ReceivedFrame> found;
-        for (const peers::ReceivedFrame& frame : server.frames()) {
-            if (frame.msgId == msgId)
-                found.push_back(frame);
-        }
-        return found;
-    }
-
-    static std::vector<int> ints(const peers::ReceivedFrame& frame, int count)
-    {
-        QMessage message = frame.message();
-        std::vector<int> values;
-        for (int i = 0; i < count; ++i) {
-            int value = -99999;
-            message >> value;
-            values.push_back(value);
-        }
-        return values;
-    }
-
-    void writeResource(const std::string& relative, const std::string& text) const
-    {
-        fixture::writeResource(resources, relative, text);
     }
 
     // A silent WAV clip of the given length under the name.
@@ -317,9 +259,6 @@ protected:
         return GameModel::peekInstance();
     }
 
-    engine::testkit::TestKit kit;
-    engine::testkit::TempFolder resources { "qv-bjl-res" };
-    StandInServer server;
     std::vector<int> switches;
     std::vector<ui::Box> boxes;
     int loadingShown = 0;
