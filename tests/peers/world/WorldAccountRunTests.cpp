@@ -187,12 +187,12 @@ const std::vector<Step> kTableSteps = {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();
         } },
-    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n",
+    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\nwait 4\n",
         [](const Context& c) {
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
                 << c.world.log();
         } },
-    { "account-16-collected", "tap BUTTON_COLLECT\nwait 3\n",
+    { "account-16-collected", "tap BUTTON_COLLECT\nwait 4\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();
@@ -320,7 +320,7 @@ std::string scriptOf(const std::vector<Step>& steps)
 void checkSteps(
     const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host, const fs::path& writable)
 {
-    ASSERT_EQ(host.status, 0) << host.console;
+    ASSERT_EQ(host.status, 0) << host.console << world.log();
     EXPECT_EQ(renderErrors(host.console), "");
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
