@@ -3,8 +3,10 @@
 // The host must hold 60 frames a second, so a frame has to stay well under 16.7 ms. The
 // argument is the most bands a frame is drawn in (1: one core). The same screen under a
 // clipping layout as big as the frame (a scroll view's case) tests the stencil at every
-// pixel and so still blends pixel by pixel. Below, the cost of
-// handing a frame's bands out: threads started for each batch against the renderer's kept pool.
+// pixel and so still blends pixel by pixel. Then the same kind of frame over object counts
+// (pictures, and a label for every three), whose table shows how a frame grows with the
+// screen. Below, the cost of handing a frame's bands out: threads started for each batch
+// against the renderer's kept pool.
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
@@ -35,7 +37,12 @@ using namespace engine;
 
 namespace {
 
-Scene* buildScreen(float frameWidth, float frameHeight, bool clipped)
+// The busy screen of the full frame: 300 pictures and 100 labels.
+constexpr int kScreenPictures = 300;
+constexpr int kScreenLabels = 100;
+
+Scene* buildScreen(float frameWidth, float frameHeight, bool clipped, int pictures = kScreenPictures,
+    int labels = kScreenLabels)
 {
     Director* director = Director::getInstance();
     director->reset();
@@ -58,7 +65,7 @@ Scene* buildScreen(float frameWidth, float frameHeight, bool clipped)
         screen = layout;
     }
     screen->addChild(LayerColor::create(Color4B(20, 90, 50, 255)));
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < pictures; ++i) {
         Sprite* sprite = Sprite::create("Baccarat_poker/poker_" + std::to_string(i % 45) + ".png");
         if (!sprite)
             continue;
@@ -73,7 +80,7 @@ Scene* buildScreen(float frameWidth, float frameHeight, bool clipped)
         screen->addChild(sprite);
     }
     const char* texts[] = { "俱乐部", "Blinds 50/100", "底池: 12,500", "Player 8", "等待中…" };
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < labels; ++i) {
         Label* label
             = Label::createWithSystemFont(texts[i % 5], "幼圆", static_cast<float>(24 + (i % 3) * 4));
         label->setPosition(
@@ -91,6 +98,7 @@ Scene* buildScreen(float frameWidth, float frameHeight, bool clipped)
 struct FrameFigures {
     double median = 0, best = 0, mean = 0, load = 0;
     size_t frames = 0;
+    size_t commands = 0;
 };
 std::map<std::string, FrameFigures>& figures()
 {
@@ -98,11 +106,18 @@ std::map<std::string, FrameFigures>& figures()
     return all;
 }
 
-void frame(benchmark::State& state, const std::string& name, float width, float height, bool clipped = false)
+struct Screen {
+    float width = 720, height = 1280;
+    bool clipped = false;
+    int pictures = kScreenPictures, labels = kScreenLabels;
+};
+
+// `key` names the figures kept for the summaries.
+void frame(benchmark::State& state, const std::string& key, const Screen& screen, int bands)
 {
-    Scene* scene = buildScreen(width, height, clipped);
+    Scene* scene = buildScreen(screen.width, screen.height, screen.clipped, screen.pictures, screen.labels);
     FrameRenderer* renderer = FrameRenderer::getInstance();
-    renderer->getRenderer()->setMaxBands(static_cast<int>(state.range(0)));
+    renderer->getRenderer()->setMaxBands(bands);
     // Wall time: the bands draw on other threads, so the main thread's CPU time is only a
     // part of a frame and a rate over it overstates the frames a second.
     // Each frame is timed too: on a loaded machine a band thread that waits for a core
@@ -119,7 +134,8 @@ void frame(benchmark::State& state, const std::string& name, float width, float 
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["commands"] = static_cast<double>(renderer->getRenderer()->getCommands().size());
+    const size_t commands = renderer->getRenderer()->getCommands().size();
+    state.counters["commands"] = static_cast<double>(commands);
     state.counters["wall_ms"] = wall > 0 ? wall * 1e3 / frames : 0;
     state.counters["fps"] = wall > 0 ? frames / wall : 0;
     if (!frameMs.empty()) {
@@ -133,9 +149,9 @@ void frame(benchmark::State& state, const std::string& name, float width, float 
     if (!frameMs.empty() && wall > 0) {
         // The longest run is kept (the framework's first runs only size it), and of
         // repetitions the slowest: the figures against the goals are not the luckiest.
-        FrameFigures& kept = figures()[name + "/" + std::to_string(state.range(0))];
+        FrameFigures& kept = figures()[key];
         const FrameFigures now { frameMs[frameMs.size() / 2], frameMs.front(), wall * 1e3 / frames, load,
-            frameMs.size() };
+            frameMs.size(), commands };
         if (now.frames > kept.frames || (now.frames == kept.frames && now.median > kept.median))
             kept = now;
     }
@@ -144,24 +160,65 @@ void frame(benchmark::State& state, const std::string& name, float width, float 
     Director::getInstance()->reset();
 }
 
+// The full frames' figures are kept as "<benchmark>/<bands>".
+std::string bandsKey(const char* name, const benchmark::State& state)
+{
+    return std::string(name) + "/" + std::to_string(state.range(0));
+}
+
 void BM_RenderFullFrame720x1280(benchmark::State& state)
 {
-    frame(state, "BM_RenderFullFrame720x1280", 720, 1280);
+    frame(state, bandsKey("BM_RenderFullFrame720x1280", state), Screen {}, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RenderFullFrame720x1280)->Arg(4)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RenderFullFrame720x1280_Clipped(benchmark::State& state)
 {
-    frame(state, "BM_RenderFullFrame720x1280_Clipped", 720, 1280, true);
+    Screen clipped;
+    clipped.clipped = true;
+    frame(state, bandsKey("BM_RenderFullFrame720x1280_Clipped", state), clipped,
+        static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RenderFullFrame720x1280_Clipped)->Arg(4)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The desktop window: the same screen shown at half size.
 void BM_RenderWindowFrame360x640(benchmark::State& state)
 {
-    frame(state, "BM_RenderWindowFrame360x640", 360, 640);
+    Screen window;
+    window.width = 360;
+    window.height = 640;
+    frame(state, bandsKey("BM_RenderWindowFrame360x640", state), window, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RenderWindowFrame360x640)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The full frame over object counts, a label for every three pictures as on the busy
+// screen, on four kept bands and on one core. Every frame clears and fills the whole
+// target, so a part of the time stays whatever the count; the time per added object
+// between rows is the drawing's own growth and should stay about flat down the table.
+const std::vector<int64_t> kGrowthPictures { 50, 100, 200, 400, 800, 1600 };
+const std::vector<int64_t> kGrowthBands { 4, 1 };
+
+std::string growthKey(int64_t pictures, int64_t bands)
+{
+    return "BM_RenderGrowth/" + std::to_string(pictures) + "/" + std::to_string(bands);
+}
+
+void BM_RenderGrowth(benchmark::State& state)
+{
+    Screen screen;
+    screen.pictures = static_cast<int>(state.range(0));
+    screen.labels = screen.pictures / 3;
+    frame(state, growthKey(state.range(0), state.range(1)), screen, static_cast<int>(state.range(1)));
+    state.counters["objects"] = screen.pictures + screen.labels;
+    if (state.counters.count("median_ms"))
+        state.counters["us_per_object"]
+            = state.counters["median_ms"] * 1e3 / (screen.pictures + screen.labels);
+}
+BENCHMARK(BM_RenderGrowth)
+    ->ArgsProduct({ kGrowthPictures, kGrowthBands })
+    ->ArgNames({ "pictures", "bands" })
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Four bands of no work: what a batch of commands paid to start its bands before the pool,
 // and what it pays now.
@@ -201,6 +258,53 @@ void printGoal(const char* what, const std::string& name, double goalMs)
         what, f.median, f.best, f.mean, goalMs, goalMs / f.median, f.load);
 }
 
+// One line a count: the median frame on each band setting, its time per object, and the
+// time each object added since the line above cost.
+void printGrowth()
+{
+    std::printf("\na 720 x 1280 frame over object counts, median wall time (us/obj: per object; "
+                "us/added: per object added since the line above):\n");
+    std::printf("%8s %6s %8s | %28s | %28s | %4s\n", "pictures", "labels", "commands", "four kept bands",
+        "one core", "load");
+    std::printf("%8s %6s %8s | %9s %8s %9s | %9s %8s %9s |\n", "", "", "", "ms", "us/obj", "us/added", "ms",
+        "us/obj", "us/added");
+    const FrameFigures* previous[2] = {};
+    int previousObjects = 0;
+    for (const int64_t pictures : kGrowthPictures) {
+        const int labels = static_cast<int>(pictures) / 3;
+        const int objects = static_cast<int>(pictures) + labels;
+        const FrameFigures* row[2] = {};
+        for (size_t b = 0; b < kGrowthBands.size() && b < 2; ++b) {
+            const auto found = figures().find(growthKey(pictures, kGrowthBands[b]));
+            row[b] = found == figures().end() ? nullptr : &found->second;
+        }
+        if (!row[0] && !row[1])
+            continue;
+        std::printf(
+            "%8d %6d %8zu |", static_cast<int>(pictures), labels, (row[0] ? row[0] : row[1])->commands);
+        double load = 0;
+        for (int b = 0; b < 2; ++b) {
+            if (!row[b]) {
+                std::printf(" %9s %8s %9s |", "-", "-", "-");
+                continue;
+            }
+            load = std::max(load, row[b]->load);
+            std::printf(" %9.2f %8.2f", row[b]->median, row[b]->median * 1e3 / objects);
+            if (previous[b] && objects > previousObjects)
+                std::printf(
+                    " %9.2f |", (row[b]->median - previous[b]->median) * 1e3 / (objects - previousObjects));
+            else
+                std::printf(" %9s |", "-");
+        }
+        std::printf(" %4.1f\n", load);
+        previous[0] = row[0];
+        previous[1] = row[1];
+        previousObjects = objects;
+    }
+    std::printf("on %u cores; of repetitions the slowest is kept (--benchmark_repetitions)\n",
+        std::thread::hardware_concurrency());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -214,6 +318,7 @@ int main(int argc, char** argv)
     printGoal("one core", "BM_RenderFullFrame720x1280/1", 8.0);
     printGoal("clipped, four kept bands", "BM_RenderFullFrame720x1280_Clipped/4", 4.0);
     printGoal("clipped, one core", "BM_RenderFullFrame720x1280_Clipped/1", 8.0);
+    printGrowth();
     benchmark::Shutdown();
     return 0;
 }
