@@ -262,12 +262,12 @@ void printGoal(const char* what, const std::string& name, double goalMs)
 // time each object added since the line above cost.
 void printGrowth()
 {
-    std::printf("\na 720 x 1280 frame over object counts, median wall time (us/obj: per object; "
-                "us/added: per object added since the line above):\n");
-    std::printf("%8s %6s %8s | %28s | %28s | %4s\n", "pictures", "labels", "commands", "four kept bands",
+    std::printf("\na 720 x 1280 frame over object counts, median wall time (best: the quickest frame; "
+                "us/obj: median per object; us/added: per object added since the line above):\n");
+    std::printf("%8s %6s %8s | %-36s | %-36s | %4s\n", "pictures", "labels", "commands", "four kept bands",
         "one core", "load");
-    std::printf("%8s %6s %8s | %9s %8s %9s | %9s %8s %9s |\n", "", "", "", "ms", "us/obj", "us/added", "ms",
-        "us/obj", "us/added");
+    std::printf("%8s %6s %8s | %8s %8s %8s %9s | %8s %8s %8s %9s |\n", "", "", "", "ms", "best", "us/obj",
+        "us/added", "ms", "best", "us/obj", "us/added");
     const FrameFigures* previous[2] = {};
     int previousObjects = 0;
     for (const int64_t pictures : kGrowthPictures) {
@@ -285,11 +285,11 @@ void printGrowth()
         double load = 0;
         for (int b = 0; b < 2; ++b) {
             if (!row[b]) {
-                std::printf(" %9s %8s %9s |", "-", "-", "-");
+                std::printf(" %8s %8s %8s %9s |", "-", "-", "-", "-");
                 continue;
             }
             load = std::max(load, row[b]->load);
-            std::printf(" %9.2f %8.2f", row[b]->median, row[b]->median * 1e3 / objects);
+            std::printf(" %8.2f %8.2f %8.2f", row[b]->median, row[b]->best, row[b]->median * 1e3 / objects);
             if (previous[b] && objects > previousObjects)
                 std::printf(
                     " %9.2f |", (row[b]->median - previous[b]->median) * 1e3 / (objects - previousObjects));
