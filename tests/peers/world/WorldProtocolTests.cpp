@@ -387,13 +387,26 @@ TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
         QMessage m = reply.message();
         int result = -1, n = 0;
         m >> result >> n;
-        ASSERT_EQ(n, 1);
-        int pid = 0, v = 0, buyIn = 0, chips = 0;
-        std::string name;
-        bool flag = false;
-        m >> pid >> name >> flag >> v >> buyIn >> chips;
-        EXPECT_EQ(pid, session.id);
-        EXPECT_EQ(buyIn, 5000 * (1 + player.rebuys));
+        ASSERT_EQ(n, 4) << "the player and the three opponents";
+        bool mine = false;
+        for (int i = 0; i < n; ++i) {
+            int pid = 0, v = 0, buyIn = 0, chips = -1;
+            std::string name;
+            bool flag = false;
+            m >> pid >> name >> flag >> v >> buyIn >> chips;
+            EXPECT_GE(chips, 0) << name;
+            if (pid == session.id) {
+                mine = true;
+                EXPECT_EQ(buyIn, 5000 * (1 + player.rebuys));
+            } else {
+                // An opponent sits with the middle of the table's range, 5 units of 1000, and
+                // as much again each time it runs out.
+                EXPECT_GE(buyIn, 5000) << name;
+                EXPECT_EQ(buyIn % 5000, 0) << name;
+            }
+        }
+        EXPECT_FALSE(m.HasError());
+        EXPECT_TRUE(mine);
     }
 
     // Standing up returns the chips to the balance.
@@ -424,18 +437,27 @@ TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
         EXPECT_EQ(name, "nine of us");
         EXPECT_EQ(big, 10);
         EXPECT_GE(hands, player.hands);
-        EXPECT_EQ(bringIn, 5000 * (1 + player.rebuys));
         EXPECT_EQ(n, 4);
-        int total = 0;
+        int total = 0, totalIn = 0;
         for (int i = 0; i < n; ++i) {
             unsigned int pid = 0;
             std::string nick;
             int in = 0, won = 0;
             m >> pid >> nick >> photo >> in >> won >> v;
             total += won;
+            totalIn += in;
+            if (pid == static_cast<unsigned int>(session.id)) {
+                EXPECT_EQ(in, 5000 * (1 + player.rebuys));
+            } else {
+                // Each opponent's bring-in is what it bought, whole stakes of 5000.
+                EXPECT_GE(in, 5000) << nick;
+                EXPECT_EQ(in % 5000, 0) << nick;
+            }
+            EXPECT_GE(in + won, 0) << nick << " lost more than it brought";
         }
         EXPECT_FALSE(m.HasError());
         EXPECT_EQ(total, 0);
+        EXPECT_EQ(bringIn, totalIn) << "the table's bring-in is everyone's";
     }
 
     // Standing up folds a hand that may have begun meanwhile; what is left goes back.

@@ -580,6 +580,10 @@ TEST_F(WorldRecords, AHandCutShortByTheTablesEndKeepsItsPlayers)
         m >> account >> text >> big >> buyIn >> net >> v;
         EXPECT_NE(account, 0u);
         EXPECT_FALSE(text.empty());
+        // The owner and the opponents alike brought whole stakes of 5000.
+        EXPECT_GE(buyIn, 5000) << text;
+        EXPECT_EQ(buyIn % 5000, 0) << text;
+        EXPECT_GE(buyIn + net, 0) << text;
     }
     EXPECT_FALSE(m.HasError());
     const Replay r = askReplay(front, match, running);

@@ -397,10 +397,20 @@ void WorldTable::seatOpponent(int seat)
     broadcast(frame(0x10330A, [&](QMessage& out) { writeMember(out, m.account, m.nickname, 0); }));
     Member& seated = m_members[m.account];
     takeSeat(seated, seat);
-    m_dealer.seatPlayer(seat, m_match.bringUnit * std::max(1, (m_match.bringMin + m_match.bringMax) / 2));
+    m_dealer.seatPlayer(seat, opponentStake());
+    // Its bring-in is kept as a person's is, so that the bill shows what it brought.
+    World& world = m_server.world();
+    world.store().addBuyIn(m_match.id, seated.account, seated.nickname, opponentStake());
+    world.store().setTableChips(m_match.id, seated.account, m_dealer.chips(seat));
     seated.memberType = 4;
     playerState(seated);
     say("[world] game: opponent %s took seat %d of match %lld\n", seated.nickname.c_str(), seat, m_match.id);
+}
+
+// An opponent brings in the middle of what the table allows, each time it sits or runs out.
+int WorldTable::opponentStake() const
+{
+    return m_match.bringUnit * std::max(1, (m_match.bringMin + m_match.bringMax) / 2);
 }
 
 void WorldTable::fillOpponents()
@@ -660,7 +670,7 @@ void WorldTable::onHandEnded(const HandResult& result)
         std::copy(r.best, r.best + 5, line.best);
         line.net = r.won - r.putIn;
         record.push_back(line);
-        if (m && !m->opponent)
+        if (m)
             world.store().setTableChips(m_match.id, m->account, r.chipsAfter);
     }
     ++m_match.handsPlayed;
@@ -686,7 +696,9 @@ void WorldTable::onHandEnded(const HandResult& result)
         if (!m || m_dealer.chips(s) > 0)
             continue;
         if (m->opponent) {
-            m_dealer.addChips(s, m_match.bringUnit * std::max(1, (m_match.bringMin + m_match.bringMax) / 2));
+            m_dealer.addChips(s, opponentStake());
+            world.store().addBuyIn(m_match.id, m->account, m->nickname, opponentStake());
+            world.store().setTableChips(m_match.id, m->account, m_dealer.chips(s));
         } else {
             m->memberType = 2;
         }

@@ -81,6 +81,7 @@ private:
     void withdrawApplication(int account);
     void fillOpponents();
     void seatOpponent(int seat);
+    int opponentStake() const;
     void takeSeat(Member& m, int seat);
     void leaveSeat(Member& m);
     bool personCanPlay() const;
