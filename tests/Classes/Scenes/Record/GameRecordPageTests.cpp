@@ -5,9 +5,11 @@
 // the day markers as tables.
 #include "RecordPagesFixture.h"
 
+#include "Display.h"
 #include "Scenes/Record/GameRecordPage.h"
 #include "base/TextFormat.h"
 #include "common/TextTable.h"
+#include "engine/render/Sprite.h"
 #include "kit/Screenshot.h"
 
 #include <map>
@@ -167,6 +169,19 @@ TEST_F(GameRecordPageTest, AMonthOfTablesWithTheFilterAndTheOpenings)
     EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(kit.find(first, "icon_person"))->getFile(),
         "homeGame/icon_club.png");
     EXPECT_FALSE(shows(first, "head_person"));
+    // The settlement tab page lays its title bar over the page's top: the month, its arrows
+    // and the totals stay below the bar.
+    engine::Sprite* titleBar = engine::Sprite::create("titlebg.png");
+    ASSERT_NE(titleBar, nullptr);
+    const float barBottom = Display::height - titleBar->getContentSize().height;
+    for (const char* name : { "timenum", "buttonleft", "buttonright", "totalhandnum", "totalscorenum" }) {
+        engine::Node* node = kit.find(page, name);
+        ASSERT_NE(node, nullptr) << name;
+        const engine::Size size = node->getContentSize();
+        EXPECT_GT(size.height, 0) << name;
+        const float top = node->convertToWorldSpace(engine::Vec2(0, size.height)).y;
+        EXPECT_LE(top, barBottom) << name << " reaches under the title bar";
+    }
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GameRecordPage"));
 
     // A touched row opens its bill by the whole 64-bit id.
