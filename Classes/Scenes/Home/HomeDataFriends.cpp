@@ -3,6 +3,7 @@
 #include "Scenes/Home/HomeData.h"
 
 #include "Net/Net/QMessage.h"
+#include "Scenes/Home/WireLists.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
@@ -141,36 +142,32 @@ void HomeData::UserFriendListBack(engine::EventCustom* event)
     pendingStatusCount = count;
     friendIdList.clear();
     friendList.clear();
-    bool cut = false;
-    for (int i = 0; i < count; ++i) {
-        auto info = std::make_unique<FriendInfo>();
-        in >> info->accountId >> info->nickName >> info->photoId >> info->spareInt >> info->specialFlag;
-        if (received.cutShort("record")) {
-            cut = true;
-            break;
-        }
-        if (info->specialFlag == 1)
-            ++specialFriendCount;
-        const int accountId = info->accountId;
-        friendList.push_back(std::move(info));
-        RequestInfoByID(accountId);
-        friendIdList.push_back(static_cast<unsigned int>(accountId));
-    }
+    const bool whole = lobbywire::readRecords<FriendInfo>(
+        received, count,
+        [](WireReader& from, FriendInfo& info) {
+            from >> info.accountId >> info.nickName >> info.photoId >> info.spareInt >> info.specialFlag;
+        },
+        [&](FriendInfo& info) {
+            if (info.specialFlag == 1)
+                ++specialFriendCount;
+            const int accountId = info.accountId;
+            friendList.push_back(std::make_unique<FriendInfo>(std::move(info)));
+            RequestInfoByID(accountId);
+            friendIdList.push_back(static_cast<unsigned int>(accountId));
+        });
     // The status replies to wait for are those of the profiles actually asked for.
     pendingStatusCount = static_cast<int>(friendList.size());
 
     friendApplyList.clear();
-    int applyCount = 0;
-    if (!cut) {
-        in >> applyCount;
-        applyCount = received.boundedCount(applyCount);
-    }
-    for (int i = 0; i < applyCount; ++i) {
-        auto apply = std::make_unique<FriendApplyInfo>();
-        in >> apply->accountId >> apply->nickName >> apply->photoId >> apply->spareInt;
-        if (received.cutShort("record"))
-            break;
-        friendApplyList.push_back(std::move(apply));
+    if (whole) {
+        lobbywire::readCountedRecords<FriendApplyInfo>(
+            received,
+            [](WireReader& from, FriendApplyInfo& apply) {
+                from >> apply.accountId >> apply.nickName >> apply.photoId >> apply.spareInt;
+            },
+            [&](FriendApplyInfo& apply) {
+                friendApplyList.push_back(std::make_unique<FriendApplyInfo>(std::move(apply)));
+            });
     }
     DispatchCustomEvent(events::kUserFriendListBack);
 }
@@ -209,14 +206,12 @@ void HomeData::UserSearchFriendResponse(engine::EventCustom* event)
     in >> result >> count;
     friendSearchResults.clear();
     if (result == 0) {
-        count = received.boundedCount(count);
-        for (int i = 0; i < count; ++i) {
-            tagUnionAccountInfo account;
-            in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializeBase(stream); });
-            if (received.cutShort("record"))
-                break;
-            friendSearchResults.push_back(account);
-        }
+        lobbywire::readRecords<tagUnionAccountInfo>(
+            received, count,
+            [](WireReader& from, tagUnionAccountInfo& account) {
+                from.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializeBase(stream); });
+            },
+            [&](tagUnionAccountInfo& account) { friendSearchResults.push_back(account); });
     }
     DispatchCustomEvent(events::kSearchFriendEnd, &result);
 }
@@ -238,18 +233,15 @@ void HomeData::UserPhoneFriendInGameBack(engine::EventCustom* event)
     ReceivedReply received(event, kHandler);
     if (!received.succeeded())
         return;
-    WireReader& in = received.in();
-    int count = 0;
-    in >> count;
-    count = received.boundedCount(count);
     std::vector<PhoneFrindList> contacts;
-    for (int i = 0; i < count; ++i) {
-        tagUnionAccountInfo account;
-        in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializePhone(stream); });
-        if (received.cutShort("record"))
-            break;
-        contacts.push_back({ account.phoneNumber, static_cast<int>(account.accountId), 0 });
-    }
+    lobbywire::readCountedRecords<tagUnionAccountInfo>(
+        received,
+        [](WireReader& in, tagUnionAccountInfo& account) {
+            in.record([&](QSystem::Text::ByteStream& stream) { account.UnSerializePhone(stream); });
+        },
+        [&](tagUnionAccountInfo& account) {
+            contacts.push_back({ account.phoneNumber, static_cast<int>(account.accountId), 0 });
+        });
     DispatchCustomEvent(events::kPhoneFriendList, &contacts);
 }
 
@@ -334,22 +326,19 @@ void HomeData::NewMessagesNotify(engine::EventCustom* event)
     ReceivedMessage received(event, kHandler);
     if (!received)
         return;
-    WireReader& in = received.in();
     int count = 0;
-    in >> count;
-    count = received.boundedCount(count);
+    received.in() >> count;
     messageList.clear();
-    for (int i = 0; i < count; ++i) {
-        MessageInfo notice;
-        char unread = 0; // 8-bit on the wire, non-zero meaning set
-        char hidden = 0;
-        in >> notice.messageKey >> notice.messageNumber >> notice.time >> notice.title >> notice.body
-            >> unread >> hidden >> notice.photoId;
-        if (received.cutShort("record"))
-            break;
-        notice.unread = unread != 0;
-        notice.hidden = hidden != 0;
-        messageList.push_back(std::move(notice));
-    }
+    lobbywire::readRecords<MessageInfo>(
+        received, count,
+        [](WireReader& in, MessageInfo& notice) {
+            char unread = 0; // 8-bit on the wire, non-zero meaning set
+            char hidden = 0;
+            in >> notice.messageKey >> notice.messageNumber >> notice.time >> notice.title >> notice.body
+                >> unread >> hidden >> notice.photoId;
+            notice.unread = unread != 0;
+            notice.hidden = hidden != 0;
+        },
+        [&](MessageInfo& notice) { messageList.push_back(std::move(notice)); });
     DispatchCustomEvent(events::kNewMessagesNotify);
 }

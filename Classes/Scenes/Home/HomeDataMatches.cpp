@@ -5,6 +5,7 @@
 
 #include "Net/Net/QMessage.h"
 #include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/WireLists.h"
 #include "Scenes/Home/WireText.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
@@ -147,21 +148,18 @@ void HomeData::readMatchList(
     ReceivedReply received(event, handler);
     if (!received.succeeded())
         return;
-    WireReader& in = received.in();
     clearMatchList(ids, bit);
-    int count = 0;
-    in >> count;
-    count = received.boundedCount(count);
-    for (int i = 0; i < count; ++i) {
-        tagUnionMatchInfo entry;
-        in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
-        if (received.cutShort("record"))
-            break;
-        ids.push_back(entry.matchId);
-        MatchInfo& cached = matchCache[entry.matchId];
-        cached.SetUnionMatchInfo(entry);
-        cached.SetMatchBelong(bit);
-    }
+    lobbywire::readCountedRecords<tagUnionMatchInfo>(
+        received,
+        [](WireReader& in, tagUnionMatchInfo& entry) {
+            in.record([&](QSystem::Text::ByteStream& stream) { entry.UnSerialize(stream); });
+        },
+        [&](tagUnionMatchInfo& entry) {
+            ids.push_back(entry.matchId);
+            MatchInfo& cached = matchCache[entry.matchId];
+            cached.SetUnionMatchInfo(entry);
+            cached.SetMatchBelong(bit);
+        });
 }
 
 void HomeData::ResponseCreatedMatch(engine::EventCustom* event)
@@ -223,28 +221,26 @@ void HomeData::ResponseHotMatch(engine::EventCustom* event)
     int count = 0;
     in >> count;
     count = received.boundedCount(count);
-    bool cut = false;
-    for (int i = 0; i < count && !cut; ++i) {
-        HotMatchInfo hot;
-        hot.kind = HotMatchInfo::kKindMatch;
-        in.record([&](QSystem::Text::ByteStream& stream) { hot.match.UnSerialize(stream); });
-        in >> hot.opaque;
-        cut = received.cutShort("record");
-        if (!cut)
-            hotMatchList.push_back(hot);
-    }
-    if (!cut) {
+    const auto keep = [&](HotMatchInfo& hot) { hotMatchList.push_back(hot); };
+    // The matches, then the rooms: a match cut short ends both lists. A missing room count
+    // leaves the match count, which the end of the body then cuts.
+    if (lobbywire::readRecords<HotMatchInfo>(
+            received, count,
+            [](WireReader& from, HotMatchInfo& hot) {
+                hot.kind = HotMatchInfo::kKindMatch;
+                from.record([&](QSystem::Text::ByteStream& stream) { hot.match.UnSerialize(stream); });
+                from >> hot.opaque;
+            },
+            keep)) {
         in >> count;
-        count = received.boundedCount(count);
-        for (int i = 0; i < count; ++i) {
-            HotMatchInfo hot;
-            hot.kind = HotMatchInfo::kKindRoom;
-            in.record([&](QSystem::Text::ByteStream& stream) { hot.room.UnSerialize(stream); });
-            in >> hot.opaque;
-            if (received.cutShort("record"))
-                break;
-            hotMatchList.push_back(hot);
-        }
+        lobbywire::readRecords<HotMatchInfo>(
+            received, count,
+            [](WireReader& from, HotMatchInfo& hot) {
+                hot.kind = HotMatchInfo::kKindRoom;
+                from.record([&](QSystem::Text::ByteStream& stream) { hot.room.UnSerialize(stream); });
+                from >> hot.opaque;
+            },
+            keep);
     }
     DispatchCustomEvent(events::kHotMatchList);
 }
@@ -255,22 +251,19 @@ void HomeData::ResponseFollowMatch(engine::EventCustom* event)
     ReceivedMessage received(event, kHandler);
     if (!received)
         return;
-    WireReader& in = received.in();
     int count = 0;
-    in >> count;
-    count = received.boundedCount(count);
+    received.in() >> count;
     followMatchList.clear();
-    for (int i = 0; i < count; ++i) {
-        FollowMatchInfo entry;
-        in >> entry.gameOpen >> entry.opaque >> entry.sortValue >> entry.kind;
-        if (entry.kind == HotMatchInfo::kKindRoom)
-            in.record([&](QSystem::Text::ByteStream& stream) { entry.room.UnSerialize(stream); });
-        else
-            in.record([&](QSystem::Text::ByteStream& stream) { entry.match.UnSerialize(stream); });
-        if (received.cutShort("record"))
-            break;
-        followMatchList.push_back(entry);
-    }
+    lobbywire::readRecords<FollowMatchInfo>(
+        received, count,
+        [](WireReader& in, FollowMatchInfo& entry) {
+            in >> entry.gameOpen >> entry.opaque >> entry.sortValue >> entry.kind;
+            if (entry.kind == HotMatchInfo::kKindRoom)
+                in.record([&](QSystem::Text::ByteStream& stream) { entry.room.UnSerialize(stream); });
+            else
+                in.record([&](QSystem::Text::ByteStream& stream) { entry.match.UnSerialize(stream); });
+        },
+        [&](FollowMatchInfo& entry) { followMatchList.push_back(entry); });
     if (followMatchList.size() > 1)
         std::sort(followMatchList.begin(), followMatchList.end(),
             [](const FollowMatchInfo& a, const FollowMatchInfo& b) {
@@ -287,18 +280,10 @@ void HomeData::ResponseFollowList(engine::EventCustom* event)
     ReceivedMessage received(event, kHandler);
     if (!received)
         return;
-    WireReader& in = received.in();
     followedAccountIds.clear();
-    int count = 0;
-    in >> count;
-    count = received.boundedCount(count);
-    for (int i = 0; i < count; ++i) {
-        unsigned int accountId = 0;
-        in >> accountId;
-        if (received.cutShort("record"))
-            break;
-        followedAccountIds.push_back(accountId);
-    }
+    lobbywire::readCountedRecords<unsigned int>(
+        received, [](WireReader& in, unsigned int& accountId) { in >> accountId; },
+        [&](unsigned int accountId) { followedAccountIds.push_back(accountId); });
     // The host head block reads the same message after the model.
     received.message()->SeekBegin(0);
     DispatchCustomEvent(events::kFollowList);
