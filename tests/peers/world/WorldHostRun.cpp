@@ -174,7 +174,7 @@ std::string signUpScript(const std::string& phone)
            "tap register_page/reg_phone\ntype "
         + phone
         + "\n"
-          "tap register_page/btn_get_code\nwait 4\n"
+          "tap register_page/btn_get_code\nwait 8\n"
           "tap register_page/reg_code\ntype 246810\n"
           "tap register_page/reg_password\ntype secret12\n"
           "tap register_page/btn_reg\nwaitfor btn_first\n"

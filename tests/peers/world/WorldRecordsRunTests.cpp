@@ -72,16 +72,7 @@ std::string thisMonth(bool before = false)
     return std::to_string(year) + "-" + std::to_string(month);
 }
 
-// The code by the world's SMS (its fixed code), then the sign-in the registration starts
-// once its box is closed; the waits are long enough for a loaded machine.
-const std::string kSignsUp = "wait 8\n"
-                             "tap btn_register\nwait 0.5\n"
-                             "tap register_page/reg_phone\ntype 13900000091\n"
-                             "tap register_page/btn_get_code\nwait 8\n"
-                             "tap register_page/reg_code\ntype 246810\n"
-                             "tap register_page/reg_password\ntype secret12\n"
-                             "tap register_page/btn_reg\nwait 12\n"
-                             "tap btn_first\nwait 3\n";
+const std::string kSignsUp = signUpScript("13900000091");
 
 const std::vector<Step> kSignUpSteps = {
     { "records-01-sign-in", kSignsUp,
@@ -104,8 +95,9 @@ const std::vector<Step> kRecordsSteps = {
     // The room another player made, at the top of the discover tab's hot list: a chip on the
     // banker, confirmed; the only member having bet, the paced world deals the round at once.
     { "records-02-baccarat-round",
-        "wait 3\ntap btn_login\nwait 8\ntap 360,930\nwait 3\n"
-        "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\nwait 4\n",
+        signInScript()
+            + "wait 7\ntap 360,930\nwait 3\n"
+              "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\nwait 4\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 entered baccarat room 1")) << c.world.log();
             EXPECT_EQ(linesWith(c.world.log(), "[world] baccarat room 1 round 1: ").size(), 1u)
