@@ -8,7 +8,7 @@
 // switches the language to English and signs out. Each step ends in a screenshot in the
 // build folder that is checked for a render error and a blank frame, and the world's
 // console, the host's or its stored preferences say what the person did.
-#include "world/WorldHostRun.h"
+#include "world/WorldRunSteps.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,18 +20,6 @@
 namespace {
 
 using namespace world::run;
-
-struct Context {
-    const WorldProcess& world;
-    const HostRun& host;
-    const fs::path& writable;
-};
-
-struct Step {
-    const char* name; // of its screenshot
-    std::string script; // the host's script lines up to the screenshot
-    std::function<void(const Context&)> check;
-};
 
 bool has(const Context& c, const std::string& text)
 {
@@ -294,58 +282,7 @@ const std::vector<Step> kSettingsSteps = {
         [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
 };
 
-fs::path screenshotFolder()
-{
-    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
-    fs::create_directories(folder);
-    return folder;
-}
-
-fs::path shotOf(const Step& step)
-{
-    return screenshotFolder() / (std::string(step.name) + ".png");
-}
-
-std::string scriptOf(const std::vector<Step>& steps)
-{
-    std::string script;
-    for (const Step& step : steps) {
-        std::error_code ignored;
-        fs::remove(shotOf(step), ignored);
-        script += step.script + ("screenshot " + shotOf(step).string() + "\n");
-    }
-    return script;
-}
-
-void checkSteps(
-    const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host, const fs::path& writable)
-{
-    ASSERT_EQ(host.status, 0) << host.console << world.log();
-    EXPECT_EQ(renderErrors(host.console), "");
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        ASSERT_TRUE(fs::exists(shotOf(step)));
-        EXPECT_TRUE(notBlank(shotOf(step)));
-        if (step.check)
-            step.check({ world, host, writable });
-    }
-}
-
-class WorldAccountRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = "/tmp/qv-world-account-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
-};
+class WorldAccountRun : public RunFolder { };
 
 TEST_F(WorldAccountRun, TheStoreSellsAVipCardAndAPlayedHandIsCollectedAndRemoved)
 {

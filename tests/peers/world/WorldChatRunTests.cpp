@@ -9,7 +9,7 @@
 // club's message in its chat; the first makes a table for the club from its chat, and the
 // member joins it from the card the world posted there. Each step ends in a screenshot in the build folder
 // that is checked for a render error and a blank frame.
-#include "world/WorldHostRun.h"
+#include "world/WorldRunSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,6 @@
 namespace {
 
 using namespace world::run;
-
-struct Context {
-    const WorldProcess& world;
-    const HostRun& host;
-};
-
-struct Step {
-    const char* name; // of its screenshot
-    std::string script; // the host's script lines up to the screenshot
-    std::function<void(const Context&)> check;
-};
 
 bool has(const Context& c, const std::string& text)
 {
@@ -197,42 +186,6 @@ const std::vector<Step> kCardSteps = {
         } },
 };
 
-fs::path screenshotFolder()
-{
-    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
-    fs::create_directories(folder);
-    return folder;
-}
-
-fs::path shotOf(const char* name)
-{
-    return screenshotFolder() / (std::string(name) + ".png");
-}
-
-std::string scriptOf(const std::vector<Step>& steps)
-{
-    std::string script;
-    for (const Step& step : steps) {
-        std::error_code ignored;
-        fs::remove(shotOf(step.name), ignored);
-        script += step.script + ("screenshot " + shotOf(step.name).string() + "\n");
-    }
-    return script;
-}
-
-void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
-{
-    ASSERT_EQ(host.status, 0) << host.console;
-    EXPECT_EQ(renderErrors(host.console), "");
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        ASSERT_TRUE(fs::exists(shotOf(step.name)));
-        EXPECT_TRUE(notBlank(shotOf(step.name)));
-        if (step.check)
-            step.check({ world, host });
-    }
-}
-
 // The pixels that differ between two frames of one size in the rows [from, to) of the frame.
 long pixelsChanged(const fs::path& before, const fs::path& after, double from, double to)
 {
@@ -267,21 +220,7 @@ long inputPixelsChanged(const fs::path& before, const fs::path& after)
     return pixelsChanged(before, after, 0.9, 1.0);
 }
 
-class WorldChatRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = "/tmp/qv-world-chat-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
-};
+class WorldChatRun : public RunFolder { };
 
 TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
 {
@@ -309,7 +248,7 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
-        checkSteps(start.steps, world, host);
+        checkSteps(start.steps, world, host, start.writable);
         if (HasFatalFailure())
             return;
     }

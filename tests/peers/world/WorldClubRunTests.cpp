@@ -5,7 +5,7 @@
 // asks to join; the owner comes back, opens the club's join requests from the club tab and
 // agrees. Each step ends in a screenshot in the build folder that is checked for a render
 // error and a blank frame, and the world's console says what the person did.
-#include "world/WorldHostRun.h"
+#include "world/WorldRunSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,6 @@
 namespace {
 
 using namespace world::run;
-
-struct Context {
-    const WorldProcess& world;
-    const HostRun& host;
-};
-
-struct Step {
-    const char* name; // of its screenshot
-    std::string script; // the host's script lines up to the screenshot
-    std::function<void(const Context&)> check;
-};
 
 bool has(const Context& c, const std::string& text)
 {
@@ -106,57 +95,7 @@ const std::vector<Step> kOwnerAgreesSteps = {
         } },
 };
 
-fs::path screenshotFolder()
-{
-    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
-    fs::create_directories(folder);
-    return folder;
-}
-
-fs::path shotOf(const Step& step)
-{
-    return screenshotFolder() / (std::string(step.name) + ".png");
-}
-
-std::string scriptOf(const std::vector<Step>& steps)
-{
-    std::string script;
-    for (const Step& step : steps) {
-        std::error_code ignored;
-        fs::remove(shotOf(step), ignored);
-        script += step.script + ("screenshot " + shotOf(step).string() + "\n");
-    }
-    return script;
-}
-
-void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
-{
-    ASSERT_EQ(host.status, 0) << host.console;
-    EXPECT_EQ(renderErrors(host.console), "");
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        ASSERT_TRUE(fs::exists(shotOf(step)));
-        EXPECT_TRUE(notBlank(shotOf(step)));
-        if (step.check)
-            step.check({ world, host });
-    }
-}
-
-class WorldClubRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = "/tmp/qv-world-club-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
-};
+class WorldClubRun : public RunFolder { };
 
 TEST_F(WorldClubRun, AClubIsCreatedFoundAskedForAndJoined)
 {
@@ -179,7 +118,7 @@ TEST_F(WorldClubRun, AClubIsCreatedFoundAskedForAndJoined)
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);
-        checkSteps(start.steps, world, host);
+        checkSteps(start.steps, world, host, start.writable);
         if (HasFatalFailure())
             return;
     }

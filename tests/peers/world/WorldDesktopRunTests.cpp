@@ -236,15 +236,16 @@ std::string playHands()
 }
 const std::string kPlayHands = playHands();
 
-// The review closed, then the call button's place touched on for 40 s of the host's clock:
+// The review closed, then the call button's place touched on for 60 s of the host's clock:
 // more than the hands left to the world's hand limit need (each of the hands above took
-// two or three seconds), the rest waiting on the bill page.
+// two or three seconds), the rest waiting on the bill page. A loaded machine's frames can
+// outrun the world's opponents, so the bill page is then waited for (within real time).
 std::string playToTheEnd()
 {
     std::string lines = "key back\nwait 0.5\n";
-    for (int i = 0; i < 80; ++i)
+    for (int i = 0; i < 120; ++i)
         lines += "tap btn_call\nwait 0.5\n";
-    return lines + "wait 2\n";
+    return lines + "waitfor RecordDetailPage 120\nwait 2\n";
 }
 const std::string kPlayToTheEnd = playToTheEnd();
 
@@ -574,8 +575,19 @@ size_t saveDisplay(const fs::path& framebuffer, const fs::path& png)
     return colours.size();
 }
 
+// True when some pixel's colour differs from the first's.
+bool severalColours(const std::vector<uint8_t>& rgba)
+{
+    for (size_t i = 4; i + 2 < rgba.size(); i += 4) {
+        if (rgba[i] != rgba[0] || rgba[i + 1] != rgba[1] || rgba[i + 2] != rgba[2])
+            return true;
+    }
+    return false;
+}
+
 // Waits (bounded) until the display holds the same picture twice in a row, 100 ms apart:
-// whatever was animating has come to rest.
+// whatever was animating has come to rest. A display of one colour is the empty screen
+// before the window's first frame, steady too, so it does not count.
 bool waitForSteadyDisplay(const fs::path& framebuffer, int tenths = 100)
 {
     int width = 0, height = 0;
@@ -583,7 +595,7 @@ bool waitForSteadyDisplay(const fs::path& framebuffer, int tenths = 100)
     for (int i = 0; i < tenths; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::vector<uint8_t> now = displayPixels(framebuffer, width, height);
-        if (!now.empty() && now == last)
+        if (!now.empty() && now == last && severalColours(now))
             return true;
         last.swap(now);
     }

@@ -8,7 +8,7 @@
 // history on its own and on the records tab. Each step ends in a screenshot in the build
 // folder that is checked for a render error and a blank frame, and the world's console or the
 // host's says what the person did.
-#include "world/WorldHostRun.h"
+#include "world/WorldRunSteps.h"
 #include "world/WorldTestClient.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +22,6 @@
 namespace {
 
 using namespace world::run;
-
-struct Context {
-    const WorldProcess& world;
-    const HostRun& host;
-};
-
-struct Step {
-    const char* name; // of its screenshot
-    std::string script; // the host's script lines up to the screenshot
-    std::function<void(const Context&)> check;
-};
 
 bool has(const Context& c, const std::string& text)
 {
@@ -242,42 +231,6 @@ const std::vector<Step> kRecordsSteps = {
         } },
 };
 
-fs::path screenshotFolder()
-{
-    const fs::path folder = fs::path(QV_WORLD_SCREENSHOTS);
-    fs::create_directories(folder);
-    return folder;
-}
-
-fs::path shotOf(const Step& step)
-{
-    return screenshotFolder() / (std::string(step.name) + ".png");
-}
-
-std::string scriptOf(const std::vector<Step>& steps)
-{
-    std::string script;
-    for (const Step& step : steps) {
-        std::error_code ignored;
-        fs::remove(shotOf(step), ignored);
-        script += step.script + ("screenshot " + shotOf(step).string() + "\n");
-    }
-    return script;
-}
-
-void checkSteps(const std::vector<Step>& steps, const WorldProcess& world, const HostRun& host)
-{
-    EXPECT_EQ(host.status, 0) << host.console;
-    EXPECT_EQ(renderErrors(host.console), "");
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        ASSERT_TRUE(fs::exists(shotOf(step))) << host.console;
-        EXPECT_TRUE(notBlank(shotOf(step)));
-        if (step.check)
-            step.check({ world, host });
-    }
-}
-
 // Another player's baccarat room, made over the world's own protocols; the creator's
 // connection then closes, leaving the room to its players.
 void createRoom(const WorldProcess& world)
@@ -308,23 +261,7 @@ void createRoom(const WorldProcess& world)
     ASSERT_EQ(code, 0);
 }
 
-class WorldRecordsRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = "/tmp/qv-world-records-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        if (std::getenv("QV_KEEP_TMP"))
-            return;
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    fs::path folder;
-};
+class WorldRecordsRun : public RunFolder { };
 
 TEST_F(WorldRecordsRun, HandsPlayedAreReadBackOnTheRecordsPagesAndReplayed)
 {
@@ -343,7 +280,7 @@ TEST_F(WorldRecordsRun, HandsPlayedAreReadBackOnTheRecordsPagesAndReplayed)
                 return;
         }
         const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);
-        checkSteps(start.steps, world, host);
+        checkSteps(start.steps, world, host, world.writable());
         if (HasFatalFailure())
             return;
     }
