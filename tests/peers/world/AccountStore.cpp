@@ -1,4 +1,5 @@
 #include "world/AccountStore.h"
+#include "world/SqlStatement.h"
 
 #include <rapidjson/document.h>
 #include <sqlite3.h>
@@ -30,43 +31,13 @@ const char* const kAccountSchema[] = {
     " feedback TEXT NOT NULL, contact TEXT NOT NULL, time INTEGER NOT NULL)",
 };
 
-// A prepared statement that finalises itself.
-class Query {
+// The store's statements, whose failures are said as the account store's.
+class Query : public SqlStatement {
 public:
     Query(sqlite3* db, const char* sql)
+        : SqlStatement(db, sql, "account store")
     {
-        if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "[world] account store: %s\n", db ? sqlite3_errmsg(db) : "not open");
-            m_stmt = nullptr;
-        }
     }
-    ~Query() { sqlite3_finalize(m_stmt); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    Query& bind(int index, long long value)
-    {
-        sqlite3_bind_int64(m_stmt, index, value);
-        return *this;
-    }
-    Query& bind(int index, const std::string& text)
-    {
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
-    bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
-    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    std::string text(int column) const
-    {
-        const auto* bytes = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
-                     : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
 };
 
 bool intMember(const rapidjson::Value& row, const char* name, int& out)
@@ -184,7 +155,7 @@ VipState AccountStore::vip(int account, long long now)
     VipState state;
     Query q(m_db, "SELECT level, end_time FROM vip WHERE account = ?");
     q.bind(1, account);
-    if (q.step()) {
+    if (q.row()) {
         state.level = static_cast<int>(q.integer(0));
         state.end = q.integer(1);
     }
@@ -212,7 +183,7 @@ AccountStore::Spend AccountStore::spend(int account, const std::string& kind, in
     if (!addDiamonds(account, -diamonds)) {
         Query known(m_db, "SELECT 1 FROM accounts WHERE id = ?");
         known.bind(1, account);
-        return rollBack(known.step() ? Spend::NotEnough : Spend::Failed);
+        return rollBack(known.row() ? Spend::NotEnough : Spend::Failed);
     }
     Query give(m_db, "UPDATE accounts SET chips = chips + ? WHERE id = ?");
     give.bind(1, chips).bind(2, account);
@@ -243,7 +214,7 @@ bool AccountStore::isCollected(int account, long long match, int hand)
 {
     Query q(m_db, "SELECT 1 FROM collected_hands WHERE account = ? AND match = ? AND hand = ?");
     q.bind(1, account).bind(2, match).bind(3, hand);
-    return q.step();
+    return q.row();
 }
 
 bool AccountStore::uncollect(int account, long long match, int hand)
@@ -260,7 +231,7 @@ std::vector<CollectedHand> AccountStore::collected(int account)
         " DESC");
     q.bind(1, account);
     std::vector<CollectedHand> out;
-    while (q.step())
+    while (q.row())
         out.push_back({ q.integer(0), static_cast<int>(q.integer(1)), q.integer(2) });
     return out;
 }
@@ -299,7 +270,7 @@ std::vector<CashOut> AccountStore::cashOuts(int account)
         " ORDER BY time DESC, id DESC");
     q.bind(1, account);
     std::vector<CashOut> out;
-    while (q.step()) {
+    while (q.row()) {
         CashOut c;
         c.id = q.integer(0);
         c.time = q.integer(1);
@@ -319,14 +290,14 @@ int AccountStore::cashedSince(int account, long long from)
     Query q(m_db,
         "SELECT COALESCE(SUM(amount), 0) FROM cash_outs WHERE account = ? AND time >= ? AND state >= 0");
     q.bind(1, account).bind(2, from);
-    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+    return q.row() ? static_cast<int>(q.integer(0)) : 0;
 }
 
 int AccountStore::nameChanges(int account)
 {
     Query q(m_db, "SELECT count FROM name_changes WHERE account = ?");
     q.bind(1, account);
-    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+    return q.row() ? static_cast<int>(q.integer(0)) : 0;
 }
 
 AccountStore::Profile AccountStore::updateProfile(
@@ -334,13 +305,13 @@ AccountStore::Profile AccountStore::updateProfile(
 {
     Query current(m_db, "SELECT nickname FROM accounts WHERE id = ?");
     current.bind(1, account);
-    if (!current.step())
+    if (!current.row())
         return Profile::Failed;
     const bool renamed = current.text(0) != nickname;
     if (renamed) {
         Query taken(m_db, "SELECT 1 FROM accounts WHERE nickname = ? AND id != ?");
         taken.bind(1, nickname).bind(2, account);
-        if (taken.step())
+        if (taken.row())
             return Profile::NameTaken;
     }
     if (!exec("BEGIN"))
@@ -395,7 +366,7 @@ std::vector<std::pair<int, long long>> AccountStore::contactsInGame(int account)
         " accounts.id");
     q.bind(1, account).bind(2, account);
     std::vector<std::pair<int, long long>> out;
-    while (q.step())
+    while (q.row())
         out.push_back({ static_cast<int>(q.integer(0)), q.integer(1) });
     return out;
 }
@@ -412,7 +383,7 @@ int AccountStore::suggestionCount(int account)
 {
     Query q(m_db, "SELECT COUNT(*) FROM suggestions WHERE account = ?");
     q.bind(1, account);
-    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+    return q.row() ? static_cast<int>(q.integer(0)) : 0;
 }
 
 } // namespace world

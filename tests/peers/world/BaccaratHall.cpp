@@ -1,4 +1,5 @@
 #include "world/BaccaratHall.h"
+#include "world/SqlStatement.h"
 
 #include "world/FrameServer.h"
 #include "world/RecordStore.h"
@@ -40,41 +41,13 @@ const char* const kTables[] = {
     " NOT NULL, area INTEGER NOT NULL, amount INTEGER NOT NULL, returned INTEGER)",
 };
 
-// A prepared statement that finalises itself.
-class Query {
+// The store's statements, whose failures are said as the baccarat store's.
+class Query : public SqlStatement {
 public:
     Query(sqlite3* db, const char* sql)
+        : SqlStatement(db, sql, "baccarat store")
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "[world] baccarat store: %s\n", sqlite3_errmsg(db));
-            m_stmt = nullptr;
-        }
     }
-    ~Query() { sqlite3_finalize(m_stmt); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    Query& bind(int index, long long value)
-    {
-        sqlite3_bind_int64(m_stmt, index, value);
-        return *this;
-    }
-    Query& bind(int index, const std::string& text)
-    {
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
-    bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
-    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    std::string text(int column) const
-    {
-        const unsigned char* value = sqlite3_column_text(m_stmt, column);
-        return value ? reinterpret_cast<const char*>(value) : "";
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
 };
 
 std::string cardsText(const std::vector<int>& cards)
@@ -170,7 +143,7 @@ BaccaratHall::Room* BaccaratHall::load(long long id)
         "SELECT creator, creator_name, creator_photo, name, picture, mode, closed FROM baccarat_rooms"
         " WHERE id = ?");
     q.bind(1, id);
-    if (!q.step() || q.integer(6) != 0)
+    if (!q.row() || q.integer(6) != 0)
         return nullptr;
     auto room = std::make_unique<Room>(m_world.random()());
     room->record.id = id;
@@ -182,7 +155,7 @@ BaccaratHall::Room* BaccaratHall::load(long long id)
     room->record.mode = static_cast<int>(q.integer(5));
     Query last(m_db, "SELECT MAX(round) FROM baccarat_rounds WHERE room = ?");
     last.bind(1, id);
-    if (last.step())
+    if (last.row())
         room->round = static_cast<int>(last.integer(0)) + 1;
     room->stateEnds = m_world.clock().nowMs() + kWaitingMs;
     Room* raw = room.get();
@@ -394,7 +367,7 @@ std::vector<std::pair<int, std::pair<bool, bool>>> BaccaratHall::roadRecord(long
         "SELECT winner, player_pair, banker_pair FROM baccarat_rounds WHERE room = ? ORDER BY round DESC"
         " LIMIT ?");
     q.bind(1, roomId).bind(2, limit);
-    while (q.step())
+    while (q.row())
         rounds.push_back({ static_cast<int>(q.integer(0)), { q.integer(1) != 0, q.integer(2) != 0 } });
     std::reverse(rounds.begin(), rounds.end());
     return rounds;
@@ -540,7 +513,7 @@ std::vector<BaccaratRoomRecord> BaccaratHall::openRooms()
     Query q(m_db,
         "SELECT id, creator, creator_name, creator_photo, name, picture, mode FROM baccarat_rooms WHERE"
         " closed = 0 ORDER BY id DESC LIMIT 20");
-    while (q.step()) {
+    while (q.row()) {
         BaccaratRoomRecord r;
         r.id = q.integer(0);
         r.creator = static_cast<int>(q.integer(1));

@@ -1,4 +1,5 @@
 #include "world/ClubStore.h"
+#include "world/SqlStatement.h"
 
 #include <sqlite3.h>
 
@@ -21,43 +22,13 @@ const char* const kClubSchema[] = {
     " (club, match))",
 };
 
-// A prepared statement that finalises itself.
-class Query {
+// The store's statements, whose failures are said as the club store's.
+class Query : public SqlStatement {
 public:
     Query(sqlite3* db, const char* sql)
+        : SqlStatement(db, sql, "club store")
     {
-        if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "[world] club store: %s\n", db ? sqlite3_errmsg(db) : "not open");
-            m_stmt = nullptr;
-        }
     }
-    ~Query() { sqlite3_finalize(m_stmt); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    Query& bind(int index, long long value)
-    {
-        sqlite3_bind_int64(m_stmt, index, value);
-        return *this;
-    }
-    Query& bind(int index, const std::string& text)
-    {
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
-    bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
-    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    std::string text(int column) const
-    {
-        const auto* bytes = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
-                     : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
 };
 
 // The club's columns, then its member count, with the rest of the statement.
@@ -123,7 +94,7 @@ std::vector<StoredClub> ClubStore::clubs(const char* where, long long value, int
     Query q(m_db, sql.c_str());
     q.bind(1, value).bind(2, limit);
     std::vector<StoredClub> out;
-    while (q.step())
+    while (q.row())
         out.push_back(readClub(q));
     return out;
 }
@@ -138,7 +109,7 @@ std::optional<StoredClub> ClubStore::clubByName(const std::string& name)
 {
     Query q(m_db, selectClubs("WHERE name = ?").c_str());
     q.bind(1, name);
-    return q.step() ? std::optional<StoredClub>(readClub(q)) : std::nullopt;
+    return q.row() ? std::optional<StoredClub>(readClub(q)) : std::nullopt;
 }
 
 std::optional<StoredClub> ClubStore::clubNamed(const std::string& text)
@@ -148,7 +119,7 @@ std::optional<StoredClub> ClubStore::clubNamed(const std::string& text)
     // instr, not LIKE: the text's own % and _ are plain characters.
     Query q(m_db, selectClubs("WHERE instr(name, ?) > 0 ORDER BY id LIMIT 1").c_str());
     q.bind(1, text);
-    return q.step() ? std::optional<StoredClub>(readClub(q)) : std::nullopt;
+    return q.row() ? std::optional<StoredClub>(readClub(q)) : std::nullopt;
 }
 
 std::vector<StoredClub> ClubStore::clubsInCity(int city, int limit)
@@ -169,7 +140,7 @@ std::vector<StoredClub> ClubStore::joinedBy(int account)
             .c_str());
     q.bind(1, account);
     std::vector<StoredClub> out;
-    while (q.step())
+    while (q.row())
         out.push_back(readClub(q));
     return out;
 }
@@ -179,7 +150,7 @@ std::vector<ClubMember> ClubStore::members(int club)
     Query q(m_db, "SELECT account, role, joined FROM club_members WHERE club = ? ORDER BY joined, account");
     q.bind(1, club);
     std::vector<ClubMember> out;
-    while (q.step())
+    while (q.row())
         out.push_back({ static_cast<int>(q.integer(0)), static_cast<int>(q.integer(1)), q.integer(2) });
     return out;
 }
@@ -188,7 +159,7 @@ int ClubStore::roleOf(int club, int account)
 {
     Query q(m_db, "SELECT role FROM club_members WHERE club = ? AND account = ?");
     q.bind(1, club).bind(2, account);
-    return q.step() ? static_cast<int>(q.integer(0)) : 0;
+    return q.row() ? static_cast<int>(q.integer(0)) : 0;
 }
 
 bool ClubStore::addMember(int club, int account, int role, long long now)
@@ -209,7 +180,7 @@ bool ClubStore::hasRequest(int club, int account)
 {
     Query q(m_db, "SELECT 1 FROM club_requests WHERE club = ? AND account = ?");
     q.bind(1, club).bind(2, account);
-    return q.step();
+    return q.row();
 }
 
 std::vector<int> ClubStore::requests(int club)
@@ -217,7 +188,7 @@ std::vector<int> ClubStore::requests(int club)
     Query q(m_db, "SELECT account FROM club_requests WHERE club = ? ORDER BY rowid");
     q.bind(1, club);
     std::vector<int> out;
-    while (q.step())
+    while (q.row())
         out.push_back(static_cast<int>(q.integer(0)));
     return out;
 }
@@ -239,7 +210,7 @@ std::vector<long long> ClubStore::matches(int club)
     Query q(m_db, "SELECT match FROM club_matches WHERE club = ? ORDER BY match DESC");
     q.bind(1, club);
     std::vector<long long> out;
-    while (q.step())
+    while (q.row())
         out.push_back(q.integer(0));
     return out;
 }
@@ -249,7 +220,7 @@ std::vector<int> ClubStore::clubsOfMatch(long long match)
     Query q(m_db, "SELECT club FROM club_matches WHERE match = ? ORDER BY club");
     q.bind(1, match);
     std::vector<int> out;
-    while (q.step())
+    while (q.row())
         out.push_back(static_cast<int>(q.integer(0)));
     return out;
 }

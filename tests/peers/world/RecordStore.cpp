@@ -1,4 +1,5 @@
 #include "world/RecordStore.h"
+#include "world/SqlStatement.h"
 
 #include <sqlite3.h>
 
@@ -9,39 +10,13 @@ namespace world {
 
 namespace {
 
-// A prepared statement that finalises itself.
-class Query {
+// The store's statements, whose failures are said as the record store's.
+class Query : public SqlStatement {
 public:
     Query(sqlite3* db, const char* sql)
+        : SqlStatement(db, sql, "record store")
     {
-        if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "[world] record store: %s\n", db ? sqlite3_errmsg(db) : "not open");
-            m_stmt = nullptr;
-        }
     }
-    ~Query() { sqlite3_finalize(m_stmt); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    Query& bind(int index, long long value)
-    {
-        sqlite3_bind_int64(m_stmt, index, value);
-        return *this;
-    }
-    bool step() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
-    bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
-    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    int number(int column) const { return static_cast<int>(sqlite3_column_int64(m_stmt, column)); }
-    std::string text(int column) const
-    {
-        const auto* bytes = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
-                     : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
 };
 
 void exec(sqlite3* db, const char* sql)
@@ -105,7 +80,7 @@ std::optional<HandReplay> RecordStore::replay(WorldStore& store, long long match
     {
         Query q(m_db, "SELECT button, time FROM hand_replays WHERE match = ? AND hand = ?");
         q.bind(1, match).bind(2, hand);
-        if (!q.step())
+        if (!q.row())
             return std::nullopt;
         r.button = q.number(0);
         r.time = q.integer(1);
@@ -116,13 +91,13 @@ std::optional<HandReplay> RecordStore::replay(WorldStore& store, long long match
     for (const HandLine& line : r.lines) {
         Query q(m_db, "SELECT chips FROM hand_starts WHERE match = ? AND hand = ? AND seat = ?");
         q.bind(1, match).bind(2, hand).bind(3, line.seat);
-        r.startChips.push_back(q.step() ? q.number(0) : 0);
+        r.startChips.push_back(q.row() ? q.number(0) : 0);
     }
     Query q(m_db,
         "SELECT street, seat, code, amount, chips_left FROM hand_actions WHERE match = ? AND hand = ?"
         " ORDER BY step");
     q.bind(1, match).bind(2, hand);
-    while (q.step())
+    while (q.row())
         r.actions.push_back({ q.number(0), q.number(1), q.number(2), q.number(3), q.number(4) });
     return r;
 }
@@ -147,7 +122,7 @@ CareerCounts RecordStore::career(int account)
     {
         Query q(m_db, "SELECT match, hand, seat, board, category, net FROM hand_lines WHERE account = ?");
         q.bind(1, account);
-        while (q.step()) {
+        while (q.row()) {
             Played p;
             p.seat = q.number(2);
             p.flop = !q.text(3).empty() && q.text(3)[0] != '-';
@@ -161,7 +136,7 @@ CareerCounts RecordStore::career(int account)
             "SELECT r.match, r.hand, r.button FROM hand_replays r JOIN hand_lines l ON l.match = r.match AND"
             " l.hand = r.hand WHERE l.account = ?");
         q.bind(1, account);
-        while (q.step()) {
+        while (q.row()) {
             const auto it = hands.find({ q.integer(0), q.number(1) });
             if (it != hands.end())
                 it->second.button = q.number(2);
@@ -173,7 +148,7 @@ CareerCounts RecordStore::career(int account)
             " a.match AND l.hand = a.hand AND l.seat = a.seat WHERE l.account = ? ORDER BY a.match, a.hand,"
             " a.step");
         q.bind(1, account);
-        while (q.step()) {
+        while (q.row()) {
             const auto it = hands.find({ q.integer(0), q.number(1) });
             if (it == hands.end())
                 continue;
@@ -218,7 +193,7 @@ CareerCounts RecordStore::career(int account)
     c.tables = static_cast<int>(tables.size());
     Query q(m_db, "SELECT IFNULL(SUM(buy_in), 0) FROM match_players WHERE account = ?");
     q.bind(1, account);
-    if (q.step())
+    if (q.row())
         c.bringIn = q.integer(0);
     return c;
 }
@@ -227,7 +202,7 @@ bool RecordStore::playedAt(int account, long long match)
 {
     Query q(m_db, "SELECT 1 FROM hand_lines WHERE match = ? AND account = ? LIMIT 1");
     q.bind(1, match).bind(2, account);
-    return q.step();
+    return q.row();
 }
 
 std::vector<long long> RecordStore::ownedTablesBetween(int owner, long long from, long long to)
@@ -237,7 +212,7 @@ std::vector<long long> RecordStore::ownedTablesBetween(int owner, long long from
         "SELECT id FROM matches WHERE owner = ? AND created >= ? AND created < ? AND hands > 0 ORDER BY"
         " created, id");
     q.bind(1, owner).bind(2, from).bind(3, to);
-    while (q.step())
+    while (q.row())
         out.push_back(q.integer(0));
     return out;
 }
@@ -258,7 +233,7 @@ std::vector<SettledBet> RecordStore::baccaratBets(int account, long long from, l
         " d.room = b.room AND d.round = b.round WHERE b.account = ? AND s.time >= ? AND s.time < ?"
         " ORDER BY s.time, b.rowid");
     q.bind(1, account).bind(2, from).bind(3, to);
-    while (q.step())
+    while (q.row())
         out.push_back({ q.integer(0), q.text(1), q.number(2), q.integer(3), q.number(4), q.number(5),
             q.number(6), q.number(7) });
     return out;
@@ -271,7 +246,7 @@ std::vector<long long> RecordStore::baccaratBetTimes(int account)
         "SELECT DISTINCT s.time FROM baccarat_bets b JOIN baccarat_settled s ON s.room = b.room AND"
         " s.round = b.round WHERE b.account = ? ORDER BY s.time DESC");
     q.bind(1, account);
-    while (q.step())
+    while (q.row())
         out.push_back(q.integer(0));
     return out;
 }

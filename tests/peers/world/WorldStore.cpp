@@ -1,6 +1,7 @@
 // Statements are prepared per call with their values bound; the store is small and a
 // world serves one developer, so there is no statement cache.
 #include "world/WorldStore.h"
+#include "world/SqlStatement.h"
 
 #include "world/PasswordHash.h"
 
@@ -63,49 +64,13 @@ const char* const kSchema[] = {
     " sender INTEGER NOT NULL, type INTEGER NOT NULL, content TEXT NOT NULL, time INTEGER NOT NULL)",
 };
 
-// A prepared statement that finalises itself.
-class Statement {
+// The store's statements, whose failures are said as the store's.
+class Statement : public SqlStatement {
 public:
     Statement(sqlite3* db, const char* sql)
+        : SqlStatement(db, sql, "store")
     {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "[world] store: %s\n", sqlite3_errmsg(db));
-            m_stmt = nullptr;
-        }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& bind(int index, long long value)
-    {
-        sqlite3_bind_int64(m_stmt, index, value);
-        return *this;
-    }
-    Statement& bind(int index, const std::string& text)
-    {
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& blob(int index, const std::string& bytes)
-    {
-        sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // True while there is a row.
-    bool row() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW; }
-    bool run() { return m_stmt && sqlite3_step(m_stmt) == SQLITE_DONE; }
-    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    std::string text(int column) const
-    {
-        const auto* bytes = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
-                     : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
 };
 
 std::string joinInts(const int* values, int count)
