@@ -1,9 +1,9 @@
 #include "SceneSwitcher.h"
 
-#include "Scenes/Game/DealerScene.h"
-#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/scene/DealerScene.h"
+#include "Scenes/Game/scene/GameScene.h"
 #include "Scenes/GameBJL/GameBJLScene.h"
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 #include "base/KeyboardDispatcher.h"
 #include "launch/LaunchScene.h"
 #include "login/LoginScene.h"

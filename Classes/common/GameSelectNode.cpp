@@ -1,6 +1,6 @@
 #include "common/GameSelectNode.h"
 
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "base/WidgetFactory.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Net/Net/QTSocketManager.h"
-#include "Scenes/Game/GameMsgIds.h"
+#include "Scenes/Game/model/GameMsgIds.h"
 #include "common/MessageListeners.h"
 #include "engine/base/Ref.h"
 #include "network/Forward.h"

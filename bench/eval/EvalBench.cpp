@@ -3,8 +3,8 @@
 // best five (as at a showdown), for the table lookups against the direct evaluation they
 // are built from, on the same hands. The argument is the working set: the first N of
 // ten million hands, swept again and again; the last lines give M hands/s and ratios.
-#include "Scenes/Game/CH_TexasAlgorithm.h"
-#include "Scenes/Game/TexasBitEvaluator.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
+#include "Scenes/Game/model/TexasBitEvaluator.h"
 
 #include <algorithm>
 #include <array>

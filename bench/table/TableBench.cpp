@@ -3,10 +3,10 @@
 // chip flights (a stack of chips flying from every seat at once); stepped headless, and
 // stepped and drawn by the software renderer at 720 x 1280.
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/GameMsgIds.h"
-#include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/model/GameMsgIds.h"
+#include "Scenes/Game/scene/GameScene.h"
+#include "Scenes/Game/seats/PlayerView.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
 

@@ -2,7 +2,7 @@
 // account, the version gate, the web login with its reply table, the delayed connect to
 // the front-end server whose login reply leads into the lobby, WeChat and Facebook, the
 // dialling area, the server chooser's swipe, the quit question and a failed connection.
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 #include "login/LoginFixture.h"
 #include "login/SvrSelectLayer.h"
 

@@ -1,6 +1,6 @@
 // The baccarat room's wire records: a round's snapshot, its result, one round of the road
 // record, the match header nobody reads, and one bet area's totals. The room itself is
-// tagBaccaratRoomInfo (Scenes/Home/LobbyMatchRecords.h), which the lobby's lists share.
+// tagBaccaratRoomInfo (Scenes/Home/model/LobbyMatchRecords.h), which the lobby's lists share.
 #pragma once
 
 #include "common/WireReader.h"

@@ -1,11 +1,11 @@
 #include "Scenes/GameBJL/GameBJLScene.h"
 
-#include "Scenes/Game/ChatView.h"
-#include "Scenes/Game/GameShareLayer.h"
-#include "Scenes/Game/GiftInfoView.h"
-#include "Scenes/Game/GiftListView.h"
-#include "Scenes/Game/GiftView.h"
-#include "Scenes/Game/PlayerHeadView.h"
+#include "Scenes/Game/overlays/ChatView.h"
+#include "Scenes/Game/overlays/GameShareLayer.h"
+#include "Scenes/Game/overlays/GiftInfoView.h"
+#include "Scenes/Game/overlays/GiftListView.h"
+#include "Scenes/Game/overlays/GiftView.h"
+#include "Scenes/Game/overlays/PlayerHeadView.h"
 #include "Scenes/GameBJL/GameLayer.h"
 #include "Scenes/GameBJL/GameOperationLayer.h"
 

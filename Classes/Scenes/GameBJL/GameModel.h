@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Scenes/GameBJL/BaccaratRecords.h"
-#include "Scenes/Home/LobbyMatchRecords.h"
+#include "Scenes/Home/model/LobbyMatchRecords.h"
 #include "base/CustomEventDispatcher.h"
 
 #include "engine/base/Ref.h"

@@ -1,6 +1,6 @@
 #include "Scenes/Record/BaiJiaLeStaticPage.h"
 
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Record/DatePicker.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/DateUtils.h"

@@ -1,6 +1,6 @@
 #include "Scenes/Record/CareerRecordPage.h"
 
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"

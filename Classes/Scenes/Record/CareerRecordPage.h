@@ -5,8 +5,8 @@
 // leave it as it is. Main thread only.
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
-#include "Scenes/Home/CareerStatistics.h"
+#include "Scenes/Home/model/AccountRecords.h"
+#include "Scenes/Home/model/CareerStatistics.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

@@ -13,7 +13,7 @@
 // "settle_rows"; the selector "time_node"; in a row "timeText", "roundText", "valueText".
 #pragma once
 
-#include "Scenes/Home/BaccaratSettleRecords.h"
+#include "Scenes/Home/model/BaccaratSettleRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

@@ -1,6 +1,6 @@
 #include "Scenes/Record/MergedBillPages.h"
 
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"

@@ -8,7 +8,7 @@
 // "avatar", "title", "bill_id", "tables", "time_top", "time_bottom".
 #pragma once
 
-#include "Scenes/Home/MergeMatchInfo.h"
+#include "Scenes/Home/model/MergeMatchInfo.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

@@ -4,7 +4,7 @@
 // fill insets. Main thread (the text table translates the ids at load).
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
 
 #include <rapidjson/document.h>
 

@@ -1,7 +1,7 @@
 #include "Scenes/Record/RecordPagesLinking.h"
 
-#include "Scenes/Home/HomeScene.h"
-#include "Scenes/Home/RecordPageLinks.h"
+#include "Scenes/Home/lobby/HomeScene.h"
+#include "Scenes/Home/lobby/RecordPageLinks.h"
 #include "Scenes/Record/CareerRecordPage.h"
 #include "Scenes/Record/RecordDetailPage.h"
 #include "Scenes/Record/UserPreferencePage.h"

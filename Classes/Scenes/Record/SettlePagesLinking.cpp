@@ -1,7 +1,7 @@
 #include "Scenes/Record/SettlePagesLinking.h"
 
-#include "Scenes/Home/HomeScene.h"
-#include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Home/lobby/HomeScene.h"
+#include "Scenes/Home/lobby/SettlePageLinks.h"
 #include "Scenes/Record/BaiJiaLeStaticPage.h"
 #include "Scenes/Record/DayCommissionPage.h"
 #include "Scenes/Record/DeskSettlementPage.h"

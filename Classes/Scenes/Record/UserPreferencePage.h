@@ -5,7 +5,7 @@
 // thirteen items shows the items it has (the error log says so). Main thread only.
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
 #include "Scenes/Record/PlayerPreferenceData.h"
 #include "common/TitleWithBackLayer.h"
 

@@ -1,7 +1,7 @@
 #include "Scenes/Replay/ReplayControl.h"
 
-#include "Scenes/Home/HandRecords.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HandRecords.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Replay/ReplayView.h"
 
 #include "engine/base/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "Scenes/Replay/ReplaySeatViews.h"
 
-#include "Scenes/Game/PokerFunctions.h"
-#include "Scenes/Home/HandRecords.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
+#include "Scenes/Home/model/HandRecords.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
 #include "network/AvartarView.h"

@@ -1,6 +1,6 @@
 #include "Scenes/Replay/ReplayView.h"
 
-#include "Scenes/Home/HandRecords.h"
+#include "Scenes/Home/model/HandRecords.h"
 #include "Scenes/Replay/ReplayControl.h"
 #include "Scenes/Replay/ReplaySeatViews.h"
 #include "base/StringFormat.h"

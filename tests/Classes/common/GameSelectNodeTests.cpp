@@ -1,5 +1,5 @@
 // The match card: what it shows for a match or for none, and taps told from scrolls.
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "common/GameSelectNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"

@@ -2,7 +2,7 @@
 // both must name the same category and order any two hands on one board alike.
 #include "world/HandEvaluator.h"
 
-#include "Scenes/Game/CH_TexasAlgorithm.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
 
 #include <gtest/gtest.h>
 

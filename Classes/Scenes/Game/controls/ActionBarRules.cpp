@@ -1,6 +1,6 @@
-#include "Scenes/Game/ActionBarRules.h"
+#include "Scenes/Game/controls/ActionBarRules.h"
 
-#include "Scenes/Game/GameData.h"
+#include "Scenes/Game/model/GameData.h"
 
 #include <algorithm>
 #include <initializer_list>

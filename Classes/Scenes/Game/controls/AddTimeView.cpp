@@ -1,6 +1,6 @@
-#include "Scenes/Game/AddTimeView.h"
+#include "Scenes/Game/controls/AddTimeView.h"
 
-#include "Scenes/Game/GameData.h"
+#include "Scenes/Game/model/GameData.h"
 #include "base/LabelPresets.h"
 #include "common/TextTable.h"
 #include "common/UserData.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/BetControlSlider.h"
+#include "Scenes/Game/controls/BetControlSlider.h"
 
 #include "base/WidgetFactory.h"
 

@@ -7,9 +7,9 @@
 // filled once, from the direct evaluator, so both agree on every hand. Seven dealt
 // distinct cards, the showdown's hand, take a path without a branch a card: any hidden,
 // out-of-range or repeated value sends the hand to the general one.
-#include "Scenes/Game/CH_TexasAlgorithm.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
 
-#include "Scenes/Game/TexasBitEvaluator.h"
+#include "Scenes/Game/model/TexasBitEvaluator.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,14 +1,14 @@
 // The table model's lifetime, its message road, the requests of a match and the read
 // accessors. The handlers live in GameDataRoom.cpp, GameDataHand.cpp and GameDataExtras.cpp.
-#include "Scenes/Game/GameData.h"
+#include "Scenes/Game/model/GameData.h"
 
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
-#include "Scenes/Game/GameDataInternal.h"
-#include "Scenes/Game/GameScene.h"
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/LobbyLinks.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Game/model/GameDataInternal.h"
+#include "Scenes/Game/scene/GameScene.h"
+#include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Home/model/LobbyLinks.h"
+#include "Scenes/Home/model/WireText.h"
 #include "base/HeaderFunctions.h"
 #include "base/Log.h"
 #include "base/StringFormat.h"

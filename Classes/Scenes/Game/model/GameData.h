@@ -11,9 +11,9 @@
 // reach a per-seat table; each such fault is one line in "log_error.txt".
 #pragma once
 
-#include "Scenes/Game/GamePlayerManager.h"
-#include "Scenes/Game/GameRecords.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
+#include "Scenes/Game/model/GameRecords.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "common/MessageListeners.h"
 #include "engine/base/Ref.h"
 

@@ -2,9 +2,9 @@
 // settings, hand review and collecting, the scoreboard, the owner's commission list and
 // emotes thrown at seats. Lists are replaced only by whole, successful replies.
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/GameDataInternal.h"
-#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/model/GameDataInternal.h"
+#include "Scenes/Game/scene/GameScene.h"
 #include "base/Log.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/GameDataInternal.h"
+#include "Scenes/Game/model/GameDataInternal.h"
 
 #include "base/ErrorLog.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameMsgIds.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Game/model/GameMsgIds.h"
+#include "Scenes/Home/model/WireText.h"
 #include "common/ReceivedMessage.h"
 
 namespace gamewire {

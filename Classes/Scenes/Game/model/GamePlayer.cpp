@@ -1,4 +1,4 @@
-#include "Scenes/Game/GamePlayer.h"
+#include "Scenes/Game/model/GamePlayer.h"
 
 #include "Net/Net/ByteStream.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Game/GamePlayerManager.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
 
 #include "base/Log.h"
 #include "engine/base/Console.h"

@@ -4,7 +4,7 @@
 // are, and look-ups answer the empty member or an empty seat state. Main thread only.
 #pragma once
 
-#include "Scenes/Game/GamePlayer.h"
+#include "Scenes/Game/model/GamePlayer.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 // The direct evaluation works on bit sets of the cards (per suit a 14-bit rank mask, bit
 // r for rank r, 1 deuce .. 13 ace), so the flush step, the rank scan and the selection
 // are a few bit operations each.
-#include "Scenes/Game/TexasBitEvaluator.h"
+#include "Scenes/Game/model/TexasBitEvaluator.h"
 
-#include "Scenes/Game/CH_TexasAlgorithm.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
 
 #include <cstdint>
 

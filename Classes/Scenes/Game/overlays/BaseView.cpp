@@ -1,4 +1,4 @@
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 
 #include "Net/Net/QMessage.h"
 #include "common/WireReader.h"

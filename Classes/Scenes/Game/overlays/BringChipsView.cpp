@@ -1,8 +1,8 @@
-#include "Scenes/Game/BringChipsView.h"
+#include "Scenes/Game/overlays/BringChipsView.h"
 
 #include "Display.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/GamePlayerManager.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
 #include "base/ErrorLog.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/TextFormat.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/ChatCell.h"
+#include "Scenes/Game/overlays/ChatCell.h"
 
 #include "base/LabelPresets.h"
 

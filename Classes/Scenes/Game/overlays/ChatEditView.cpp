@@ -1,6 +1,6 @@
-#include "Scenes/Game/ChatEditView.h"
+#include "Scenes/Game/overlays/ChatEditView.h"
 
-#include "Scenes/Game/ChatCell.h"
+#include "Scenes/Game/overlays/ChatCell.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/WidgetFactory.h"
 #include "common/ConfigManager.h"

@@ -1,9 +1,9 @@
-#include "Scenes/Game/ChatView.h"
+#include "Scenes/Game/overlays/ChatView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/GameMsgIds.h"
-#include "Scenes/Game/PlayerInteractivePanel.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/model/GameMsgIds.h"
+#include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "base/HeaderFunctions.h"
 #include "base/Log.h"
 #include "base/TextFormat.h"

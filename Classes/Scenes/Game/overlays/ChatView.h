@@ -7,7 +7,7 @@
 // the acknowledgement, which the log raises again as the table's chat notice.
 #pragma once
 
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/extension/TableView.h"

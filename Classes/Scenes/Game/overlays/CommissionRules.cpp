@@ -1,4 +1,4 @@
-#include "Scenes/Game/CommissionRules.h"
+#include "Scenes/Game/overlays/CommissionRules.h"
 
 #include <algorithm>
 #include <map>

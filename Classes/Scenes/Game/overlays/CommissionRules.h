@@ -3,7 +3,7 @@
 // total, smallest first), and the stripes and hand numbers of the rows.
 #pragma once
 
-#include "Scenes/Game/GameRecords.h"
+#include "Scenes/Game/model/GameRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "Scenes/Game/GameShareLayer.h"
+#include "Scenes/Game/overlays/GameShareLayer.h"
 
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"

@@ -1,6 +1,6 @@
-#include "Scenes/Game/GameWinView.h"
+#include "Scenes/Game/overlays/GameWinView.h"
 
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"

@@ -1,7 +1,7 @@
-#include "Scenes/Game/GiftInfoView.h"
+#include "Scenes/Game/overlays/GiftInfoView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameMsgIds.h"
+#include "Scenes/Game/model/GameMsgIds.h"
 #include "base/HeaderFunctions.h"
 #include "common/ConfigManager.h"
 #include "common/UiLinks.h"

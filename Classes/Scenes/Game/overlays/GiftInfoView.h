@@ -10,7 +10,7 @@
 //       scene->addChild(notices, 255);
 #pragma once
 
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 #include "engine/math/Vec2.h"
 
 #include <vector>

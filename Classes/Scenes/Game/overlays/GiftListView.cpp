@@ -1,9 +1,9 @@
-#include "Scenes/Game/GiftListView.h"
+#include "Scenes/Game/overlays/GiftListView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameMsgIds.h"
-#include "Scenes/Game/GiftRules.h"
-#include "Scenes/Game/GiftTableView.h"
+#include "Scenes/Game/model/GameMsgIds.h"
+#include "Scenes/Game/overlays/GiftRules.h"
+#include "Scenes/Game/overlays/GiftTableView.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/UiLinks.h"
 #include "common/WireReader.h"

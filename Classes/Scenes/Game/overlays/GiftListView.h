@@ -9,7 +9,7 @@
 //   headView->addChild(ranking);
 #pragma once
 
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "engine/math/Color.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Game/GiftRules.h"
+#include "Scenes/Game/overlays/GiftRules.h"
 
 #include <string>
 

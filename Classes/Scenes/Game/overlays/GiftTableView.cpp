@@ -1,7 +1,7 @@
-#include "Scenes/Game/GiftTableView.h"
+#include "Scenes/Game/overlays/GiftTableView.h"
 
-#include "Scenes/Game/GameMsgIds.h"
-#include "Scenes/Game/GiftRules.h"
+#include "Scenes/Game/model/GameMsgIds.h"
+#include "Scenes/Game/overlays/GiftRules.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/ConfigManager.h"
 #include "common/WireReader.h"

@@ -4,7 +4,7 @@
 // Main thread only.
 #pragma once
 
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 #include "base/KeyboardDispatcherDelegate.h"
 
 // One gift line of a player's detail.

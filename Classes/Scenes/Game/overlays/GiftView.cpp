@@ -1,9 +1,9 @@
-#include "Scenes/Game/GiftView.h"
+#include "Scenes/Game/overlays/GiftView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/GameMsgIds.h"
-#include "Scenes/Game/GiftRules.h"
-#include "Scenes/Game/TableLayout.h"
+#include "Scenes/Game/model/GameMsgIds.h"
+#include "Scenes/Game/overlays/GiftRules.h"
+#include "Scenes/Game/scene/TableLayout.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/ConfigManager.h"
 #include "common/UiLinks.h"

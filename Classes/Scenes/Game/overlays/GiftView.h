@@ -10,7 +10,7 @@
 //       scene->addChild(gifts, 768);
 #pragma once
 
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/ConfigRecords.h"
 

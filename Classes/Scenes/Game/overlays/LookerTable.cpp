@@ -1,6 +1,6 @@
-#include "Scenes/Game/LookerTable.h"
+#include "Scenes/Game/overlays/LookerTable.h"
 
-#include "Scenes/Game/GamePlayerManager.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
 #include "base/LabelPresets.h"
 #include "network/AvartarView.h"
 

@@ -6,7 +6,7 @@
 // "name_0".."name_2".
 #pragma once
 
-#include "Scenes/Game/ScoreboardRules.h"
+#include "Scenes/Game/overlays/ScoreboardRules.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"

@@ -1,6 +1,6 @@
-#include "Scenes/Game/MatchApplyCell.h"
+#include "Scenes/Game/overlays/MatchApplyCell.h"
 
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "common/SpriteButton.h"
 #include "common/TextTable.h"

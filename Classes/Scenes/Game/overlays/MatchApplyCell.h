@@ -8,7 +8,7 @@
 // "line".
 #pragma once
 
-#include "Scenes/Home/LobbyMatchRecords.h"
+#include "Scenes/Home/model/LobbyMatchRecords.h"
 #include "engine/ui/extension/TableViewCell.h"
 
 class SpriteButton;

@@ -1,8 +1,8 @@
-#include "Scenes/Game/MatchManagerSettingView.h"
+#include "Scenes/Game/overlays/MatchManagerSettingView.h"
 
 #include "Display.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "common/EventNames.h"
 #include "common/MutilValueSelector.h"
 #include "common/Switcher.h"

@@ -7,7 +7,7 @@
 // from the messages it listens to itself. Main thread only.
 #pragma once
 
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 
 #include <functional>
 #include <list>

@@ -8,8 +8,8 @@
 // that ends outside "BACKGROUND" hides the panel. The back key hides it. Main thread only.
 #pragma once
 
-#include "Scenes/Game/GamePlayer.h"
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Game/model/GamePlayer.h"
+#include "Scenes/Home/model/AccountRecords.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 

@@ -1,8 +1,8 @@
-#include "Scenes/Game/RecordDetail.h"
+#include "Scenes/Game/overlays/RecordDetail.h"
 
 #include "Display.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/RecordFilter.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/overlays/RecordFilter.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
 #include "base/TextFormat.h"

@@ -11,7 +11,7 @@
 // "won", "cut".
 #pragma once
 
-#include "Scenes/Game/CommissionRules.h"
+#include "Scenes/Game/overlays/CommissionRules.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 #include "engine/scene/Layer.h"

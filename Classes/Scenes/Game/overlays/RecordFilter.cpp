@@ -1,6 +1,6 @@
-#include "Scenes/Game/RecordFilter.h"
+#include "Scenes/Game/overlays/RecordFilter.h"
 
-#include "Scenes/Game/GameData.h"
+#include "Scenes/Game/model/GameData.h"
 #include "base/LabelPresets.h"
 
 #include "engine/event/EventDispatcher.h"

@@ -8,7 +8,7 @@
 // Widget names: "filter_list", and in each row "stripe", "name".
 #pragma once
 
-#include "Scenes/Game/CommissionRules.h"
+#include "Scenes/Game/overlays/CommissionRules.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/extension/TableView.h"
 #include "engine/ui/extension/TableViewCell.h"

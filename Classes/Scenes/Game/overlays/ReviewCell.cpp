@@ -1,8 +1,8 @@
-#include "Scenes/Game/ReviewCell.h"
+#include "Scenes/Game/overlays/ReviewCell.h"
 
-#include "Scenes/Game/GameRecords.h"
-#include "Scenes/Game/PokerFunctions.h"
-#include "Scenes/Game/ReviewRules.h"
+#include "Scenes/Game/model/GameRecords.h"
+#include "Scenes/Game/overlays/ReviewRules.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/LabelPresets.h"
 #include "base/WidgetFactory.h"
 #include "common/UserData.h"

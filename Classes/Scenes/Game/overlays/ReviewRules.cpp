@@ -1,6 +1,6 @@
-#include "Scenes/Game/ReviewRules.h"
+#include "Scenes/Game/overlays/ReviewRules.h"
 
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/TextFormat.h"
 #include "common/TextTable.h"
 

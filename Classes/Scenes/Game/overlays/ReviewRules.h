@@ -4,7 +4,7 @@
 // so that every case can be checked without a table. Main thread (the text table).
 #pragma once
 
-#include "Scenes/Game/GameRecords.h"
+#include "Scenes/Game/model/GameRecords.h"
 #include "engine/math/Color.h"
 
 #include <array>

@@ -1,8 +1,8 @@
-#include "Scenes/Game/ReviewView.h"
+#include "Scenes/Game/overlays/ReviewView.h"
 
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/ReviewCell.h"
-#include "Scenes/Game/ReviewRules.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/overlays/ReviewCell.h"
+#include "Scenes/Game/overlays/ReviewRules.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/ScoreboardRules.h"
+#include "Scenes/Game/overlays/ScoreboardRules.h"
 
 namespace scoreboard {
 

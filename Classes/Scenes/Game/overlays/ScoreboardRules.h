@@ -3,7 +3,7 @@
 // their tables.
 #pragma once
 
-#include "Scenes/Game/GamePlayer.h"
+#include "Scenes/Game/model/GamePlayer.h"
 #include "engine/math/Color.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "Scenes/Game/SelfEmoteCell.h"
+#include "Scenes/Game/overlays/SelfEmoteCell.h"
 
 #include "base/LabelPresets.h"
 

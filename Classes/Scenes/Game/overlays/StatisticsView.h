@@ -15,7 +15,7 @@
 // "total", "net".
 #pragma once
 
-#include "Scenes/Game/GameRecords.h"
+#include "Scenes/Game/model/GameRecords.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 #include "engine/scene/LayerColor.h"

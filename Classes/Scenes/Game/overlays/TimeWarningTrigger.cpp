@@ -1,6 +1,6 @@
-#include "Scenes/Game/TimeWarningTrigger.h"
+#include "Scenes/Game/overlays/TimeWarningTrigger.h"
 
-#include "Scenes/Game/TimeWarningView.h"
+#include "Scenes/Game/overlays/TimeWarningView.h"
 
 bool TimeWarningTrigger::update(int endType, int left)
 {

@@ -1,4 +1,4 @@
-#include "Scenes/Game/TimeWarningView.h"
+#include "Scenes/Game/overlays/TimeWarningView.h"
 
 #include "base/LabelPresets.h"
 #include "common/TextTable.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/BetPool.h"
+#include "Scenes/Game/scene/BetPool.h"
 
 #include "base/LabelPresets.h"
 #include "base/TextFormat.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/DealerScene.h"
+#include "Scenes/Game/scene/DealerScene.h"
 
 #include "base/StringFormat.h"
 #include "common/UserData.h"

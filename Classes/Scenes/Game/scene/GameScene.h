@@ -12,8 +12,8 @@
 // their own and their section below.
 #pragma once
 
-#include "Scenes/Game/InterfaceDelegate.h"
-#include "Scenes/Game/TimeWarningTrigger.h"
+#include "Scenes/Game/controls/InterfaceDelegate.h"
+#include "Scenes/Game/overlays/TimeWarningTrigger.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 #include "engine/math/Vec2.h"

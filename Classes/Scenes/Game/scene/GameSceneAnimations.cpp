@@ -2,14 +2,14 @@
 // in initUI's turn, and the three animators (CardDealer, TableChips, ShowdownBoard), each a
 // child of the scene given the table's views on first use, to which the table model's
 // calls are forwarded.
-#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/scene/GameScene.h"
 
-#include "Scenes/Game/BetPool.h"
-#include "Scenes/Game/CardDealer.h"
-#include "Scenes/Game/GameWinView.h"
-#include "Scenes/Game/ShowdownBoard.h"
-#include "Scenes/Game/TableChips.h"
-#include "Scenes/Game/TableViews.h"
+#include "Scenes/Game/overlays/GameWinView.h"
+#include "Scenes/Game/scene/BetPool.h"
+#include "Scenes/Game/scene/CardDealer.h"
+#include "Scenes/Game/scene/ShowdownBoard.h"
+#include "Scenes/Game/scene/TableChips.h"
+#include "Scenes/Game/scene/TableViews.h"
 
 #include "engine/base/Console.h"
 

@@ -1,11 +1,11 @@
-#include "Scenes/Game/ShowdownBoard.h"
+#include "Scenes/Game/scene/ShowdownBoard.h"
 
 #include "ClientCom/PlayMusic.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/GameWinView.h"
-#include "Scenes/Game/HandCards.h"
-#include "Scenes/Game/PlayerView.h"
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/overlays/GameWinView.h"
+#include "Scenes/Game/seats/HandCards.h"
+#include "Scenes/Game/seats/PlayerView.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 
 #include "engine/base/Console.h"
 #include "engine/math/Vec3.h"

@@ -11,7 +11,7 @@
 // Main thread only; a child of the scene, whose waits die with it.
 #pragma once
 
-#include "Scenes/Game/TableViews.h"
+#include "Scenes/Game/scene/TableViews.h"
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"

@@ -1,9 +1,9 @@
-#include "Scenes/Game/TableChips.h"
+#include "Scenes/Game/scene/TableChips.h"
 
 #include "ClientCom/PlayMusic.h"
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/GamePlayerManager.h"
-#include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
+#include "Scenes/Game/seats/PlayerView.h"
 #include "base/TextFormat.h"
 #include "common/TextTable.h"
 

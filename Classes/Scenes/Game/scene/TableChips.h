@@ -11,8 +11,8 @@
 // scene's children.
 #pragma once
 
-#include "Scenes/Game/BetPool.h"
-#include "Scenes/Game/TableViews.h"
+#include "Scenes/Game/scene/BetPool.h"
+#include "Scenes/Game/scene/TableViews.h"
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/TableOverlays.h"
+#include "Scenes/Game/scene/TableOverlays.h"
 
 #include "engine/scene/Node.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Game/EmoteActionManager.h"
+#include "Scenes/Game/seats/EmoteActionManager.h"
 
 #include "ClientCom/PlayMusic.h"
 #include "common/ConfigManager.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/GameTextMsgView.h"
+#include "Scenes/Game/seats/GameTextMsgView.h"
 
 #include "base/LabelPresets.h"
 

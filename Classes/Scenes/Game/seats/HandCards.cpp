@@ -1,7 +1,7 @@
-#include "Scenes/Game/HandCards.h"
+#include "Scenes/Game/seats/HandCards.h"
 
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/LabelPresets.h"
 
 #include "engine/render/Sprite.h"

@@ -1,9 +1,9 @@
 // Where a seat view stands: a jump onto its local position's column, or the trip round
 // the table's circle to it, and what follows the side of the screen.
-#include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/seats/PlayerView.h"
 
-#include "Scenes/Game/GameData.h"
-#include "Scenes/Game/SeatRing.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/Game/seats/SeatRing.h"
 #include "common/EventNames.h"
 
 #include "engine/event/EventDispatcher.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 
 #include "common/TextTable.h"
 

@@ -1,6 +1,6 @@
-#include "Scenes/Game/SeatRing.h"
+#include "Scenes/Game/seats/SeatRing.h"
 
-#include "Scenes/Game/TableLayout.h"
+#include "Scenes/Game/scene/TableLayout.h"
 
 #include <cmath>
 

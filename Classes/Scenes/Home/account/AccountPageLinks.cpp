@@ -1,4 +1,4 @@
-#include "Scenes/Home/AccountPageLinks.h"
+#include "Scenes/Home/account/AccountPageLinks.h"
 
 #include "engine/base/Console.h"
 

@@ -1,8 +1,8 @@
-#include "Scenes/Home/CashPage.h"
+#include "Scenes/Home/account/CashPage.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/AccountPageLinks.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/account/AccountPageLinks.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/ReceivedMessage.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Home/LanguageChoosePage.h"
+#include "Scenes/Home/account/LanguageChoosePage.h"
 
 #include "base/UINode.h"
 #include "common/ConfigManager.h"

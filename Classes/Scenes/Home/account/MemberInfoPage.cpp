@@ -1,8 +1,8 @@
-#include "Scenes/Home/MemberInfoPage.h"
+#include "Scenes/Home/account/MemberInfoPage.h"
 
-#include "Scenes/Home/AccountRecords.h"
-#include "Scenes/Home/ClubRecords.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/AccountRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"

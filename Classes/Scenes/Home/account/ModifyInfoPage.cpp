@@ -1,7 +1,7 @@
-#include "Scenes/Home/ModifyInfoPage.h"
+#include "Scenes/Home/account/ModifyInfoPage.h"
 
-#include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"

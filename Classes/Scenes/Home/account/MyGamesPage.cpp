@@ -1,7 +1,7 @@
-#include "Scenes/Home/MyGamesPage.h"
+#include "Scenes/Home/account/MyGamesPage.h"
 
 #include "Display.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"

@@ -6,7 +6,7 @@
 // Main thread only.
 #pragma once
 
-#include "Scenes/Home/HandRecords.h"
+#include "Scenes/Home/model/HandRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

@@ -1,8 +1,8 @@
-#include "Scenes/Home/MyMatchListPage.h"
+#include "Scenes/Home/account/MyMatchListPage.h"
 
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/LobbyLinks.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Home/model/LobbyLinks.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "base/LabelPresets.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"

@@ -1,7 +1,7 @@
-#include "Scenes/Home/PhoneAddPage.h"
+#include "Scenes/Home/account/PhoneAddPage.h"
 
-#include "Scenes/Home/FriendRecords.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/FriendRecords.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"

@@ -1,8 +1,8 @@
-#include "Scenes/Home/SettingPage.h"
+#include "Scenes/Home/account/SettingPage.h"
 
 #include "ClientCom/PlayMusic.h"
 #include "SceneSwitcher.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/UINode.h"
 #include "common/Switcher.h"
 #include "common/TextTable.h"

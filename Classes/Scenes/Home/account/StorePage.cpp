@@ -1,6 +1,6 @@
-#include "Scenes/Home/StorePage.h"
+#include "Scenes/Home/account/StorePage.h"
 
-#include "Scenes/Home/VIPPurchasePage.h"
+#include "Scenes/Home/account/VIPPurchasePage.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"

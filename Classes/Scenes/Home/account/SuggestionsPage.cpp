@@ -1,4 +1,4 @@
-#include "Scenes/Home/SuggestionsPage.h"
+#include "Scenes/Home/account/SuggestionsPage.h"
 
 #include "common/EventNames.h"
 #include "common/TextTable.h"

@@ -1,6 +1,6 @@
-#include "Scenes/Home/UIMyPage.h"
+#include "Scenes/Home/account/UIMyPage.h"
 
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "common/ChatInfoManager.h"

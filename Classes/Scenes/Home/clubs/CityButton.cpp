@@ -1,4 +1,4 @@
-#include "Scenes/Home/CityButton.h"
+#include "Scenes/Home/clubs/CityButton.h"
 
 #include "base/UINode.h"
 #include "common/TextTable.h"

@@ -1,7 +1,7 @@
-#include "Scenes/Home/CityListView.h"
+#include "Scenes/Home/clubs/CityListView.h"
 
-#include "Scenes/Home/CityButton.h"
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/CityButton.h"
+#include "Scenes/Home/clubs/ClubRules.h"
 
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"

@@ -1,6 +1,6 @@
-#include "Scenes/Home/CitySelectPage.h"
+#include "Scenes/Home/clubs/CitySelectPage.h"
 
-#include "Scenes/Home/CityListView.h"
+#include "Scenes/Home/clubs/CityListView.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Home/ClubAskCell.h"
+#include "Scenes/Home/clubs/ClubAskCell.h"
 
 #include "base/UINode.h"
 #include "network/AvartarView.h"

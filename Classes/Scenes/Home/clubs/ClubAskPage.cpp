@@ -1,7 +1,7 @@
-#include "Scenes/Home/ClubAskPage.h"
+#include "Scenes/Home/clubs/ClubAskPage.h"
 
-#include "Scenes/Home/ClubAskCell.h"
-#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/clubs/ClubAskCell.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"

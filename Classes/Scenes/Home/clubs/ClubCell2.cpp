@@ -1,6 +1,6 @@
-#include "Scenes/Home/ClubCell2.h"
+#include "Scenes/Home/clubs/ClubCell2.h"
 
-#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "common/ChatInfoManager.h"

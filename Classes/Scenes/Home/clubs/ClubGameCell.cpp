@@ -1,7 +1,7 @@
-#include "Scenes/Home/ClubGameCell.h"
+#include "Scenes/Home/clubs/ClubGameCell.h"
 
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/ClubRules.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"

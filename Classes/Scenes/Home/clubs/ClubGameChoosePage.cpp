@@ -1,8 +1,8 @@
-#include "Scenes/Home/ClubGameChoosePage.h"
+#include "Scenes/Home/clubs/ClubGameChoosePage.h"
 
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/ClubGameCell.h"
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/clubs/ClubGameCell.h"
+#include "Scenes/Home/model/ClubData.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"

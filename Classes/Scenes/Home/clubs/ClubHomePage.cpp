@@ -1,9 +1,9 @@
-#include "Scenes/Home/ClubHomePage.h"
+#include "Scenes/Home/clubs/ClubHomePage.h"
 
-#include "Scenes/Home/ClubAskPage.h"
-#include "Scenes/Home/ClubCell2.h"
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/clubs/ClubAskPage.h"
+#include "Scenes/Home/clubs/ClubCell2.h"
+#include "Scenes/Home/lobby/HomeScene.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "common/EventNames.h"
 
 #include "engine/base/Console.h"

@@ -12,7 +12,7 @@
 // "button_member"; made here: "club_avatar", "photo_button", "desc_box".
 #pragma once
 
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

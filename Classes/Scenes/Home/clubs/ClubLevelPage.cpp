@@ -1,8 +1,8 @@
-#include "Scenes/Home/ClubLevelPage.h"
+#include "Scenes/Home/clubs/ClubLevelPage.h"
 
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/ClubPuchaseCell.h"
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/ClubPuchaseCell.h"
+#include "Scenes/Home/clubs/ClubRules.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"

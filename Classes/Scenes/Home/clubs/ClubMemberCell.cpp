@@ -1,6 +1,6 @@
-#include "Scenes/Home/ClubMemberCell.h"
+#include "Scenes/Home/clubs/ClubMemberCell.h"
 
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "common/TextTable.h"

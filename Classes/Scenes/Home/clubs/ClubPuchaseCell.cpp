@@ -1,4 +1,4 @@
-#include "Scenes/Home/ClubPuchaseCell.h"
+#include "Scenes/Home/clubs/ClubPuchaseCell.h"
 
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"

@@ -1,8 +1,8 @@
-#include "Scenes/Home/ClubReqInfoPage.h"
+#include "Scenes/Home/clubs/ClubReqInfoPage.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/ClubData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"

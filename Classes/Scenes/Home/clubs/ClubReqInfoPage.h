@@ -10,7 +10,7 @@
 // "club_avatar", "desc_box".
 #pragma once
 
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

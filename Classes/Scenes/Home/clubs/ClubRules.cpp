@@ -1,4 +1,4 @@
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/ClubRules.h"
 
 #include "base/StringFormat.h"
 

@@ -1,6 +1,6 @@
-#include "Scenes/Home/ClubSearchCell.h"
+#include "Scenes/Home/clubs/ClubSearchCell.h"
 
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"

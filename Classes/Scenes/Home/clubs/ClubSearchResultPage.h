@@ -4,7 +4,7 @@
 // refreshes that page. Main thread only.
 #pragma once
 
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

@@ -1,8 +1,8 @@
-#include "Scenes/Home/SearchClubPage.h"
+#include "Scenes/Home/clubs/SearchClubPage.h"
 
-#include "Scenes/Home/CityListView.h"
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/CityListView.h"
+#include "Scenes/Home/clubs/ClubRules.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"

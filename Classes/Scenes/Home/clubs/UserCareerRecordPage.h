@@ -15,8 +15,8 @@
 // "text_vip"; the avatar is "career_avatar", the remove button the base's "btn_option".
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

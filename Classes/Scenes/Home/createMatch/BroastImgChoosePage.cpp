@@ -1,4 +1,4 @@
-#include "Scenes/Home/BroastImgChoosePage.h"
+#include "Scenes/Home/createMatch/BroastImgChoosePage.h"
 
 #include "base/StringFormat.h"
 #include "base/UINode.h"

@@ -1,7 +1,7 @@
-#include "Scenes/Home/CreateBaccaratPage.h"
+#include "Scenes/Home/createMatch/CreateBaccaratPage.h"
 
-#include "Scenes/Home/HomeScene.h"
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/lobby/HomeScene.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"

@@ -1,7 +1,7 @@
-#include "Scenes/Home/CreateMatchPage.h"
+#include "Scenes/Home/createMatch/CreateMatchPage.h"
 
-#include "Scenes/Home/HomeScene.h"
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/lobby/HomeScene.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/BlockValueSelector.h"

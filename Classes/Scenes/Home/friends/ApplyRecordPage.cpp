@@ -1,7 +1,7 @@
-#include "Scenes/Home/ApplyRecordPage.h"
+#include "Scenes/Home/friends/ApplyRecordPage.h"
 
 #include "Display.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"

@@ -1,6 +1,6 @@
-#include "Scenes/Home/ClubChatCell.h"
+#include "Scenes/Home/friends/ClubChatCell.h"
 
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/WidgetFactory.h"
 #include "common/ChatMsgInfo.h"
 #include "common/ChatMsgItemSystem.h"

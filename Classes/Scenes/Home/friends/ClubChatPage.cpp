@@ -1,8 +1,8 @@
-#include "Scenes/Home/ClubChatPage.h"
+#include "Scenes/Home/friends/ClubChatPage.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/ClubData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"

@@ -9,7 +9,7 @@
 // "match_count".
 #pragma once
 
-#include "Scenes/Home/ChatPage.h"
+#include "Scenes/Home/friends/ChatPage.h"
 
 #include "engine/ui/EditBoxDelegate.h"
 

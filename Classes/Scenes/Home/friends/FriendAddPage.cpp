@@ -1,8 +1,8 @@
-#include "Scenes/Home/FriendAddPage.h"
+#include "Scenes/Home/friends/FriendAddPage.h"
 
 #include "Display.h"
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Home/model/WireText.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"

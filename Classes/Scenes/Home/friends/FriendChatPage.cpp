@@ -1,6 +1,6 @@
-#include "Scenes/Home/FriendChatPage.h"
+#include "Scenes/Home/friends/FriendChatPage.h"
 
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"

@@ -4,8 +4,8 @@
 // clears the friend's unread count; a deleted friend hides it. Main thread only.
 #pragma once
 
-#include "Scenes/Home/ChatPage.h"
-#include "Scenes/Home/FriendCellInfo.h"
+#include "Scenes/Home/friends/ChatPage.h"
+#include "Scenes/Home/friends/FriendCellInfo.h"
 
 class FriendChatPage : public ChatPage {
 public:

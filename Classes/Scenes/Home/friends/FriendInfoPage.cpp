@@ -1,8 +1,8 @@
-#include "Scenes/Home/FriendInfoPage.h"
+#include "Scenes/Home/friends/FriendInfoPage.h"
 
-#include "Scenes/Home/FriendCellInfo.h"
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/friends/FriendCellInfo.h"
+#include "Scenes/Home/lobby/HomeScene.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"

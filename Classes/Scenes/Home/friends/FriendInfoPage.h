@@ -7,8 +7,8 @@
 // Layout "friendinfo.csb"; widget names: the base's and the layout's.
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

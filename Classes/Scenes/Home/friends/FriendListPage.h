@@ -10,7 +10,7 @@
 // "header", "unread_dot".
 #pragma once
 
-#include "Scenes/Home/FriendCellInfo.h"
+#include "Scenes/Home/friends/FriendCellInfo.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 

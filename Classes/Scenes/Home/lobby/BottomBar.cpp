@@ -1,6 +1,6 @@
-#include "Scenes/Home/BottomBar.h"
+#include "Scenes/Home/lobby/BottomBar.h"
 
-#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 

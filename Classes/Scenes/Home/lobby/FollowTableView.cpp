@@ -1,9 +1,9 @@
-#include "Scenes/Home/FollowTableView.h"
+#include "Scenes/Home/lobby/FollowTableView.h"
 
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/LobbyLinks.h"
-#include "Scenes/Home/MatchCell.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/lobby/MatchCell.h"
+#include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Home/model/LobbyLinks.h"
+#include "Scenes/Home/model/WireText.h"
 #include "common/EventNames.h"
 
 bool FollowTableView::init()

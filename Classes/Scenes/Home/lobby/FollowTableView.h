@@ -2,7 +2,7 @@
 // first (the lobby model keeps that order); a closed row shows the rest mask and takes no join.
 #pragma once
 
-#include "Scenes/Home/MatchListView.h"
+#include "Scenes/Home/lobby/MatchListView.h"
 
 class FollowTableView : public MatchListView {
 public:

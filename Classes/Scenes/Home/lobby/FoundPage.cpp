@@ -1,8 +1,8 @@
-#include "Scenes/Home/FoundPage.h"
+#include "Scenes/Home/lobby/FoundPage.h"
 
-#include "Scenes/Home/FollowTableView.h"
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/HotTableView.h"
+#include "Scenes/Home/lobby/FollowTableView.h"
+#include "Scenes/Home/lobby/HotTableView.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "engine/base/Console.h"
 #include "engine/layout/CSLoader.h"

@@ -1,8 +1,8 @@
-#include "Scenes/Home/GamePage.h"
+#include "Scenes/Home/lobby/GamePage.h"
 
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/LobbyLinks.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Home/model/LobbyLinks.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"

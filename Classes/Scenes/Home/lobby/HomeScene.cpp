@@ -1,12 +1,12 @@
 // The lobby scene's life cycle, its named-event listeners, the back key and the match road;
 // the page operations are in HomeSceneNavigation.cpp.
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 
 #include "Display.h"
 #include "SceneSwitcher.h"
-#include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/BottomBar.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/lobby/BottomBar.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"

@@ -14,7 +14,7 @@
 // z-order it will take, and shows nothing.
 #pragma once
 
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 

@@ -1,14 +1,14 @@
 // The lobby scene's account pages: the personal tab, made once with its ten entries bound
 // to the lobby's page operations, the collected hands with their replay, the store, the
 // cash-out page and the player's own matches with the chip applications behind them.
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 
-#include "Scenes/Home/AccountPageLinks.h"
-#include "Scenes/Home/CashPage.h"
-#include "Scenes/Home/MyGamesPage.h"
-#include "Scenes/Home/MyMatchListPage.h"
-#include "Scenes/Home/StorePage.h"
-#include "Scenes/Home/UIMyPage.h"
+#include "Scenes/Home/account/AccountPageLinks.h"
+#include "Scenes/Home/account/CashPage.h"
+#include "Scenes/Home/account/MyGamesPage.h"
+#include "Scenes/Home/account/MyMatchListPage.h"
+#include "Scenes/Home/account/StorePage.h"
+#include "Scenes/Home/account/UIMyPage.h"
 #include "common/TitleWithBackLayer.h"
 
 #include "engine/base/Console.h"

@@ -1,11 +1,11 @@
 // The lobby scene's friend pages: the friend list, the friend search, the friend
 // applications and a friend's information, each created on its first opening and kept.
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 
-#include "Scenes/Home/ApplyRecordPage.h"
-#include "Scenes/Home/FriendAddPage.h"
-#include "Scenes/Home/FriendInfoPage.h"
-#include "Scenes/Home/FriendListPage.h"
+#include "Scenes/Home/friends/ApplyRecordPage.h"
+#include "Scenes/Home/friends/FriendAddPage.h"
+#include "Scenes/Home/friends/FriendInfoPage.h"
+#include "Scenes/Home/friends/FriendListPage.h"
 #include "common/UserData.h"
 
 #include "engine/base/Console.h"

@@ -2,7 +2,7 @@
 // offers, every row open; a touch joins the match on its own game server or enters the room.
 #pragma once
 
-#include "Scenes/Home/MatchListView.h"
+#include "Scenes/Home/lobby/MatchListView.h"
 
 class HotTableView : public MatchListView {
 public:

@@ -1,4 +1,4 @@
-#include "Scenes/Home/MatchCell.h"
+#include "Scenes/Home/lobby/MatchCell.h"
 
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"

@@ -6,7 +6,7 @@
 // ignored. Main thread only.
 #pragma once
 
-#include "Scenes/Home/MatchCellDataAdapter.h"
+#include "Scenes/Home/lobby/MatchCellDataAdapter.h"
 #include "common/MessageListeners.h"
 
 #include "engine/ui/extension/TableViewCell.h"

@@ -1,8 +1,8 @@
-#include "Scenes/Home/MatchCellDataAdapter.h"
+#include "Scenes/Home/lobby/MatchCellDataAdapter.h"
 
-#include "Scenes/Home/LobbyMatchRecords.h"
-#include "Scenes/Home/MatchInfo.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/LobbyMatchRecords.h"
+#include "Scenes/Home/model/MatchInfo.h"
+#include "Scenes/Home/model/WireText.h"
 
 void MatchCellDataAdapter::setAdapter(tagUnionMatchInfo match)
 {

@@ -1,6 +1,6 @@
-#include "Scenes/Home/MatchListView.h"
+#include "Scenes/Home/lobby/MatchListView.h"
 
-#include "Scenes/Home/MatchCell.h"
+#include "Scenes/Home/lobby/MatchCell.h"
 
 using engine::extension::TableView;
 using engine::extension::TableViewCell;

@@ -1,7 +1,7 @@
-#include "Scenes/Home/MinigamePage.h"
+#include "Scenes/Home/lobby/MinigamePage.h"
 
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/ScrollNode.h"
+#include "Scenes/Home/lobby/ScrollNode.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
 #include "common/EventNames.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Home/NoticeView.h"
+#include "Scenes/Home/lobby/NoticeView.h"
 
 #include "common/ConfigManager.h"
 

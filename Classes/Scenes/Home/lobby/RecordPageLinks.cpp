@@ -1,4 +1,4 @@
-#include "Scenes/Home/RecordPageLinks.h"
+#include "Scenes/Home/lobby/RecordPageLinks.h"
 
 #include "engine/base/Console.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Home/ScrollNode.h"
+#include "Scenes/Home/lobby/ScrollNode.h"
 
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"

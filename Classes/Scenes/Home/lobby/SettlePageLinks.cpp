@@ -1,4 +1,4 @@
-#include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Home/lobby/SettlePageLinks.h"
 
 #include "engine/base/Console.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Home/TitleBar.h"
+#include "Scenes/Home/lobby/TitleBar.h"
 
 #include "engine/math/Color.h"
 

@@ -1,6 +1,6 @@
-#include "Scenes/Home/UnfoldedTimeNode.h"
+#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
 
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/UINode.h"
 
 #include "engine/base/Console.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
 
 #include "sdk/TalkingData.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Home/BaccaratSettleRecords.h"
+#include "Scenes/Home/model/BaccaratSettleRecords.h"
 
 #include "common/WireReader.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Home/CareerStatistics.h"
+#include "Scenes/Home/model/CareerStatistics.h"
 
 #include "engine/base/Console.h"
 #include "engine/render/ProgressTimer.h"

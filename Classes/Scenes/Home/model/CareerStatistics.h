@@ -3,7 +3,7 @@
 // inside a layout image. Main thread only (the ring).
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
 
 #include <string>
 

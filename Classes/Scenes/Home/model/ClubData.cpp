@@ -1,9 +1,9 @@
-#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/model/ClubData.h"
 
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
-#include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/HeaderFunctions.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"

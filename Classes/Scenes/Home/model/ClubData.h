@@ -10,8 +10,8 @@
 // only during the dispatch.
 #pragma once
 
-#include "Scenes/Home/ClubRecords.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/ClubRecords.h"
+#include "Scenes/Home/model/MatchInfo.h"
 
 #include "common/MessageModel.h"
 

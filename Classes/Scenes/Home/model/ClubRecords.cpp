@@ -1,4 +1,4 @@
-#include "Scenes/Home/ClubRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
 
 #include "common/WireReader.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/Home/HandRecords.h"
+#include "Scenes/Home/model/HandRecords.h"
 
 #include "common/WireReader.h"
 

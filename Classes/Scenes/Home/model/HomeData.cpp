@@ -1,13 +1,13 @@
 // The lobby model's frame (creation, the handler table, sending) and the login road: the
 // login reply, the user's profile and account status, balances, name-change notices,
 // a disabled account and the server's maintenance notice.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/LobbyLinks.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/ClubData.h"
+#include "Scenes/Home/model/LobbyLinks.h"
+#include "Scenes/Home/model/WireText.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"

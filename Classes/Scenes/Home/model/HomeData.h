@@ -17,15 +17,15 @@
 // Listeners are added in ascending id order, then for the addAfterSorted entries in order.
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
-#include "Scenes/Home/AgentRecords.h"
-#include "Scenes/Home/BaccaratSettleRecords.h"
-#include "Scenes/Home/ClubRecords.h"
-#include "Scenes/Home/FriendRecords.h"
-#include "Scenes/Home/HandRecords.h"
-#include "Scenes/Home/LobbyMatchRecords.h"
-#include "Scenes/Home/MatchInfo.h"
-#include "Scenes/Home/MergeMatchInfo.h"
+#include "Scenes/Home/model/AccountRecords.h"
+#include "Scenes/Home/model/AgentRecords.h"
+#include "Scenes/Home/model/BaccaratSettleRecords.h"
+#include "Scenes/Home/model/ClubRecords.h"
+#include "Scenes/Home/model/FriendRecords.h"
+#include "Scenes/Home/model/HandRecords.h"
+#include "Scenes/Home/model/LobbyMatchRecords.h"
+#include "Scenes/Home/model/MatchInfo.h"
+#include "Scenes/Home/model/MergeMatchInfo.h"
 #include "common/HandlerTable.h"
 #include "common/MessageListeners.h"
 

@@ -1,7 +1,7 @@
 // The lobby model's topic: agent information, the accounts an authorisation search found,
 // and the authorisation of one of them. The model keeps the replies and announces them; no
 // page of this system shows them yet.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
 #include "common/EventNames.h"

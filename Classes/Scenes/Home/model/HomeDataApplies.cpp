@@ -1,9 +1,9 @@
 // The lobby model's buy-in applications: the host's pending applications from every table
 // he hosts, kept as one run of records per table with the run's first record its head.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/WireText.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"

@@ -1,6 +1,6 @@
 // The lobby model's topic: the baccarat settlement by date or by table time, and the dates
 // the player can choose. Each reply replaces the whole settlement.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
 #include "common/EventNames.h"

@@ -1,6 +1,6 @@
 // The lobby model's topic: the bill caches that record and personal pages read. No message
 // fills them in this system: the lists stay empty and the requests send nothing.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "engine/base/Console.h"
 

@@ -1,10 +1,10 @@
 // The lobby model's topic: club and friend chat messages: the history read at login, older
 // messages fetched while the player scrolls back, received messages, the end of a shared
 // match, and sending. Every message goes into the chat store, which the chat pages read.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"

@@ -2,10 +2,10 @@
 // removal, notices and invitations. No club record is kept here: every success asks the club
 // model for a fresh list, and the club pages, which listen to some of these ids after this
 // model, act only when it marked the message's resultFlag.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/model/ClubData.h"
 #include "common/ChatInfoManager.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"

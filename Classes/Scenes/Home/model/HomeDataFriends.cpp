@@ -1,10 +1,10 @@
 // The lobby model's friend topic: the friend list with the pending requests and each
 // friend's profile, searching, phone contacts, friend requests and the server's notices.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/WireLists.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/WireLists.h"
+#include "Scenes/Home/model/WireText.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"

@@ -1,7 +1,7 @@
 // The lobby model's topic: collected hands and hand replays. The collected list is replaced
 // by every successful list reply; recorded hands are cached by "<match id>_<hand number>"
 // for the rest of the run, a hand fetched again replacing its record.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
 #include "base/StringFormat.h"

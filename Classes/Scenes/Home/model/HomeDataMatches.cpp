@@ -1,12 +1,12 @@
 // The lobby model's match side: the match cache keyed by the 64-bit match id, the lists
 // that name cached matches by membership bit, the discover page's hot and followed lists,
 // the followed accounts, the game server's address, the reconnection push and match ends.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/LobbyLinks.h"
-#include "Scenes/Home/WireLists.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/LobbyLinks.h"
+#include "Scenes/Home/model/WireLists.h"
+#include "Scenes/Home/model/WireText.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"

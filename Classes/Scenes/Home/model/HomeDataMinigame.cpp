@@ -1,7 +1,7 @@
 // The lobby model's side of the slot minigame. Which front-end messages carry the pool and a
 // spin is not settled with the server, so neither request sends anything yet; the page waits
 // for its answer and tells the player the server is busy when none comes.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "engine/base/Console.h"
 

@@ -1,9 +1,9 @@
 // The lobby model's account and statistics requests and the two statistics replies.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Home/model/WireText.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"

@@ -1,10 +1,10 @@
 // The lobby model's topic: store products and VIP cards bought with diamonds. A bought
 // product refreshes the balances through the user information; a bought VIP card sets the
 // level and its end time and is reported to the analytics SDK.
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/ReceivedMessage.h"

@@ -1,6 +1,6 @@
-#include "Scenes/Home/LobbyLinks.h"
+#include "Scenes/Home/model/LobbyLinks.h"
 
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/MatchInfo.h"
 
 #include "engine/base/Console.h"
 

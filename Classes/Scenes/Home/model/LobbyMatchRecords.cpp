@@ -1,7 +1,7 @@
-#include "Scenes/Home/LobbyMatchRecords.h"
+#include "Scenes/Home/model/LobbyMatchRecords.h"
 
 #include "Net/Net/ByteStream.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/WireText.h"
 
 using QSystem::Text::ByteStream;
 

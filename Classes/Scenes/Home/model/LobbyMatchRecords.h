@@ -2,7 +2,7 @@
 // discover page's hot and followed entries, and one buy-in application of a hosted table.
 #pragma once
 
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/MatchInfo.h"
 
 #include <string>
 

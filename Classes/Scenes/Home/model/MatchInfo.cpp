@@ -1,7 +1,7 @@
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Home/model/MatchInfo.h"
 
 #include "Net/Net/ByteStream.h"
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/WireText.h"
 
 #include <algorithm>
 #include <climits>

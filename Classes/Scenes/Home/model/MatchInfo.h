@@ -4,7 +4,7 @@
 // of a finished hand, and a player's scoreboard values. Match ids stay 64-bit everywhere.
 #pragma once
 
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
 
 #include <string>
 

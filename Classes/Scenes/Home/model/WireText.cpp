@@ -1,4 +1,4 @@
-#include "Scenes/Home/WireText.h"
+#include "Scenes/Home/model/WireText.h"
 
 #include "base/HeaderFunctions.h"
 

@@ -3,11 +3,11 @@
 // clock, at the frames of "Baccarat_Animation.ExportJson".
 #include "BaccaratSceneFixture.h"
 
-#include "Scenes/Game/ChatView.h"
-#include "Scenes/Game/GameShareLayer.h"
-#include "Scenes/Game/GiftInfoView.h"
-#include "Scenes/Game/GiftView.h"
-#include "Scenes/Game/PlayerHeadView.h"
+#include "Scenes/Game/overlays/ChatView.h"
+#include "Scenes/Game/overlays/GameShareLayer.h"
+#include "Scenes/Game/overlays/GiftInfoView.h"
+#include "Scenes/Game/overlays/GiftView.h"
+#include "Scenes/Game/overlays/PlayerHeadView.h"
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/layout/ActionObject.h"

@@ -2,7 +2,7 @@
 // results, the road record and the room's end, against the stand-in game server.
 #include "BaccaratFixture.h"
 
-#include "Scenes/Game/GamePlayerManager.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
 
 namespace bjltest {
 namespace {

@@ -4,7 +4,7 @@
 // opening the analysis; the box without it); the rates as a table.
 #include "RecordPagesFixture.h"
 
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
 #include "Scenes/Record/CareerRecordPage.h"
 #include "Scenes/Record/UserPreferencePage.h"
 #include "common/ConfigManager.h"

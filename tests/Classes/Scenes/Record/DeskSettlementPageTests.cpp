@@ -4,7 +4,7 @@
 // chosen period's request; screenshot.
 #include "SettleFixture.h"
 
-#include "Scenes/Home/UnfoldedTimeNode.h"
+#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
 #include "Scenes/Record/DeskSettlementPage.h"
 
 #include "engine/ui/Button.h"

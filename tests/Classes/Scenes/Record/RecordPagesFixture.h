@@ -2,8 +2,8 @@
 // server sends them, and the widgets of a page read by name.
 #pragma once
 
-#include "../Home/LobbySceneFixture.h"
-#include "Scenes/Home/RecordPageLinks.h"
+#include "../Home/lobby/LobbySceneFixture.h"
+#include "Scenes/Home/lobby/RecordPageLinks.h"
 #include "Scenes/Record/RecordData.h"
 
 #include "engine/ui/Button.h"

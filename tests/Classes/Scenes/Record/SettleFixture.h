@@ -3,9 +3,9 @@
 // found on the lobby by name, and their rows found by their place on the screen.
 #pragma once
 
-#include "../Home/LobbySceneFixture.h"
+#include "../Home/lobby/LobbySceneFixture.h"
 #include "Classes/common/FixtureHelpers.h"
-#include "Scenes/Home/SettlePageLinks.h"
+#include "Scenes/Home/lobby/SettlePageLinks.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"

@@ -4,7 +4,7 @@
 // levels, "#" captions, bar lengths and insets and the counters' ratios as tables.
 #include "RecordPagesFixture.h"
 
-#include "Scenes/Home/AccountRecords.h"
+#include "Scenes/Home/model/AccountRecords.h"
 #include "Scenes/Record/PlayerPreferenceData.h"
 #include "Scenes/Record/UserPreferencePage.h"
 #include "base/TextFormat.h"

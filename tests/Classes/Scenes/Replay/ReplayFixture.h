@@ -3,9 +3,9 @@
 // the stand-in server, and a replay screen found on the lobby.
 #pragma once
 
-#include "../Home/LobbySceneFixture.h"
-#include "Scenes/Home/HandRecords.h"
-#include "Scenes/Home/RecordPageLinks.h"
+#include "../Home/lobby/LobbySceneFixture.h"
+#include "Scenes/Home/lobby/RecordPageLinks.h"
+#include "Scenes/Home/model/HandRecords.h"
 #include "Scenes/Replay/ReplayControl.h"
 #include "Scenes/Replay/ReplaySeatViews.h"
 #include "Scenes/Replay/ReplayView.h"

@@ -2,7 +2,7 @@
 // call shows and hides.
 #include "ReplayFixture.h"
 
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 
 using namespace replaytest;
 

@@ -4,7 +4,7 @@
 // flop and the result; a fold-out, a record the lobby model refuses, and the back button.
 #include "ReplayFixture.h"
 
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "kit/Screenshot.h"
 

@@ -2,7 +2,7 @@
 // that buys extra think time (read back from the server), and its picture.
 #include "ControlsFixture.h"
 
-#include "Scenes/Game/AddTimeView.h"
+#include "Scenes/Game/controls/AddTimeView.h"
 #include "kit/Screenshot.h"
 
 using namespace tabletest;

@@ -1,7 +1,7 @@
 // The raise slider on its own in a scene, touched the way a finger does: the interval
 // arithmetic, the track unfolding and folding, the values it reports, and one confirm per
 // gesture whatever the fingers do.
-#include "Scenes/Game/BetControlSlider.h"
+#include "Scenes/Game/controls/BetControlSlider.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PictureManifest.h"

@@ -3,9 +3,9 @@
 // texts) on the search paths, and the requests the controls send read back in order.
 #pragma once
 
-#include "GameTableFixture.h"
+#include "Classes/Scenes/Game/model/GameTableFixture.h"
 
-#include "Scenes/Game/GameMsgIds.h"
+#include "Scenes/Game/model/GameMsgIds.h"
 #include "engine/render/PictureManifest.h"
 
 #include <vector>

@@ -4,11 +4,11 @@
 // the back key; every request read back from the server field by field; and its pictures.
 #include "ControlsFixture.h"
 
-#include "Scenes/Game/ActionBarRules.h"
-#include "Scenes/Game/AddTimeView.h"
-#include "Scenes/Game/BetControlSlider.h"
-#include "Scenes/Game/InteractiveLayer.h"
-#include "Scenes/Game/InterfaceDelegate.h"
+#include "Scenes/Game/controls/ActionBarRules.h"
+#include "Scenes/Game/controls/AddTimeView.h"
+#include "Scenes/Game/controls/BetControlSlider.h"
+#include "Scenes/Game/controls/InteractiveLayer.h"
+#include "Scenes/Game/controls/InterfaceDelegate.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "engine/render/ParticleSystem.h"

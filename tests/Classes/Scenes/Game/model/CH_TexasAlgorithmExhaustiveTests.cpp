@@ -3,8 +3,8 @@
 // every hand the best five checked as five of the seven whose own evaluation gives the
 // same category and the same five in the same order, and the same category and five
 // as the direct evaluation gives (so that the looked-up suits are the right ones too).
-#include "Scenes/Game/CH_TexasAlgorithm.h"
-#include "Scenes/Game/TexasBitEvaluator.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
+#include "Scenes/Game/model/TexasBitEvaluator.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-#include "Scenes/Game/CH_TexasAlgorithm.h"
-#include "Scenes/Game/TexasBitEvaluator.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
+#include "Scenes/Game/model/TexasBitEvaluator.h"
 #include "TexasTestCards.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // showdown; the own actions on the wire, pre-selected actions, extra think time, the paid
 // look at undealt cards, and bodies the server cut short.
 #include "GameTableFixture.h"
-#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
 
 using namespace tabletest;
 

@@ -1,6 +1,6 @@
 // The player registry: members by id, who sits where, who was dealt in, and the seat
 // tables that a seat outside 0..8 must never reach.
-#include "Scenes/Game/GamePlayerManager.h"
+#include "Scenes/Game/model/GamePlayerManager.h"
 #include "kit/TempFolder.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 // The table-view base: a layout built and searched by name (pre-order, the start itself
 // first), touch-end callbacks that run only for a touch lifted on the widget, and server
 // and named-event listeners that live exactly as long as the view.
-#include "Scenes/Game/BaseView.h"
+#include "Scenes/Game/overlays/BaseView.h"
 
 #include "base/HeaderFunctions.h"
 #include "common/EventNames.h"

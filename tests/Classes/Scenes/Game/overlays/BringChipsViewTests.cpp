@@ -5,7 +5,7 @@
 // key and swallowing, and the dialog drawn.
 #include "PanelsFixture.h"
 
-#include "Scenes/Game/BringChipsView.h"
+#include "Scenes/Game/overlays/BringChipsView.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/TextFormat.h"
 #include "common/BlockValueSelector.h"

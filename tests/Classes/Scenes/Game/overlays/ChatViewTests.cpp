@@ -4,10 +4,10 @@
 // read back, and the input panel's phrases, field, touches and back key; both drawn.
 #include "PanelsFixture.h"
 
-#include "Scenes/Game/ChatCell.h"
-#include "Scenes/Game/ChatEditView.h"
-#include "Scenes/Game/ChatView.h"
-#include "Scenes/Game/PlayerInteractivePanel.h"
+#include "Scenes/Game/overlays/ChatCell.h"
+#include "Scenes/Game/overlays/ChatEditView.h"
+#include "Scenes/Game/overlays/ChatView.h"
+#include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "base/KeyboardDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/text/Label.h"

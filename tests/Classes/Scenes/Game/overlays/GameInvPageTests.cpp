@@ -3,8 +3,8 @@
 // rows through scrolling, hiding and showing, and the invite walk.
 #include "PanelsFixture.h"
 
-#include "Scenes/Game/GameInvPage.h"
-#include "Scenes/Home/HomeData.h"
+#include "Scenes/Game/overlays/GameInvPage.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "kit/Screenshot.h"
 
 #include "engine/render/Sprite.h"

@@ -4,8 +4,8 @@
 // ways it closes.
 #include "PanelsFixture.h"
 
-#include "Scenes/Game/GameShareLayer.h"
-#include "Scenes/Home/MatchInfo.h"
+#include "Scenes/Game/overlays/GameShareLayer.h"
+#include "Scenes/Home/model/MatchInfo.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/TextFormat.h"
 #include "common/PlatformLinks.h"

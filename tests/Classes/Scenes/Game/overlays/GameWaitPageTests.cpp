@@ -2,9 +2,9 @@
 // code, the start request on the wire from either start button, the panel folded away by a
 // touch outside it, and each share tap making one card, one thumbnail and one platform call
 // (a missing Facebook answered by a box); the length text as a table; screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Game/GameWaitPage.h"
+#include "Scenes/Game/overlays/GameWaitPage.h"
 #include "base/TextFormat.h"
 #include "common/PlatformLinks.h"
 

@@ -1,7 +1,7 @@
 // The big-hand win view over a plain table: its pictures by category, the cards in the
 // settlement's order, the touch that hides it (and is swallowed), the hide of the next
 // hand's wait, the refused inputs, and its picture.
-#include "Scenes/Game/GameWinView.h"
+#include "Scenes/Game/overlays/GameWinView.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"

@@ -4,8 +4,8 @@
 // chat) or refused with a box; a gift the configuration does not know.
 #include "GiftsFixture.h"
 
-#include "Scenes/Game/ChatView.h"
-#include "Scenes/Game/GiftInfoView.h"
+#include "Scenes/Game/overlays/ChatView.h"
+#include "Scenes/Game/overlays/GiftInfoView.h"
 #include "base/HeaderFunctions.h"
 #include "kit/Screenshot.h"
 #include "network/AvartarView.h"

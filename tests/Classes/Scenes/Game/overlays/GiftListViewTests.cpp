@@ -5,9 +5,9 @@
 // ways both close.
 #include "GiftsFixture.h"
 
-#include "Scenes/Game/GiftListView.h"
-#include "Scenes/Game/GiftTableView.h"
-#include "Scenes/Game/PlayerHeadView.h"
+#include "Scenes/Game/overlays/GiftListView.h"
+#include "Scenes/Game/overlays/GiftTableView.h"
+#include "Scenes/Game/overlays/PlayerHeadView.h"
 #include "base/KeyboardDispatcher.h"
 #include "kit/Screenshot.h"
 

@@ -1,6 +1,6 @@
 // The gift picker's rules without a screen: the gifts it offers and where they sit, the six
 // counts, the cost in 64 bits and which balance refuses a send.
-#include "Scenes/Game/GiftRules.h"
+#include "Scenes/Game/overlays/GiftRules.h"
 
 #include <gtest/gtest.h>
 

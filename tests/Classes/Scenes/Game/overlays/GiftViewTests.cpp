@@ -3,8 +3,8 @@
 // refusals, and the ways it closes; what an empty, a long or an odd configuration shows.
 #include "GiftsFixture.h"
 
-#include "Scenes/Game/GiftInfoView.h"
-#include "Scenes/Game/GiftView.h"
+#include "Scenes/Game/overlays/GiftInfoView.h"
+#include "Scenes/Game/overlays/GiftView.h"
 #include "base/KeyboardDispatcher.h"
 #include "kit/Screenshot.h"
 

@@ -3,9 +3,9 @@
 // and the toasts written down through the ui links, the menu touched as a player would.
 #pragma once
 
-#include "TableSceneFixture.h"
+#include "Classes/Scenes/Game/scene/TableSceneFixture.h"
 
-#include "Scenes/Game/InteractiveLayer.h"
+#include "Scenes/Game/controls/InteractiveLayer.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 // refused decision told to the host, and the page's ways out.
 #include "HostToolsFixture.h"
 
-#include "Scenes/Game/MatchApplyCell.h"
-#include "Scenes/Game/MatchApplyLitstPage.h"
+#include "Scenes/Game/overlays/MatchApplyCell.h"
+#include "Scenes/Game/overlays/MatchApplyLitstPage.h"
 #include "base/KeyboardDispatcher.h"
 #include "kit/Screenshot.h"
 

@@ -3,7 +3,7 @@
 // answers closing the view with their toast, and the touches outside and inside the panel.
 #include "HostToolsFixture.h"
 
-#include "Scenes/Game/MatchManagerSettingView.h"
+#include "Scenes/Game/overlays/MatchManagerSettingView.h"
 #include "common/MutilValueSelector.h"
 #include "common/Switcher.h"
 #include "kit/Screenshot.h"

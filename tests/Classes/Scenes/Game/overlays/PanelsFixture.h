@@ -4,7 +4,7 @@
 // shipped resources, texts and emote table, and the felt under the views.
 #pragma once
 
-#include "ControlsFixture.h"
+#include "Classes/Scenes/Game/controls/ControlsFixture.h"
 
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"

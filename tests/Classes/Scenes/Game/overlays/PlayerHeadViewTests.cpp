@@ -5,8 +5,8 @@
 // and the block drawn.
 #include "PanelsFixture.h"
 
-#include "Scenes/Game/PlayerHeadView.h"
-#include "Scenes/Game/PlayerInteractivePanel.h"
+#include "Scenes/Game/overlays/PlayerHeadView.h"
+#include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -5,9 +5,9 @@
 // the back key; and the panel drawn.
 #include "PanelsFixture.h"
 
-#include "Scenes/Game/PlayerInteractivePanel.h"
-#include "Scenes/Game/SelfEmoteCell.h"
-#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Game/overlays/PlayerInteractivePanel.h"
+#include "Scenes/Game/overlays/SelfEmoteCell.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "engine/base/Diagnostics.h"

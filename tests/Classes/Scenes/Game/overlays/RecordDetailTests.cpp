@@ -5,8 +5,8 @@
 // hiding and fresh answers, the ways each closes, and their pictures.
 #include "ScoreboardFixture.h"
 
-#include "Scenes/Game/RecordDetail.h"
-#include "Scenes/Game/RecordFilter.h"
+#include "Scenes/Game/overlays/RecordDetail.h"
+#include "Scenes/Game/overlays/RecordFilter.h"
 #include "base/KeyboardDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"

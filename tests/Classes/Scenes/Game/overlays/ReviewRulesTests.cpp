@@ -1,8 +1,8 @@
 // The hand review's rules as tables of cases: where each paging button leads, and how one
 // player's line looks (which cards show, which are greyed, the texts and their colours),
 // with the shipped text table.
-#include "Scenes/Game/PokerFunctions.h"
-#include "Scenes/Game/ReviewRules.h"
+#include "Scenes/Game/overlays/ReviewRules.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
 

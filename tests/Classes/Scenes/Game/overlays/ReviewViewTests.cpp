@@ -4,12 +4,12 @@
 // and the ways it closes.
 #include "HostToolsFixture.h"
 
-#include "Scenes/Game/PlayerInteractivePanel.h"
-#include "Scenes/Game/PlayerView.h"
-#include "Scenes/Game/PokerFunctions.h"
-#include "Scenes/Game/ReviewCell.h"
-#include "Scenes/Game/ReviewRules.h"
-#include "Scenes/Game/ReviewView.h"
+#include "Scenes/Game/overlays/PlayerInteractivePanel.h"
+#include "Scenes/Game/overlays/ReviewCell.h"
+#include "Scenes/Game/overlays/ReviewRules.h"
+#include "Scenes/Game/overlays/ReviewView.h"
+#include "Scenes/Game/seats/PlayerView.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/TextFormat.h"
 #include "kit/Screenshot.h"

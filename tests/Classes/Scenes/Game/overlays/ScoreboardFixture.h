@@ -3,9 +3,9 @@
 // chip-status and commission answers written field by field.
 #pragma once
 
-#include "TableSceneFixture.h"
+#include "Classes/Scenes/Game/scene/TableSceneFixture.h"
 
-#include "Scenes/Game/StatisticsView.h"
+#include "Scenes/Game/overlays/StatisticsView.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The scoreboard's and the commission records' pure rules as tables: the score line's
 // colours and sign, who watches and how watchers fill rows, which commission lines a name
 // selects and their sum, the player filter's rows, and the rows' stripes and hand numbers.
-#include "Scenes/Game/CommissionRules.h"
-#include "Scenes/Game/ScoreboardRules.h"
+#include "Scenes/Game/overlays/CommissionRules.h"
+#include "Scenes/Game/overlays/ScoreboardRules.h"
 
 #include <gtest/gtest.h>
 

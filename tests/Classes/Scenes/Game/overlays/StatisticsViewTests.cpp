@@ -4,7 +4,7 @@
 // step, the ways it closes and the touches it keeps from the table, and its picture.
 #include "ScoreboardFixture.h"
 
-#include "Scenes/Game/LookerTable.h"
+#include "Scenes/Game/overlays/LookerTable.h"
 #include "base/KeyboardDispatcher.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"

@@ -3,14 +3,14 @@
 // head block, and the store on the table's "E_S_ID_OPENSTORE": its products, the confirmation,
 // the purchase read back from the stand-in front-end server, and the ways it closes. Each is
 // drawn over the table.
-#include "TableSceneFixture.h"
+#include "Classes/Scenes/Game/scene/TableSceneFixture.h"
 
-#include "Scenes/Game/GiftInfoView.h"
-#include "Scenes/Game/GiftListView.h"
-#include "Scenes/Game/GiftTableView.h"
-#include "Scenes/Game/GiftView.h"
-#include "Scenes/Game/InteractiveLayer.h"
-#include "Scenes/Game/StoreView.h"
+#include "Scenes/Game/controls/InteractiveLayer.h"
+#include "Scenes/Game/overlays/GiftInfoView.h"
+#include "Scenes/Game/overlays/GiftListView.h"
+#include "Scenes/Game/overlays/GiftTableView.h"
+#include "Scenes/Game/overlays/GiftView.h"
+#include "Scenes/Game/overlays/StoreView.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "kit/Screenshot.h"

@@ -1,8 +1,8 @@
 // The time warning: when it is due (a table of frame sequences), its texts from the shipped
 // text table, its drop, stay, fade and removal on the frame clock, the once-per-table rule
 // driven frame by frame as the table's step does, and its picture over a plain table.
-#include "Scenes/Game/TimeWarningTrigger.h"
-#include "Scenes/Game/TimeWarningView.h"
+#include "Scenes/Game/overlays/TimeWarningTrigger.h"
+#include "Scenes/Game/overlays/TimeWarningView.h"
 
 #include "common/TextTable.h"
 #include "engine/platform/FileUtils.h"

@@ -4,7 +4,7 @@
 // cards, the message gate held until the last card has landed; and its picture.
 #include "TableAnimationFixture.h"
 
-#include "Scenes/Game/CardDealer.h"
+#include "Scenes/Game/scene/CardDealer.h"
 #include "kit/Screenshot.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 // paid look at undealt cards; and the picture of a showdown.
 #include "TableAnimationFixture.h"
 
-#include "Scenes/Game/GameWinView.h"
-#include "Scenes/Game/ShowdownBoard.h"
+#include "Scenes/Game/overlays/GameWinView.h"
+#include "Scenes/Game/scene/ShowdownBoard.h"
 #include "kit/Screenshot.h"
 
 using namespace tabletest;

@@ -5,13 +5,13 @@
 // own over the scene, so that each animation runs alone with the real table model.
 #pragma once
 
-#include "SeatsFixture.h"
+#include "Classes/Scenes/Game/seats/SeatsFixture.h"
 
-#include "Scenes/Game/BetPool.h"
-#include "Scenes/Game/HandCards.h"
-#include "Scenes/Game/PokerFunctions.h"
-#include "Scenes/Game/TableLayout.h"
-#include "Scenes/Game/TableViews.h"
+#include "Scenes/Game/scene/BetPool.h"
+#include "Scenes/Game/scene/TableLayout.h"
+#include "Scenes/Game/scene/TableViews.h"
+#include "Scenes/Game/seats/HandCards.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/LabelPresets.h"
 #include "base/WidgetFactory.h"
 

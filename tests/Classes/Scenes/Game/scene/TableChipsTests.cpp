@@ -5,7 +5,7 @@
 // and the picture of a table with bets and pots.
 #include "TableAnimationFixture.h"
 
-#include "Scenes/Game/TableChips.h"
+#include "Scenes/Game/scene/TableChips.h"
 #include "base/TextFormat.h"
 #include "kit/Screenshot.h"
 

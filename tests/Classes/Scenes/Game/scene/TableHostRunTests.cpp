@@ -1,7 +1,7 @@
 // The desktop host shows the table: its own process, started headless with a script against
 // stand-in web, front-end and game servers, signs in, joins a table by its invitation code on
 // the lobby's games tab and reaches the table scene, whose frame it writes as a PNG.
-#include "GameTableFixture.h"
+#include "Classes/Scenes/Game/model/GameTableFixture.h"
 
 #include "network/FrontMsgIds.h"
 #include "peers/WebStandIn.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Game/TableLayout.h"
+#include "Scenes/Game/scene/TableLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // built yet written down, and the sounds played read back from the audio record.
 #pragma once
 
-#include "PanelsFixture.h"
+#include "Classes/Scenes/Game/overlays/PanelsFixture.h"
 
-#include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/TableOverlays.h"
+#include "Scenes/Game/scene/GameScene.h"
+#include "Scenes/Game/scene/TableOverlays.h"
 #include "common/VoiceChannelLinks.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"

@@ -1,7 +1,7 @@
 // The table's emotes on the frame clock: the shipped "EmoteCfg.json" with its layouts and
 // pictures, seats as plain nodes in a 720 x 1280 scene, sounds as short clips on the search
 // paths, and made-up tables for the rules the shipped one does not exercise.
-#include "Scenes/Game/EmoteActionManager.h"
+#include "Scenes/Game/seats/EmoteActionManager.h"
 
 #include "ClientCom/PlayMusic.h"
 #include "common/ConfigManager.h"

@@ -1,6 +1,6 @@
 // The chat bubble beside a seat: its width rule as a table, the side it grows to, the
 // wrap of a long text, the 2 s it stays (from the latest text), and its picture.
-#include "Scenes/Game/GameTextMsgView.h"
+#include "Scenes/Game/seats/GameTextMsgView.h"
 
 #include "base/LabelPresets.h"
 #include "engine/platform/FileUtils.h"

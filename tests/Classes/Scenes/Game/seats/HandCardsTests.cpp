@@ -3,8 +3,8 @@
 // with both cards in order), greying at the showdown, and their picture.
 #include "SeatsFixture.h"
 
-#include "Scenes/Game/HandCards.h"
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/HandCards.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "common/TextTable.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"

@@ -4,9 +4,9 @@
 // emotes, and a table of nine seats drawn.
 #include "SeatsFixture.h"
 
-#include "Scenes/Game/EmoteActionManager.h"
-#include "Scenes/Game/GameTextMsgView.h"
-#include "Scenes/Game/PokerFunctions.h"
+#include "Scenes/Game/seats/EmoteActionManager.h"
+#include "Scenes/Game/seats/GameTextMsgView.h"
+#include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/TextFormat.h"
 #include "common/TextTable.h"
 #include "engine/base/Clock.h"

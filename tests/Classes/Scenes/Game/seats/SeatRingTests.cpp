@@ -4,7 +4,7 @@
 // end of the turn announced by the one seat that ends at the bottom.
 #include "SeatsFixture.h"
 
-#include "Scenes/Game/SeatRing.h"
+#include "Scenes/Game/seats/SeatRing.h"
 #include "common/EventNames.h"
 #include "engine/render/Sprite.h"
 #include "kit/Screenshot.h"

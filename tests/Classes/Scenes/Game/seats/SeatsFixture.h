@@ -4,9 +4,9 @@
 // places them (seat s at local position s).
 #pragma once
 
-#include "ControlsFixture.h"
+#include "Classes/Scenes/Game/controls/ControlsFixture.h"
 
-#include "Scenes/Game/PlayerView.h"
+#include "Scenes/Game/seats/PlayerView.h"
 #include "common/ConfigManager.h"
 #include "engine/scene/LayerColor.h"
 

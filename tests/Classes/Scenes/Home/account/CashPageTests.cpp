@@ -4,11 +4,11 @@
 // area, the cash-out request read back field by field and sent once until its answer, the
 // answers' boxes, the records with their sum, order and states, and a record's detail page;
 // screenshots of both tabs and the detail.
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 #include "DownloadedTexts.h"
-#include "LobbySceneFixture.h"
 
-#include "Scenes/Home/CashPage.h"
-#include "Scenes/Home/UIMyPage.h"
+#include "Scenes/Home/account/CashPage.h"
+#include "Scenes/Home/account/UIMyPage.h"
 #include "common/MsgBox.h"
 #include "kit/Keyboard.h"
 

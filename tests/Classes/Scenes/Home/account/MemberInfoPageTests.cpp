@@ -3,9 +3,9 @@
 // placeholders, the friend mode filled from the friend records with its delete button on
 // the wire, the club member mode whose role line stays hidden, the club pictures, and the
 // null account that hides it; screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/MemberInfoPage.h"
+#include "Scenes/Home/account/MemberInfoPage.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"

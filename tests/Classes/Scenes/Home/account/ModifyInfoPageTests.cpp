@@ -6,8 +6,8 @@
 // screenshots.
 #include "PersonalPagesFixture.h"
 
-#include "Scenes/Home/ModifyInfoPage.h"
-#include "Scenes/Home/StorePage.h"
+#include "Scenes/Home/account/ModifyInfoPage.h"
+#include "Scenes/Home/account/StorePage.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "kit/Keyboard.h"

@@ -2,9 +2,9 @@
 // showing, the rows of the answer (result in words, win in red or green, cards, kind icon,
 // blinds), the counter against the VIP level's limit, a touched row opening its replay,
 // and the slide onto the delete button with its request and answer; screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/MyGamesPage.h"
+#include "Scenes/Home/account/MyGamesPage.h"
 #include "common/EventNames.h"
 
 #include "engine/render/Scale9Sprite.h"

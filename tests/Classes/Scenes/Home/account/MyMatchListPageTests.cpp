@@ -4,11 +4,11 @@
 // rows' sizes, the cards' places and texts), a touched card joining its match on the game
 // server, a move that makes the touch a scroll, and a finished card that opens its bill and
 // remembers it was opened; screenshot.
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 #include "DownloadedTexts.h"
-#include "LobbySceneFixture.h"
 
-#include "Scenes/Home/GamePage.h"
-#include "Scenes/Home/MyMatchListPage.h"
+#include "Scenes/Home/account/MyMatchListPage.h"
+#include "Scenes/Home/lobby/GamePage.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"

@@ -4,7 +4,7 @@
 // switches (a language change) go to the real scene switcher and are written down.
 #pragma once
 
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
 #include "ClientCom/PlayMusic.h"
 #include "common/PlatformLinks.h"

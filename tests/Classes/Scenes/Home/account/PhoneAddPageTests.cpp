@@ -4,9 +4,9 @@
 // each row's state (invite, add, friend, sent) and what a touch sends, the invitation text
 // through the checked formatter, and the failures (no book, an empty one, a refused slice);
 // screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/PhoneAddPage.h"
+#include "Scenes/Home/account/PhoneAddPage.h"
 #include "common/PlatformLinks.h"
 #include "network/ConfigRefresh.h"
 

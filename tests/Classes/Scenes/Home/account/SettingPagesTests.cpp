@@ -5,11 +5,11 @@
 // the new language, and what a restart of the application finds stored; screenshots.
 #include "PersonalPagesFixture.h"
 
-#include "Scenes/Home/BottomBar.h"
-#include "Scenes/Home/LanguageChoosePage.h"
-#include "Scenes/Home/SettingPage.h"
-#include "Scenes/Home/SuggestionsPage.h"
-#include "Scenes/Home/UIMyPage.h"
+#include "Scenes/Home/account/LanguageChoosePage.h"
+#include "Scenes/Home/account/SettingPage.h"
+#include "Scenes/Home/account/SuggestionsPage.h"
+#include "Scenes/Home/account/UIMyPage.h"
+#include "Scenes/Home/lobby/BottomBar.h"
 #include "base/UINode.h"
 #include "common/Switcher.h"
 

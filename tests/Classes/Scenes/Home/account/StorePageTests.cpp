@@ -1,10 +1,10 @@
 // The store opened from the personal tab: the balance bar from the signed-in user and the
 // events that rewrite it (some texts only), the VIP time and card for each end time and
 // level, and the VIP pane below; screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/StorePage.h"
-#include "Scenes/Home/VIPPurchasePage.h"
+#include "Scenes/Home/account/StorePage.h"
+#include "Scenes/Home/account/VIPPurchasePage.h"
 #include "common/EventNames.h"
 
 #include "engine/render/Sprite.h"

@@ -5,8 +5,8 @@
 // when the page goes; screenshot.
 #include "PersonalPagesFixture.h"
 
-#include "Scenes/Home/SettingPage.h"
-#include "Scenes/Home/SuggestionsPage.h"
+#include "Scenes/Home/account/SettingPage.h"
+#include "Scenes/Home/account/SuggestionsPage.h"
 #include "kit/Keyboard.h"
 
 #include "engine/ui/Button.h"

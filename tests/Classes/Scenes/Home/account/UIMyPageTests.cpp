@@ -1,15 +1,15 @@
 // The personal tab in the lobby: the player, the balances and the VIP line as the signed-in
 // user holds them and as their events change them, the friends entry's red dot, and each
 // entry leading to the lobby's page operation; screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/FriendListPage.h"
-#include "Scenes/Home/ModifyInfoPage.h"
-#include "Scenes/Home/MyGamesPage.h"
-#include "Scenes/Home/SettingPage.h"
-#include "Scenes/Home/StorePage.h"
-#include "Scenes/Home/UIMyPage.h"
-#include "Scenes/Home/VIPPurchasePage.h"
+#include "Scenes/Home/account/ModifyInfoPage.h"
+#include "Scenes/Home/account/MyGamesPage.h"
+#include "Scenes/Home/account/SettingPage.h"
+#include "Scenes/Home/account/StorePage.h"
+#include "Scenes/Home/account/UIMyPage.h"
+#include "Scenes/Home/account/VIPPurchasePage.h"
+#include "Scenes/Home/friends/FriendListPage.h"
 #include "base/UINode.h"
 #include "common/ChatMsgInfo.h"
 #include "common/EventNames.h"

@@ -2,9 +2,9 @@
 // configuration of five levels, the chosen card's price, the confirmation with its cancel
 // and its purchase request read back from the stand-in server, one request per answer, the
 // refusal's box; and a configuration that lacks levels.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/VIPPurchasePage.h"
+#include "Scenes/Home/account/VIPPurchasePage.h"
 #include "common/EventNames.h"
 #include "common/MsgBox.h"
 

@@ -4,10 +4,10 @@
 // changed through it; screenshot.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/CityButton.h"
-#include "Scenes/Home/CityListView.h"
-#include "Scenes/Home/CitySelectPage.h"
-#include "Scenes/Home/ClubInfoPage.h"
+#include "Scenes/Home/clubs/CityButton.h"
+#include "Scenes/Home/clubs/CityListView.h"
+#include "Scenes/Home/clubs/CitySelectPage.h"
+#include "Scenes/Home/clubs/ClubInfoPage.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

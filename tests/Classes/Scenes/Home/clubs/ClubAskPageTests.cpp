@@ -3,8 +3,8 @@
 // replaced under the table, and a club gone from the list; screenshot.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubAskCell.h"
-#include "Scenes/Home/ClubAskPage.h"
+#include "Scenes/Home/clubs/ClubAskCell.h"
+#include "Scenes/Home/clubs/ClubAskPage.h"
 #include "network/AvartarView.h"
 
 #include "engine/ui/Button.h"

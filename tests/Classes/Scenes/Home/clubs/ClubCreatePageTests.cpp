@@ -5,10 +5,10 @@
 // checked before it names a file, the rename into the writable folder; screenshot.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/CityButton.h"
-#include "Scenes/Home/CityListView.h"
-#include "Scenes/Home/CitySelectPage.h"
-#include "Scenes/Home/ClubCreatePage.h"
+#include "Scenes/Home/clubs/CityButton.h"
+#include "Scenes/Home/clubs/CityListView.h"
+#include "Scenes/Home/clubs/CitySelectPage.h"
+#include "Scenes/Home/clubs/ClubCreatePage.h"
 #include "base/TextFormat.h"
 #include "common/MsgBox.h"
 

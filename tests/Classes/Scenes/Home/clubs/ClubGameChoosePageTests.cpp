@@ -4,10 +4,10 @@
 // server's address, and the create button for a club table; screenshot.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubChatPage.h"
-#include "Scenes/Home/ClubGameCell.h"
-#include "Scenes/Home/ClubGameChoosePage.h"
-#include "Scenes/Home/CreateMatchPage.h"
+#include "Scenes/Home/clubs/ClubGameCell.h"
+#include "Scenes/Home/clubs/ClubGameChoosePage.h"
+#include "Scenes/Home/createMatch/CreateMatchPage.h"
+#include "Scenes/Home/friends/ClubChatPage.h"
 #include "base/TextFormat.h"
 #include "network/AvartarView.h"
 

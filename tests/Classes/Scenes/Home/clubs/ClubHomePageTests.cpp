@@ -4,11 +4,11 @@
 // screenshots of both states.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubAskPage.h"
-#include "Scenes/Home/ClubCell2.h"
-#include "Scenes/Home/ClubChatPage.h"
-#include "Scenes/Home/ClubHomePage.h"
-#include "Scenes/Home/SearchClubPage.h"
+#include "Scenes/Home/clubs/ClubAskPage.h"
+#include "Scenes/Home/clubs/ClubCell2.h"
+#include "Scenes/Home/clubs/ClubHomePage.h"
+#include "Scenes/Home/clubs/SearchClubPage.h"
+#include "Scenes/Home/friends/ClubChatPage.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "network/AvartarView.h"

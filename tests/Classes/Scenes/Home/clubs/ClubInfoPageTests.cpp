@@ -6,9 +6,9 @@
 // upload, the answer's picture id checked before use, the edit and the download; screenshots.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubInfoPage.h"
-#include "Scenes/Home/ClubLevelPage.h"
-#include "Scenes/Home/ClubMemberPage.h"
+#include "Scenes/Home/clubs/ClubInfoPage.h"
+#include "Scenes/Home/clubs/ClubLevelPage.h"
+#include "Scenes/Home/clubs/ClubMemberPage.h"
 #include "base/TextFormat.h"
 #include "kit/Keyboard.h"
 #include "network/AvartarView.h"

@@ -4,10 +4,10 @@
 // the page leaving when its club is gone; screenshot.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubInfoPage.h"
-#include "Scenes/Home/ClubLevelPage.h"
-#include "Scenes/Home/ClubPuchaseCell.h"
-#include "Scenes/Home/StorePage.h"
+#include "Scenes/Home/account/StorePage.h"
+#include "Scenes/Home/clubs/ClubInfoPage.h"
+#include "Scenes/Home/clubs/ClubLevelPage.h"
+#include "Scenes/Home/clubs/ClubPuchaseCell.h"
 #include "base/TextFormat.h"
 #include "common/MsgBox.h"
 

@@ -5,9 +5,9 @@
 // or another; screenshots.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubMemberCell.h"
-#include "Scenes/Home/ClubMemberPage.h"
-#include "Scenes/Home/UserCareerRecordPage.h"
+#include "Scenes/Home/clubs/ClubMemberCell.h"
+#include "Scenes/Home/clubs/ClubMemberPage.h"
+#include "Scenes/Home/clubs/UserCareerRecordPage.h"
 #include "base/TextFormat.h"
 #include "network/AvartarView.h"
 

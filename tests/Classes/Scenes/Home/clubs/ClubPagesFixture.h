@@ -3,9 +3,9 @@
 // answer to the request the page sent, and each request read back with its fields.
 #pragma once
 
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/ClubRules.h"
 #include "common/PlatformLinks.h"
 #include "network/WebRequest.h"
 #include "peers/WebStandIn.h"

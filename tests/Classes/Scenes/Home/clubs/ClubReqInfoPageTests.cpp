@@ -4,7 +4,7 @@
 // on a real frame, the button turns applied; a refusal keeps it; screenshot.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/ClubReqInfoPage.h"
+#include "Scenes/Home/clubs/ClubReqInfoPage.h"
 #include "common/MsgBox.h"
 #include "network/AvartarView.h"
 

@@ -1,7 +1,7 @@
 // The club pages' plain rules as tables: a level's hours left, the width cut of a club name,
 // the id a search text begins with (as "%u" reads it), the city grid's height and places,
 // and the picture id of an upload answer.
-#include "Scenes/Home/ClubRules.h"
+#include "Scenes/Home/clubs/ClubRules.h"
 
 #include "engine/math/Vec2.h"
 

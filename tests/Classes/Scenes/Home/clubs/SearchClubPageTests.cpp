@@ -4,13 +4,13 @@
 // application page; screenshots.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/CityButton.h"
-#include "Scenes/Home/CityListView.h"
-#include "Scenes/Home/ClubHomePage.h"
-#include "Scenes/Home/ClubReqInfoPage.h"
-#include "Scenes/Home/ClubSearchCell.h"
-#include "Scenes/Home/ClubSearchResultPage.h"
-#include "Scenes/Home/SearchClubPage.h"
+#include "Scenes/Home/clubs/CityButton.h"
+#include "Scenes/Home/clubs/CityListView.h"
+#include "Scenes/Home/clubs/ClubHomePage.h"
+#include "Scenes/Home/clubs/ClubReqInfoPage.h"
+#include "Scenes/Home/clubs/ClubSearchCell.h"
+#include "Scenes/Home/clubs/ClubSearchResultPage.h"
+#include "Scenes/Home/clubs/SearchClubPage.h"
 #include "kit/Keyboard.h"
 #include "network/AvartarView.h"
 

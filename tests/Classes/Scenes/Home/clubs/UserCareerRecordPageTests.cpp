@@ -6,10 +6,10 @@
 // mode that nothing opens; screenshots.
 #include "ClubPagesFixture.h"
 
-#include "Scenes/Home/AccountRecords.h"
-#include "Scenes/Home/ClubMemberCell.h"
-#include "Scenes/Home/ClubMemberPage.h"
-#include "Scenes/Home/UserCareerRecordPage.h"
+#include "Scenes/Home/clubs/ClubMemberCell.h"
+#include "Scenes/Home/clubs/ClubMemberPage.h"
+#include "Scenes/Home/clubs/UserCareerRecordPage.h"
+#include "Scenes/Home/model/AccountRecords.h"
 
 #include "engine/render/ProgressTimer.h"
 #include "engine/text/Label.h"

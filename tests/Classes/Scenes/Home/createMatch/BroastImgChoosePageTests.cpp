@@ -3,10 +3,10 @@
 // shown) or taken from the writable folder at once, the picker, the upload with its answers
 // (a 64-bit picture id among them), the listeners held only while shown, and the close
 // callback once on the back key; screenshots.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/BroastImgChoosePage.h"
-#include "Scenes/Home/CreateMatchPage.h"
+#include "Scenes/Home/createMatch/BroastImgChoosePage.h"
+#include "Scenes/Home/createMatch/CreateMatchPage.h"
 #include "common/PlatformLinks.h"
 #include "network/WebRequest.h"
 #include "peers/WebStandIn.h"

@@ -2,9 +2,9 @@
 // the refusals of the confirm button (an empty mode list among them), and the room create on
 // the wire through the game-server address with the first mode when none was touched;
 // screenshot.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/CreateBaccaratPage.h"
+#include "Scenes/Home/createMatch/CreateBaccaratPage.h"
 #include "base/UINode.h"
 
 #include "engine/ui/Button.h"

@@ -2,9 +2,9 @@
 // among them), the cut however the name is confirmed, the reset on every opening and the
 // dressing by kind, the refusals of the create button, a missing blind preset, and the
 // whole road from the page's create button to the table scene on the wire; screenshots.
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/CreateMatchPage.h"
+#include "Scenes/Home/createMatch/CreateMatchPage.h"
 #include "base/UINode.h"
 #include "common/BlockValueSelector.h"
 #include "common/MutilValueSelector.h"

@@ -3,9 +3,9 @@
 // nights" (31), chat messages built in one line, received through the server's chat push.
 #pragma once
 
-#include "LobbySceneFixture.h"
+#include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/ClubChatCell.h"
+#include "Scenes/Home/friends/ClubChatCell.h"
 #include "common/ChatMsgInfo.h"
 #include "common/ChatMsgItem.h"
 

@@ -5,8 +5,8 @@
 // badge and the red points, the pages hiding themselves, and a chat of all five kinds.
 #include "ChatFixture.h"
 
-#include "Scenes/Home/ClubChatPage.h"
-#include "Scenes/Home/FriendChatPage.h"
+#include "Scenes/Home/friends/ClubChatPage.h"
+#include "Scenes/Home/friends/FriendChatPage.h"
 #include "common/ExpressionChooseLayer.h"
 #include "common/MsgItemPoker.h"
 #include "kit/Keyboard.h"

@@ -6,11 +6,11 @@
 // the friend applications (the unanswered ones, the last first, answered by touch).
 #include "ChatFixture.h"
 
-#include "Scenes/Home/ApplyRecordPage.h"
-#include "Scenes/Home/FriendAddPage.h"
-#include "Scenes/Home/FriendChatPage.h"
-#include "Scenes/Home/FriendInfoPage.h"
-#include "Scenes/Home/FriendListPage.h"
+#include "Scenes/Home/friends/ApplyRecordPage.h"
+#include "Scenes/Home/friends/FriendAddPage.h"
+#include "Scenes/Home/friends/FriendChatPage.h"
+#include "Scenes/Home/friends/FriendInfoPage.h"
+#include "Scenes/Home/friends/FriendListPage.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "kit/Keyboard.h"

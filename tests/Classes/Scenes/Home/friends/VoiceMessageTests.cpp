@@ -8,7 +8,7 @@
 #include "ChatFixture.h"
 
 #include "Classes/common/VoiceFixture.h"
-#include "Scenes/Home/FriendChatPage.h"
+#include "Scenes/Home/friends/FriendChatPage.h"
 #include "base/TextFormat.h"
 #include "common/MsgItemAudio.h"
 #include "common/QThread.h"

@@ -2,7 +2,7 @@
 // select and report, the lobby's own select, and the club tab's red dot on its two events.
 #include "LobbySceneFixture.h"
 
-#include "Scenes/Home/BottomBar.h"
+#include "Scenes/Home/lobby/BottomBar.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/render/Sprite.h"

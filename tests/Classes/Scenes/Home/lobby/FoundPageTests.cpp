@@ -4,11 +4,11 @@
 // of cases, 64-bit times and ids among them) and its picture; screenshots.
 #include "LobbySceneFixture.h"
 
-#include "Scenes/Home/FollowTableView.h"
-#include "Scenes/Home/FoundPage.h"
-#include "Scenes/Home/HotTableView.h"
-#include "Scenes/Home/LobbyMatchRecords.h"
-#include "Scenes/Home/MatchCellDataAdapter.h"
+#include "Scenes/Home/lobby/FollowTableView.h"
+#include "Scenes/Home/lobby/FoundPage.h"
+#include "Scenes/Home/lobby/HotTableView.h"
+#include "Scenes/Home/lobby/MatchCellDataAdapter.h"
+#include "Scenes/Home/model/LobbyMatchRecords.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "common/UiLinks.h"

@@ -5,8 +5,8 @@
 // row's time texts as a table; screenshots.
 #include "LobbySceneFixture.h"
 
-#include "Scenes/Home/CreateMatchPage.h"
-#include "Scenes/Home/GamePage.h"
+#include "Scenes/Home/createMatch/CreateMatchPage.h"
+#include "Scenes/Home/lobby/GamePage.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 

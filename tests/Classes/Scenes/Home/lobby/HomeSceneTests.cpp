@@ -3,16 +3,16 @@
 // day record, the reopening after a language change and the two limit checks.
 #include "LobbySceneFixture.h"
 
-#include "Scenes/Home/CitySelectPage.h"
-#include "Scenes/Home/ClubCreatePage.h"
+#include "Scenes/Home/clubs/CitySelectPage.h"
+#include "Scenes/Home/clubs/ClubCreatePage.h"
 
-#include "Scenes/Home/BottomBar.h"
-#include "Scenes/Home/CreateMatchPage.h"
-#include "Scenes/Home/FoundPage.h"
-#include "Scenes/Home/GamePage.h"
-#include "Scenes/Home/StorePage.h"
-#include "Scenes/Home/UIMyPage.h"
-#include "Scenes/Home/VIPPurchasePage.h"
+#include "Scenes/Home/account/StorePage.h"
+#include "Scenes/Home/account/UIMyPage.h"
+#include "Scenes/Home/account/VIPPurchasePage.h"
+#include "Scenes/Home/createMatch/CreateMatchPage.h"
+#include "Scenes/Home/lobby/BottomBar.h"
+#include "Scenes/Home/lobby/FoundPage.h"
+#include "Scenes/Home/lobby/GamePage.h"
 #include "common/MsgBox.h"
 #include "common/TitleWithBackLayer.h"
 

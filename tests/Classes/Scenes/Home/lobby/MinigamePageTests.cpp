@@ -3,11 +3,11 @@
 // reels' starts, the answer, the staggered stops and the rests, the result display of each
 // kind with its number rolls (timers shorter than a frame), the touches the page swallows
 // during a spin, the answer's time-out box and the back key; screenshots.
-#include "AccountWidgetFixture.h"
+#include "Classes/Scenes/Home/account/AccountWidgetFixture.h"
 
-#include "Scenes/Home/HomeData.h"
-#include "Scenes/Home/MinigamePage.h"
-#include "Scenes/Home/ScrollNode.h"
+#include "Scenes/Home/lobby/MinigamePage.h"
+#include "Scenes/Home/lobby/ScrollNode.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"

@@ -1,10 +1,10 @@
 // The notice web view (the first page full-screen, the title bar after a link, the back
 // button, the close address and the close button, the touches it swallows) and the lobby
 // title bar's three tabs and their callback.
-#include "AccountWidgetFixture.h"
+#include "Classes/Scenes/Home/account/AccountWidgetFixture.h"
 
-#include "Scenes/Home/NoticeView.h"
-#include "Scenes/Home/TitleBar.h"
+#include "Scenes/Home/lobby/NoticeView.h"
+#include "Scenes/Home/lobby/TitleBar.h"
 #include "common/ConfigManager.h"
 
 #include "engine/render/Sprite.h"

@@ -1,9 +1,9 @@
 // The slot reel frame by frame on the manual clock: the rest position, the start with its
 // speed change, the 56-frame stop phase onto the asked-for cell, the wrap at the strip's
 // end, the stops that are ignored or refused, and the touches it swallows.
-#include "AccountWidgetFixture.h"
+#include "Classes/Scenes/Home/account/AccountWidgetFixture.h"
 
-#include "Scenes/Home/ScrollNode.h"
+#include "Scenes/Home/lobby/ScrollNode.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"

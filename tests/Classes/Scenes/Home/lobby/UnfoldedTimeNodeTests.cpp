@@ -3,7 +3,7 @@
 // wire; screenshot.
 #include "LobbySceneFixture.h"
 
-#include "Scenes/Home/UnfoldedTimeNode.h"
+#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
 #include "base/UINode.h"
 
 #include "engine/ui/Button.h"

@@ -1,13 +1,13 @@
 // The club model against frames built by the project's own stream: club lists and their
 // sort, members and theirs, creation, searches, join requests, quitting, roles, levels,
 // edits and club matches; every request read back off the wire.
-#include "Scenes/Home/ClubData.h"
+#include "Scenes/Home/model/ClubData.h"
 
 #include <climits>
 
-#include "../../common/ModelFixture.h"
-#include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/HomeData.h"
+#include "../../../common/ModelFixture.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Home/model/HomeData.h"
 
 using namespace modeltest;
 

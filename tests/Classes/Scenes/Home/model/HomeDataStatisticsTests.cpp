@@ -1,7 +1,7 @@
 // A player's statistics and the paid statistics, with the account requests on the wire.
 #include "LobbyFixture.h"
 
-#include "Scenes/Home/AnalyticsReports.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
 #include "engine/base/Diagnostics.h"
 
 #include <cstdint>

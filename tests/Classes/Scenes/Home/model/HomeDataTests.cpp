@@ -2,7 +2,7 @@
 // listeners, the login reply, the profile, the account status, balances and notices.
 #include "LobbyFixture.h"
 
-#include "Scenes/Home/HomeScene.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 #include "engine/base/Diagnostics.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 // reports emptied.
 #pragma once
 
-#include "../../common/ModelFixture.h"
-#include "Scenes/Home/AnalyticsReports.h"
-#include "Scenes/Home/ClubData.h"
-#include "Scenes/Home/HomeData.h"
+#include "../../../common/ModelFixture.h"
+#include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Home/model/ClubData.h"
+#include "Scenes/Home/model/HomeData.h"
 #include "common/ChatInfoManager.h"
 #include "engine/base/Diagnostics.h"
 
