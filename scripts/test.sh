@@ -24,18 +24,31 @@ release_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBIN
 
 mkdir -p build
 
+# CTest runs in a network namespace of its own that has only loopback, so that a test that
+# looks a name up or connects past 127.0.0.1 fails at once and the same way on every machine.
+# Root makes the namespace directly; anyone else through a user namespace mapping them to root.
+isolate=(unshare -rn)
+[[ $(id -u) -eq 0 ]] && isolate=(unshare -n)
+# shellcheck disable=SC2016 # expanded by the inner shell
+if "${isolate[@]}" sh -c 'ip link set lo up' > /dev/null 2>&1; then
+  isolate+=(sh -c 'ip link set lo up && exec "$@"' loopback-only)
+else
+  echo "== no network namespace on this machine: the tests run with its network"
+  isolate=()
+fi
+
 echo "== format (clang-format)"
 scripts/format-check.sh
 
 echo "== normal flavour"
 configure_and_build build/normal "${release_flags[@]}"
-ctest --test-dir build/normal -j"$jobs" --output-on-failure
+"${isolate[@]}" ctest --test-dir build/normal -j"$jobs" --output-on-failure
 
 echo "== sanitizer flavour (AddressSanitizer, UndefinedBehaviorSanitizer)"
 configure_and_build build/sanitize "${release_flags[@]}" -DQV_SANITIZE=ON -DQV_BENCH=OFF \
   -DQV_LIBRARY_KIND=SHARED
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize -j"$jobs" --output-on-failure
+  "${isolate[@]}" ctest --test-dir build/sanitize -j"$jobs" --output-on-failure
 
 echo "== fuzzers (${fuzz_seconds} s each)"
 CC=clang CXX=clang++ configure_and_build build/fuzz "${release_flags[@]}" \
