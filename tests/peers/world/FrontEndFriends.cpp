@@ -23,6 +23,7 @@ constexpr int kNormal = 2;
 constexpr int kNotFriends = 100;
 constexpr int kFriendGroup = 2;
 constexpr int kAgree = 1;
+constexpr int kAnswerFailed = 1; // the client's "ADD_FRIEND_ERROR_FAILED"
 constexpr size_t kLongestChat = 1024;
 constexpr int kClubGroup = 1;
 constexpr int kChatRefused = 1;
@@ -114,7 +115,13 @@ void FrontEndServer::registerFriendHandlers()
     m_routes.add(0x100311, [this, &store](int c, int account, QMessage& in) {
         int applicant = 0, decision = 0;
         in >> applicant >> decision;
-        if (decision == kAgree && store.account(applicant)) {
+        // Only an application that waits for this account is answered: an answer naming
+        // anybody else would make friends of an account that never asked.
+        if (in.HasError() || !store.waitingRequest(applicant, account)) {
+            m_server.send(c, frame(0x100312, [](QMessage& m) { m << kAnswerFailed; }));
+            return;
+        }
+        if (decision == kAgree) {
             store.makeFriends(account, applicant);
             const std::optional<Account> me = store.account(account);
             pushToAccount(applicant, frame(0x100313, [&](QMessage& m) {

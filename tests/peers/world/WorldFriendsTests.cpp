@@ -179,6 +179,65 @@ TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
     EXPECT_EQ(friendList(again).friends.size(), 1u);
 }
 
+// An answer is taken only for an application that waits for the one answering: naming an
+// account that never asked, answering for somebody else, or answering twice makes nobody a
+// friend and pushes nothing.
+TEST_F(WorldFriends, AnAnswerWithoutAWaitingRequestIsRefused)
+{
+    const Session mallory = signUp("8613800000033");
+    const Session victim = signUp("8613800000034");
+    const Session carol = signUp("8613800000035");
+    FrameClient m, v, c;
+    loginFrontEnd(m, mallory);
+    loginFrontEnd(v, victim);
+    loginFrontEnd(c, carol);
+
+    // Carol asks the victim; the victim has not answered.
+    c.send(0x10030e, [&](QMessage& msg) { msg << static_cast<unsigned int>(victim.id); });
+    ASSERT_EQ(resultOf(c, 0x10030f), 0);
+    Frame pushed;
+    ASSERT_TRUE(v.waitFor(0x100310, pushed));
+
+    struct Case {
+        const char* what;
+        FrameClient* sender;
+        int applicant;
+        int decision;
+    };
+    const Case cases[] = {
+        { "agreeing to an account that never asked", &m, victim.id, 1 },
+        { "refusing an account that never asked", &m, victim.id, 2 },
+        { "answering the victim's application from Carol for the victim", &m, carol.id, 1 },
+        { "agreeing to oneself", &m, mallory.id, 1 },
+        { "an account that does not exist", &m, 999999, 1 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.sender->send(0x100311, [&](QMessage& msg) { msg << k.applicant << k.decision; });
+        EXPECT_EQ(resultOf(*k.sender, 0x100312), 1);
+    }
+    EXPECT_TRUE(friendList(m).friends.empty());
+    EXPECT_TRUE(friendList(v).friends.empty());
+    EXPECT_TRUE(friendList(c).friends.empty());
+    // Carol's application still waits, untouched by the forged answers.
+    EXPECT_EQ(friendList(v).requests, (std::vector<std::pair<int, int>> { { carol.id, 0 } }));
+
+    // The real answer is taken once; a second one finds nothing waiting.
+    v.send(0x100311, [&](QMessage& msg) { msg << carol.id << 1; });
+    EXPECT_EQ(resultOf(v, 0x100312), 0);
+    ASSERT_TRUE(c.waitFor(0x100313, pushed));
+    v.send(0x100311, [&](QMessage& msg) { msg << carol.id << 1; });
+    EXPECT_EQ(resultOf(v, 0x100312), 1);
+    ASSERT_EQ(friendList(c).friends.size(), 1u);
+    EXPECT_EQ(friendList(c).friends[0].id, victim.id);
+
+    // Nobody told Mallory or the victim of a friendship that was forced.
+    for (const Frame& f : m.seen())
+        EXPECT_NE(f.id, 0x100313u);
+    for (const Frame& f : v.seen())
+        EXPECT_NE(f.id, 0x100313u);
+}
+
 TEST_F(WorldFriends, AVoiceMessagesFileIsUploadedAndServedUnderItsName)
 {
     const std::string mp3 = std::string("\xff\xfb\x90\x00 an mp3 frame \r\n--\0 and more", 32);

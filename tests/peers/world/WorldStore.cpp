@@ -570,6 +570,13 @@ std::vector<WorldStore::FriendRequest> WorldStore::requestsTo(int target)
     return requests;
 }
 
+bool WorldStore::waitingRequest(int applicant, int target)
+{
+    Statement s(m_db, "SELECT 1 FROM friend_requests WHERE applicant = ? AND target = ? AND state = 0");
+    s.bind(1, applicant).bind(2, target);
+    return s.row();
+}
+
 void WorldStore::answerFriendRequest(int applicant, int target, int state)
 {
     Statement s(m_db, "UPDATE friend_requests SET state = ? WHERE applicant = ? AND target = ?");

@@ -153,6 +153,8 @@ public:
     // False when there is one already waiting.
     bool addFriendRequest(int applicant, int target);
     std::vector<FriendRequest> requestsTo(int target);
+    // True when the applicant's request to the target waits for an answer.
+    bool waitingRequest(int applicant, int target);
     void answerFriendRequest(int applicant, int target, int state);
     // Accounts whose nickname holds the text, or whose id it is; at most limit.
     std::vector<Account> findAccounts(const std::string& text, int limit);
