@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace peers {
@@ -17,6 +20,19 @@ namespace {
 
 constexpr size_t kMaxHeadBytes = 64 * 1024;
 constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
+// Out of descriptors with none kept in reserve: the accept waits this long, or until one
+// of the server's connections ends, before it tries again.
+constexpr std::chrono::milliseconds kOutOfDescriptorsPause { 100 };
+
+bool outOfDescriptors(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+int openSpare()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
 
 std::string lowered(std::string text)
 {
@@ -145,6 +161,7 @@ bool HttpTestServer::start()
     if (fd < 0)
         return false;
     m_listenFd = fd;
+    m_spareFd = openSpare();
     m_stopping = false;
     m_acceptThread = std::thread([this] { acceptLoop(); });
     return true;
@@ -158,23 +175,28 @@ void HttpTestServer::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
+    m_changed.notify_all();
     // Wakes the blocked accept().
     ::shutdown(m_listenFd, SHUT_RDWR);
     if (m_acceptThread.joinable())
         m_acceptThread.join();
     ::close(m_listenFd);
     m_listenFd = -1;
+    if (m_spareFd >= 0)
+        ::close(m_spareFd);
+    m_spareFd = -1;
 
-    std::vector<std::thread> threads;
+    std::map<uint64_t, std::thread> threads;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (int fd : m_openFds)
             ::shutdown(fd, SHUT_RDWR);
         threads.swap(m_connectionThreads);
+        m_ended.clear();
     }
     m_changed.notify_all();
-    for (std::thread& thread : threads)
-        thread.join();
+    for (auto& entry : threads)
+        entry.second.join();
 }
 
 std::string HttpTestServer::url(const std::string& path) const
@@ -222,6 +244,12 @@ bool HttpTestServer::waitForHeld(size_t count, std::chrono::milliseconds timeout
     return m_changed.wait_for(lock, timeout, [&] { return m_held >= count; });
 }
 
+void HttpTestServer::setRecording(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_recording = on;
+}
+
 std::vector<HttpTestRequest> HttpTestServer::requests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -240,32 +268,112 @@ bool HttpTestServer::waitForRequests(size_t count, std::chrono::milliseconds tim
     return m_changed.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });
 }
 
+size_t HttpTestServer::refusedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_refused;
+}
+
+size_t HttpTestServer::threadCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connectionThreads.size();
+}
+
 int HttpTestServer::unusedPort()
 {
     return unusedLoopbackPort(false);
 }
 
+// At the descriptor limit accept() fails at once whether or not a connection waits, and a
+// connection it cannot take stays queued: the descriptor kept in reserve is given up to take
+// it, and unless one can be had again afterwards the connection is closed on the spot. So
+// every connection is answered or refused, and the loop never spins on a full table.
 void HttpTestServer::acceptLoop()
 {
+    bool refusing = false;
     for (;;) {
         int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        std::lock_guard<std::mutex> lock(m_mutex);
+        int error = fd < 0 ? errno : 0;
+        bool refused = false;
+        if (fd < 0 && outOfDescriptors(error)) {
+            if (m_spareFd >= 0) {
+                ::close(m_spareFd);
+                fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+                error = fd < 0 ? errno : 0;
+                m_spareFd = openSpare();
+                if (fd >= 0 && m_spareFd < 0) {
+                    ::close(fd);
+                    fd = -1;
+                    refused = true;
+                    m_spareFd = openSpare();
+                }
+            } else {
+                m_spareFd = openSpare();
+            }
+        }
+        reapEnded();
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (m_stopping) {
             if (fd >= 0)
                 ::close(fd);
             return;
         }
+        if (refused) {
+            ++m_refused;
+            if (!refusing)
+                std::fprintf(stderr, "[http] out of descriptors: new connections are closed\n");
+            refusing = true;
+            continue;
+        }
         if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
+            if (error == EINTR || error == ECONNABORTED)
                 continue;
+            if (outOfDescriptors(error)) {
+                m_changed.wait_for(
+                    lock, kOutOfDescriptorsPause, [&] { return m_stopping || !m_ended.empty(); });
+                continue;
+            }
             return;
         }
+        if (refusing)
+            std::fprintf(stderr, "[http] descriptors free again: connections are taken\n");
+        refusing = false;
+        // Lost in a race with another thread for the last descriptor: kept again when one is free.
+        if (m_spareFd < 0)
+            m_spareFd = openSpare();
+        const uint64_t id = m_nextConnection++;
         m_openFds.insert(fd);
-        m_connectionThreads.emplace_back([this, fd] { serveConnection(fd); });
+        try {
+            m_connectionThreads.emplace(id, std::thread([this, id, fd] { serveConnection(id, fd); }));
+        } catch (const std::system_error&) {
+            // No thread to be had: this connection is refused, the server goes on.
+            m_openFds.erase(fd);
+            ::close(fd);
+            ++m_refused;
+        }
     }
 }
 
-void HttpTestServer::serveConnection(int fd)
+void HttpTestServer::reapEnded()
+{
+    std::vector<std::thread> ended;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (uint64_t id : m_ended) {
+            auto it = m_connectionThreads.find(id);
+            if (it == m_connectionThreads.end())
+                continue;
+            ended.push_back(std::move(it->second));
+            m_connectionThreads.erase(it);
+        }
+        m_ended.clear();
+    }
+    for (std::thread& thread : ended)
+        thread.join();
+}
+
+void HttpTestServer::serveConnection(uint64_t id, int fd)
 {
     std::string buffer;
     for (;;) {
@@ -275,7 +383,8 @@ void HttpTestServer::serveConnection(int fd)
             break;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_requests.push_back(request);
+            if (m_recording)
+                m_requests.push_back(request);
         }
         m_changed.notify_all();
 
@@ -294,9 +403,15 @@ void HttpTestServer::serveConnection(int fd)
         if (!sendAll(fd, answer) || !keepAlive)
             break;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_openFds.erase(fd);
-    ::close(fd);
+    {
+        // Closed and listed as ended at once: a client that sees the end finds the thread
+        // ready to be joined.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_openFds.erase(fd);
+        ::close(fd);
+        m_ended.push_back(id);
+    }
+    m_changed.notify_all();
 }
 
 bool HttpTestServer::readRequest(int fd, std::string& buffer, HttpTestRequest& request, bool& keepAlive)

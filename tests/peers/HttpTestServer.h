@@ -1,9 +1,12 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests: answers pages by path, records
-// every request, and can delay, hold back or drop an answer. One thread per connection.
+// every request, and can delay, hold back or drop an answer. One thread per connection,
+// joined as soon as the connection ends; out of descriptors or threads, a new connection
+// is closed at once and the server goes on.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -74,16 +77,29 @@ public:
     size_t heldCount() const;
     bool waitForHeld(size_t count, std::chrono::milliseconds timeout) const;
 
+    // A long-running server (the local world) keeps none: every request's body would stay
+    // in memory. On by default.
+    void setRecording(bool on);
     std::vector<HttpTestRequest> requests() const;
     size_t requestCount() const;
     bool waitForRequests(size_t count, std::chrono::milliseconds timeout) const;
+
+    // Connections closed at once for want of a descriptor or a thread.
+    size_t refusedCount() const;
+    // Threads of connections not joined yet: those open, and those ended since the last
+    // accepted connection.
+    size_t threadCount() const;
 
     // A loopback port on which nothing listens (bound, then closed again).
     static int unusedPort();
 
 private:
     void acceptLoop();
-    void serveConnection(int fd);
+    // Accepts one connection and closes it on the spot, on a descriptor kept for that.
+    void refuseOne();
+    // Joins the threads of connections that have ended.
+    void reapEnded();
+    void serveConnection(uint64_t id, int fd);
     bool readRequest(int fd, std::string& buffer, HttpTestRequest& request, bool& keepAlive);
     HttpTestReply replyFor(const HttpTestRequest& request);
     // False when the connection is to close without (further) answers.
@@ -95,7 +111,12 @@ private:
     int m_port = 0;
     bool m_stopping = false;
     std::thread m_acceptThread;
-    std::vector<std::thread> m_connectionThreads;
+    std::map<uint64_t, std::thread> m_connectionThreads;
+    std::vector<uint64_t> m_ended; // connections whose thread has finished its work
+    uint64_t m_nextConnection = 1;
+    int m_spareFd = -1; // given up to accept (and close) a connection when out of descriptors
+    size_t m_refused = 0;
+    bool m_recording = true;
     std::set<int> m_openFds;
     std::map<std::string, HttpTestHandler> m_handlers;
     HttpTestHandler m_fallback;

@@ -128,6 +128,33 @@ TEST(HttpTestServer, HeldDelayedAndDroppedAnswers)
     EXPECT_TRUE(waiting.closedByPeer());
 }
 
+// A connection's thread is joined once the connection has ended, not kept until stop();
+// connections held open keep theirs. With recording off nothing of the requests is kept.
+TEST(HttpTestServer, EndedConnectionsThreadsAreJoined)
+{
+    HttpTestServer server;
+    ASSERT_TRUE(server.start());
+    server.setRecording(false);
+    server.setPage("/a", 200, "page");
+    RawClient open1(server.port()), open2(server.port());
+    open1.send("GET /a HTTP/1.1\r\n\r\n");
+    open2.send("GET /a HTTP/1.1\r\n\r\n");
+    ASSERT_NE(open1.readUntil("page").find("page"), std::string::npos);
+    ASSERT_NE(open2.readUntil("page").find("page"), std::string::npos);
+    for (int i = 0; i < 300; ++i) {
+        RawClient client(server.port());
+        client.send("GET /a HTTP/1.1\r\nConnection: close\r\n\r\n");
+        ASSERT_NE(client.readUntil("page").find("page"), std::string::npos);
+        // The server closes, and lists the thread as ended, before the client sees the end.
+        ASSERT_TRUE(client.closedByPeer());
+        // The two held open, and the one that just ended (joined at the next connection).
+        ASSERT_LE(server.threadCount(), 3u) << "after connection " << i;
+    }
+    EXPECT_GE(server.threadCount(), 2u);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(server.refusedCount(), 0u);
+}
+
 TEST(HttpTestServer, AnUnusedPortRefusesConnections)
 {
     int port = HttpTestServer::unusedPort();

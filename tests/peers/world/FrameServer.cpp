@@ -24,6 +24,16 @@ void setNonBlocking(int fd)
     ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
+bool outOfDescriptors(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+int openSpare()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
 } // namespace
 
 FrameServer::FrameServer(const char* name, const WorldClock& clock)
@@ -58,6 +68,7 @@ bool FrameServer::start(int port)
     setNonBlocking(m_wakeFds[0]);
     setNonBlocking(m_wakeFds[1]);
     m_listenFd = fd;
+    m_spareFd = openSpare();
     m_stopping = false;
     m_thread = std::thread([this] { loop(); });
     return true;
@@ -81,6 +92,9 @@ void FrameServer::stop()
     ::close(m_listenFd);
     ::close(m_wakeFds[0]);
     ::close(m_wakeFds[1]);
+    if (m_spareFd >= 0)
+        ::close(m_spareFd);
+    m_spareFd = -1;
     m_listenFd = -1;
     m_wakeFds[0] = m_wakeFds[1] = -1;
 }
@@ -128,6 +142,66 @@ int FrameServer::droppedCount() const
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_dropped;
+}
+
+int FrameServer::refusedCount() const
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_refused;
+}
+
+// At the descriptor limit a waiting connection cannot be taken and keeps the listening
+// socket readable, which would wake the poll at once for ever: the descriptor kept in
+// reserve is given up to take it, and unless one can be had again it is closed on the spot.
+bool FrameServer::acceptWaiting()
+{
+    for (;;) {
+        int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0 && errno == EINTR)
+            continue;
+        if (fd < 0 && errno == ECONNABORTED)
+            continue;
+        if (fd < 0 && outOfDescriptors(errno)) {
+            if (m_spareFd < 0 && (m_spareFd = openSpare()) < 0)
+                return false;
+            ::close(m_spareFd);
+            fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            m_spareFd = openSpare();
+            if (fd < 0) {
+                // Taken by another thread between the two calls, or nothing waits after all.
+                return !outOfDescriptors(errno);
+            }
+            if (m_spareFd < 0) {
+                ::close(fd);
+                m_spareFd = openSpare();
+                ++m_refused;
+                if (!m_refusing) {
+                    std::printf("[world] %s: out of descriptors: new connections are closed\n", m_name);
+                    std::fflush(stdout);
+                }
+                m_refusing = true;
+                continue;
+            }
+        }
+        if (fd < 0)
+            return true;
+        if (m_refusing) {
+            std::printf("[world] %s: descriptors free again: connections are taken\n", m_name);
+            std::fflush(stdout);
+        }
+        m_refusing = false;
+        // Lost in a race with another thread for the last descriptor: kept again when one is free.
+        if (m_spareFd < 0)
+            m_spareFd = openSpare();
+        setNonBlocking(fd);
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->bucket = m_limits.burstFrames;
+        connection->bucketTime = m_clock.nowMs();
+        m_connections[m_nextId++] = std::move(connection);
+    }
 }
 
 void FrameServer::drop(int id, const char* why)
@@ -207,6 +281,9 @@ bool FrameServer::readFrom(int id, Connection& connection, std::vector<std::pair
 
 void FrameServer::loop()
 {
+    // Out of descriptors with none in reserve: the listening socket sits out one poll (a tick
+    // at most) instead of waking it at once.
+    bool listenPaused = false;
     for (;;) {
         std::vector<pollfd> fds;
         std::vector<int> ids;
@@ -214,7 +291,8 @@ void FrameServer::loop()
             std::lock_guard<std::mutex> guard(m_mutex);
             if (m_stopping)
                 return;
-            fds.push_back({ m_listenFd, POLLIN, 0 });
+            fds.push_back({ m_listenFd, static_cast<short>(listenPaused ? 0 : POLLIN), 0 });
+            listenPaused = false;
             fds.push_back({ m_wakeFds[0], POLLIN, 0 });
             for (auto& entry : m_connections) {
                 Connection& c = *entry.second;
@@ -235,21 +313,8 @@ void FrameServer::loop()
                 char sink[256];
                 while (::read(m_wakeFds[0], sink, sizeof sink) > 0) { }
             }
-            if (fds[0].revents & POLLIN) {
-                for (;;) {
-                    const int fd = ::accept(m_listenFd, nullptr, nullptr);
-                    if (fd < 0)
-                        break;
-                    setNonBlocking(fd);
-                    const int one = 1;
-                    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-                    auto connection = std::make_unique<Connection>();
-                    connection->fd = fd;
-                    connection->bucket = m_limits.burstFrames;
-                    connection->bucketTime = m_clock.nowMs();
-                    m_connections[m_nextId++] = std::move(connection);
-                }
-            }
+            if ((fds[0].revents & POLLIN) && !acceptWaiting())
+                listenPaused = true;
             for (size_t i = 0; i < ids.size(); ++i) {
                 auto it = m_connections.find(ids[i]);
                 if (it == m_connections.end())

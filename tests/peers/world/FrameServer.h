@@ -1,8 +1,8 @@
 // A TCP server on 127.0.0.1 for the framed messages of the front-end and the game server:
 // one thread polls every connection, cuts what arrives into frames and hands each frame to
 // the handler on that thread. A client that sends a frame the cutter refuses, floods the
-// server or stops reading what it is sent is dropped; the server goes on. Sends may come
-// from any thread.
+// server or stops reading what it is sent is dropped; the server goes on. Out of
+// descriptors, a new connection is closed at once. Sends may come from any thread.
 #pragma once
 
 #include "world/WorldClock.h"
@@ -64,6 +64,8 @@ public:
     size_t connectionCount() const;
     // Clients dropped for a refused frame, a flood or a full send queue.
     int droppedCount() const;
+    // Connections closed as they came for want of a descriptor.
+    int refusedCount() const;
 
 private:
     struct Connection {
@@ -78,6 +80,9 @@ private:
     void loop();
     // Reads what arrived; false when the connection is to go.
     bool readFrom(int id, Connection& connection, std::vector<std::pair<int, Bytes>>& frames);
+    // Takes the connections waiting; false when the table of descriptors is full and none
+    // could be taken or refused, so that the listening socket waits for the next tick.
+    bool acceptWaiting();
     void flush(Connection& connection);
     void drop(int id, const char* why);
 
@@ -94,7 +99,10 @@ private:
     std::vector<int> m_closed; // ids whose close handler is still to run
     int m_nextId = 1;
     int m_dropped = 0;
+    int m_refused = 0;
+    bool m_refusing = false;
     int m_listenFd = -1;
+    int m_spareFd = -1; // given up to take (and close) a connection when out of descriptors
     int m_wakeFds[2] = { -1, -1 };
     int m_port = 0;
     bool m_stopping = false;

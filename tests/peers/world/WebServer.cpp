@@ -83,6 +83,8 @@ WebServer::WebServer(World& world)
     registerPages();
     loadConfigFiles();
     m_http.setFallback([this](const peers::HttpTestRequest& request) { return answer(request); });
+    // A world runs for days: it keeps no copy of what it was sent.
+    m_http.setRecording(false);
 }
 
 void WebServer::registerPages()

@@ -28,6 +28,10 @@ public:
     bool start();
     void stop();
     int port() const { return m_http.port(); }
+    // Connections closed at once for want of a descriptor or a thread, and the threads of
+    // connections not joined yet.
+    size_t refusedConnections() const { return m_http.refusedCount(); }
+    size_t connectionThreads() const { return m_http.threadCount(); }
     const std::map<std::string, std::string>& configFiles() const { return m_configFiles; }
 
 private:

@@ -84,6 +84,7 @@ public:
     std::mt19937_64& random() { return m_random; }
     FrontEndServer& frontEnd() { return *m_frontEnd; }
     GameServer& game() { return *m_game; }
+    WebServer& web() { return *m_web; }
     // Printed on the console instead of a text message; tests read it back.
     void sendCode(const std::string& userName, const std::string& code);
     std::string lastCode(const std::string& userName);
