@@ -119,6 +119,164 @@ TEST_F(WorldHostile, FortyThousandConnectionsOneAfterAnother)
     EXPECT_EQ(httpPost(port, "RequestWebPort.aspx", "gameid=1001").body, std::to_string(port));
 }
 
+// Requests one after another on one kept connection: quick enough for thousands.
+class KeptConnection {
+public:
+    explicit KeptConnection(int port)
+        : m_fd(connectRaw(port))
+    {
+    }
+    ~KeptConnection()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool connected() const { return m_fd >= 0; }
+
+    // The answer's body; empty when there is none.
+    std::string post(const std::string& page, const std::string& body)
+    {
+        const std::string head = "POST /" + page
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+              "Content-Length: "
+            + std::to_string(body.size()) + "\r\n\r\n";
+        if (!sendText(m_fd, head + body))
+            return std::string();
+        const auto until = std::chrono::steady_clock::now() + kPatience;
+        char buffer[4096];
+        while (std::chrono::steady_clock::now() < until) {
+            const size_t end = m_buffer.find("\r\n\r\n");
+            const size_t length = m_buffer.find("Content-Length: ");
+            if (end != std::string::npos && length != std::string::npos && length < end) {
+                const size_t size = std::stoul(m_buffer.substr(length + 16));
+                if (m_buffer.size() >= end + 4 + size) {
+                    std::string answer = m_buffer.substr(end + 4, size);
+                    m_buffer.erase(0, end + 4 + size);
+                    return answer;
+                }
+            }
+            pollfd p { m_fd, POLLIN, 0 };
+            if (::poll(&p, 1, 200) <= 0)
+                continue;
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            m_buffer.append(buffer, static_cast<size_t>(n));
+        }
+        return std::string();
+    }
+
+private:
+    int m_fd = -1;
+    std::string m_buffer;
+};
+
+// Six digits, none of them the code.
+std::string wrongCode(int i, const std::string& code)
+{
+    std::string guess = std::to_string(100000 + i);
+    return guess == code ? std::to_string(100000 + i + 500000) : guess;
+}
+
+// A reset code had no limit on tries: 663,674 guesses in a minute reset another account's
+// password. Now a code takes a few tries; after them even the right code is refused, and a
+// new one is given only once a minute.
+TEST_F(WorldHostile, TenThousandWrongCodesResetNothing)
+{
+    const int port = world->webPort();
+    const std::string phone = "8613800000201";
+    signUp(phone, "secret7");
+    auto login = [&](const std::string& password) {
+        return jsonMember(httpPost(port, "login.aspx",
+                              "gameid=1001&username=" + phone + "&password=" + password + "&platform=1&imei=")
+                              .body,
+            "code");
+    };
+    auto askCode = [&]() {
+        return httpPost(port, "RequestVerifyCode.aspx", "gameid=1001&tel=" + phone + "&meth=1").body;
+    };
+    ASSERT_EQ(askCode(), "{\"code\":0}");
+    const std::string code = world->lastCode(phone);
+    KeptConnection attacker(port);
+    ASSERT_TRUE(attacker.connected());
+    int wrong = 0, usedUp = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string answer = attacker.post(
+            "ChangePass.aspx", "userName=" + phone + "&password=stolen99&verifyCode=" + wrongCode(i, code));
+        wrong += answer == "{\"code\":-1}" ? 1 : 0;
+        usedUp += answer == "{\"code\":-5}" ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, WorldStore::kCodeAttempts);
+    EXPECT_EQ(usedUp, 10000 - WorldStore::kCodeAttempts);
+    // The right code is refused too, as a code past its time; the password is the old one.
+    EXPECT_EQ(
+        httpPost(port, "ChangePass.aspx", "userName=" + phone + "&password=stolen99&verifyCode=" + code).body,
+        "{\"code\":-5}");
+    EXPECT_EQ(login("stolen99"), "-8");
+    EXPECT_EQ(login("secret7"), "0");
+
+    // A new code, once the client's countdown has run: a fresh set of tries.
+    EXPECT_EQ(askCode(), "{\"code\":1}");
+    clock.advance(59000);
+    EXPECT_EQ(askCode(), "{\"code\":1}");
+    clock.advance(1000);
+    ASSERT_EQ(askCode(), "{\"code\":0}");
+    const std::string fresh = world->lastCode(phone);
+    EXPECT_EQ(httpPost(port, "ChangePass.aspx",
+                  "userName=" + phone + "&password=better9&verifyCode=" + wrongCode(0, fresh))
+                  .body,
+        "{\"code\":-1}");
+    EXPECT_EQ(
+        httpPost(port, "ChangePass.aspx", "userName=" + phone + "&password=better9&verifyCode=" + fresh).body,
+        "{\"code\":0}");
+    EXPECT_EQ(login("better9"), "0");
+    // A code is taken once, and expires unused.
+    EXPECT_EQ(
+        httpPost(port, "ChangePass.aspx", "userName=" + phone + "&password=other99&verifyCode=" + fresh).body,
+        "{\"code\":-1}");
+    clock.advance(60000);
+    ASSERT_EQ(askCode(), "{\"code\":0}");
+    const std::string late = world->lastCode(phone);
+    clock.advance((world->options().codeSeconds + 1) * 1000LL);
+    EXPECT_EQ(
+        httpPost(port, "ChangePass.aspx", "userName=" + phone + "&password=other99&verifyCode=" + late).body,
+        "{\"code\":-5}");
+    EXPECT_EQ(login("better9"), "0");
+}
+
+// The same for a registration code: guessing it registers nobody's number.
+TEST_F(WorldHostile, TenThousandWrongCodesRegisterNothing)
+{
+    const int port = world->webPort();
+    const std::string phone = "8613800000202";
+    auto askCode = [&]() {
+        return httpPost(port, "RequestVerifyCode.aspx", "gameid=1001&tel=" + phone + "&meth=0").body;
+    };
+    auto registration = [&](const std::string& code) {
+        return "gameid=1001&userName=" + phone + "&password=secret7&platform=1&imei=&verifyCode=" + code;
+    };
+    ASSERT_EQ(askCode(), "{\"code\":0}");
+    const std::string code = world->lastCode(phone);
+    KeptConnection attacker(port);
+    ASSERT_TRUE(attacker.connected());
+    int refused = 0;
+    for (int i = 0; i < 10000; ++i)
+        refused
+            += attacker.post("register.aspx", registration(wrongCode(i, code))) == "{\"code\":-2}" ? 1 : 0;
+    EXPECT_EQ(refused, 10000);
+    EXPECT_EQ(httpPost(port, "register.aspx", registration(code)).body, "{\"code\":-2}");
+    EXPECT_EQ(jsonMember(httpPost(port, "login.aspx",
+                             "gameid=1001&username=" + phone + "&password=secret7&platform=1&imei=")
+                             .body,
+                  "code"),
+        "-1");
+
+    EXPECT_EQ(askCode(), "{\"code\":1}");
+    clock.advance(60000);
+    ASSERT_EQ(askCode(), "{\"code\":0}");
+    EXPECT_EQ(httpPost(port, "register.aspx", registration(world->lastCode(phone))).body, "{\"code\":0}");
+}
+
 // A world in a child process of its own whose descriptor table holds only `limit`: the
 // test's own sockets do not count against it. The child answers on a pipe: "c" asks for
 // its counts, "q" stops it.

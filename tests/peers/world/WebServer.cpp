@@ -54,6 +54,9 @@ peers::HttpTestReply code(int value)
     return peers::HttpTestReply::text("{\"code\":" + std::to_string(value) + "}");
 }
 
+// The least time between two codes for one number and purpose: the client's countdown.
+constexpr long long kCodeSpacingSeconds = 60;
+
 // The client's upload buffer: no picture it sends is larger.
 constexpr size_t kMaxPicture = 262144;
 constexpr size_t kMaxVoice = 4 << 20;
@@ -233,6 +236,13 @@ peers::HttpTestReply WebServer::verifyCode(const Fields& fields)
     // A code to register a known number, or to reset an unknown one, is refused.
     if ((meth == "0") == known)
         return code(1);
+    // One code a minute for a number, as the client's own countdown allows: with a few tries
+    // a code, guessing stays hopeless however often a new one is asked for.
+    const long long now = m_world.clock().wallSeconds();
+    const int purpose = meth == "0" ? 0 : 1;
+    const long long issued = m_world.store().codeIssued(tel, purpose);
+    if (issued != 0 && now < issued + kCodeSpacingSeconds)
+        return code(1);
     const std::string bytes = randomBytes(4);
     if (bytes.size() != 4)
         return code(1);
@@ -241,8 +251,7 @@ peers::HttpTestReply WebServer::verifyCode(const Fields& fields)
         random = random << 8 | static_cast<unsigned char>(b);
     const std::string& fixed = m_world.options().fixedCode;
     const std::string digits = fixed.empty() ? std::to_string(random % 900000 + 100000) : fixed;
-    m_world.store().putCode(
-        tel, meth == "0" ? 0 : 1, digits, m_world.clock().wallSeconds() + m_world.options().codeSeconds);
+    m_world.store().putCode(tel, purpose, digits, now, now + m_world.options().codeSeconds);
     m_world.sendCode(tel, digits);
     return code(0);
 }
@@ -282,7 +291,9 @@ peers::HttpTestReply WebServer::changePassword(const Fields& fields)
     switch (m_world.store().takeCode(name, 1, field(fields, "verifyCode"), m_world.clock().wallSeconds())) {
     case WorldStore::Code::Wrong:
         return code(-1);
+    // A code past its tries is as good as expired: the client says so, and a new one is asked for.
     case WorldStore::Code::Expired:
+    case WorldStore::Code::UsedUp:
         return code(-5);
     case WorldStore::Code::Ok:
         break;

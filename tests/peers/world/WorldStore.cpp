@@ -22,8 +22,13 @@ const char* const kSchema[] = {
     " salt BLOB NOT NULL, hash BLOB NOT NULL, nickname TEXT NOT NULL, sex INTEGER NOT NULL DEFAULT 2,"
     " photo_id INTEGER NOT NULL DEFAULT 0, chips INTEGER NOT NULL, diamonds INTEGER NOT NULL DEFAULT 0,"
     " fresh INTEGER NOT NULL DEFAULT 1)",
-    "CREATE TABLE IF NOT EXISTS codes (user_name TEXT NOT NULL, purpose INTEGER NOT NULL, code TEXT NOT NULL,"
-    " expires INTEGER NOT NULL, PRIMARY KEY (user_name, purpose))",
+    // A code lives a few minutes: those of the earlier table, which counted no attempts, are
+    // let go.
+    "DROP TABLE IF EXISTS codes",
+    "CREATE TABLE IF NOT EXISTS verify_codes (user_name TEXT NOT NULL, purpose INTEGER NOT NULL, code TEXT "
+    "NOT"
+    " NULL, issued INTEGER NOT NULL, expires INTEGER NOT NULL, wrong INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (user_name, purpose))",
     "CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER "
     "NOT NULL)",
     "CREATE TABLE IF NOT EXISTS matches (id INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER NOT NULL,"
@@ -245,22 +250,43 @@ bool WorldStore::addChips(int id, long long delta)
     return s.run() && sqlite3_changes(m_db) == 1;
 }
 
-void WorldStore::putCode(const std::string& userName, int purpose, const std::string& code, long long expires)
+void WorldStore::putCode(
+    const std::string& userName, int purpose, const std::string& code, long long issued, long long expires)
 {
-    Statement s(m_db, "INSERT OR REPLACE INTO codes (user_name, purpose, code, expires) VALUES (?, ?, ?, ?)");
-    s.bind(1, userName).bind(2, purpose).bind(3, code).bind(4, expires).run();
+    Statement s(m_db,
+        "INSERT OR REPLACE INTO verify_codes (user_name, purpose, code, issued, expires, wrong)"
+        " VALUES (?, ?, ?, ?, ?, 0)");
+    s.bind(1, userName).bind(2, purpose).bind(3, code).bind(4, issued).bind(5, expires).run();
 }
 
+long long WorldStore::codeIssued(const std::string& userName, int purpose)
+{
+    Statement s(m_db, "SELECT issued FROM verify_codes WHERE user_name = ? AND purpose = ?");
+    s.bind(1, userName).bind(2, purpose);
+    return s.row() ? s.integer(0) : 0;
+}
+
+// A code that has had its tries is refused even when right, and stays (with its time of
+// issue) until a new one replaces it.
 WorldStore::Code WorldStore::takeCode(
     const std::string& userName, int purpose, const std::string& code, long long now)
 {
-    Statement s(m_db, "SELECT code, expires FROM codes WHERE user_name = ? AND purpose = ?");
+    Statement s(m_db, "SELECT code, expires, wrong FROM verify_codes WHERE user_name = ? AND purpose = ?");
     s.bind(1, userName).bind(2, purpose);
-    if (!s.row() || s.text(0) != code)
+    if (!s.row())
         return Code::Wrong;
+    if (s.integer(2) >= kCodeAttempts)
+        return Code::UsedUp;
     if (s.integer(1) < now)
         return Code::Expired;
-    Statement(m_db, "DELETE FROM codes WHERE user_name = ? AND purpose = ?")
+    if (s.text(0) != code) {
+        Statement(m_db, "UPDATE verify_codes SET wrong = wrong + 1 WHERE user_name = ? AND purpose = ?")
+            .bind(1, userName)
+            .bind(2, purpose)
+            .run();
+        return Code::Wrong;
+    }
+    Statement(m_db, "DELETE FROM verify_codes WHERE user_name = ? AND purpose = ?")
         .bind(1, userName)
         .bind(2, purpose)
         .run();

@@ -80,7 +80,10 @@ struct MatchPlayer {
 class WorldStore {
 public:
     enum class Login { Ok, NoAccount, WrongPassword };
-    enum class Code { Ok, Wrong, Expired };
+    // UsedUp: the code has had its tries; only a new one can be taken.
+    enum class Code { Ok, Wrong, Expired, UsedUp };
+    // Tries of a verification code: wrong ones beyond these use it up.
+    static constexpr int kCodeAttempts = 5;
 
     WorldStore() = default;
     ~WorldStore();
@@ -103,8 +106,12 @@ public:
     bool addChips(int id, long long delta);
 
     // --- verification codes and tokens ---------------------------------------------------
-    void putCode(const std::string& userName, int purpose, const std::string& code, long long expires);
-    // A code that matches is used up.
+    // Replaces the number's code for that purpose, with its tries afresh.
+    void putCode(const std::string& userName, int purpose, const std::string& code, long long issued,
+        long long expires);
+    // When the number's code for that purpose was given; 0 when it has none.
+    long long codeIssued(const std::string& userName, int purpose);
+    // A code that matches is used up; a wrong one counts against the code's tries.
     Code takeCode(const std::string& userName, int purpose, const std::string& code, long long now);
     void putToken(const std::string& digest, int account, long long expires);
     int accountForToken(const std::string& digest, long long now);
