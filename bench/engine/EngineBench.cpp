@@ -13,8 +13,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -222,3 +229,57 @@ BENCHMARK(BM_SceneTeardown)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// Keeps the teardown's ratio by scene size for the goal line below the table.
+class TeardownReporter : public benchmark::ConsoleReporter {
+public:
+    TeardownReporter()
+        : ConsoleReporter(OO_None)
+    {
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto ratio = run.counters.find("ratio");
+            const auto nodes = run.counters.find("nodes");
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration && ratio != run.counters.end()
+                && nodes != run.counters.end())
+                ratios[static_cast<int>(nodes->second.value)] = ratio->second.value;
+        }
+    }
+
+    std::map<int, double> ratios;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TeardownReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double load = 0;
+    if (getloadavg(&load, 1) != 1)
+        load = -1;
+    const auto largest = reporter.ratios.find(80000);
+    if (largest != reporter.ratios.end()) {
+        double low = largest->second, high = largest->second;
+        for (const auto& [nodes, ratio] : reporter.ratios) {
+            low = std::min(low, ratio);
+            high = std::max(high, ratio);
+        }
+        // Flat: the ratio of the largest scene within a quarter of the smallest one's.
+        std::printf("\nteardown of 80k animated nodes against plain: %.2fx (goal <= 2.0); from %dk to 80k "
+                    "the ratio runs %.2f..%.2f (goal: flat, the largest over the smallest %.2f <= 1.25); "
+                    "load %.1f on %u cores\n",
+            largest->second, reporter.ratios.begin()->first / 1000, low, high,
+            largest->second / reporter.ratios.begin()->second, load, std::thread::hardware_concurrency());
+    }
+    benchmark::Shutdown();
+    return 0;
+}

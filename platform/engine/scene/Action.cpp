@@ -1,9 +1,28 @@
 #include "engine/scene/Action.h"
 
+#include "engine/scene/ActionPool.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void* Action::operator new(std::size_t size)
+{
+    if (void* memory = ActionPool::allocate(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* Action::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return ActionPool::allocate(size);
+}
+
+void Action::operator delete(void* pointer, std::size_t size) noexcept
+{
+    ActionPool::deallocate(pointer, size);
+}
 
 void Action::startWithTarget(Node* target)
 {

@@ -9,6 +9,9 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
+#include <new>
+
 namespace engine {
 
 class Node;
@@ -39,6 +42,12 @@ public:
     // containers then run no more of their parts, pending calls included.
     virtual void cancel() { m_cancelled = true; }
     bool isCancelled() const { return m_cancelled; }
+
+    // Every action comes from the action pool (ActionPool.h); the sized delete of the
+    // virtual destructor gives back the slot of the object's own size.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* pointer, std::size_t size) noexcept;
 
 protected:
     Action() = default;
