@@ -95,8 +95,8 @@ Block* newBlock(size_t index)
     auto* block = static_cast<Block*>(memory);
     const size_t slot = (index + 1) * kSlotStep;
     char* first = static_cast<char*>(memory) + kHeaderBytes;
-    *block = Block { nullptr, nullptr, nullptr, first,
-        first + (kBlockBytes - kHeaderBytes) / slot * slot, 0, static_cast<uint32_t>(index), false };
+    *block = Block { nullptr, nullptr, nullptr, first, first + (kBlockBytes - kHeaderBytes) / slot * slot, 0,
+        static_cast<uint32_t>(index), false };
     QV_POISON(first, kBlockBytes - kHeaderBytes);
     return block;
 }
@@ -150,7 +150,8 @@ void ActionPool::deallocate(void* pointer, size_t size)
         ::operator delete(pointer);
         return;
     }
-    auto* block = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(pointer) & ~uintptr_t(kBlockBytes - 1));
+    auto* block
+        = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(pointer) & ~uintptr_t(kBlockBytes - 1));
     Pool& all = pool();
     Size& kind = all.sizes[block->size];
     auto* slot = static_cast<FreeSlot*>(pointer);

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-class ActionPoolTest : public scenetest::SceneFixture {};
+class ActionPoolTest : public scenetest::SceneFixture { };
 
 } // namespace
 
@@ -31,7 +31,8 @@ TEST_F(ActionPoolTest, SlotsAreDistinctReusedAndTheBlocksGoBack)
     };
     std::vector<Taken> taken;
     std::set<void*> seen;
-    for (size_t size : { size_t(1), size_t(16), size_t(17), size_t(88), size_t(256), size_t(257), size_t(4096) }) {
+    for (size_t size :
+        { size_t(1), size_t(16), size_t(17), size_t(88), size_t(256), size_t(257), size_t(4096) }) {
         SCOPED_TRACE(size);
         // Several blocks' worth of the small sizes.
         for (int i = 0; i < 2000; ++i) {
