@@ -106,13 +106,13 @@ void FrontEndServer::pushBalance(int account)
 
 void FrontEndServer::onFrame(int connection, unsigned int msgId, QSystem::Net::QMessage& message)
 {
-    std::lock_guard<std::mutex> guard(m_world.lock());
+    WorldLockGuard guard(m_world);
     m_routes.dispatch(connection, msgId, message);
 }
 
 void FrontEndServer::onClose(int connection)
 {
-    std::lock_guard<std::mutex> guard(m_world.lock());
+    WorldLockGuard guard(m_world);
     m_routes.forget(connection);
 }
 

@@ -170,13 +170,13 @@ WorldTable* GameServer::tableOf(int account)
 
 void GameServer::onFrame(int connection, unsigned int msgId, QMessage& message)
 {
-    std::lock_guard<std::mutex> guard(m_world.lock());
+    WorldLockGuard guard(m_world);
     m_routes.dispatch(connection, msgId, message);
 }
 
 void GameServer::onClose(int connection)
 {
-    std::lock_guard<std::mutex> guard(m_world.lock());
+    WorldLockGuard guard(m_world);
     const int account = m_routes.forget(connection);
     if (!account)
         return;
@@ -195,7 +195,7 @@ void GameServer::onClose(int connection)
 
 void GameServer::onTick()
 {
-    std::lock_guard<std::mutex> guard(m_world.lock());
+    WorldLockGuard guard(m_world);
     const int64_t now = m_world.clock().nowMs();
     for (auto& entry : m_tables)
         entry.second->tick(now);

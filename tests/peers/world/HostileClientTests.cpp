@@ -277,6 +277,42 @@ TEST_F(WorldHostile, TenThousandWrongCodesRegisterNothing)
     EXPECT_EQ(httpPost(port, "register.aspx", registration(world->lastCode(phone))).body, "{\"code\":0}");
 }
 
+// The sign-in's hash ran under the world's one lock, so that eight clients guessing
+// passwords held every other request. Every hash the world makes now runs on a thread that
+// does not hold it: the sign-up, a right and a wrong sign-in, and a password change.
+TEST_F(WorldHostile, PasswordsAreHashedOutsideTheLock)
+{
+    std::atomic<int> hashes { 0 };
+    std::atomic<int> underLock { 0 };
+    world->setHashProbe([&] {
+        ++hashes;
+        if (World::lockedHere())
+            ++underLock;
+    });
+    const int port = world->webPort();
+    const std::string phone = "8613800000203";
+    signUp(phone, "secret7");
+    EXPECT_EQ(jsonMember(httpPost(port, "login.aspx",
+                             "gameid=1001&username=" + phone + "&password=wrong77&platform=1&imei=")
+                             .body,
+                  "code"),
+        "-8");
+    ASSERT_EQ(httpPost(port, "RequestVerifyCode.aspx", "gameid=1001&tel=" + phone + "&meth=1").body,
+        "{\"code\":0}");
+    EXPECT_EQ(httpPost(port, "ChangePass.aspx",
+                  "userName=" + phone + "&password=better9&verifyCode=" + world->lastCode(phone))
+                  .body,
+        "{\"code\":0}");
+    EXPECT_EQ(hashes.load(), 4);
+    EXPECT_EQ(underLock.load(), 0);
+    // The guard the servers take does mark its thread.
+    {
+        WorldLockGuard guard(*world);
+        EXPECT_TRUE(World::lockedHere());
+    }
+    EXPECT_FALSE(World::lockedHere());
+}
+
 // A world in a child process of its own whose descriptor table holds only `limit`: the
 // test's own sockets do not count against it. The child answers on a pipe: "c" asks for
 // its counts, "q" stops it.

@@ -1,4 +1,6 @@
-// Every page runs under the world's lock. Passwords and tokens are never printed.
+// Every page runs under the world's lock, but for the three that hash a password: they take
+// it themselves around their reads and writes of the store, and hash outside it, so that a
+// client guessing passwords holds nobody else up. Passwords and tokens are never printed.
 #include "world/WebServer.h"
 
 #include "world/FrontEndServer.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace world {
@@ -98,6 +101,7 @@ void WebServer::registerPages()
     m_pages["RequestVerifyCode.aspx"] = [this](const Fields& f) { return verifyCode(f); };
     m_pages["register.aspx"] = [this](const Fields& f) { return registerUser(f); };
     m_pages["ChangePass.aspx"] = [this](const Fields& f) { return changePassword(f); };
+    m_hashingPages = { "login.aspx", "register.aspx", "ChangePass.aspx" };
     m_rawPages["UploadClubImg.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadPicture(r); };
     m_rawPages["UploadVoice.aspx"] = [this](const peers::HttpTestRequest& r) { return uploadVoice(r); };
     registerAccountPages();
@@ -132,8 +136,11 @@ void WebServer::stop()
 peers::HttpTestReply WebServer::answer(const peers::HttpTestRequest& request)
 {
     const std::string page = request.path.empty() ? std::string() : request.path.substr(1);
-    std::lock_guard<std::mutex> guard(m_world.lock());
+    std::optional<WorldLockGuard> guard;
+    if (m_hashingPages.count(page) == 0)
+        guard.emplace(m_world);
     peers::HttpTestReply reply = pageAnswer(page, request);
+    guard.reset();
     if (m_world.options().webDelayMs > 0)
         reply.delayed(std::chrono::milliseconds(m_world.options().webDelayMs));
     return reply;
@@ -201,15 +208,16 @@ peers::HttpTestReply WebServer::login(const Fields& fields)
     const std::string platform = field(fields, "platform");
     if (platform != "1") // WeChat and Facebook have no accounts here
         return peers::HttpTestReply::text("{\"code\":-1" + where + "}");
-    int id = 0;
-    switch (m_world.store().checkPassword(field(fields, "username"), field(fields, "password"), id)) {
-    case WorldStore::Login::NoAccount:
-        return peers::HttpTestReply::text("{\"code\":-1" + where + "}");
-    case WorldStore::Login::WrongPassword:
-        return peers::HttpTestReply::text("{\"code\":-8" + where + "}");
-    case WorldStore::Login::Ok:
-        break;
+    std::optional<std::pair<int, PasswordRecord>> stored;
+    {
+        WorldLockGuard guard(m_world);
+        stored = m_world.store().passwordOf(field(fields, "username"));
     }
+    if (!stored)
+        return peers::HttpTestReply::text("{\"code\":-1" + where + "}");
+    if (!m_world.passwordMatches(field(fields, "password"), stored->second))
+        return peers::HttpTestReply::text("{\"code\":-8" + where + "}");
+    const int id = stored->first;
     const std::string token = randomBytes(32);
     unsigned char text[64];
     unsigned int length = sizeof text;
@@ -217,8 +225,11 @@ peers::HttpTestReply WebServer::login(const Fields& fields)
         || !QSystem::Text::QBase64::Encode(reinterpret_cast<const unsigned char*>(token.data()),
             static_cast<unsigned int>(token.size()), text, &length))
         return peers::HttpTestReply::text("{\"code\":-4" + where + "}");
-    // A day's sign-in; only its digest is kept.
-    m_world.store().putToken(tokenDigest(token), id, m_world.clock().wallSeconds() + 86400);
+    {
+        // A day's sign-in; only its digest is kept.
+        WorldLockGuard guard(m_world);
+        m_world.store().putToken(tokenDigest(token), id, m_world.clock().wallSeconds() + 86400);
+    }
     std::printf("[world] web: account %d signed in\n", id);
     std::fflush(stdout);
     return peers::HttpTestReply::text(
@@ -262,12 +273,18 @@ peers::HttpTestReply WebServer::registerUser(const Fields& fields)
     const std::string password = field(fields, "password");
     if (!plausibleUserName(name) || !plausiblePassword(password))
         return code(-1);
-    if (m_world.store().accountByName(name))
-        return code(-3);
-    if (m_world.store().takeCode(name, 0, field(fields, "verifyCode"), m_world.clock().wallSeconds())
-        != WorldStore::Code::Ok)
-        return code(-2);
-    const int id = m_world.store().createAccount(name, password, m_world.options().startChips);
+    {
+        WorldLockGuard guard(m_world);
+        if (m_world.store().accountByName(name))
+            return code(-3);
+        if (m_world.store().takeCode(name, 0, field(fields, "verifyCode"), m_world.clock().wallSeconds())
+            != WorldStore::Code::Ok)
+            return code(-2);
+    }
+    const PasswordRecord record = m_world.newPassword(password);
+    WorldLockGuard guard(m_world);
+    // A second registration of the name between the two is refused by the store.
+    const int id = m_world.store().createAccount(name, record, m_world.options().startChips);
     if (id == 0)
         return code(-1);
     m_world.frontEnd().accounts().addDiamonds(id, m_world.options().startDiamonds);
@@ -288,7 +305,12 @@ peers::HttpTestReply WebServer::changePassword(const Fields& fields)
     const std::string password = field(fields, "password");
     if (!plausiblePassword(password))
         return code(-3);
-    switch (m_world.store().takeCode(name, 1, field(fields, "verifyCode"), m_world.clock().wallSeconds())) {
+    WorldStore::Code taken = WorldStore::Code::Wrong;
+    {
+        WorldLockGuard guard(m_world);
+        taken = m_world.store().takeCode(name, 1, field(fields, "verifyCode"), m_world.clock().wallSeconds());
+    }
+    switch (taken) {
     case WorldStore::Code::Wrong:
         return code(-1);
     // A code past its tries is as good as expired: the client says so, and a new one is asked for.
@@ -298,7 +320,9 @@ peers::HttpTestReply WebServer::changePassword(const Fields& fields)
     case WorldStore::Code::Ok:
         break;
     }
-    return code(m_world.store().setPassword(name, password) ? 0 : -1);
+    const PasswordRecord record = m_world.newPassword(password);
+    WorldLockGuard guard(m_world);
+    return code(m_world.store().setPassword(name, record) ? 0 : -1);
 }
 
 // The picture is stored as sent; the account it belongs to is the one whose create request

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     peers::HttpTestServer m_http;
     std::map<std::string, Page> m_pages; // by page name, without the leading "/"
     std::map<std::string, RawPage> m_rawPages;
+    // Pages that take the world's lock themselves, to hash passwords outside it.
+    std::set<std::string> m_hashingPages;
     std::map<std::string, std::string> m_configFiles; // name -> contents
     int m_portRequests = 0;
 };

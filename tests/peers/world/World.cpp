@@ -2,18 +2,40 @@
 
 #include "world/FrontEndServer.h"
 #include "world/GameServer.h"
+#include "world/PasswordHash.h"
 #include "world/WebServer.h"
 
 #include <cstdio>
 
 namespace world {
 
+namespace {
+
+thread_local bool t_locked = false;
+
+} // namespace
+
+WorldLockGuard::WorldLockGuard(World& world)
+    : m_guard(world.lock())
+{
+    t_locked = true;
+}
+
+WorldLockGuard::~WorldLockGuard()
+{
+    t_locked = false;
+}
+
+bool World::lockedHere()
+{
+    return t_locked;
+}
+
 World::World(WorldOptions options, const WorldClock& clock)
     : m_options(std::move(options))
     , m_clock(clock)
     , m_random(m_options.seed ? m_options.seed : std::random_device()())
 {
-    m_store.setHashIterations(m_options.hashIterations);
     m_frontEnd = std::make_unique<FrontEndServer>(*this);
     m_game = std::make_unique<GameServer>(*this);
     m_web = std::make_unique<WebServer>(*this);
@@ -99,9 +121,32 @@ void World::sendCode(const std::string& userName, const std::string& code)
 
 std::string World::lastCode(const std::string& userName)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    WorldLockGuard guard(*this);
     const auto it = m_codes.find(userName);
     return it == m_codes.end() ? std::string() : it->second;
+}
+
+std::string World::hash(const std::string& password, const std::string& salt)
+{
+    if (m_hashProbe)
+        m_hashProbe();
+    return hashPassword(password, salt, m_options.hashIterations);
+}
+
+PasswordRecord World::newPassword(const std::string& password)
+{
+    PasswordRecord record;
+    record.salt = randomBytes(16);
+    if (!record.salt.empty())
+        record.hash = hash(password, record.salt);
+    if (record.hash.empty())
+        record.salt.clear();
+    return record;
+}
+
+bool World::passwordMatches(const std::string& password, const PasswordRecord& stored)
+{
+    return samePasswordHash(hash(password, stored.salt), stored.hash);
 }
 
 } // namespace world

@@ -13,6 +13,7 @@
 #include "world/WorldStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@ namespace world {
 class FrontEndServer;
 class GameServer;
 class WebServer;
+class World;
 
 struct WorldOptions {
     std::string dataFolder = "world-data"; // the SQLite store
@@ -56,6 +58,19 @@ struct WorldOptions {
     int matchHands = 0;
 };
 
+// The world's lock, held by the page or frame handler that takes it; the thread is marked
+// while it holds it, so that a test can tell what runs outside it.
+class WorldLockGuard {
+public:
+    explicit WorldLockGuard(World& world);
+    ~WorldLockGuard();
+    WorldLockGuard(const WorldLockGuard&) = delete;
+    WorldLockGuard& operator=(const WorldLockGuard&) = delete;
+
+private:
+    std::lock_guard<std::mutex> m_guard;
+};
+
 class World {
 public:
     World(WorldOptions options, const WorldClock& clock);
@@ -77,7 +92,18 @@ public:
     const std::map<std::string, std::string>& configFiles() const;
 
     // --- shared by the servers (with the lock held) ---------------------------------------
+    // The servers take it through WorldLockGuard, which marks the thread as holding it.
     std::mutex& lock() { return m_lock; }
+    // True on a thread inside a WorldLockGuard.
+    static bool lockedHere();
+
+    // --- passwords (never with the lock held: a hash takes a good part of a second) -------
+    // A fresh salt and the password's hash under it; empty when either cannot be made.
+    PasswordRecord newPassword(const std::string& password);
+    bool passwordMatches(const std::string& password, const PasswordRecord& stored);
+    // Tests: called on the hashing thread as each hash is made.
+    void setHashProbe(std::function<void()> probe) { m_hashProbe = std::move(probe); }
+
     const WorldOptions& options() const { return m_options; }
     const WorldClock& clock() const { return m_clock; }
     WorldStore& store() { return m_store; }
@@ -90,7 +116,10 @@ public:
     std::string lastCode(const std::string& userName);
 
 private:
+    std::string hash(const std::string& password, const std::string& salt);
+
     WorldOptions m_options;
+    std::function<void()> m_hashProbe;
     const WorldClock& m_clock;
     std::mutex m_lock;
     WorldStore m_store;

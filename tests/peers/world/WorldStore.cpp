@@ -3,8 +3,6 @@
 #include "world/WorldStore.h"
 #include "world/SqlStatement.h"
 
-#include "world/PasswordHash.h"
-
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -167,14 +165,17 @@ bool WorldStore::open(const std::string& folder, std::string& error)
     return true;
 }
 
-int WorldStore::createAccount(const std::string& userName, const std::string& password, long long startChips)
+int WorldStore::createAccount(
+    const std::string& userName, const PasswordRecord& password, long long startChips)
 {
-    const std::string salt = randomBytes(16);
-    const std::string hash = hashPassword(password, salt, m_iterations);
-    if (salt.empty() || hash.empty())
+    if (password.salt.empty() || password.hash.empty())
         return 0;
     Statement s(m_db, "INSERT INTO accounts (user_name, salt, hash, nickname, chips) VALUES (?, ?, ?, ?, ?)");
-    s.bind(1, userName).blob(2, salt).blob(3, hash).bind(4, std::string()).bind(5, startChips);
+    s.bind(1, userName)
+        .blob(2, password.salt)
+        .blob(3, password.hash)
+        .bind(4, std::string())
+        .bind(5, startChips);
     if (!s.run())
         return 0;
     const int id = static_cast<int>(sqlite3_last_insert_rowid(m_db));
@@ -183,26 +184,21 @@ int WorldStore::createAccount(const std::string& userName, const std::string& pa
     return id;
 }
 
-WorldStore::Login WorldStore::checkPassword(const std::string& userName, const std::string& password, int& id)
+std::optional<std::pair<int, PasswordRecord>> WorldStore::passwordOf(const std::string& userName)
 {
     Statement s(m_db, "SELECT id, salt, hash FROM accounts WHERE user_name = ?");
     s.bind(1, userName);
     if (!s.row())
-        return Login::NoAccount;
-    id = static_cast<int>(s.integer(0));
-    return samePasswordHash(hashPassword(password, s.text(1), m_iterations), s.text(2))
-        ? Login::Ok
-        : Login::WrongPassword;
+        return std::nullopt;
+    return std::make_pair(static_cast<int>(s.integer(0)), PasswordRecord { s.text(1), s.text(2) });
 }
 
-bool WorldStore::setPassword(const std::string& userName, const std::string& password)
+bool WorldStore::setPassword(const std::string& userName, const PasswordRecord& password)
 {
-    const std::string salt = randomBytes(16);
-    const std::string hash = hashPassword(password, salt, m_iterations);
-    if (salt.empty() || hash.empty())
+    if (password.salt.empty() || password.hash.empty())
         return false;
     Statement s(m_db, "UPDATE accounts SET salt = ?, hash = ? WHERE user_name = ?");
-    s.blob(1, salt).blob(2, hash).bind(3, userName);
+    s.blob(1, password.salt).blob(2, password.hash).bind(3, userName);
     return s.run() && sqlite3_changes(m_db) == 1;
 }
 

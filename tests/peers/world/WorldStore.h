@@ -1,5 +1,5 @@
 // The world's state in SQLite, in a folder of its own, so that a second run remembers the
-// first: accounts (salted password hashes, balances), verification codes, login tokens
+// first: accounts (salted password hashes, made by the world, and balances), verification codes, login tokens
 // (their digests only), matches, the players' buy-ins, every hand played, and pictures. Every
 // statement is prepared with bound values. Not thread-safe: the world holds its lock.
 // Later topics (clubs, friends, chat, ...) add their tables to the list in WorldStore.cpp.
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -24,6 +25,13 @@ struct Account {
     int diamonds = 0;
     bool fresh = true; // not signed in to the front-end server yet
     long long broadcastPicture = 0; // the picture a table the account creates is shown with
+};
+
+// A salted password hash as the accounts table keeps it; made and checked by the world,
+// outside its lock.
+struct PasswordRecord {
+    std::string salt;
+    std::string hash;
 };
 
 struct StoredMatch {
@@ -79,7 +87,6 @@ struct MatchPlayer {
 
 class WorldStore {
 public:
-    enum class Login { Ok, NoAccount, WrongPassword };
     // UsedUp: the code has had its tries; only a new one can be taken.
     enum class Code { Ok, Wrong, Expired, UsedUp };
     // Tries of a verification code: wrong ones beyond these use it up.
@@ -92,13 +99,13 @@ public:
 
     // Creates the folder and the tables when missing; false with a reason.
     bool open(const std::string& folder, std::string& error);
-    void setHashIterations(int iterations) { m_iterations = iterations; }
 
     // --- accounts -------------------------------------------------------------------------
-    // 0 when the name is taken or the store fails.
-    int createAccount(const std::string& userName, const std::string& password, long long startChips);
-    Login checkPassword(const std::string& userName, const std::string& password, int& id);
-    bool setPassword(const std::string& userName, const std::string& password);
+    // 0 when the name is taken, the password record is empty or the store fails.
+    int createAccount(const std::string& userName, const PasswordRecord& password, long long startChips);
+    // The account's id and password record; nothing when there is no such account.
+    std::optional<std::pair<int, PasswordRecord>> passwordOf(const std::string& userName);
+    bool setPassword(const std::string& userName, const PasswordRecord& password);
     std::optional<Account> account(int id);
     std::optional<Account> accountByName(const std::string& userName);
     void markSignedIn(int id);
@@ -204,7 +211,6 @@ private:
     bool exec(const char* sql);
 
     sqlite3* m_db = nullptr;
-    int m_iterations = 120000;
 };
 
 } // namespace world
