@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev fonts-wqy-microhei libstb-dev libsdl2-dev
   default-jdk-headless
   libsqlite3-dev libssl-dev xvfb xdotool iproute2
+  libsecret-1-dev gnome-keyring dbus-daemon dbus-bin
 )
 
 missing=()

@@ -1,17 +1,19 @@
 #include "common/CredentialStore.h"
 
+#include "desktop/SecretStore.h"
 #include "engine/base/Console.h"
 #include "engine/platform/FileUtils.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace credentials {
 
@@ -23,51 +25,64 @@ Store& linkedStore()
     return store;
 }
 
-std::string filePath()
+std::string clearFilePath()
 {
-    return engine::FileUtils::getInstance()->getWritablePath() + kFileName;
+    return engine::FileUtils::getInstance()->getWritablePath() + kClearFileName;
 }
 
-// The stored object; an empty one when the file is missing or not an object.
-void readAll(rapidjson::Document& doc)
+bool storeValue(const std::string& key, const std::string& value)
 {
+    if (linkedStore().put)
+        return linkedStore().put(key, value);
+    return desktopPut(key, value);
+}
+
+std::string storedValue(const std::string& key)
+{
+    if (linkedStore().get)
+        return linkedStore().get(key);
+    return desktopGet(key);
+}
+
+// The clear file of earlier versions: its values move to the store in use (a value that
+// store already holds is newer and stays), then the file goes. While any value could not
+// be kept the file stays, to be tried again at the next use: nothing is lost.
+void moveClearFile()
+{
+    const std::string path = clearFilePath();
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) != 0)
+        return;
     std::string text;
-    const std::string path = filePath();
-    if (engine::FileUtils::getInstance()->isFileExist(path))
-        engine::FileUtils::getInstance()->getContents(path, text);
+    if (S_ISREG(info.st_mode)) {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject())
-        doc.SetObject();
-}
-
-// Written to a new file of mode 0600 that then replaces the old one, so the secret is
-// never readable by others, not even for a moment.
-bool writeAll(const std::string& text)
-{
-    const std::string path = filePath();
-    const std::string partial = path + ".new";
-    ::unlink(partial.c_str());
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        engine::log("credentials: cannot write the store (errno %d)", errno);
-        return false;
+    std::vector<std::pair<std::string, std::string>> values;
+    if (!doc.HasParseError() && doc.IsObject()) {
+        for (auto& member : doc.GetObject()) {
+            if (member.value.IsString())
+                values.emplace_back(std::string(member.name.GetString(), member.name.GetStringLength()),
+                    std::string(member.value.GetString(), member.value.GetStringLength()));
+        }
+    } else {
+        engine::log("credentials: the clear store of an earlier version holds no values; it is removed");
     }
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<size_t>(n);
+    bool kept = true;
+    for (const auto& [key, value] : values) {
+        if (storedValue(key).empty())
+            kept = storeValue(key, value) && kept;
     }
-    const bool complete = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!complete || std::rename(partial.c_str(), path.c_str()) != 0) {
-        ::unlink(partial.c_str());
-        engine::log("credentials: cannot write the store");
-        return false;
+    if (!kept) {
+        engine::log("credentials: the clear store of an earlier version stays until its values are kept");
+        return;
     }
-    return true;
+    if (::unlink(path.c_str()) != 0)
+        engine::log("credentials: cannot remove the clear store of an earlier version (errno %d)", errno);
+    else if (!values.empty())
+        engine::log("credentials: the values of an earlier version's clear store are now kept protected");
 }
 
 } // namespace
@@ -79,43 +94,24 @@ void setStore(Store store)
 
 std::string get(const std::string& key)
 {
-    if (linkedStore().get)
-        return linkedStore().get(key);
-    return fileGet(key);
+    moveClearFile();
+    return storedValue(key);
 }
 
 bool put(const std::string& key, const std::string& value)
 {
-    if (linkedStore().put)
-        return linkedStore().put(key, value);
-    return filePut(key, value);
+    moveClearFile();
+    return storeValue(key, value);
 }
 
-std::string fileGet(const std::string& key)
+std::string desktopGet(const std::string& key)
 {
-    rapidjson::Document doc;
-    readAll(doc);
-    auto member = doc.FindMember(key.c_str());
-    if (member == doc.MemberEnd() || !member->value.IsString())
-        return std::string();
-    return std::string(member->value.GetString(), member->value.GetStringLength());
+    return desktopsecrets::get(key);
 }
 
-bool filePut(const std::string& key, const std::string& value)
+bool desktopPut(const std::string& key, const std::string& value)
 {
-    rapidjson::Document doc;
-    readAll(doc);
-    rapidjson::Value name(key.c_str(), static_cast<rapidjson::SizeType>(key.size()), doc.GetAllocator());
-    rapidjson::Value text(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), doc.GetAllocator());
-    auto member = doc.FindMember(name);
-    if (member != doc.MemberEnd())
-        member->value = text;
-    else
-        doc.AddMember(name, text, doc.GetAllocator());
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    doc.Accept(writer);
-    return writeAll(std::string(buffer.GetString(), buffer.GetSize()));
+    return desktopsecrets::put(key, value);
 }
 
 } // namespace credentials

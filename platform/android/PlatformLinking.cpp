@@ -58,11 +58,12 @@ void linkPlatform()
     credentials::Store store;
     store.get = [](const std::string& key) {
         PlatformAndroid* java = PlatformAndroid::getInstance();
-        return java->bridge().isReady() ? java->getCredential(key) : credentials::fileGet(key);
+        return java->bridge().isReady() ? java->getCredential(key) : credentials::desktopGet(key);
     };
     store.put = [](const std::string& key, const std::string& value) {
         PlatformAndroid* java = PlatformAndroid::getInstance();
-        return java->bridge().isReady() ? java->putCredential(key, value) : credentials::filePut(key, value);
+        return java->bridge().isReady() ? java->putCredential(key, value)
+                                        : credentials::desktopPut(key, value);
     };
     credentials::setStore(std::move(store));
 }

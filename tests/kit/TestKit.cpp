@@ -1,5 +1,7 @@
 #include "kit/TestKit.h"
 
+#include "desktop/SecretStore.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/event/EventDispatcher.h"
@@ -79,6 +81,11 @@ TestKit::TestKit()
         ADD_FAILURE() << "TestKit: no temporary writable folder";
     UserDefault::destroyInstance();
     clearRecordedMessageBoxes();
+    // Secrets stay in the kit's folders, whatever the session running the tests offers.
+    if (!m_keys.isValid())
+        ADD_FAILURE() << "TestKit: no temporary key folder";
+    desktopsecrets::setKeyFolder(m_keys.path());
+    desktopsecrets::allowSecretService(false);
 
     Director* director = Director::getInstance();
     director->reset();
@@ -111,6 +118,8 @@ TestKit::~TestKit()
     files->setSearchPaths(m_previousSearchPaths);
     files->setSearchResolutionsOrder(m_previousResolutions);
     clearRecordedMessageBoxes();
+    desktopsecrets::setKeyFolder("");
+    desktopsecrets::allowSecretService(true);
 }
 
 Director* TestKit::director() const

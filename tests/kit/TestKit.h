@@ -109,12 +109,16 @@ public:
     ConsoleCapture& console() { return m_console; }
     // The temporary writable folder (ends with '/'), removed when the kit ends.
     std::string writablePath() const;
+    // The temporary folder of the desktop's secret key (ends with '/'), apart from the
+    // writable one; while the kit lives the desktop keeps secrets in its sealed file.
+    std::string keyFolder() const { return m_keys.path() + "/"; }
 
 private:
     void dispatchTouch(int phase, const Vec2& point, int id);
     Node* locateForTouch(const std::string& path);
 
     TempFolder m_writable { "qv-kit" };
+    TempFolder m_keys { "qv-kit-keys" };
     ConsoleCapture m_console;
     std::vector<DispatchedEvent> m_events;
     std::map<int, Touch*> m_touches;

@@ -3,11 +3,13 @@
 // the front-end server whose login reply leads into the lobby, WeChat and Facebook, the
 // dialling area, the server chooser's swipe, the quit question and a failed connection.
 #include "Scenes/Home/lobby/HomeScene.h"
+#include "desktop/SecretStore.h"
 #include "login/LoginFixture.h"
 #include "login/SvrSelectLayer.h"
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -106,7 +108,7 @@ TEST_F(LoginPageTest, PhoneLoginRunsFromTheButtonToTheLobby)
     EXPECT_EQ(stored->getIntegerForKey("phonelenth"), 11);
     EXPECT_EQ(stored->getStringForKey("areaname"), text("QUYU_CITY_1"));
     EXPECT_EQ(credentials::get(credentials::kPassword), "secret1");
-    const std::string store = kit.writablePath() + credentials::kFileName;
+    const std::string store = kit.writablePath() + desktopsecrets::kSealedFileName;
     struct stat info { };
     ASSERT_EQ(::stat(store.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -136,6 +138,39 @@ TEST_F(LoginPageTest, PhoneLoginRunsFromTheButtonToTheLobby)
         kit, [] { return SceneSwitcher::getRunningSceneId() == SCENE_HOME; }, kWait));
     kit.step();
     EXPECT_NE(dynamic_cast<HomeScene*>(kit.scene()), nullptr);
+}
+
+TEST_F(LoginPageTest, AfterASignInNoFileOfTheWritableOrTheKeyFolderHoldsThePassword)
+{
+    const std::string password = "Qv-pw-93817";
+    web.answer("login.aspx", successReply(12));
+    front.answer(NetConnect::kFepLoginId,
+        peers::StandInServer::frame(0x100202, [](QSystem::Net::QMessage& m) { m << 0LL << 5 << true; }));
+    ASSERT_NO_FATAL_FAILURE(enterLogin());
+    fillForm("13800138000", password);
+    ASSERT_NO_FATAL_FAILURE(pressLogin());
+    ASSERT_EQ(web.calls().back().field("password"), password);
+    // Into the lobby, so that whatever the sign-in writes is written.
+    EXPECT_TRUE(fixture::stepUntil(
+        kit, [] { return SceneSwitcher::getRunningSceneId() == SCENE_HOME; }, kWait));
+    kit.step();
+    engine::UserDefault::getInstance()->flush();
+    EXPECT_EQ(credentials::get(credentials::kPassword), password) << "kept for the next start";
+
+    size_t files = 0;
+    for (const std::string& folder : { kit.writablePath(), kit.keyFolder() }) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file())
+                continue;
+            ++files;
+            const std::string bytes = readAll(entry.path().string());
+            EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_GE(files, 3u) << "the preferences, the sealed store and its key were read";
+    EXPECT_TRUE(std::filesystem::exists(kit.writablePath() + desktopsecrets::kSealedFileName));
+    EXPECT_TRUE(std::filesystem::exists(kit.keyFolder() + desktopsecrets::kKeyFileName));
+    EXPECT_EQ(consoleText().find(password), std::string::npos);
 }
 
 TEST_F(LoginPageTest, TheVersionGateStopsAClientOfAnotherVersion)

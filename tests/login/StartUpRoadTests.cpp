@@ -3,12 +3,14 @@
 // the web login and the front-end connection, whose error code raises the box that
 // "ErrorInfo.json" gives it. Once in process, looking at the tables, and once as the
 // desktop host's own process, pressed by widget name through its script.
+#include "desktop/SecretStore.h"
 #include "login/LoginFixture.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -146,8 +148,11 @@ TEST_F(StartUpRoadTest, TheDesktopHostAsAProcessShowsTheErrorBoxOfTheFrontEndsCo
                                                 "tap btn_login\nwait 8\n"
                                                 "screenshot "
                                              << folder.file("box.png") << "\ntap panel/btn_first\nwait 0.5\n";
-    const std::string command = std::string("'") + QV_ROAD_HOST + "' --headless --writable '" + writable
-        + "' --script '" + folder.file("script.txt") + "' > '" + folder.file("host.txt") + "' 2>&1";
+    // The host's config folder, where the sealed store's key goes, is the test's own.
+    const std::string config = folder.file("config");
+    const std::string command = std::string("XDG_CONFIG_HOME='") + config + "' '" + QV_ROAD_HOST
+        + "' --headless --writable '" + writable + "' --script '" + folder.file("script.txt") + "' > '"
+        + folder.file("host.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string console = readAll(folder.file("host.txt"));
     ASSERT_TRUE(WIFEXITED(status)) << console;
@@ -158,11 +163,20 @@ TEST_F(StartUpRoadTest, TheDesktopHostAsAProcessShowsTheErrorBoxOfTheFrontEndsCo
     EXPECT_EQ(pages[2], "RequestVersion.aspx");
     EXPECT_EQ(pages[3], "login.aspx");
     EXPECT_EQ(console.find("secret1"), std::string::npos) << "the password is never logged";
-    // The password went to the host's own store, readable by its user only.
+    // The password went to the host's own store, sealed, readable by its user only, under a
+    // key of the config folder; no file of either folder holds it in the clear.
     struct stat info { };
-    ASSERT_EQ(::stat((writable + "/" + credentials::kFileName).c_str(), &info), 0);
+    ASSERT_EQ(::stat((writable + "/" + desktopsecrets::kSealedFileName).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(readAll(writable + "/UserDefault.prefs").find("secret1"), std::string::npos);
+    ASSERT_EQ(::stat((config + "/quorvane/" + desktopsecrets::kKeyFileName).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    for (const std::string& place : { writable, config }) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(place)) {
+            if (!entry.is_regular_file())
+                continue;
+            EXPECT_EQ(readAll(entry.path().string()).find("secret1"), std::string::npos) << entry.path();
+        }
+    }
 }
 
 } // namespace

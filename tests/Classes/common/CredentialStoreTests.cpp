@@ -1,7 +1,9 @@
-// The password's store: the file store of the writable folder (mode 0600, replaced whole,
-// a damaged file read as empty) and a linked platform store taking its place.
+// The password's store: the desktop's (sealed in the kit's folders), a linked platform store
+// taking its place, and the clear file of earlier versions moved over once and deleted,
+// without losing a value.
 #include "common/CredentialStore.h"
 
+#include "desktop/SecretStore.h"
 #include "engine/platform/FileUtils.h"
 #include "kit/TestKit.h"
 
@@ -9,26 +11,36 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
 namespace {
 
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class CredentialStoreTest : public ::testing::Test {
 protected:
     void TearDown() override { credentials::setStore({}); }
-    std::string path() const { return kit.writablePath() + credentials::kFileName; }
-    unsigned mode() const
+    std::string clearFile() const { return kit.writablePath() + credentials::kClearFileName; }
+    std::string sealedFile() const { return kit.writablePath() + desktopsecrets::kSealedFileName; }
+    void writeClearFile(const std::string& text) const
     {
-        struct stat info { };
-        return ::stat(path().c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+        std::ofstream(clearFile(), std::ios::trunc) << text;
     }
 
     engine::testkit::TestKit kit;
 };
 
-TEST_F(CredentialStoreTest, TheFileStoreKeepsValuesForItsUserOnly)
+} // namespace
+
+TEST_F(CredentialStoreTest, TheDesktopStoreKeepsValuesSealed)
 {
     EXPECT_EQ(credentials::get(credentials::kPassword), "");
     ASSERT_TRUE(credentials::put(credentials::kPassword, "pa\"ss\\wörd"));
@@ -36,27 +48,12 @@ TEST_F(CredentialStoreTest, TheFileStoreKeepsValuesForItsUserOnly)
     ASSERT_TRUE(credentials::put(credentials::kPassword, "second"));
     EXPECT_EQ(credentials::get(credentials::kPassword), "second");
     EXPECT_EQ(credentials::get("other"), "x");
-    EXPECT_EQ(mode(), 0600u);
-
-    // A file made readable by others is written anew with the user's mode only.
-    ::chmod(path().c_str(), 0644);
-    ASSERT_TRUE(credentials::put(credentials::kPassword, "third"));
-    EXPECT_EQ(mode(), 0600u);
-    EXPECT_EQ(credentials::get(credentials::kPassword), "third");
+    EXPECT_EQ(credentials::desktopGet(credentials::kPassword), "second");
+    EXPECT_FALSE(std::filesystem::exists(clearFile()));
+    EXPECT_EQ(readAll(sealedFile()).find("second"), std::string::npos);
 }
 
-TEST_F(CredentialStoreTest, ADamagedFileReadsAsEmptyAndIsReplaced)
-{
-    for (const char* damaged : { "not json", "[1, 2]", "{\"password\": 5}" }) {
-        SCOPED_TRACE(damaged);
-        std::ofstream(path(), std::ios::trunc) << damaged;
-        EXPECT_EQ(credentials::get(credentials::kPassword), "");
-        ASSERT_TRUE(credentials::put(credentials::kPassword, "fresh"));
-        EXPECT_EQ(credentials::get(credentials::kPassword), "fresh");
-    }
-}
-
-TEST_F(CredentialStoreTest, ALinkedStoreTakesThePlaceOfTheFile)
+TEST_F(CredentialStoreTest, ALinkedStoreTakesThePlaceOfTheDesktops)
 {
     std::map<std::string, std::string> platform;
     credentials::setStore({ [&](const std::string& key) { return platform[key]; },
@@ -67,9 +64,67 @@ TEST_F(CredentialStoreTest, ALinkedStoreTakesThePlaceOfTheFile)
     ASSERT_TRUE(credentials::put(credentials::kPassword, "on-the-phone"));
     EXPECT_EQ(platform[credentials::kPassword], "on-the-phone");
     EXPECT_EQ(credentials::get(credentials::kPassword), "on-the-phone");
-    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(path()));
+    EXPECT_FALSE(std::filesystem::exists(sealedFile()));
     credentials::setStore({});
     EXPECT_EQ(credentials::get(credentials::kPassword), "");
 }
 
-} // namespace
+TEST_F(CredentialStoreTest, AnEarlierVersionsClearFileMovesToTheStoreOnceAndGoes)
+{
+    writeClearFile(R"({"password": "old-secret", "other": "y", "count": 5})");
+    ::chmod(clearFile().c_str(), 0600);
+    EXPECT_EQ(credentials::get(credentials::kPassword), "old-secret");
+    EXPECT_FALSE(std::filesystem::exists(clearFile())) << "the clear file is deleted";
+    EXPECT_EQ(credentials::get("other"), "y");
+    EXPECT_EQ(credentials::desktopGet(credentials::kPassword), "old-secret") << "rewritten sealed";
+    EXPECT_EQ(readAll(sealedFile()).find("old-secret"), std::string::npos);
+    EXPECT_TRUE(kit.console().contains("credentials: the values of an earlier version's clear store"));
+
+    // A put moves it too, and the new value wins over the old one.
+    writeClearFile(R"({"password": "older", "third": "z"})");
+    ASSERT_TRUE(credentials::put(credentials::kPassword, "newest"));
+    EXPECT_FALSE(std::filesystem::exists(clearFile()));
+    EXPECT_EQ(credentials::get(credentials::kPassword), "newest");
+    EXPECT_EQ(credentials::get("third"), "z");
+    EXPECT_FALSE(kit.console().contains("old-secret"));
+}
+
+TEST_F(CredentialStoreTest, AValueTheStoreAlreadyHoldsIsNewerThanTheClearFiles)
+{
+    ASSERT_TRUE(credentials::desktopPut(credentials::kPassword, "kept-newer"));
+    writeClearFile(R"({"password": "stale"})");
+    EXPECT_EQ(credentials::get(credentials::kPassword), "kept-newer");
+    EXPECT_FALSE(std::filesystem::exists(clearFile()));
+}
+
+TEST_F(CredentialStoreTest, TheClearFileStaysWhileTheStoreCannotKeepItsValues)
+{
+    bool working = false;
+    std::map<std::string, std::string> platform;
+    credentials::setStore({ [&](const std::string& key) { return platform[key]; },
+        [&](const std::string& key, const std::string& value) {
+            if (working)
+                platform[key] = value;
+            return working;
+        } });
+    writeClearFile(R"({"password": "old-secret"})");
+    EXPECT_EQ(credentials::get(credentials::kPassword), "");
+    EXPECT_TRUE(std::filesystem::exists(clearFile())) << "nothing is lost";
+    EXPECT_TRUE(kit.console().contains("credentials: the clear store of an earlier version stays"));
+    working = true;
+    EXPECT_EQ(credentials::get(credentials::kPassword), "old-secret");
+    EXPECT_FALSE(std::filesystem::exists(clearFile()));
+}
+
+TEST_F(CredentialStoreTest, ADamagedClearFileIsRemovedAndTheStoreStillWorks)
+{
+    for (const char* damaged : { "not json", "[1, 2]", "{\"password\": 5}", "" }) {
+        SCOPED_TRACE(damaged);
+        writeClearFile(damaged);
+        EXPECT_EQ(credentials::get(credentials::kPassword), "");
+        EXPECT_FALSE(std::filesystem::exists(clearFile()));
+        ASSERT_TRUE(credentials::put(credentials::kPassword, "fresh"));
+        EXPECT_EQ(credentials::get(credentials::kPassword), "fresh");
+        ASSERT_TRUE(credentials::desktopPut(credentials::kPassword, ""));
+    }
+}

@@ -136,15 +136,30 @@ TEST_F(PlatformAndroidTest, TheLinkedCredentialStoreIsTheJavaSidesOnceItsObjectH
 {
     QV_START_JAVA_SIDE();
     android::linkPlatform();
+    engine::testkit::TempFolder privateFolder("qv-private");
+    // Without its private folder the Java side keeps nothing, and says so.
+    EXPECT_FALSE(credentials::put(credentials::kPassword, "s3cret-value"));
+    qvtest::setJavaField(env, platformObject, "privateFolder", privateFolder.path());
     takeCalls();
     ASSERT_TRUE(credentials::put(credentials::kPassword, "s3cret-value"));
     EXPECT_EQ(credentials::get(credentials::kPassword), "s3cret-value");
-    EXPECT_EQ(credentials::fileGet(credentials::kPassword), "") << "nothing in the file";
+    EXPECT_EQ(credentials::desktopGet(credentials::kPassword), "") << "nothing in the desktop's store";
     // The Java side records the key, never the value.
     EXPECT_EQ(takeCalls(),
         (std::vector<std::string> {
             "PlatformAndroid.putCredential(password)", "PlatformAndroid.getCredential(password)" }));
     EXPECT_FALSE(kit.console().contains("s3cret-value"));
+    // Sealed in the private folder, under the key of the key store beside it.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(privateFolder.path())) {
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("s3cret-value"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(files, 2u);
+    for (const std::string& folder : { kit.writablePath(), kit.keyFolder() })
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << folder;
     EXPECT_EQ(platformlinks::deviceId(), "a1b2c3d4e5f60718");
     EXPECT_EQ(platformlinks::versionName(), "1.0.0");
     credentials::setStore({});

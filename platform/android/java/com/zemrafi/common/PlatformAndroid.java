@@ -1,9 +1,9 @@
 package com.zemrafi.common;
 
 import java.io.ByteArrayOutputStream;
+import java.io.File;
 import java.io.FileOutputStream;
 import java.io.IOException;
-import java.util.concurrent.ConcurrentHashMap;
 
 /**
  * The device services the native side asks for, standing in for the phone: answers come
@@ -48,19 +48,38 @@ public class PlatformAndroid {
         return versionName;
     }
 
-    /** The protected credential store (the phone keeps it encrypted by the system's key store). */
-    private final ConcurrentHashMap<String, String> credentials = new ConcurrentHashMap<>();
+    /**
+     * The application's private folder (the phone's files folder), where the protected
+     * credential store keeps its files; the shell (or a test) sets it.
+     */
+    public volatile String privateFolder = System.getProperty("quorvane.privateFolder");
+    private CredentialVault vault;
 
+    /** Null when nothing is stored under the key, or the store cannot be read. */
     public String getCredential(String key) {
         CallLog.add("PlatformAndroid", "getCredential", key);
-        return credentials.get(key);
+        CredentialVault store = vault();
+        return store == null ? null : store.get(key);
     }
 
     /** The value itself is not recorded: it is a secret. */
     public boolean putCredential(String key, String value) {
         CallLog.add("PlatformAndroid", "putCredential", key);
-        credentials.put(key, value);
-        return true;
+        CredentialVault store = vault();
+        return store != null && store.put(key, value);
+    }
+
+    /** The store of the private folder set now; null (with a console line) while none is. */
+    private synchronized CredentialVault vault() {
+        String folder = privateFolder;
+        if (folder == null || folder.isEmpty()) {
+            System.err.println("credentials: no private folder is set; nothing is kept");
+            return null;
+        }
+        if (vault == null || !vault.folder().getPath().equals(folder)) {
+            vault = new CredentialVault(new File(folder));
+        }
+        return vault;
     }
 
     public void sendSMS(String number, String text) {
