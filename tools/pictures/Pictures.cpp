@@ -278,7 +278,65 @@ enum class Glyph {
     Chip,
     Up,
     Down,
+    ArrowLeft,
+    ArrowRight,
+    WeChat,
+    Moments,
+    Facebook,
+    Messenger,
+    Trash,
+    Upload,
+    PersonAdd,
+    Shop,
+    Card,
+    Question,
+    Egg,
+    EggBroken,
+    Yolk,
+    Flower,
+    Bomb,
+    Spark,
+    Blast,
+    Smoke,
+    Tear,
+    Steam,
+    Calendar,
+    Coin,
 };
+
+struct GlyphName {
+    const char* name;
+    Glyph glyph;
+};
+
+const GlyphName kGlyphNames[] = { { "close", Glyph::Close }, { "cross", Glyph::Close },
+    { "plus", Glyph::Plus }, { "tick", Glyph::Check }, { "search", Glyph::Search }, { "gear", Glyph::Gear },
+    { "sound-on", Glyph::SoundOn }, { "sound-off", Glyph::SoundOff }, { "eye", Glyph::Eye },
+    { "clock", Glyph::Clock }, { "warning", Glyph::Warning }, { "diamond", Glyph::Diamond },
+    { "share", Glyph::Share }, { "chat", Glyph::Chat }, { "lock", Glyph::Lock }, { "star", Glyph::Star },
+    { "play", Glyph::Play }, { "pause", Glyph::Pause }, { "replay", Glyph::Replay }, { "back", Glyph::Back },
+    { "speed", Glyph::Speed }, { "menu", Glyph::Menu }, { "exit", Glyph::Exit }, { "person", Glyph::Person },
+    { "home", Glyph::Home }, { "club", Glyph::Club }, { "compass", Glyph::Compass }, { "list", Glyph::List },
+    { "photo", Glyph::Photo }, { "crown", Glyph::Crown }, { "voice", Glyph::Voice }, { "gift", Glyph::Gift },
+    { "hash", Glyph::Hash }, { "table", Glyph::Table }, { "chip", Glyph::Chip }, { "up", Glyph::Up },
+    { "down", Glyph::Down }, { "arrow-left", Glyph::ArrowLeft }, { "arrow-right", Glyph::ArrowRight },
+    { "wechat", Glyph::WeChat }, { "moments", Glyph::Moments }, { "facebook", Glyph::Facebook },
+    { "messenger", Glyph::Messenger }, { "trash", Glyph::Trash }, { "upload", Glyph::Upload },
+    { "person-add", Glyph::PersonAdd }, { "shop", Glyph::Shop }, { "card", Glyph::Card },
+    { "question", Glyph::Question }, { "egg", Glyph::Egg }, { "egg-broken", Glyph::EggBroken },
+    { "yolk", Glyph::Yolk }, { "flower", Glyph::Flower }, { "bomb", Glyph::Bomb }, { "spark", Glyph::Spark },
+    { "blast", Glyph::Blast }, { "smoke", Glyph::Smoke }, { "tear", Glyph::Tear }, { "steam", Glyph::Steam },
+    { "calendar", Glyph::Calendar }, { "coin", Glyph::Coin } };
+
+bool glyphNamed(const std::string& name, Glyph& out)
+{
+    for (const GlyphName& entry : kGlyphNames)
+        if (name == entry.name) {
+            out = entry.glyph;
+            return true;
+        }
+    return false;
+}
 
 Glyph glyphFor(const std::string& base)
 {
@@ -516,6 +574,206 @@ void drawGlyph(Canvas& c, Glyph glyph, float cx, float cy, float size, Rgba ink)
         c.fill(polyline({ at(-0.28f, 0.14f * -d), at(0, 0.14f * d), at(0.28f, 0.14f * -d) }, w * 1.2f), ink);
         break;
     }
+    case Glyph::ArrowLeft:
+    case Glyph::ArrowRight: {
+        float d = glyph == Glyph::ArrowLeft ? 1.0f : -1.0f;
+        c.fill(Path { at(-0.3f * d, 0), at(0.2f * d, -0.36f), at(0.2f * d, 0.36f) }, ink);
+        break;
+    }
+    case Glyph::WeChat: // two speech bubbles, the second over the first
+        c.fill({ ellipsePath(cx - 0.1f * s, cy - 0.08f * s, 0.26f * s, 0.21f * s),
+                   { at(-0.26f, 0.04f), at(-0.14f, 0.1f), at(-0.3f, 0.22f) } },
+            ink);
+        c.fill({ ellipsePath(cx + 0.14f * s, cy + 0.1f * s, 0.22f * s, 0.18f * s),
+                   { at(0.24f, 0.2f), at(0.3f, 0.34f), at(0.14f, 0.26f) } },
+            ink);
+        c.fill(ring(cx + 0.14f * s, cy + 0.1f * s, 0.22f * s, 0.17f * s), withAlpha(kInk, 110));
+        for (float x : { -0.2f, 0.0f })
+            c.fill(circlePath(cx + x * s, cy - 0.12f * s, 0.035f * s), withAlpha(kInk, 150));
+        break;
+    case Glyph::Moments: { // the aperture: six blades about a hole
+        std::vector<Path> blades;
+        for (int i = 0; i < 6; ++i)
+            blades.push_back(arcPath(cx, cy, 0.26f * s, 0.14f * s, i * 60.0f + 6, i * 60.0f + 54));
+        c.fill(blades, ink);
+        c.fill(ring(cx, cy, 0.36f * s, 0.33f * s), ink);
+        break;
+    }
+    case Glyph::Facebook: // a lower-case f
+        c.fill(arcPath(cx + 0.14f * s, cy - 0.12f * s, 0.16f * s, w * 1.3f, -90, 10), ink);
+        c.fill(rectPath(cx - 0.02f * s - w * 0.65f, cy - 0.12f * s, w * 1.3f, 0.5f * s), ink);
+        c.fill(rectPath(cx - 0.18f * s, cy + 0.02f * s, 0.34f * s, w * 1.1f), ink);
+        break;
+    case Glyph::Messenger: // a round bubble with a lightning zigzag
+        c.fill({ ellipsePath(cx, cy - 0.02f * s, 0.36f * s, 0.32f * s),
+                   { at(-0.2f, 0.2f), at(-0.24f, 0.38f), at(-0.04f, 0.28f) } },
+            ink);
+        c.fill(
+            polyline({ at(-0.2f, 0.08f), at(-0.06f, -0.08f), at(0.04f, 0.04f), at(0.2f, -0.12f) }, w * 0.9f),
+            withAlpha(kInk, 170));
+        break;
+    case Glyph::Trash:
+        c.fill(rectPath(cx - 0.3f * s, cy - 0.26f * s, 0.6f * s, w), ink);
+        c.fill(rectPath(cx - 0.1f * s, cy - 0.34f * s, 0.2f * s, w), ink);
+        c.fill(Path { at(-0.24f, -0.16f), at(0.24f, -0.16f), at(0.19f, 0.34f), at(-0.19f, 0.34f) }, ink);
+        for (float x : { -0.09f, 0.09f })
+            c.fill(
+                rectPath(cx + x * s - w * 0.3f, cy - 0.08f * s, w * 0.6f, 0.34f * s), withAlpha(kInk, 140));
+        break;
+    case Glyph::Upload:
+        c.fill(Path { at(0, -0.36f), at(0.24f, -0.1f), at(-0.24f, -0.1f) }, ink);
+        c.fill(rectPath(cx - w * 0.6f, cy - 0.12f * s, w * 1.2f, 0.32f * s), ink);
+        c.fill(
+            polyline({ at(-0.32f, 0.12f), at(-0.32f, 0.32f), at(0.32f, 0.32f), at(0.32f, 0.12f) }, w), ink);
+        break;
+    case Glyph::PersonAdd:
+        c.fill(circlePath(cx - 0.08f * s, cy - 0.14f * s, 0.14f * s), ink);
+        c.fill(halfEllipse(cx - 0.08f * s, cy + 0.3f * s, 0.26f * s, 0.24f * s, true), ink);
+        c.fill({ rectPath(cx + 0.26f * s - w / 2, cy - 0.3f * s, w, 0.32f * s),
+                   rectPath(cx + 0.1f * s, cy - 0.14f * s - w / 2, 0.32f * s, w) },
+            ink);
+        break;
+    case Glyph::Shop: // a bag with a handle
+        c.fill(roundRectPath(cx - 0.3f * s, cy - 0.12f * s, 0.6f * s, 0.46f * s, 0.06f * s), ink);
+        c.fill(arcPath(cx, cy - 0.12f * s, 0.16f * s, w * 0.9f, -90, 90), ink);
+        break;
+    case Glyph::Card:
+        c.fill(withHole(roundRectPath(cx - 0.38f * s, cy - 0.24f * s, 0.76f * s, 0.48f * s, 0.06f * s),
+                   rectPath(cx - 0.38f * s + w, cy - 0.1f * s, 0.76f * s - 2 * w, 0.08f * s)),
+            ink);
+        break;
+    case Glyph::Question:
+        c.fill(arcPath(cx, cy - 0.12f * s, 0.16f * s, w * 1.2f, -80, 160), ink);
+        c.fill(segment(at(0.08f, 0.02f), at(0, 0.12f), w * 1.2f), ink);
+        c.fill(circlePath(cx, cy + 0.28f * s, w * 0.8f), ink);
+        break;
+    case Glyph::Egg:
+        c.fill(ellipsePath(cx, cy + 0.02f * s, 0.3f * s, 0.4f * s), ink);
+        c.fill(ellipsePath(cx - 0.1f * s, cy - 0.14f * s, 0.07f * s, 0.12f * s), Rgba { 255, 255, 255, 140 });
+        break;
+    case Glyph::EggBroken: // two halves of a shell with a jagged edge
+        c.fill(Path { at(-0.46f, 0.0f), at(-0.36f, -0.1f), at(-0.28f, 0.0f), at(-0.2f, -0.1f),
+                   at(-0.1f, 0.0f), at(-0.12f, 0.22f), at(-0.3f, 0.3f), at(-0.44f, 0.2f) },
+            ink);
+        c.fill(Path { at(0.1f, 0.0f), at(0.2f, -0.1f), at(0.28f, 0.0f), at(0.36f, -0.1f), at(0.46f, 0.0f),
+                   at(0.44f, 0.2f), at(0.3f, 0.3f), at(0.12f, 0.22f) },
+            ink);
+        break;
+    case Glyph::Yolk:
+        c.fill(circlePath(cx, cy, 0.42f * s), Rgba { 255, 255, 255, 230 });
+        c.fill(circlePath(cx, cy, 0.24f * s), ink);
+        break;
+    case Glyph::Flower: {
+        std::vector<Path> petals;
+        for (int i = 0; i < 5; ++i) {
+            float a = static_cast<float>(i) * 2 * kPi / 5 - kPi / 2;
+            petals.push_back(circlePath(cx + std::cos(a) * 0.2f * s, cy + std::sin(a) * 0.2f * s, 0.16f * s));
+        }
+        c.fill(petals, ink);
+        c.fill(circlePath(cx, cy, 0.11f * s), kGold);
+        break;
+    }
+    case Glyph::Bomb:
+        c.fill(circlePath(cx - 0.04f * s, cy + 0.06f * s, 0.3f * s), ink);
+        c.fill(rectPath(cx + 0.08f * s, cy - 0.3f * s, 0.12f * s, 0.12f * s), shade(ink, 0.3f));
+        c.fill(polyline({ at(0.14f, -0.3f), at(0.2f, -0.4f), at(0.32f, -0.38f) }, w * 0.6f), kGold);
+        c.fill(circlePath(cx - 0.14f * s, cy - 0.04f * s, 0.06f * s), Rgba { 255, 255, 255, 110 });
+        break;
+    case Glyph::Spark:
+        c.fill(star(cx, cy, 0.44f * s, 0.16f * s), ink);
+        break;
+    case Glyph::Blast: {
+        Path burst;
+        for (int i = 0; i < 24; ++i) {
+            float r = (i % 2 ? 0.26f : 0.46f) * s * (i % 4 == 0 ? 1.0f : 0.9f);
+            float a = -kPi / 2 + kPi * static_cast<float>(i) / 12;
+            burst.push_back({ cx + r * std::cos(a), cy + r * std::sin(a) });
+        }
+        c.fill(burst, ink);
+        c.fill(circlePath(cx, cy, 0.18f * s), Rgba { 255, 236, 120, 255 });
+        break;
+    }
+    case Glyph::Smoke:
+        c.fill({ ellipsePath(cx - 0.22f * s, cy + 0.06f * s, 0.2f * s, 0.16f * s),
+                   ellipsePath(cx + 0.02f * s, cy - 0.06f * s, 0.24f * s, 0.2f * s),
+                   ellipsePath(cx + 0.24f * s, cy + 0.08f * s, 0.2f * s, 0.15f * s) },
+            ink);
+        break;
+    case Glyph::Tear: {
+        Path drop;
+        for (int i = 0; i <= 24; ++i) {
+            float t = kPi * static_cast<float>(i) / 24;
+            drop.push_back(at(0.28f * std::cos(t), 0.16f + 0.28f * std::sin(t)));
+        }
+        drop.push_back(at(0, -0.44f));
+        c.fill(drop, ink);
+        break;
+    }
+    case Glyph::Steam:
+        for (float x : { -0.22f, 0.0f, 0.22f })
+            c.fill(
+                polyline({ at(x, 0.34f), at(x - 0.08f, 0.12f), at(x + 0.06f, -0.1f), at(x - 0.04f, -0.34f) },
+                    w * 0.9f),
+                ink);
+        break;
+    case Glyph::Calendar:
+        c.fill(withHole(roundRectPath(cx - 0.32f * s, cy - 0.26f * s, 0.64f * s, 0.58f * s, 0.06f * s),
+                   rectPath(cx - 0.32f * s + w, cy - 0.08f * s, 0.64f * s - 2 * w, 0.4f * s - w)),
+            ink);
+        for (float x : { -0.16f, 0.16f })
+            c.fill(rectPath(cx + x * s - w / 2, cy - 0.36f * s, w, 0.16f * s), ink);
+        break;
+    case Glyph::Coin:
+        c.fill(circlePath(cx, cy, 0.36f * s), ink);
+        c.fill(ring(cx, cy, 0.26f * s, 0.2f * s), withAlpha(kInk, 80));
+        break;
+    }
+}
+
+// --- captions ------------------------------------------------------------------------------
+
+// The lines of a caption ("\n" breaks a line).
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// Dark ink on a light colour, white on a dark one.
+Rgba inkFor(Rgba back)
+{
+    int light = back.r * 299 + back.g * 587 + back.b * 114;
+    return light > 160000 ? kInk : kWhite;
+}
+
+// The caption centred in the box, as large as fits: at most 60 % of the box's height per
+// line and 88 % of its width. Light ink gets a soft dark shadow, so it reads on any colour.
+void drawCaption(Canvas& c, const std::string& text, float x, float y, float w, float h, Rgba ink, bool bold)
+{
+    if (text.empty() || w <= 0 || h <= 0)
+        return;
+    std::vector<std::string> lines = linesOf(text);
+    float rows = static_cast<float>(lines.size());
+    float size = std::min(h * 0.6f / rows, h / (rows * 1.25f));
+    for (const std::string& line : lines) {
+        float width = c.textWidth(line, size);
+        if (width > w * 0.88f)
+            size *= w * 0.88f / width;
+    }
+    size = std::max(size, 4.0f);
+    float pitch = size * 1.25f;
+    float top = y + h / 2 - pitch * (rows - 1) / 2;
+    bool light = ink.r + ink.g + ink.b > 3 * 150;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float ly = top + pitch * static_cast<float>(i);
+        if (light)
+            c.text(lines[i], x + w / 2, ly + std::max(1.0f, size * 0.06f), size, Rgba { 0, 0, 0, 110 },
+                Align::Centre, bold);
+        c.text(lines[i], x + w / 2, ly, size, ink, Align::Centre, bold);
     }
 }
 
@@ -574,12 +832,12 @@ void drawBack(Canvas& c, int design, Rgba colour)
         suitShape(design == 0 ? 3 : 2, w / 2, h / 2, w * 0.24f), design == 0 ? colour : shade(colour, -0.1f));
 }
 
-void drawCardPlace(Canvas& c)
+void drawCardPlace(Canvas& c, Rgba edge)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) * 0.08f;
-    c.fill(roundRectPath(1, 1, w - 2, h - 2, r), Rgba { 255, 255, 255, 36 });
-    c.fill(frame(1, 1, w - 2, h - 2, r, std::max(1.5f, w * 0.025f)), Rgba { 255, 255, 255, 140 });
+    c.fill(roundRectPath(1, 1, w - 2, h - 2, r), withAlpha(edge, static_cast<uint8_t>(edge.a / 4)));
+    c.fill(frame(1, 1, w - 2, h - 2, r, std::max(1.5f, w * 0.025f)), edge);
 }
 
 void drawFlipFrame(Canvas& c, int frameIndex)
@@ -635,25 +893,40 @@ void drawCheckButton(Canvas& c, Rgba base, bool checked)
         drawGlyph(c, Glyph::Check, x + box / 2, y + box / 2, box * 1.1f, shade(base, -0.3f));
 }
 
-void drawTab(Canvas& c, Glyph glyph, bool chosen)
+// A tab's glyph (and its caption under it, or the caption alone) in its ink; the chosen tab
+// has a bar of its ink along the top.
+void drawTab(Canvas& c, Glyph glyph, const std::string& caption, bool chosen, Rgba ink)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.fillVertical(rectPath(0, 0, w, h), Rgba { 36, 44, 56, 255 }, Rgba { 24, 30, 40, 255 });
-    Rgba ink = chosen ? kGold : Rgba { 150, 160, 176, 255 };
     if (chosen)
-        c.fill(rectPath(w * 0.2f, 0, w * 0.6f, std::max(2.0f, h * 0.05f)), kGold);
-    drawGlyph(c, glyph, w / 2, h * 0.42f, h * 0.62f, ink);
+        c.fill(rectPath(w * 0.2f, 0, w * 0.6f, std::max(2.0f, h * 0.05f)), ink);
+    if (caption.empty()) {
+        drawGlyph(c, glyph, w / 2, h * 0.42f, h * 0.62f, ink);
+    } else if (glyph == Glyph::None) {
+        drawCaption(c, caption, 0, 0, w, h, ink, true);
+    } else {
+        drawGlyph(c, glyph, w / 2, h * 0.36f, h * 0.5f, ink);
+        drawCaption(c, caption, 0, h * 0.62f, w, h * 0.34f, ink, false);
+    }
 }
 
-void drawToggle(Canvas& c, bool on)
+// A switch's track without its knob (the switch moves a knob of its own over it): the on
+// half in the colour with its word on the left, where the knob, resting right, leaves it
+// seen; the off half grey with its word on the right, seen when the knob rests left.
+void drawToggle(Canvas& c, Rgba on, const std::string& onWord, const std::string& offWord)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     Path track = roundRectPath(1, 1, w - 2, h - 2, h / 2);
-    c.fillVertical(track, on ? shade(kGreen, 0.1f) : Rgba { 120, 126, 136, 255 }, on ? kGreen : kGrey);
-    float r = h / 2 - 3;
-    float cx = on ? w - h / 2 : h / 2;
-    shadow(c, circlePath(cx, h / 2, r), 1, 70);
-    c.fillVertical(circlePath(cx, h / 2, r), kWhite, Rgba { 226, 228, 232, 255 });
+    c.fillVertical(track, Rgba { 120, 126, 136, 255 }, kGrey);
+    c.clipTo({ track });
+    c.fillVertical(rectPath(0, 0, w / 2, h), shade(on, 0.1f), on);
+    c.clearClip();
+    c.fill(withHole(track, roundRectPath(2, 2, w - 4, h - 4, h / 2 - 1)), Rgba { 0, 0, 0, 70 });
+    float side = w - h;
+    drawCaption(c, onWord, h * 0.2f, 0, std::max(1.0f, side), h, kWhite, true);
+    drawCaption(c, offWord, w - h * 0.2f - std::max(1.0f, side), 0, std::max(1.0f, side), h,
+        Rgba { 236, 238, 242, 255 }, true);
 }
 
 void drawBar(Canvas& c, Rgba colour, bool track)
@@ -663,7 +936,7 @@ void drawBar(Canvas& c, Rgba colour, bool track)
     float r = (vertical ? w : h) / 2;
     Path body = roundRectPath(0.5f, 0.5f, w - 1, h - 1, r);
     if (track) {
-        c.fillVertical(body, Rgba { 20, 24, 30, 220 }, Rgba { 44, 50, 60, 220 });
+        c.fillVertical(body, colour, shade(colour, 0.12f));
         c.fill(withHole(body, roundRectPath(1.5f, 1.5f, w - 3, h - 3, r - 1)), Rgba { 0, 0, 0, 120 });
     } else {
         c.fillVertical(body, shade(colour, 0.3f), shade(colour, -0.1f));
@@ -681,10 +954,10 @@ void drawKnob(Canvas& c, Rgba colour)
     c.fill(circlePath(w / 2, h / 2, r * 0.35f), colour);
 }
 
-void drawLine(Canvas& c)
+void drawLine(Canvas& c, Rgba colour)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fill(rectPath(0, 0, w, h), Rgba { 120, 132, 150, 160 });
+    c.fill(rectPath(0, 0, w, h), colour);
 }
 
 void drawPage(Canvas& c, Rgba top, Rgba bottom)
@@ -696,14 +969,14 @@ void drawPage(Canvas& c, Rgba top, Rgba bottom)
         Rgba { 255, 255, 255, 22 }, Rgba { 255, 255, 255, 0 });
 }
 
-void drawRoom(Canvas& c)
+void drawRoom(Canvas& c, Rgba centre = Rgba { 40, 52, 66, 255 })
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillRadial({ rectPath(0, 0, w, h) }, { w / 2, h / 2 }, std::max(w, h) * 0.75f, Rgba { 40, 52, 66, 255 },
-        Rgba { 8, 12, 18, 255 });
+    c.fillRadial(
+        { rectPath(0, 0, w, h) }, { w / 2, h / 2 }, std::max(w, h) * 0.75f, centre, shade(centre, -0.8f));
 }
 
-void drawFelt(Canvas& c)
+void drawFelt(Canvas& c, Rgba cloth)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     drawRoom(c);
@@ -718,50 +991,60 @@ void drawFelt(Canvas& c)
                ellipsePath(cx, cy, rx - band * 0.45f, ry - band * 0.45f)),
         Rgba { 210, 160, 100, 140 });
     c.fillRadial({ ellipsePath(cx, cy, rx - band, ry - band) }, { cx, cy }, std::max(rx, ry),
-        shade(kFelt, 0.12f), shade(kFelt, -0.35f));
+        shade(cloth, 0.12f), shade(cloth, -0.35f));
     c.fill(withHole(ellipsePath(cx, cy, rx - band * 1.6f, ry - band * 1.6f),
                ellipsePath(cx, cy, rx - band * 1.7f, ry - band * 1.7f)),
         Rgba { 255, 255, 255, 40 });
 }
 
-void drawPanel(Canvas& c, bool neutral)
+// A panel in its colour, darker to the bottom, with a lighter edge. Its corners stay within a
+// third of each side, so a layout may stretch it as a nine-slice with the default caps.
+void drawPanel(Canvas& c, Rgba top)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(std::min(w, h) * 0.12f, 18.0f);
     Path body = roundRectPath(0.5f, 0.5f, w - 1, h - 1, r);
-    if (neutral) {
-        c.fillVertical(body, Rgba { 70, 80, 96, 235 }, Rgba { 56, 64, 78, 235 });
-        c.fill(frame(0.5f, 0.5f, w - 1, h - 1, r, std::max(1.0f, std::min(w, h) * 0.025f)),
-            Rgba { 120, 132, 150, 255 });
-        return;
-    }
-    c.fillVertical(body, kPanelTop, kPanelBottom);
-    c.fill(frame(0.5f, 0.5f, w - 1, h - 1, r, std::max(1.0f, std::min(w, h) * 0.015f)), kPanelEdge);
+    Rgba bottom = shade(top, -0.29f);
+    Rgba edge = shade(top, 0.22f);
+    edge.a = static_cast<uint8_t>(std::min(255, top.a + 40));
+    c.fillVertical(body, top, bottom);
+    c.fill(frame(0.5f, 0.5f, w - 1, h - 1, r, std::max(1.0f, std::min(w, h) * 0.015f)), edge);
 }
 
-void drawDialog(Canvas& c)
+// The fallback for a name nobody described: a quiet grey-blue panel with a strong edge.
+void drawNeutral(Canvas& c)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    drawPanel(c, false);
+    float r = std::min(std::min(w, h) * 0.12f, 18.0f);
+    Path body = roundRectPath(0.5f, 0.5f, w - 1, h - 1, r);
+    c.fillVertical(body, Rgba { 70, 80, 96, 235 }, Rgba { 56, 64, 78, 235 });
+    c.fill(frame(0.5f, 0.5f, w - 1, h - 1, r, std::max(1.0f, std::min(w, h) * 0.025f)),
+        Rgba { 120, 132, 150, 255 });
+}
+
+void drawDialog(Canvas& c, Rgba top)
+{
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    drawPanel(c, top);
     float bar = std::min(h * 0.18f, 70.0f), r = std::min(std::min(w, h) * 0.12f, 18.0f);
     float edge = std::max(1.0f, std::min(w, h) * 0.015f);
     c.clipTo({ roundRectPath(0.5f + edge, 0.5f + edge, w - 1 - 2 * edge, h - 1 - 2 * edge, r - edge) });
-    c.fillVertical(rectPath(0, 0, w, bar), shade(kPanelTop, 0.15f), kPanelTop);
+    c.fillVertical(rectPath(0, 0, w, bar), shade(top, 0.15f), top);
     c.clearClip();
     c.fill(rectPath(r, bar, w - 2 * r, std::max(1.0f, h * 0.004f)), withAlpha(kGold, 180));
 }
 
-void drawTitleBar(Canvas& c)
+void drawTitleBar(Canvas& c, Rgba top)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillVertical(rectPath(0, 0, w, h), Rgba { 44, 58, 78, 255 }, Rgba { 30, 40, 56, 255 });
+    c.fillVertical(rectPath(0, 0, w, h), top, shade(top, -0.3f));
     c.fill(rectPath(0, h - std::max(1.0f, h * 0.03f), w, std::max(1.0f, h * 0.03f)), withAlpha(kGold, 200));
 }
 
-void drawTabBar(Canvas& c)
+void drawTabBar(Canvas& c, Rgba top)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fillVertical(rectPath(0, 0, w, h), Rgba { 36, 44, 56, 255 }, Rgba { 22, 28, 36, 255 });
+    c.fillVertical(rectPath(0, 0, w, h), top, shade(top, -0.38f));
     c.fill(rectPath(0, 0, w, std::max(1.0f, h * 0.02f)), Rgba { 90, 104, 124, 255 });
 }
 
@@ -775,39 +1058,39 @@ void drawRing(Canvas& c, Rgba colour, float widthShare, bool track)
     c.fill(ring(w / 2, h / 2, r - t * 0.1f, r - t * 0.9f), colour);
 }
 
-void drawSeatFrame(Canvas& c)
+void drawSeatFrame(Canvas& c, Rgba gold)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1;
-    c.fill(ring(w / 2, h / 2, r, r * 0.86f), Rgba { 70, 50, 20, 255 });
-    c.fillVertical({ ring(w / 2, h / 2, r - r * 0.02f, r * 0.88f) }, shade(kGold, 0.3f), shade(kGold, -0.3f));
+    c.fill(ring(w / 2, h / 2, r, r * 0.86f), shade(gold, -0.7f));
+    c.fillVertical({ ring(w / 2, h / 2, r - r * 0.02f, r * 0.88f) }, shade(gold, 0.3f), shade(gold, -0.3f));
 }
 
-void drawEmptySeat(Canvas& c, bool sitDown)
+void drawEmptySeat(Canvas& c, bool sitDown, Rgba back)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1;
-    c.fill(circlePath(w / 2, h / 2, r), Rgba { 0, 0, 0, 110 });
+    c.fill(circlePath(w / 2, h / 2, r), back);
     for (int i = 0; i < 12; ++i)
         c.fill(arcPath(w / 2, h / 2, r - r * 0.06f, r * 0.08f, i * 30.0f + 5, i * 30.0f + 22),
             Rgba { 220, 228, 236, 200 });
     drawGlyph(c, sitDown ? Glyph::Plus : Glyph::Person, w / 2, h / 2, r * 1.1f, Rgba { 220, 228, 236, 220 });
 }
 
-void drawDealerButton(Canvas& c)
+void drawDealerButton(Canvas& c, Rgba face)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1.5f;
     shadow(c, circlePath(w / 2, h / 2, r), 1.5f, 100);
-    c.fillVertical(circlePath(w / 2, h / 2, r), kWhite, Rgba { 214, 214, 206, 255 });
+    c.fillVertical(circlePath(w / 2, h / 2, r), face, shade(face, -0.16f));
     c.fill(ring(w / 2, h / 2, r * 0.86f, r * 0.8f), Rgba { 180, 40, 40, 255 });
     c.text("D", w / 2, h / 2, r * 1.05f, kInk, Align::Centre, true);
 }
 
-void drawPotPlate(Canvas& c)
+void drawPotPlate(Canvas& c, Rgba plate)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fill(roundRectPath(0.5f, 0.5f, w - 1, h - 1, h / 2), Rgba { 0, 0, 0, 150 });
+    c.fill(roundRectPath(0.5f, 0.5f, w - 1, h - 1, h / 2), plate);
     c.fill(frame(0.5f, 0.5f, w - 1, h - 1, h / 2, 1), Rgba { 255, 255, 255, 40 });
     float r = h * 0.32f;
     c.fill(circlePath(h / 2, h / 2, r), kGold);
@@ -847,20 +1130,29 @@ void drawBubble(Canvas& c, Rgba colour, bool tailRight)
     c.fill(roundRectPath(x + r * 0.4f, 2, bw - r * 0.8f, bh * 0.35f, r * 0.6f), Rgba { 255, 255, 255, 40 });
 }
 
-void drawIcon(Canvas& c, Glyph glyph, const std::string& base)
+Rgba iconColour(const std::string& base)
+{
+    if (has(base, "close") || base == "no")
+        return Rgba { 190, 60, 56, 255 };
+    if (has(base, "yes") || has(base, "add"))
+        return kGreen;
+    return paletteColour(base);
+}
+
+// A round icon in its colour with its glyph, or with a short caption when it has no glyph.
+void drawIcon(Canvas& c, Glyph glyph, const std::string& caption, Rgba back, Rgba ink)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1;
-    Rgba back = paletteColour(base);
-    if (has(base, "close") || base == "no")
-        back = Rgba { 190, 60, 56, 255 };
-    else if (has(base, "yes") || has(base, "add"))
-        back = kGreen;
     c.fillVertical(circlePath(w / 2, h / 2, r), shade(back, 0.15f), shade(back, -0.15f));
-    drawGlyph(c, glyph, w / 2, h / 2, r * 1.3f, kWhite);
+    if (glyph == Glyph::None && !caption.empty()) {
+        drawCaption(c, caption, w / 2 - r * 0.75f, h / 2 - r * 0.6f, r * 1.5f, r * 1.2f, ink, true);
+        return;
+    }
+    drawGlyph(c, glyph, w / 2, h / 2, r * 1.3f, ink);
 }
 
-void drawCheck(Canvas& c, bool checked, bool round)
+void drawCheck(Canvas& c, bool checked, bool round, Rgba kGreen)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float s = std::min(w, h) * 0.7f;
@@ -879,11 +1171,10 @@ void drawCheck(Canvas& c, bool checked, bool round)
     }
 }
 
-void drawEmote(Canvas& c, const std::string& base)
+void drawEmote(Canvas& c, const std::string& base, Rgba skin)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1, cx = w / 2, cy = h / 2;
-    Rgba skin = has(base, "angry") ? Rgba { 236, 96, 60, 255 } : Rgba { 250, 204, 60, 255 };
     c.fillRadial({ circlePath(cx, cy, r) }, { cx - r * 0.3f, cy - r * 0.3f }, r * 1.6f, shade(skin, 0.35f),
         shade(skin, -0.2f));
     Rgba ink { 90, 50, 20, 255 };
@@ -946,11 +1237,10 @@ std::string initialsOf(const std::string& base)
     return out.empty() ? "?" : out;
 }
 
-void drawAvatar(Canvas& c, const std::string& base)
+void drawAvatar(Canvas& c, const std::string& base, Rgba back)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 0.5f;
-    Rgba back = paletteColour(base);
     c.fillVertical(circlePath(w / 2, h / 2, r), shade(back, 0.2f), shade(back, -0.15f));
     if (base == "avatar_default" || base == "btn_head_2" || base == "head_icon") {
         drawGlyph(c, Glyph::Person, w / 2, h / 2 + r * 0.1f, r * 1.6f, Rgba { 255, 255, 255, 230 });
@@ -1014,27 +1304,39 @@ void drawSpinner(Canvas& c, int frameIndex, int frames)
     }
 }
 
-void drawBanner(Canvas& c)
+// A ribbon in its colour with folded ends and a star above; its caption, if any, on the ribbon.
+void drawBanner(Canvas& c, Rgba ribbon, const std::string& caption, Rgba ink)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float fold = w * 0.08f;
     c.fill({ { 0, h * 0.3f }, { fold * 1.6f, h * 0.3f }, { fold * 1.6f, h * 0.9f }, { 0, h * 0.9f },
                { fold * 0.6f, h * 0.6f } },
-        shade(kRed, -0.35f));
+        shade(ribbon, -0.35f));
     c.fill({ { w, h * 0.3f }, { w - fold * 1.6f, h * 0.3f }, { w - fold * 1.6f, h * 0.9f }, { w, h * 0.9f },
                { w - fold * 0.6f, h * 0.6f } },
-        shade(kRed, -0.35f));
-    Path ribbon = roundRectPath(fold, h * 0.15f, w - 2 * fold, h * 0.6f, h * 0.08f);
-    c.fillVertical(ribbon, shade(kRed, 0.2f), shade(kRed, -0.15f));
+        shade(ribbon, -0.35f));
+    Path band = roundRectPath(fold, h * 0.15f, w - 2 * fold, h * 0.6f, h * 0.08f);
+    c.fillVertical(band, shade(ribbon, 0.2f), shade(ribbon, -0.15f));
     c.fill(frame(fold, h * 0.15f, w - 2 * fold, h * 0.6f, h * 0.08f, std::max(1.5f, h * 0.03f)), kGold);
     c.fill(star(w / 2, h * 0.12f, h * 0.11f, h * 0.045f), kGold);
+    drawCaption(c, caption, fold * 1.4f, h * 0.2f, w - 2.8f * fold, h * 0.5f, ink, true);
 }
 
-void drawRoadMark(Canvas& c, const std::string& base)
+// The road mark's colour from its name: the banker's red, the player's blue, a tie's green;
+// a tie mark named after a side ("baccarat_he_red") takes that side's colour.
+Rgba roadColour(const std::string& base)
+{
+    if (has(base, "red") || has(base, "zhuang"))
+        return kRed;
+    if (has(base, "blue") || has(base, "xian"))
+        return kBlue;
+    return kGreen;
+}
+
+void drawRoadMark(Canvas& c, const std::string& base, Rgba colour)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1;
-    Rgba colour = has(base, "blue") || has(base, "xian") ? kBlue : has(base, "he") ? kGreen : kRed;
     if (has(base, "bigRoad")) {
         c.fill(ring(w / 2, h / 2, r * 0.8f, r * 0.55f), colour);
     } else if (has(base, "smallRoad")) {
@@ -1060,6 +1362,23 @@ void drawBadge(Canvas& c, const std::string& text, Rgba colour)
     c.fill(ring(w / 2, h / 2, r, r - std::max(1.0f, r * 0.1f)), Rgba { 255, 255, 255, 160 });
     if (!text.empty())
         c.text(text, w / 2, h / 2, r * (text.size() > 1 ? 0.85f : 1.1f), kWhite, Align::Centre, true);
+}
+
+// A badge with words (a role, a mark): a pill as wide as the picture, or a disc when the
+// picture is square, its caption or glyph in the middle.
+void drawLabelBadge(Canvas& c, const std::string& caption, Glyph glyph, Rgba colour, Rgba ink)
+{
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    bool square = std::fabs(w - h) < std::min(w, h) * 0.25f;
+    Path body = square ? circlePath(w / 2, h / 2, std::min(w, h) / 2 - 1)
+                       : roundRectPath(0.5f, 0.5f, w - 1, h - 1, (h - 1) / 2);
+    c.fillVertical(body, shade(colour, 0.2f), shade(colour, -0.2f));
+    if (glyph != Glyph::None && caption.empty()) {
+        drawGlyph(c, glyph, w / 2, h / 2, std::min(w, h) * 0.8f, ink);
+        return;
+    }
+    float inset = square ? std::min(w, h) * 0.16f : h * 0.3f;
+    drawCaption(c, caption, inset, square ? inset : 0, w - 2 * inset, square ? h - 2 * inset : h, ink, true);
 }
 
 void drawLaunch(Canvas& c)
@@ -1104,7 +1423,7 @@ const char* kindName(Kind kind)
         "check button", "tab", "toggle", "bar", "knob", "line", "felt", "room", "page", "panel", "title bar",
         "tab bar", "seat frame", "empty seat", "dealer button", "pot plate", "countdown ring", "bubble",
         "chat bubble", "icon", "emote", "avatar", "flag", "spinner", "banner", "road mark", "badge",
-        "transparent", "neutral panel" };
+        "transparent", "prop", "neutral panel" };
     return names[static_cast<int>(kind)];
 }
 
@@ -1128,8 +1447,13 @@ int samplesFor(int width, int height)
 
 void drawCardFace(Canvas& c, int rank, int suit)
 {
+    drawCardFaceOn(c, rank, suit, kFace);
+}
+
+void drawCardFaceOn(Canvas& c, int rank, int suit, Rgba paper)
+{
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    cardOutline(c, kFace);
+    cardOutline(c, paper);
     Rgba ink = suitColour(suit);
     const char* text = rankText(rank);
     float size = h * 0.15f;
@@ -1152,10 +1476,15 @@ void drawCardFace(Canvas& c, int rank, int suit)
 
 void drawChip(Canvas& c, int index)
 {
+    drawChipIn(c, chipColour(index));
+}
+
+void drawChipIn(Canvas& c, Rgba colour)
+{
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1, cx = w / 2, cy = h / 2;
-    Rgba colour = chipColour(index);
-    Rgba mark = index == 1 ? Rgba { 44, 96, 200, 255 } : kWhite;
+    // Light chips take dark edge marks.
+    Rgba mark = colour.r + colour.g + colour.b > 3 * 200 ? Rgba { 44, 96, 200, 255 } : kWhite;
     shadow(c, circlePath(cx, cy, r), std::max(1.0f, r * 0.04f), 90);
     c.fill(circlePath(cx, cy, r), colour);
     // Six edge marks, one at twelve o'clock.
@@ -1268,137 +1597,411 @@ Kind kindOf(const std::string& name, int width, int height)
     return Kind::Neutral;
 }
 
-Picture draw(const std::string& name, int width, int height)
+bool parseColour(const std::string& text, Rgba& out)
 {
-    Picture out;
-    out.width = std::max(1, width);
-    out.height = std::max(1, height);
-    out.kind = kindOf(name, width, height);
-    Canvas c(out.width, out.height, samplesFor(out.width, out.height));
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        return false;
+    uint8_t bytes[4] = { 0, 0, 0, 255 };
+    for (size_t i = 1; i < text.size(); i += 2) {
+        int value = 0;
+        for (size_t k = i; k < i + 2; ++k) {
+            char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+            int digit = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
+            if (digit < 0)
+                return false;
+            value = value * 16 + digit;
+        }
+        bytes[(i - 1) / 2] = static_cast<uint8_t>(value);
+    }
+    out = { bytes[0], bytes[1], bytes[2], bytes[3] };
+    return true;
+}
+
+bool kindNamed(const std::string& name, Kind& out)
+{
+    for (int k = 0; k <= static_cast<int>(Kind::Neutral); ++k)
+        if (name == kindName(static_cast<Kind>(k))) {
+            out = static_cast<Kind>(k);
+            return true;
+        }
+    return false;
+}
+
+const std::vector<std::string>& glyphNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const GlyphName& entry : kGlyphNames)
+            out.push_back(entry.name);
+        return out;
+    }();
+    return names;
+}
+
+Rgba chipColourForValue(double value)
+{
+    // One colour a step of value, the small ones light and the large ones rich.
+    struct Step {
+        double from;
+        Rgba colour;
+    };
+    static const Step steps[] = { { 0, { 232, 232, 228, 255 } }, { 2, { 200, 44, 40, 255 } },
+        { 10, { 44, 96, 200, 255 } }, { 40, { 40, 150, 70, 255 } }, { 100, { 30, 150, 160, 255 } },
+        { 200, { 40, 40, 46, 255 } }, { 500, { 190, 70, 130, 255 } }, { 1000, { 122, 60, 176, 255 } },
+        { 2000, { 226, 160, 28, 255 } }, { 5000, { 226, 110, 30, 255 } }, { 10000, { 150, 90, 40, 255 } },
+        { 20000, { 180, 150, 20, 255 } }, { 50000, { 170, 30, 60, 255 } } };
+    Rgba colour = steps[0].colour;
+    for (const Step& step : steps)
+        if (value >= step.from)
+            colour = step.colour;
+    return colour;
+}
+
+Kind kindOf(const Spec& spec)
+{
+    Kind kind;
+    if (!spec.kind.empty() && kindNamed(spec.kind, kind) && spec.width > 0 && spec.height > 0)
+        return kind;
+    return kindOf(spec.name, spec.width, spec.height);
+}
+
+namespace {
+
+// What a name is drawn in when its row gives no colour: the house's choice for its kind.
+Rgba defaultColour(Kind kind, const std::string& name)
+{
     Name n = split(name);
     const std::string& b = n.base;
+    int a = 0;
+    switch (kind) {
+    case Kind::CardFace:
+        return kFace;
+    case Kind::CardBack:
+        if (n.folder == "Baccarat_poker/")
+            return Rgba { 26, 110, 84, 255 };
+        if (b == "poker_back_2")
+            return Rgba { 176, 36, 48, 255 };
+        return kBlue;
+    case Kind::CardPlace:
+        return Rgba { 255, 255, 255, 140 };
+    case Kind::Chip:
+        if (oneNumber(b, "icon_c_", a) || oneNumber(b, "m_", a))
+            return chipColour(a);
+        if (startsWith(b, "ti_icon_m")) {
+            int value = 0, state = 0;
+            twoNumbers(b, "ti_icon_m", value, state);
+            return chipColour(2 + (value / 100) % 6);
+        }
+        return chipColour(7);
+    case Kind::Button:
+    case Kind::CheckButton:
+        return buttonColour(b);
+    case Kind::Tab:
+        return endsWith(b, "_1") ? kGold : Rgba { 150, 160, 176, 255 };
+    case Kind::Toggle:
+        return kGreen;
+    case Kind::Bar: {
+        bool track = has(b, "bg") || b == "huadongtiao" || b == "scrollbar1" || b == "bet_control_bg";
+        return track ? Rgba { 20, 24, 30, 220 } : has(b, "1") ? kGreen : kGold;
+    }
+    case Kind::Knob:
+        return kGold;
+    case Kind::Line:
+        return Rgba { 120, 132, 150, 160 };
+    case Kind::Felt:
+        return kFelt;
+    case Kind::Room:
+        return Rgba { 40, 52, 66, 255 };
+    case Kind::Page:
+        return has(b, "login") ? Rgba { 20, 60, 48, 255 } : kPageTop;
+    case Kind::Panel:
+        return kPanelTop;
+    case Kind::TitleBar:
+        return Rgba { 44, 58, 78, 255 };
+    case Kind::TabBar:
+        return Rgba { 36, 44, 56, 255 };
+    case Kind::SeatFrame:
+        return kGold;
+    case Kind::EmptySeat:
+        return Rgba { 0, 0, 0, 110 };
+    case Kind::DealerButton:
+        return kWhite;
+    case Kind::PotPlate:
+        return Rgba { 0, 0, 0, 150 };
+    case Kind::CountdownRing:
+        return b == "allinthinking" ? kRed : b == "self_thinking" ? kGold : kGreen;
+    case Kind::Bubble:
+        return bubbleColour(b);
+    case Kind::ChatBubble:
+        return has(b, "self") || endsWith(b, "_r") ? Rgba { 150, 220, 110, 255 }
+                                                   : Rgba { 244, 246, 250, 255 };
+    case Kind::Icon:
+        if (b == "check" || b == "checked" || startsWith(b, "club_iconcheck") || startsWith(b, "icon_radio"))
+            return kGreen;
+        return iconColour(b);
+    case Kind::Emote:
+        return has(b, "angry") ? Rgba { 236, 96, 60, 255 } : Rgba { 250, 204, 60, 255 };
+    case Kind::Avatar:
+        return paletteColour(b);
+    case Kind::Flag:
+        return paletteColour(b);
+    case Kind::Spinner:
+        return kWhite;
+    case Kind::Banner:
+        return kRed;
+    case Kind::RoadMark:
+        return roadColour(b);
+    case Kind::Badge:
+        return startsWith(b, "level_") ? kPurple : kRed;
+    case Kind::Prop:
+        return paletteColour(b);
+    case Kind::Transparent:
+        return Rgba { 0, 0, 0, 0 };
+    case Kind::Neutral:
+        break;
+    }
+    return Rgba { 70, 80, 96, 235 };
+}
+
+ButtonState buttonStateOf(const Spec& spec, const std::string& base)
+{
+    if (spec.state == "pressed")
+        return ButtonState::Pressed;
+    if (spec.state == "disabled")
+        return ButtonState::Disabled;
+    if (spec.state == "normal")
+        return ButtonState::Normal;
+    return stateOf(base);
+}
+
+// Chosen, checked or on: the state a row gives, else a name ending in "_1".
+bool chosenOf(const Spec& spec, const std::string& base)
+{
+    if (spec.state == "chosen" || spec.state == "on")
+        return true;
+    if (spec.state == "other" || spec.state == "off" || spec.state == "normal")
+        return false;
+    return endsWith(base, "_1");
+}
+
+// A chip's value as it is printed: 10, 500, 1000, 1万, 2.5万.
+std::string valueText(double value)
+{
+    char text[32];
+    if (value >= 10000) {
+        double tens = value / 10000;
+        if (std::fabs(tens - std::round(tens)) < 1e-9)
+            std::snprintf(text, sizeof text, "%.0f万", tens);
+        else
+            std::snprintf(text, sizeof text, "%.1f万", tens);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f", value);
+    }
+    return text;
+}
+
+// A button's face: its glyph left of its caption, or either alone in the middle.
+void drawButtonFace(Canvas& c, ButtonState state, Glyph glyph, const std::string& caption, Rgba ink)
+{
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    float inset = std::max(1.0f, h * 0.04f);
+    float drop = state == ButtonState::Pressed ? inset : 0;
+    float x = inset * 2, y = inset + drop, bw = w - 4 * inset, bh = h - 3 * inset;
+    if (state == ButtonState::Disabled)
+        ink = withAlpha(ink, 170);
+    if (glyph != Glyph::None && caption.empty()) {
+        drawGlyph(c, glyph, w / 2, y + bh / 2, std::min(bw, bh) * 0.9f, ink);
+        return;
+    }
+    if (glyph != Glyph::None && bh >= bw * 0.7f) {
+        // A square button: the mark above, the words under it.
+        drawGlyph(c, glyph, w / 2, y + bh * 0.38f, bh * 0.5f, ink);
+        drawCaption(c, caption, x, y + bh * 0.64f, bw, bh * 0.28f, ink, true);
+        return;
+    }
+    if (glyph != Glyph::None) {
+        float g = std::min(bh * 0.8f, bw * 0.3f);
+        float textWidth = std::min(bw - g, c.textWidth(caption, bh * 0.45f) + bh * 0.2f);
+        float left = x + (bw - g - textWidth) / 2;
+        drawGlyph(c, glyph, left + g / 2, y + bh / 2, g, ink);
+        drawCaption(c, caption, left + g, y, textWidth / 0.88f, bh, ink, true);
+        return;
+    }
+    drawCaption(c, caption, x, y, bw, bh, ink, true);
+}
+
+} // namespace
+
+Picture draw(const std::string& name, int width, int height)
+{
+    Spec spec;
+    spec.name = name;
+    spec.width = width;
+    spec.height = height;
+    return draw(spec);
+}
+
+Picture draw(const Spec& spec)
+{
+    Picture out;
+    out.width = std::max(1, spec.width);
+    out.height = std::max(1, spec.height);
+    out.kind = kindOf(spec);
+    Canvas c(out.width, out.height, samplesFor(out.width, out.height));
+    Name n = split(spec.name);
+    const std::string& b = n.base;
+    const Rgba colour = spec.hasColour ? spec.colour : defaultColour(out.kind, spec.name);
+    Glyph named = Glyph::None;
+    const bool hasGlyph = !spec.glyph.empty() && glyphNamed(spec.glyph, named);
+    const Glyph glyph = hasGlyph ? named : glyphFor(b);
+    const std::string& caption = spec.caption;
+    auto inkOn = [&](Rgba back) { return spec.hasInk ? spec.ink : inkFor(back); };
+    float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
     int a = 0, k = 0;
     switch (out.kind) {
     case Kind::Transparent:
         break;
     case Kind::CardFace:
         if (n.folder == "Baccarat_poker/" && oneNumber(b, "poker_", a))
-            drawCardFace(c, (a - 1) / 4 + 1, (a - 1) % 4);
+            drawCardFaceOn(c, (a - 1) / 4 + 1, (a - 1) % 4, colour);
         else if (twoNumbers(b, "poker_", a, k))
-            drawCardFace(c, a, k);
+            drawCardFaceOn(c, a, k, colour);
         break;
     case Kind::CardBack:
         if (oneNumber(b, "flipcard_", a))
             drawFlipFrame(c, a);
-        else if (n.folder == "Baccarat_poker/")
-            drawBack(c, 1, Rgba { 26, 110, 84, 255 });
-        else if (b == "poker_back_2")
-            drawBack(c, 1, Rgba { 176, 36, 48, 255 });
         else
-            drawBack(c, 0, kBlue);
+            drawBack(c, n.folder == "Baccarat_poker/" || b == "poker_back_2" ? 1 : 0, colour);
         break;
     case Kind::CardPlace:
-        drawCardPlace(c);
+        drawCardPlace(c, colour);
         break;
-    case Kind::Chip:
-        if (oneNumber(b, "icon_c_", a) || oneNumber(b, "m_", a))
-            drawChip(c, a);
-        else if (startsWith(b, "ti_icon_m")) {
+    case Kind::Chip: {
+        Rgba chip = colour;
+        if (spec.hasValue && !spec.hasColour)
+            chip = chipColourForValue(spec.value);
+        drawChipIn(c, chip);
+        std::string text = caption;
+        if (text.empty() && spec.hasValue && spec.kind == kindName(Kind::Chip))
+            text = valueText(spec.value);
+        if (text.empty() && startsWith(b, "ti_icon_m")) {
             int value = 0, state = 0;
             twoNumbers(b, "ti_icon_m", value, state);
-            drawChip(c, 2 + (value / 100) % 6);
-            float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-            c.text(std::to_string(value), w / 2, h / 2, std::min(w, h) * 0.24f, kWhite, Align::Centre, true);
+            text = std::to_string(value);
             if (state != 0)
                 c.fill(ring(w / 2, h / 2, std::min(w, h) / 2 - 0.5f, std::min(w, h) / 2 - 3), kGold);
-        } else
-            drawChip(c, 7);
+        }
+        float r = std::min(w, h) / 2;
+        drawCaption(c, text, w / 2 - r * 0.55f, h / 2 - r * 0.4f, r * 1.1f, r * 0.8f, inkOn(chip), true);
         break;
-    case Kind::Button:
-        drawButton(c, buttonColour(b), stateOf(b));
+    }
+    case Kind::Button: {
+        ButtonState state = buttonStateOf(spec, b);
+        drawButton(c, colour, state);
+        drawButtonFace(c, state, hasGlyph ? glyph : Glyph::None, caption, inkOn(colour));
         break;
-    case Kind::CheckButton:
-        drawCheckButton(c, buttonColour(b), endsWith(b, "_1"));
+    }
+    case Kind::CheckButton: {
+        bool checked = chosenOf(spec, b);
+        drawCheckButton(c, colour, checked);
+        float box = h * 0.42f, x = h * 0.3f + box + h * 0.12f;
+        drawCaption(c, caption, x, 0, w - x - h * 0.2f, h * 0.94f, inkOn(checked ? colour : kGrey), true);
         break;
+    }
     case Kind::Tab:
-        drawTab(c, glyphFor(b.substr(3)), endsWith(b, "_1"));
+        drawTab(c, hasGlyph || caption.empty() ? glyph : Glyph::None, caption, chosenOf(spec, b), colour);
         break;
     case Kind::Toggle:
-        drawToggle(c, true);
+        drawToggle(c, colour, caption.empty() ? "ON" : linesOf(caption).front(),
+            caption.empty() || linesOf(caption).size() < 2 ? "OFF" : linesOf(caption)[1]);
         break;
     case Kind::Bar: {
         bool track = has(b, "bg") || b == "huadongtiao" || b == "scrollbar1" || b == "bet_control_bg";
-        drawBar(c, has(b, "1") ? kGreen : kGold, track);
+        if (spec.state == "track")
+            track = true;
+        else if (spec.state == "fill")
+            track = false;
+        drawBar(c, colour, track);
         break;
     }
     case Kind::Knob:
-        drawKnob(c, kGold);
+        drawKnob(c, colour);
         break;
     case Kind::Line:
-        drawLine(c);
+        drawLine(c, colour);
         break;
     case Kind::Felt:
-        drawFelt(c);
+        drawFelt(c, colour);
         break;
     case Kind::Room:
-        drawRoom(c);
+        drawRoom(c, colour);
         break;
     case Kind::Page:
         if (b == "launch")
             drawLaunch(c);
-        else if (has(b, "login"))
-            drawPage(c, Rgba { 20, 60, 48, 255 }, Rgba { 8, 24, 20, 255 });
         else
-            drawPage(c, kPageTop, kPageBottom);
+            drawPage(c, colour, shade(colour, -0.6f));
+        drawCaption(c, caption, 0, h * 0.4f, w, h * 0.1f, inkOn(colour), true);
         break;
     case Kind::Panel:
         if (b == "bg_tishi" || b == "bg_share" || b == "bg_what")
-            drawDialog(c);
+            drawDialog(c, colour);
         else
-            drawPanel(c, false);
+            drawPanel(c, colour);
+        if (hasGlyph && caption.empty())
+            drawGlyph(c, glyph, w / 2, h / 2, std::min(w, h) * 0.9f, inkOn(colour));
+        else if (hasGlyph) {
+            float g = std::min(h * 0.8f, w * 0.3f);
+            drawGlyph(c, glyph, h * 0.15f + g / 2, h / 2, g, inkOn(colour));
+            drawCaption(c, caption, h * 0.15f + g, 0, w - g - h * 0.3f, h, inkOn(colour), true);
+        } else
+            drawCaption(c, caption, 0, 0, w, h, inkOn(colour), true);
         break;
     case Kind::TitleBar:
-        drawTitleBar(c);
+        drawTitleBar(c, colour);
+        drawCaption(c, caption, 0, 0, w, h, inkOn(colour), true);
         break;
     case Kind::TabBar:
-        drawTabBar(c);
+        drawTabBar(c, colour);
         break;
     case Kind::SeatFrame:
-        drawSeatFrame(c);
+        drawSeatFrame(c, colour);
         break;
     case Kind::EmptySeat:
-        drawEmptySeat(c, b == "sitdown");
+        drawEmptySeat(c, b == "sitdown", colour);
         break;
     case Kind::DealerButton:
-        drawDealerButton(c);
+        drawDealerButton(c, colour);
         break;
     case Kind::PotPlate:
-        drawPotPlate(c);
+        drawPotPlate(c, colour);
         break;
     case Kind::CountdownRing:
-        drawRing(c, b == "allinthinking" ? kRed : b == "self_thinking" ? kGold : kGreen, 0.12f, true);
+        drawRing(c, colour, 0.12f, true);
         break;
-    case Kind::Bubble:
-        drawBubble(c, bubbleColour(b), endsWith(b, "_r"));
+    case Kind::Bubble: {
+        bool right = endsWith(b, "_r");
+        drawBubble(c, colour, right);
+        float tail = std::min(w * 0.12f, h * 0.3f);
+        drawCaption(c, caption, right ? 0.5f : tail, 0.5f, w - tail - 0.5f, h - 1, inkOn(colour), true);
         break;
+    }
     case Kind::ChatBubble:
-        drawBubble(c,
-            has(b, "self") || endsWith(b, "_r") ? Rgba { 150, 220, 110, 255 } : Rgba { 244, 246, 250, 255 },
-            has(b, "self") || endsWith(b, "_r"));
+        drawBubble(c, colour, has(b, "self") || endsWith(b, "_r"));
         break;
     case Kind::Icon:
         if (b == "check" || b == "checked" || startsWith(b, "club_iconcheck"))
-            drawCheck(c, has(b, "checked"), false);
+            drawCheck(c, has(b, "checked"), false, colour);
         else if (startsWith(b, "icon_radio"))
-            drawCheck(c, has(b, "checked"), true);
+            drawCheck(c, has(b, "checked"), true, colour);
         else
-            drawIcon(c, glyphFor(b), b);
+            drawIcon(c, hasGlyph || caption.empty() ? glyph : Glyph::None, caption, colour, inkOn(colour));
         break;
     case Kind::Emote:
-        drawEmote(c, b);
+        drawEmote(c, b, colour);
         break;
     case Kind::Avatar:
-        drawAvatar(c, b);
+        drawAvatar(c, b, colour);
         break;
     case Kind::Flag:
         drawFlag(c, b);
@@ -1409,19 +2012,26 @@ Picture draw(const std::string& name, int width, int height)
         break;
     }
     case Kind::Banner:
-        drawBanner(c);
+        drawBanner(c, colour, caption, inkOn(colour));
         break;
     case Kind::RoadMark:
-        drawRoadMark(c, b);
+        drawRoadMark(c, b, colour);
         break;
     case Kind::Badge:
-        if (startsWith(b, "level_"))
-            drawBadge(c, std::to_string(std::max(0, trailingNumber(b))), kPurple);
+        if (!caption.empty() || hasGlyph)
+            drawLabelBadge(c, caption, hasGlyph ? glyph : Glyph::None, colour, inkOn(colour));
+        else if (startsWith(b, "level_"))
+            drawBadge(c, std::to_string(std::max(0, trailingNumber(b))), colour);
         else
-            drawBadge(c, "", kRed);
+            drawBadge(c, "", colour);
+        break;
+    case Kind::Prop:
+        // A thing on its own (a flying emote's part): its glyph in its colour, nothing behind.
+        drawGlyph(c, glyph, w / 2, h / 2, std::min(w, h), colour);
+        drawCaption(c, caption, 0, 0, w, h, inkOn(colour), true);
         break;
     case Kind::Neutral:
-        drawPanel(c, true);
+        drawNeutral(c);
         break;
     }
     out.rgba = c.resolve();

@@ -1,91 +1,30 @@
 // Draws every picture of the picture manifest into a folder, one file per name (folders
-// kept): the picture set the engine loads in place of the manifest's flat stand-ins.
+// kept): the picture set the engine loads in place of the manifest's flat stand-ins. Beside
+// them it writes "contact-sheet.png", every drawn picture with its name, for a person to look at.
 //
 //   qv-draw-pictures <pictures.json> <folder>
 //
-// Rows that are not pictures (".plist" effects) are left out. The output depends only on
-// the manifest and the installed default font, so two runs write the same bytes.
+// Rows that are not pictures (".plist") are left out. The output depends only on the manifest
+// and the installed default font, so two runs write the same bytes.
+#include "ContactSheet.h"
+#include "Manifest.h"
 #include "Pictures.h"
 
 #include "engine/render/Image.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
-
-struct Row {
-    std::string name;
-    int width = 0;
-    int height = 0;
-};
-
-// ".png", ".jpg" or ".jpeg" (any case): a picture; anything else (".plist") is not.
-std::string pictureExtension(const std::string& name)
-{
-    std::string ext = std::filesystem::path(name).extension().string();
-    for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".png" || ext == ".jpg" || ext == ".jpeg" ? ext : std::string();
-}
-
-// A name must stay inside the output folder.
-bool safeName(const std::string& name)
-{
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos)
-        return false;
-    std::stringstream parts(name);
-    for (std::string part; std::getline(parts, part, '/');)
-        if (part.empty() || part == "." || part == "..")
-            return false;
-    return true;
-}
-
-bool readRows(const std::string& path, std::vector<Row>& rows)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "qv-draw-pictures: cannot read \"%s\"\n", path.c_str());
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    rapidjson::Document doc;
-    doc.Parse(text.str().c_str());
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("pictures") || !doc["pictures"].IsObject()) {
-        std::fprintf(stderr, "qv-draw-pictures: \"%s\" is not a picture manifest\n", path.c_str());
-        return false;
-    }
-    for (const auto& member : doc["pictures"].GetObject()) {
-        std::string name = member.name.GetString();
-        const rapidjson::Value& v = member.value;
-        if (pictureExtension(name).empty())
-            continue;
-        bool ok = safeName(name) && v.IsObject() && v.HasMember("width") && v["width"].IsInt()
-            && v.HasMember("height") && v["height"].IsInt() && v["width"].GetInt() > 0
-            && v["height"].GetInt() > 0 && v["width"].GetInt() <= 4096 && v["height"].GetInt() <= 4096;
-        if (!ok) {
-            // The engine skips such a row too; the rest of the set is still drawn.
-            std::fprintf(stderr, "qv-draw-pictures: skipping the bad row \"%s\"\n", name.c_str());
-            continue;
-        }
-        rows.push_back({ name, v["width"].GetInt(), v["height"].GetInt() });
-    }
-    return true;
-}
 
 // Written beside the target and renamed over it, so a reader never sees half a file.
 bool writeFile(const std::filesystem::path& target, const std::vector<uint8_t>& bytes)
@@ -115,8 +54,12 @@ int main(int argc, char** argv)
         return 64;
     }
     auto started = std::chrono::steady_clock::now();
-    std::vector<Row> rows;
-    if (!readRows(argv[1], rows))
+    std::vector<pictures::Spec> rows;
+    std::vector<std::string> problems;
+    bool read = pictures::readManifestFile(argv[1], rows, problems);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "qv-draw-pictures: %s\n", problem.c_str());
+    if (!read)
         return 1;
     const std::filesystem::path folder(argv[2]);
 
@@ -124,15 +67,17 @@ int main(int argc, char** argv)
     std::atomic<bool> failed { false };
     std::mutex countLock;
     std::map<std::string, int> kinds;
+    std::vector<pictures::Thumb> thumbs(rows.size());
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < rows.size();) {
-            const Row& row = rows[i];
-            pictures::Picture picture = pictures::draw(row.name, row.width, row.height);
-            bool jpeg = pictureExtension(row.name) != ".png";
+            const pictures::Spec& row = rows[i];
+            pictures::Picture picture = pictures::draw(row);
+            bool jpeg = pictures::pictureExtension(row.name) != ".png";
             std::vector<uint8_t> bytes;
             bool ok = engine::Image::encode(picture.rgba.data(), picture.width, picture.height,
                           jpeg ? engine::Image::Encoding::Jpeg : engine::Image::Encoding::Png, !jpeg, bytes)
                 && writeFile(folder / row.name, bytes);
+            thumbs[i] = pictures::thumbOf(row.name, picture);
             std::lock_guard<std::mutex> hold(countLock);
             if (!ok) {
                 std::fprintf(stderr, "qv-draw-pictures: cannot write \"%s\"\n", (folder / row.name).c_str());
@@ -148,6 +93,16 @@ int main(int argc, char** argv)
     work();
     for (std::thread& thread : pool)
         thread.join();
+
+    pictures::Sheet sheet = pictures::contactSheet(thumbs);
+    std::vector<uint8_t> bytes;
+    if (!engine::Image::encode(
+            sheet.rgba.data(), sheet.width, sheet.height, engine::Image::Encoding::Png, false, bytes)
+        || !writeFile(folder / "contact-sheet.png", bytes)) {
+        std::fprintf(
+            stderr, "qv-draw-pictures: cannot write \"%s\"\n", (folder / "contact-sheet.png").c_str());
+        failed = true;
+    }
     if (failed)
         return 1;
 

@@ -306,15 +306,15 @@ TEST_F(RasterTest, LabelsDrawTheirGlyphsInsideTheirBoxInTheirColour)
 TEST_F(RasterTest, ManifestPicturesAreTheirColourWithTheirNameOnThem)
 {
     engine::PictureManifest::getInstance()->setDrawnFolder(""); // the flat stand-in itself
-    auto* card = engine::Sprite::create("Baccarat_poker/poker_0.png"); // 100 × 136, #bc4f81
+    auto* card = engine::Sprite::create("Baccarat_poker/poker_back.png"); // 100 × 136, #1a6e54
     ASSERT_NE(card, nullptr);
     card->setAnchorPoint(Vec2::ZERO);
     draw(card, 100, 136);
-    EXPECT_PRED3(near, at(90, 10), (Rgba { 0xbc, 0x4f, 0x81, 255 }), 0);
+    EXPECT_PRED3(near, at(90, 10), (Rgba { 0x1a, 0x6e, 0x54, 255 }), 0);
     int ink = 0; // the name, written small along the top
     for (int y = 120; y < 136; ++y)
         for (int x = 0; x < 100; ++x)
-            ink += near(at(x, y), (Rgba { 0xbc, 0x4f, 0x81, 255 }), 0) ? 0 : 1;
+            ink += near(at(x, y), (Rgba { 0x1a, 0x6e, 0x54, 255 }), 0) ? 0 : 1;
     EXPECT_GT(ink, 20);
 }
 
