@@ -6,18 +6,12 @@
 #include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/model/GameMsgIds.h"
-#include "Scenes/Game/overlays/MatchApplyLitstPage.h"
 #include "Scenes/GameBJL/GameModel.h"
-#include "Scenes/Home/account/AccountPageLinks.h"
 #include "Scenes/Home/lobby/HomeScene.h"
-#include "Scenes/Home/lobby/RecordPageLinks.h"
 #include "Scenes/Home/model/ClubData.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Record/RecordData.h"
-#include "Scenes/Record/RecordPagesLinking.h"
-#include "Scenes/Record/SettlePagesLinking.h"
-#include "Scenes/Replay/ReplayView.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
 #include "common/LoadingView.h"
@@ -25,7 +19,6 @@
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/VoiceLinks.h"
-#include "login/AreaNode.h"
 #include "network/ConnectManager.h"
 #include "network/NetConnect.h"
 #include "network/WebRequest.h"
@@ -105,50 +98,17 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     ClubData::getInstance();
     RecordData::getInstance();
-    linkLobby();
+    linkTableModels();
     return true;
 }
 
-void AppDelegate::linkLobby()
+void AppDelegate::linkTableModels()
 {
     LobbyLinks::joinMatchById = [](long long matchId) { GameData::getInstance()->RequestJoinMatch(matchId); };
-    LobbyLinks::joinMatchEntry
-        = [](const tagUnionMatchInfo& entry) { GameData::getInstance()->RequestJoinMatch(entry); };
-    LobbyLinks::createMatch = [](const HoldemCreateSettings& s) {
-        GameData::getInstance()->RequestCreateMatch(s.matchType, s.ownerId, s.durationLevel, s.blindLevel,
-            s.matchName, s.advancedFlag, s.seatCount, s.bringMinStep, s.bringMaxStep);
-    };
-    LobbyLinks::currentGameType
-        = [] { return static_cast<int>(GameData::getInstance()->GetCurrentGameType()); };
-    LobbyLinks::setCurrentGameType
-        = [](int type) { GameData::getInstance()->SetCurrentGameType(static_cast<GameType>(type)); };
-    LobbyLinks::createBaccaratRoom = [](const std::string& name, long long pictureId, int mode) {
-        if (GameModel* model = GameModel::getInstance())
-            model->RequestCreateMatch(name, pictureId, mode);
-    };
     LobbyLinks::joinBaccaratRoom = [](long long roomId, const std::string& host, int port) {
         if (GameModel* model = GameModel::getInstance())
             model->RequestJoinMatch(roomId, host, port);
     };
-    RecordPageLinks::makeReplayView = [](long long matchId, int handNo) -> engine::Node* {
-        ReplayView* view = ReplayView::create();
-        if (!view)
-            return nullptr;
-        view->setInningID(handNo);
-        view->setMatchID(matchId);
-        return view;
-    };
-    AccountPageLinks::makeAreaChooser
-        = [](const std::string& background, AccountPageLinks::AreaPick pick) -> engine::Node* {
-        AreaNode* chooser = AreaNode::create(background);
-        if (chooser)
-            chooser->setAreaChooseCall(std::move(pick));
-        return chooser;
-    };
-    AccountPageLinks::makeMatchApplyListPage
-        = []() -> TitleWithBackLayer* { return MatchApplyLitstPage::create(); };
-    linkRecordPages();
-    linkSettlePages();
     HomeData::getInstance();
 }
 

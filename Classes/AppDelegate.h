@@ -25,8 +25,8 @@ public:
     // the configuration manager (shell links) and the models' scene switches, overlay and
     // lobby profile page (ui links). The launch step calls it first.
     static void linkScreen();
-    // Creates the lobby model and links it to the table model, so that its joins (the
-    // rejoin at login, the reconnect notice, an invitation code, a list entry) and the
-    // lobby's create road reach the game server from the first login on.
-    static void linkLobby();
+    // Links the lobby model to the table and baccarat models above it and creates it, so
+    // that its joins (the rejoin at login, the reconnect notice, an invitation code) reach
+    // the game server from the first login on.
+    static void linkTableModels();
 };

@@ -16,4 +16,50 @@ function(qv_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
   qv_project_target(${name})
+  set_property(GLOBAL APPEND PROPERTY QV_LIBRARIES ${name})
+endfunction()
+
+# The project's own libraries from the bottom up. A library links only libraries before it
+# in this list, so that a call can only go downhill; qv_check_library_order (at the end of
+# the root CMakeLists.txt) fails the configure when one links a library after it, and when a
+# library of the application or the platform has no place here. The test and tool libraries
+# below tests/ and tools/ stand outside the order.
+set(QV_LIBRARY_ORDER
+  qv_engine qv_desktop_host qv_sdk
+  qv_base qv_net qv_common qv_bjl qv_clientcom qv_network qv_android
+  qv_home_model qv_login qv_launch
+  qv_record qv_game qv_bjl_room qv_replay
+  qv_home qv_app qv_android_app)
+
+function(qv_check_library_order)
+  get_property(libraries GLOBAL PROPERTY QV_LIBRARIES)
+  set(faults "")
+  foreach(library ${libraries})
+    list(FIND QV_LIBRARY_ORDER ${library} place)
+    if(place EQUAL -1)
+      get_target_property(dir ${library} SOURCE_DIR)
+      file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${dir})
+      if(NOT dir MATCHES "^(tests|tools)(/|$)")
+        string(APPEND faults "\n  ${library} (${dir}) has no place in QV_LIBRARY_ORDER")
+      endif()
+      continue()
+    endif()
+    get_target_property(links ${library} LINK_LIBRARIES)
+    if(NOT links)
+      continue()
+    endif()
+    # A link may be wrapped in a generator expression ($<LINK_LIBRARY:WHOLE_ARCHIVE,qv_x>).
+    string(REGEX MATCHALL "qv_[a-z0-9_]+" linked "${links}")
+    foreach(dependency ${linked})
+      list(FIND QV_LIBRARY_ORDER ${dependency} dependency_place)
+      if(dependency_place EQUAL -1)
+        string(APPEND faults "\n  ${library} links ${dependency}, which stands outside the order")
+      elseif(dependency_place GREATER_EQUAL place)
+        string(APPEND faults "\n  ${library} links ${dependency}, which is above it")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "The libraries break their order (cmake/Project.cmake):${faults}")
+  endif()
 endfunction()

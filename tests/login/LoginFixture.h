@@ -97,7 +97,6 @@ protected:
 
         AppDelegate::linkScreen();
         home = HomeData::getInstance();
-        LobbyLinks::clearChatStore = [] {};
         kit.runScene();
     }
 

@@ -1,6 +1,5 @@
 #include "Scenes/Record/BaiJiaLeStaticPage.h"
 
-#include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Record/DatePicker.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/DateUtils.h"
@@ -13,7 +12,6 @@
 
 #include "engine/base/Console.h"
 #include "engine/layout/CSLoader.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -223,9 +221,9 @@ void BaiJiaLeStaticPage::_initEvent()
         RecordData::getInstance()->clearBaijiaLeData();
         requestData(0);
     });
-    onClick(dynamic_cast<engine::ui::Widget*>(m_rulesButton), [] {
-        if (auto* lobby = dynamic_cast<HomeScene*>(engine::Director::getInstance()->getRunningScene()))
-            lobby->showSettleHelperPage(0);
+    onClick(dynamic_cast<engine::ui::Widget*>(m_rulesButton), [this] {
+        if (m_helperCallback)
+            m_helperCallback(0);
     });
     m_listeners.add(events::kBaijileTongjiDataBack, [this](engine::EventCustom*) { _refreshData(); });
 }

@@ -69,6 +69,11 @@ public:
     static bool resultMarkShown(int code, int mark);
     // The local time the page takes as now (tests set a fixed one; null: the system's).
     static void setClock(std::function<std::time_t()> clock);
+    // The rules button opens the settlement help, panel 0, through its opener.
+    void setHelperCallback(std::function<void(int panel)> callback)
+    {
+        m_helperCallback = std::move(callback);
+    }
 
     DatePicker* getStartPicker() const { return m_startPicker; }
     DatePicker* getEndPicker() const { return m_endPicker; }
@@ -102,4 +107,5 @@ private:
     bool m_loading = false;
     engine::Node* m_moreMarker = nullptr;
     engine::Node* m_rulesButton = nullptr;
+    std::function<void(int)> m_helperCallback;
 };

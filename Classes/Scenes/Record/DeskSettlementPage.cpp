@@ -1,7 +1,7 @@
 #include "Scenes/Record/DeskSettlementPage.h"
 
-#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Record/UnfoldedTimeNode.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"

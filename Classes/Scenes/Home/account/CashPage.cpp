@@ -1,13 +1,13 @@
 #include "Scenes/Home/account/CashPage.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/account/AccountPageLinks.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
+#include "login/AreaNode.h"
 #include "network/FrontMsgIds.h"
 
 #include "engine/base/Console.h"
@@ -286,8 +286,9 @@ bool CashPage::initUI()
         m_operLayer->addChild(m_areaCodeLabel);
     }
 
-    m_areaChooser = AccountPageLinks::MakeAreaChooser(
-        "bgarea_1.png", [this](const std::string& code, int length, const std::string& name) {
+    AreaNode* chooser = AreaNode::create("bgarea_1.png");
+    if (chooser) {
+        chooser->setAreaChooseCall([this](const std::string& code, int length, const std::string& name) {
             m_mobileLength = length;
             m_areaCode = code;
             if (m_areaCodeLabel)
@@ -295,6 +296,8 @@ bool CashPage::initUI()
             if (m_areaName)
                 m_areaName->setString(name);
         });
+    }
+    m_areaChooser = chooser;
     if (m_areaChooser) {
         engine::Sprite* areaPicture = engine::Sprite::create("ti_areabg.png");
         const float half = areaPicture ? areaPicture->getContentSize().height / 2 : 0;

@@ -1,7 +1,7 @@
 #include "Scenes/Home/createMatch/CreateBaccaratPage.h"
 
+#include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/lobby/HomeScene.h"
-#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"
@@ -101,7 +101,7 @@ void CreateBaccaratPage::initEvent()
     m_yesButton->addClickEventListener([this](engine::Ref*) {
         if (!gameCreateCommit())
             return;
-        LobbyLinks::SetCurrentGameType(2);
+        GameData::getInstance()->SetCurrentGameType(GAME_TYPE_BACCARAT);
         if (HomeScene* lobby = runningLobby())
             lobby->createGame();
     });

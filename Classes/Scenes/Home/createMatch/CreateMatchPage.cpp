@@ -1,7 +1,7 @@
 #include "Scenes/Home/createMatch/CreateMatchPage.h"
 
+#include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/lobby/HomeScene.h"
-#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/BlockValueSelector.h"
@@ -299,7 +299,7 @@ void CreateMatchPage::onCreate()
         ui::showSystemBox(texts->getTextByID("match_create_cfg_missing"), "");
         return;
     }
-    LobbyLinks::SetCurrentGameType(1);
+    GameData::getInstance()->SetCurrentGameType(GAME_TYPE_POKER);
     if (m_startNow)
         m_startNow();
 }

@@ -1,5 +1,6 @@
 #include "Scenes/Home/lobby/FollowTableView.h"
 
+#include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/lobby/MatchCell.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
@@ -32,7 +33,7 @@ void FollowTableView::joinRow(size_t index)
 {
     const FollowMatchInfo entry = HomeData::getInstance()->getFollowMatchList()[index];
     if (entry.kind != HotMatchInfo::kKindRoom)
-        LobbyLinks::JoinMatchEntry(entry.match);
+        GameData::getInstance()->RequestJoinMatch(entry.match);
     else
         LobbyLinks::JoinBaccaratRoom(static_cast<long long>(entry.room.room.roomId),
             lobbywire::fieldText(entry.room.serverHost), entry.room.serverPort);

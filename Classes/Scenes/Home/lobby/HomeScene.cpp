@@ -4,6 +4,8 @@
 
 #include "Display.h"
 #include "SceneSwitcher.h"
+#include "Scenes/Game/model/GameData.h"
+#include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/Home/lobby/BottomBar.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "Scenes/Home/model/HomeData.h"
@@ -144,14 +146,19 @@ void HomeScene::createGame()
 
 void HomeScene::quickStart()
 {
-    if (LobbyLinks::CurrentGameType() == 1) {
-        if (m_holdemSettings)
-            LobbyLinks::CreateMatch(m_holdemSettings());
+    GameData* table = GameData::getInstance();
+    if (table->GetCurrentGameType() == GAME_TYPE_POKER) {
+        if (m_holdemSettings) {
+            const HoldemCreateSettings s = m_holdemSettings();
+            table->RequestCreateMatch(s.matchType, s.ownerId, s.durationLevel, s.blindLevel, s.matchName,
+                s.advancedFlag, s.seatCount, s.bringMinStep, s.bringMaxStep);
+        }
         return;
     }
     if (m_baccaratSettings) {
         const BaccaratCreateSettings settings = m_baccaratSettings();
-        LobbyLinks::CreateBaccaratRoom(
-            settings.roomName, UserData::getInstance()->getBroastImgId(), settings.mode);
+        if (GameModel* baccarat = GameModel::getInstance())
+            baccarat->RequestCreateMatch(
+                settings.roomName, UserData::getInstance()->getBroastImgId(), settings.mode);
     }
 }

@@ -14,7 +14,6 @@
 // z-order it will take, and shows nothing.
 #pragma once
 
-#include "Scenes/Home/model/LobbyLinks.h"
 #include "base/KeyboardDispatcherDelegate.h"
 #include "common/MessageListeners.h"
 
@@ -63,6 +62,19 @@ namespace kbz {
 class GamePage;
 }
 struct tagAccountStatistic;
+
+// The hold'em create request's settings, in the order the table model takes them.
+struct HoldemCreateSettings {
+    int matchType = 1;
+    int ownerId = 0;
+    int durationLevel = 1;
+    int blindLevel = 1;
+    std::string matchName;
+    bool advancedFlag = false;
+    int seatCount = 6;
+    int bringMinStep = 0;
+    int bringMaxStep = 0;
+};
 
 class HomeScene : public engine::Scene, public KeyboardDispatcherDelegate {
 public:
@@ -235,6 +247,8 @@ protected:
 private:
     void recordDay();
     void recordPage(const char* operation, int zOrder, std::string arguments = {});
+    // The settlement tab hidden, when it was made (HomeSceneRecords.cpp).
+    void hideTotalSettlePage();
     bool makeModifyInfoPage();
 
     BottomBar* m_bottomBar = nullptr;

@@ -3,7 +3,7 @@
 // cash-out page and the player's own matches with the chip applications behind them.
 #include "Scenes/Home/lobby/HomeScene.h"
 
-#include "Scenes/Home/account/AccountPageLinks.h"
+#include "Scenes/Game/overlays/MatchApplyLitstPage.h"
 #include "Scenes/Home/account/CashPage.h"
 #include "Scenes/Home/account/MyGamesPage.h"
 #include "Scenes/Home/account/MyMatchListPage.h"
@@ -118,7 +118,7 @@ void HomeScene::showMatchApplyListPage()
 {
     recordPage("showMatchApplyListPage", kZSubPage);
     if (!m_matchApplyListPage) {
-        m_matchApplyListPage = AccountPageLinks::MakeMatchApplyListPage();
+        m_matchApplyListPage = MatchApplyLitstPage::create();
         if (!m_matchApplyListPage)
             return;
         m_matchApplyListPage->setName("match_apply_list_page");

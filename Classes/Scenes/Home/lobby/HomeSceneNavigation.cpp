@@ -20,10 +20,7 @@
 #include "Scenes/Home/lobby/BottomBar.h"
 #include "Scenes/Home/lobby/FoundPage.h"
 #include "Scenes/Home/lobby/GamePage.h"
-#include "Scenes/Home/lobby/RecordPageLinks.h"
-#include "Scenes/Home/lobby/SettlePageLinks.h"
 #include "Scenes/Home/model/HomeData.h"
-#include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -80,8 +77,7 @@ void HomeScene::hideCurrentPage()
             m_gamePage->hide();
         break;
     case kTabRecord:
-        recordPage("TotalSettlePage::hide", kZTabPage);
-        SettlePageLinks::HideTotalSettlePage(this);
+        hideTotalSettlePage();
         break;
     case kTabMy:
         if (m_myPage)
@@ -132,12 +128,6 @@ void HomeScene::showGamePage()
         addChild(m_gamePage, kZTabPage);
     }
     m_gamePage->show();
-}
-
-void HomeScene::showTotalSettlePage()
-{
-    recordPage("showTotalSettlePage", kZTabPage);
-    SettlePageLinks::ShowTotalSettlePage(this);
 }
 
 void HomeScene::showPhoneAddPage()
@@ -301,72 +291,6 @@ void HomeScene::showLanguagePage()
     m_languagePage->show();
 }
 
-void HomeScene::showCareerPage()
-{
-    recordPage("showCareerPage", kZSubPage);
-    RecordPageLinks::ShowCareerPage(this);
-}
-
-void HomeScene::showUserPreferenceAnalysisPage(const tagAccountStatistic& statistic)
-{
-    recordPage("showUserPreferenceAnalysisPage", kZOverSubPage);
-    RecordPageLinks::ShowAnalysisPage(this, statistic);
-}
-
-void HomeScene::showRecordDetailPage(long long billId)
-{
-    recordPage("showRecordDetailPage", kZSubPage, fmtstr("%lld", billId));
-    RecordPageLinks::ShowRecordDetailPage(this, billId);
-}
-
-void HomeScene::showMonthCommissionPage(int first, int second)
-{
-    recordPage("showMonthCommissionPage", kZSubPage, fmtstr("%d %d", first, second));
-    SettlePageLinks::ShowMonthCommissionPage(this, first, second);
-}
-
-void HomeScene::showDayCommissionPage(int first, int second, int third)
-{
-    recordPage("showDayCommissionPage", kZOverSubPage, fmtstr("%d %d %d", first, second, third));
-    SettlePageLinks::ShowDayCommissionPage(this, first, second, third);
-}
-
-void HomeScene::showMatchCommissionPage(int matchId)
-{
-    recordPage("showMatchCommissionPage", kZSubPage, fmtstr("%d", matchId));
-    SettlePageLinks::ShowMatchCommissionPage(this, matchId);
-}
-
-void HomeScene::showDeskSettlementPage()
-{
-    recordPage("showDeskSettlementPage", kZOverSubPage);
-    SettlePageLinks::ShowDeskSettlementPage(this);
-}
-
-void HomeScene::showSettleHelperPage(int showType)
-{
-    recordPage("showSettleHelperPage", kZTopPage, fmtstr("%d", showType));
-    SettlePageLinks::ShowSettleHelperPage(this, showType);
-}
-
-void HomeScene::showMergedMatchListPage(long long billId)
-{
-    recordPage("showMergedMatchListPage", kZSubPage, fmtstr("%lld", billId));
-    SettlePageLinks::ShowMergedMatchListPage(this, billId);
-}
-
-void HomeScene::showStaticTypePage()
-{
-    recordPage("showStaticTypePage", kZSubPage);
-    SettlePageLinks::ShowStaticTypePage(this);
-}
-
-void HomeScene::showBaiJiaLeStaticPage()
-{
-    recordPage("showBaiJiaLeStaticPage", kZSubPage);
-    SettlePageLinks::ShowBaiJiaLeStaticPage(this);
-}
-
 void HomeScene::showCreateGamePage(int kind, int ownerId)
 {
     if (!m_createMatchPage) {
@@ -432,15 +356,6 @@ void HomeScene::showBroastImgChoosePage(std::function<void()> onClose)
     m_broastImgChoosePage->setCloseCallback(std::move(onClose));
     m_broastImgChoosePage->setLocalZOrder(kZSubPage);
     m_broastImgChoosePage->show();
-}
-
-void HomeScene::rePlayInning(long long matchId, int handNo)
-{
-    // A new replay view on every call; the lobby keeps no pointer to it.
-    recordPage("rePlayInning", kZTopPage, fmtstr("%lld %d", matchId, handNo));
-    if (engine::Node* view = RecordPageLinks::MakeReplayView(matchId, handNo))
-        addChild(view, kZTopPage);
-    HomeData::getInstance()->RequestMatchTexasVideo(matchId, handNo);
 }
 
 void HomeScene::reshowLanguageChoose()

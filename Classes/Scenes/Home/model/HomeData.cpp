@@ -9,6 +9,7 @@
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Home/model/WireText.h"
 #include "base/StringFormat.h"
+#include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/TextTable.h"
@@ -155,7 +156,7 @@ void HomeData::UserLoginBack(engine::EventCustom* event)
         RequestAgentInfo();
         RequestMatchApplyList();
         RequestAgentMonthInfo();
-        LobbyLinks::ClearChatStore();
+        ChatInfoManager::getInstance()->clearData();
         RequestChatMessage();
     } else if (result == 1012) {
         ConnectManager::getConnect(SERVER_TYPE_GAME)->closeConnect();

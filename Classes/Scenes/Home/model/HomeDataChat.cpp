@@ -4,7 +4,6 @@
 #include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Home/model/LobbyLinks.h"
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
@@ -72,8 +71,6 @@ void HomeData::addChatHandlers(Handlers& table)
     table.add(frontmsg::kChatMoreReply, &HomeData::UserMoreChatMsgBack);
     table.add(frontmsg::kClubChatReply, &HomeData::UserSendClubChatBack);
     table.add(frontmsg::kFriendChatReply, &HomeData::UserSendFriendChatBack);
-    // The login reply empties the store through the lobby's link; the store is here.
-    LobbyLinks::clearChatStore = [] { ChatInfoManager::getInstance()->clearData(); };
 }
 
 void HomeData::RequestChatMessage()

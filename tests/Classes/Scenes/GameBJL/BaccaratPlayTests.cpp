@@ -480,11 +480,12 @@ TEST_F(BaccaratPlayTest, AWholeRound)
 namespace bjltest {
 namespace {
 
-// The lobby's lists and its room creation page call the lobby links; the application links
-// them to the baccarat model, whose enter reply brings up the baccarat scene.
+// The lobby model's join link, which the application links to the baccarat model, enters a
+// room whose enter reply brings up the baccarat scene; the room creation page's request
+// goes straight to the baccarat model.
 TEST_F(BaccaratPlayTest, TheLobbysLinksEnterARoom)
 {
-    AppDelegate::linkLobby();
+    AppDelegate::linkTableModels();
     const size_t before = server.countOf(gamemsg::kBaccaratJoinRequest);
     LobbyLinks::JoinBaccaratRoom(77, server.host(), server.port());
     ASSERT_EQ(sent(gamemsg::kBaccaratJoinRequest, before + 1).size(), before + 1);
@@ -497,7 +498,7 @@ TEST_F(BaccaratPlayTest, TheLobbysLinksEnterARoom)
     EXPECT_EQ(kit.scene(), GameBJLScene::peekInstance());
     EXPECT_EQ(SceneSwitcher::getRunningSceneId(), SCENE_BJL);
 
-    LobbyLinks::CreateBaccaratRoom("Mine", 5, 3);
+    GameModel::getInstance()->RequestCreateMatch("Mine", 5, 3);
     const std::vector<peers::ReceivedFrame> creates = sent(gamemsg::kBaccaratCreateRequest);
     QMessage m = creates[0].message();
     std::string name;

@@ -4,8 +4,8 @@
 // chosen period's request; screenshot.
 #include "SettleFixture.h"
 
-#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
 #include "Scenes/Record/DeskSettlementPage.h"
+#include "Scenes/Record/UnfoldedTimeNode.h"
 
 #include "engine/ui/Button.h"
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "../Home/lobby/LobbySceneFixture.h"
-#include "Scenes/Home/lobby/RecordPageLinks.h"
 #include "Scenes/Record/RecordData.h"
 
 #include "engine/ui/Button.h"
@@ -62,7 +61,6 @@ protected:
     }
     void TearDown() override
     {
-        RecordPageLinks::reset();
         LobbySceneTest::TearDown();
         RecordData::destroyInstance();
     }

@@ -5,7 +5,6 @@
 
 #include "../Home/lobby/LobbySceneFixture.h"
 #include "Classes/common/FixtureHelpers.h"
-#include "Scenes/Home/lobby/SettlePageLinks.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
@@ -73,7 +72,6 @@ protected:
     {
         LobbySceneTest::TearDown();
         RecordData::destroyInstance();
-        SettlePageLinks::reset();
     }
 
     // The owner commission history answer (0x101409) and its event.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "../Home/lobby/LobbySceneFixture.h"
-#include "Scenes/Home/lobby/RecordPageLinks.h"
 #include "Scenes/Home/model/HandRecords.h"
 #include "Scenes/Replay/ReplayControl.h"
 #include "Scenes/Replay/ReplaySeatViews.h"
@@ -80,12 +79,6 @@ inline peers::Bytes handFrame(long long matchId, int handNo, const Hand& hand)
 
 class ReplayTest : public LobbySceneTest {
 protected:
-    void TearDown() override
-    {
-        RecordPageLinks::reset();
-        LobbySceneTest::TearDown();
-    }
-
     // As the front-end connection raises the answer.
     void deliver(const peers::Bytes& bytes)
     {
@@ -97,9 +90,12 @@ protected:
     // A screen for the hand on the lobby, as the lobby makes it, without asking the server.
     ReplayView* openScreen(HomeScene* lobby, long long matchId, int handNo)
     {
-        auto* view = dynamic_cast<ReplayView*>(RecordPageLinks::MakeReplayView(matchId, handNo));
-        if (view)
-            lobby->addChild(view, HomeScene::kZTopPage);
+        ReplayView* view = ReplayView::create();
+        if (!view)
+            return nullptr;
+        view->setInningID(handNo);
+        view->setMatchID(matchId);
+        lobby->addChild(view, HomeScene::kZTopPage);
         return view;
     }
 

@@ -4,6 +4,7 @@
 // screenshot.
 #include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
+#include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/createMatch/CreateBaccaratPage.h"
 #include "base/UINode.h"
 
@@ -145,7 +146,7 @@ TEST_F(CreateBaccaratPageTest, ConfirmingCreatesTheRoomWithTheFirstModeOnTheWire
     ASSERT_NE(page, nullptr);
     page->getNameBox()->setText("Dragon room");
     ASSERT_TRUE(kit.tap("create_baccarat_page/yesBtn"));
-    EXPECT_EQ(LobbyLinks::CurrentGameType(), 2);
+    EXPECT_EQ(GameData::getInstance()->GetCurrentGameType(), GAME_TYPE_BACCARAT);
     const std::vector<ReceivedFrame> creates = received(game, gamemsg::kBaccaratCreateRequest);
     ASSERT_EQ(creates.size(), 1u);
     QMessage m = creates[0].message();

@@ -4,6 +4,7 @@
 // whole road from the page's create button to the table scene on the wire; screenshots.
 #include "Classes/Scenes/Home/lobby/LobbySceneFixture.h"
 
+#include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/createMatch/CreateMatchPage.h"
 #include "base/UINode.h"
 #include "common/BlockValueSelector.h"
@@ -174,10 +175,10 @@ TEST_F(CreateMatchPageTest, TheNameIsCutHoweverItIsConfirmed)
     // A text put in without the keyboard is cut when it is read and when it is created.
     page->getNameBox()->setText(std::string(19, 'a') + kEmoji);
     EXPECT_EQ(page->getCreateMatchInfo().matchName, std::string(19, 'a'));
-    LobbyLinks::SetCurrentGameType(2);
+    GameData::getInstance()->SetCurrentGameType(GAME_TYPE_BACCARAT);
     ASSERT_TRUE(kit.tap("create_match_page/button_create_match"));
     EXPECT_EQ(page->getNameBox()->getText(), std::string(19, 'a'));
-    EXPECT_EQ(LobbyLinks::CurrentGameType(), 1);
+    EXPECT_EQ(GameData::getInstance()->GetCurrentGameType(), GAME_TYPE_POKER);
 }
 
 TEST_F(CreateMatchPageTest, TheCreateButtonRefusesAnEmptyOrOneByteNameAndAMissingPicture)

@@ -71,7 +71,7 @@ TEST_F(LobbyRoadTest, AHoldemCreateAsksForTheServerCreatesThereJoinsAndEntersThe
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo("127.0.0.1", 1);
     serveTheRoad();
     lobby->setHoldemCreateSettings(holdemSettings);
-    LobbyLinks::SetCurrentGameType(1);
+    GameData::getInstance()->SetCurrentGameType(GAME_TYPE_POKER);
     lobby->createGame();
     EXPECT_EQ(screen.front(), "overlay");
 
@@ -113,7 +113,7 @@ TEST_F(LobbyRoadTest, ABaccaratCreateSendsTheRoomAndNoJoin)
 {
     serveTheRoad();
     lobby->setBaccaratCreateSettings([] { return HomeScene::BaccaratCreateSettings { "Dragon room", 3 }; });
-    LobbyLinks::SetCurrentGameType(2);
+    GameData::getInstance()->SetCurrentGameType(GAME_TYPE_BACCARAT);
     lobby->createGame();
     const std::vector<ReceivedFrame> creates = received(game, gamemsg::kBaccaratCreateRequest);
     ASSERT_EQ(creates.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(LobbyRoadTest, ABaccaratCreateSendsTheRoomAndNoJoin)
     EXPECT_EQ(mode, 3);
     settle(game, SERVER_TYPE_GAME);
     EXPECT_EQ(requestIds(game), std::vector<unsigned int>({ gamemsg::kBaccaratCreateRequest }));
-    EXPECT_EQ(LobbyLinks::CurrentGameType(), 2);
+    EXPECT_EQ(GameData::getInstance()->GetCurrentGameType(), GAME_TYPE_BACCARAT);
 }
 
 TEST_F(LobbyRoadTest, WithoutACreatePageTheAddressStartsNothing)
@@ -136,7 +136,7 @@ TEST_F(LobbyRoadTest, WithoutACreatePageTheAddressStartsNothing)
     serveTheRoad();
     for (int type : { 1, 2 }) {
         SCOPED_TRACE(type);
-        LobbyLinks::SetCurrentGameType(type);
+        GameData::getInstance()->SetCurrentGameType(static_cast<GameType>(type));
         lobby->createGame();
         received(front, frontmsg::kGameServerAddrRequest, static_cast<size_t>(type));
         settle(front, SERVER_TYPE_FEP);

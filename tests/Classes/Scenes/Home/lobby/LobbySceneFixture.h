@@ -145,7 +145,7 @@ protected:
         ConnectManager::getConnect(SERVER_TYPE_FEP)->resetAddrInfo(front.host(), front.port());
         ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(game.host(), game.port());
         MatchCell::setClock([] { return kNow; });
-        AppDelegate::linkLobby();
+        AppDelegate::linkTableModels();
         linkScreen();
         // The application's search paths, so that the text table is found.
         ConfigManager::getInstance();

@@ -3,6 +3,7 @@
 #include "LobbyFixture.h"
 
 #include "Scenes/Home/lobby/HomeScene.h"
+#include "common/ChatInfoManager.h"
 #include "engine/base/Diagnostics.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 using namespace lobbytest;
 
 namespace {
+
+// A chat group with a message stored before a login.
+constexpr int kEarlierGroup = 91;
 
 // The ids bound by this model's own topics (the others add theirs beside them).
 const std::vector<unsigned long> kLobbyIds = {
@@ -131,7 +135,8 @@ TEST_F(LobbyTest, LoginReplyInTheLoginSceneOpensTheLobbyAndStartsTheRequests)
         enterScene(SCENE_LOGIN);
         sentRequests();
         kit.clearEvents();
-        chatStoreCleared = 0;
+        // A message of an earlier login, which the reply empties away.
+        ChatInfoManager::getInstance()->getChatMsgByGroup(kEarlierGroup).push_back(ChatMsgInfo());
         deliver(loginReply(c.result, 25, c.complete));
         EXPECT_EQ(UserData::getInstance()->isNewUser(), c.newUser);
         EXPECT_EQ(home->getCreateAdvanceMatchCost(), 25);
@@ -145,7 +150,7 @@ TEST_F(LobbyTest, LoginReplyInTheLoginSceneOpensTheLobbyAndStartsTheRequests)
         }
         kit.step();
         EXPECT_NE(LoadingView::getInstance()->getParent(), nullptr);
-        EXPECT_EQ(chatStoreCleared, 1);
+        EXPECT_TRUE(ChatInfoManager::getInstance()->getChatMsgByGroup(kEarlierGroup).empty());
         // Profile, clubs (asked for in the lobby), friends, agents, applications, agent
         // month statistics, then the chat history.
         EXPECT_EQ(idsOf(sentRequests()),

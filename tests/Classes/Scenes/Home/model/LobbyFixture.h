@@ -159,8 +159,6 @@ protected:
         // The screen as the application links it: real scene switches and the lobby's pages.
         AppDelegate::linkScreen();
         home = HomeData::getInstance();
-        // After the model, which links the chat store itself.
-        LobbyLinks::clearChatStore = [this] { ++chatStoreCleared; };
     }
 
     void TearDown() override
@@ -254,7 +252,6 @@ protected:
     std::vector<long long> joinedMatches;
     std::vector<long long> joinedRooms;
     std::vector<std::string> joinedRoomHosts;
-    int chatStoreCleared = 0;
     unsigned int markers = 0;
     size_t seenFrames = 0;
 };

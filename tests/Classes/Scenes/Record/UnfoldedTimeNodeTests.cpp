@@ -1,9 +1,9 @@
 // The settlement date control: its state texts, the date buttons rebuilt from the lobby
 // model's dates of the last settlement answer, folding, and a chosen date's request on the
 // wire; screenshot.
-#include "LobbySceneFixture.h"
+#include "../Home/lobby/LobbySceneFixture.h"
 
-#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
+#include "Scenes/Record/UnfoldedTimeNode.h"
 #include "base/UINode.h"
 
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "Scenes/Home/lobby/UnfoldedTimeNode.h"
+#include "Scenes/Record/UnfoldedTimeNode.h"
 
 #include "Scenes/Home/model/HomeData.h"
 #include "base/UINode.h"
