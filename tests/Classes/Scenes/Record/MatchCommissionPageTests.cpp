@@ -6,6 +6,7 @@
 #include "SettleFixture.h"
 
 #include "Scenes/Record/MatchCommissionPage.h"
+#include "base/HeaderFunctions.h"
 
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,9 @@ protected:
     // A bill answer; result 0 carries the bill of that id.
     void sendBill(int result, long long billId, int commission = 110)
     {
+        // The reply is raised under its id in decimal; wait for it, not for a number of frames.
+        const std::string raised = MakeCustomEventName(static_cast<unsigned long>(frontmsg::kBillInfoReply));
+        const size_t before = kit.eventCount(raised);
         ASSERT_TRUE(front.send(StandInServer::frame(frontmsg::kBillInfoReply, [&](QMessage& m) {
             m << result;
             if (result != 0)
@@ -61,7 +65,7 @@ protected:
             m << billId << 3 << std::string("Owner Li") << 5u << std::string("club") << 42LL << 1700000000LL
               << 0 << 90 << 0 << 10 << 20 << 57 << 1234567 << commission << 0;
         })));
-        settle(front, SERVER_TYPE_FEP);
+        ASSERT_TRUE(stepUntil([&] { return kit.eventCount(raised) > before; }));
         kit.step();
     }
 
