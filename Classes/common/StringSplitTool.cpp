@@ -15,7 +15,7 @@ std::vector<std::string> StringSplitTool::split(const std::string& text, const s
     return pieces;
 }
 
-std::string StringSplitTool::chipFormatNum(int amount)
+std::string StringSplitTool::chipFormatNum(long long amount)
 {
     std::string text = std::to_string(amount);
     // Grouping counts the characters of the text, the minus sign too.

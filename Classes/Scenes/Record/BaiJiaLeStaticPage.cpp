@@ -134,9 +134,11 @@ std::string BaiJiaLeStaticPage::groupThousands(int value)
 
 bool BaiJiaLeStaticPage::resultMarkShown(int code, int mark)
 {
+    // 64 bits: the server's code may be INT_MIN, whose predecessor is no int.
+    const long long before = static_cast<long long>(code) - 1;
     if (mark >= 1 && mark <= 5)
-        return (code - 1) % 5 + 1 == mark;
-    const int extra = (code - 1) / 5;
+        return before % 5 + 1 == mark;
+    const long long extra = before / 5;
     if (extra == 0)
         return false;
     if (extra == 1)

@@ -83,8 +83,7 @@ void DayCommissionPage::updateInfo(int year, int month, int day)
         setText(m_root, "text_month_total_match",
             formatText(text("commsion_day_total_match"), static_cast<int>(m_rows.size())));
         setText(m_root, "text_month_total_chips",
-            formatText(
-                text("commsion_day_total_chips"), StringSplitTool::chipFormatNum(static_cast<int>(sum))));
+            formatText(text("commsion_day_total_chips"), StringSplitTool::chipFormatNum(sum)));
     }
     if (m_tableView)
         m_tableView->reloadData();

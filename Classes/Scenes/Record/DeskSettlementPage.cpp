@@ -188,11 +188,12 @@ void DeskSettlementPage::onSettlement()
     m_rows = home->GetBaccaratSettleInfoList();
     if (m_tableView)
         m_tableView->reloadData();
-    int sum = 0;
+    // 64 bits: the rows' 32-bit winnings can add up past int.
+    long long sum = 0;
     for (const BaccaratSettleInfo& row : m_rows)
         sum += row.winChips;
-    setText(m_winningsNumber, fmtstr("%d", sum));
-    setText(m_matchChipsNumber, fmtstr("%d", sum));
+    setText(m_winningsNumber, fmtstr("%lld", sum));
+    setText(m_matchChipsNumber, fmtstr("%lld", sum));
 }
 
 engine::Size DeskSettlementPage::tableCellSizeForIndex(TableView*, ssize_t)

@@ -310,14 +310,9 @@ void GameRecordPage::updateUI()
     setText(m_root, "text_choushui_total",
         formatText(texts->getTextByID("record_totol_commission"),
             StringSplitTool::chipFormatNum(records->getTotalCommissionCnt())));
-    // The month's sum is 64 bits; the formatter writes a 32-bit amount, so a larger sum is
-    // written whole without its groups.
-    const long long month = records->getCurrentMonthCommissionCnt();
-    const std::string monthText = month >= INT32_MIN && month <= INT32_MAX
-        ? StringSplitTool::chipFormatNum(static_cast<int>(month))
-        : fmtstr("%lld", month);
-    setText(
-        m_root, "text_choushui_month", formatText(texts->getTextByID("record_month_commission"), monthText));
+    setText(m_root, "text_choushui_month",
+        formatText(texts->getTextByID("record_month_commission"),
+            StringSplitTool::chipFormatNum(records->getCurrentMonthCommissionCnt())));
     m_list->reloadData();
 }
 

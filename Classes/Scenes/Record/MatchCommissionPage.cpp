@@ -333,7 +333,8 @@ void MatchCommissionPage::updateUIByUser(const std::string& name)
             m_filterLabel->setString(text("RECORDDETAIL_SEARCH_NOTE"));
         m_shares = all;
     }
-    int sum = 0;
+    // 64 bits: the commissions of a long table can add up past int.
+    long long sum = 0;
     for (const tagChouShuiInfo& share : m_shares)
         for (const tagChouShuiPlayerInfo& p : share.players)
             sum += p.commission;
@@ -344,7 +345,7 @@ void MatchCommissionPage::updateUIByUser(const std::string& name)
 
 std::vector<std::string> MatchCommissionPage::getPlayers() const
 {
-    std::map<std::string, int> totals;
+    std::map<std::string, long long> totals;
     std::vector<std::string> names;
     for (const tagChouShuiInfo& share : RecordData::getInstance()->getCurrentMatchCommissionList())
         for (const tagChouShuiPlayerInfo& p : share.players) {

@@ -78,7 +78,7 @@ void MonthCommissionPage::update(int year, int month)
             StringSplitTool::chipFormatNum(records->getCurrentMonthMatchCnt())));
     setText(m_root, "text_month_total_chips",
         formatText(text("record_commission_month"),
-            StringSplitTool::chipFormatNum(static_cast<int>(records->getCurrentMonthCommissionCnt()))));
+            StringSplitTool::chipFormatNum(records->getCurrentMonthCommissionCnt())));
     if (m_tableView)
         m_tableView->reloadData();
 }

@@ -29,7 +29,7 @@ TEST(StringSplitTool, SplitKeepsEveryPiece)
 TEST(StringSplitTool, ChipAmountsInGroupsOfThree)
 {
     struct Case {
-        int amount;
+        long long amount;
         const char* text;
     };
     const Case cases[] = {
@@ -41,6 +41,10 @@ TEST(StringSplitTool, ChipAmountsInGroupsOfThree)
         { 1234567, "1,234,567" },
         { INT_MAX, "2,147,483,647" },
         { -1000, "-1,000" },
+        // Sums of 32-bit amounts go past int and are written whole.
+        { INT_MAX + 1LL, "2,147,483,648" },
+        { 2LL * INT_MIN, "-4,294,967,296" },
+        { LLONG_MAX, "9,223,372,036,854,775,807" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);

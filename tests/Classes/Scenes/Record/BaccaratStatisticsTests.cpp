@@ -13,6 +13,8 @@
 
 #include "engine/ui/EditBox.h"
 
+#include <climits>
+
 using namespace settletest;
 
 namespace {
@@ -58,7 +60,8 @@ int dayStart(int year, int month, int day)
 TEST(BaccaratStatisticsRules, ThousandsAreGroupedAndNegativesAreNot)
 {
     const std::vector<std::pair<int, std::string>> cases = { { 0, "0" }, { 999, "999" }, { 1000, "1,000" },
-        { 1000000, "1,000,000" }, { 1234567, "1,234,567" }, { 1002003, "1,002,003" }, { -1234, "-1234" } };
+        { 1000000, "1,000,000" }, { 1234567, "1,234,567" }, { 1002003, "1,002,003" }, { -1234, "-1234" },
+        { INT_MAX, "2,147,483,647" }, { INT_MIN, "-2147483648" } };
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(BaiJiaLeStaticPage::groupThousands(value), text);
@@ -72,7 +75,9 @@ TEST(BaccaratStatisticsRules, AResultCodeSelectsAMainMarkAndTheExtraMarks)
         std::vector<int> shown;
     };
     const std::vector<Case> cases = { { 1, { 1 } }, { 5, { 5 } }, { 7, { 2, 6 } }, { 13, { 3, 7 } },
-        { 16, { 1, 6, 7 } }, { 20, { 5, 6, 7 } } };
+        { 16, { 1, 6, 7 } }, { 20, { 5, 6, 7 } },
+        // The server's int32 at its ends: no code wraps on the way to its marks.
+        { 0, {} }, { INT_MAX, { 2, 6, 7 } }, { INT_MIN, { 6, 7 } }, { INT_MIN + 1, { 6, 7 } } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         std::vector<int> shown;

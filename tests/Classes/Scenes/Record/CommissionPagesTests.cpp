@@ -7,6 +7,8 @@
 #include "Scenes/Record/DayCommissionPage.h"
 #include "Scenes/Record/MonthCommissionPage.h"
 
+#include <climits>
+
 using namespace settletest;
 
 namespace {
@@ -172,4 +174,43 @@ TEST_F(CommissionPagesTest, EmptyFailedAndChangedHistories)
     kit.tap(engine::testkit::TestKit::centreOf(rows[1]));
     kit.step();
     EXPECT_EQ(lobby->getPageCalls().back().arguments, "2027 1 3");
+}
+
+TEST_F(CommissionPagesTest, SumsAtTheEndsOfIntAreWrittenWhole)
+{
+    // Each history is one day's tables: the month's total and the day's total are the same sum.
+    struct Case {
+        const char* what;
+        std::vector<int> commissions;
+        const char* sum;
+    };
+    const Case cases[] = {
+        { "INT_MAX alone", { INT_MAX }, "2,147,483,647" },
+        { "INT_MIN alone", { INT_MIN }, "-2,147,483,648" },
+        { "INT_MAX + 1", { INT_MAX, 1 }, "2,147,483,648" },
+        { "INT_MIN - 1", { INT_MIN, -1 }, "-2,147,483,649" },
+        { "INT_MAX twice", { INT_MAX, INT_MAX }, "4,294,967,294" },
+    };
+    lobby->showMonthCommissionPage(2026, 12);
+    auto* month = page<MonthCommissionPage>("MonthCommissionPage");
+    ASSERT_NE(month, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<OwnerTable> tables;
+        for (size_t i = 0; i < c.commissions.size(); ++i)
+            tables.push_back({ 5, at(5, 10 + static_cast<int>(i), 0), 60, 1, 2, c.commissions[i] });
+        sendHistory(0, tables);
+        lobby->showMonthCommissionPage(2026, 12);
+        kit.step();
+        EXPECT_EQ(
+            textOf(month, "text_month_total_chips"), formatText(uiText("record_commission_month"), c.sum));
+        lobby->showDayCommissionPage(2026, 12, 5);
+        auto* day = page<DayCommissionPage>("DayCommissionPage");
+        ASSERT_NE(day, nullptr);
+        kit.step();
+        EXPECT_EQ(
+            textOf(day, "text_month_total_chips"), formatText(uiText("commsion_day_total_chips"), c.sum));
+        kit.pressBack();
+        kit.stepSeconds(0.5f);
+    }
 }

@@ -9,6 +9,8 @@
 
 #include "engine/ui/Button.h"
 
+#include <climits>
+
 using namespace settletest;
 
 namespace {
@@ -162,4 +164,32 @@ TEST_F(DeskSettlementPageTest, RequestTypeOneHasItsOwnCaptionsBoxAndHelpPanel)
     EXPECT_EQ(panels, std::vector<int>({ 0 }));
     tabPage->hide();
     EXPECT_FALSE(tabPage->isVisible());
+}
+
+TEST_F(DeskSettlementPageTest, WinningsAtTheEndsOfIntAddUpWhole)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> chips;
+        const char* sum;
+    };
+    const Case cases[] = {
+        { "INT_MAX alone", { INT_MAX }, "2147483647" },
+        { "INT_MIN alone", { INT_MIN }, "-2147483648" },
+        { "INT_MAX + 1", { INT_MAX, 1 }, "2147483648" },
+        { "INT_MIN - 1", { INT_MIN, -1 }, "-2147483649" },
+        { "INT_MAX + INT_MIN", { INT_MAX, INT_MIN }, "-1" },
+    };
+    lobby->showDeskSettlementPage();
+    auto* desk = page<DeskSettlementPage>("DeskSettlementPage");
+    ASSERT_NE(desk, nullptr);
+    kit.stepSeconds(0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Row> rows;
+        for (int chips : c.chips)
+            rows.push_back({ "12-27", 1, chips });
+        sendSettlement(0, "2026-12", rows);
+        EXPECT_EQ(textOf(desk, "match_chips_number"), c.sum);
+    }
 }

@@ -11,6 +11,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
+#include <climits>
+
 using namespace settletest;
 
 namespace {
@@ -239,4 +241,33 @@ TEST_F(MatchCommissionPageTest, OnlyTheAskedBillFillsTheHeaderAndARefusedOneTake
     ASSERT_FALSE(table->isVisible());
     sendDetail(0, { { 1, { { "A", 300, 30 } } } });
     EXPECT_TRUE(table->getShownShares().empty());
+}
+
+TEST_F(MatchCommissionPageTest, CommissionsAtTheEndsOfIntAddUpWholeAndOrderTheChooser)
+{
+    struct Case {
+        const char* what;
+        std::vector<Hand> hands;
+        const char* sum;
+        std::vector<std::string> byPaid;
+    };
+    const Case cases[] = {
+        { "INT_MAX alone", { { 1, { { "A", 1, INT_MAX } } } }, "2,147,483,647", { "A" } },
+        { "INT_MIN alone", { { 1, { { "A", 1, INT_MIN } } } }, "-2,147,483,648", { "A" } },
+        { "INT_MAX + 1 by one player",
+            { { 1, { { "A", 1, INT_MAX }, { "B", 1, 5 } } }, { 2, { { "A", 1, 1 } } } }, "2,147,483,653",
+            { "A", "B" } },
+        { "INT_MIN - 1 by one player",
+            { { 1, { { "A", 1, INT_MIN }, { "B", 1, -5 } } }, { 2, { { "A", 1, -1 } } } }, "-2,147,483,654",
+            { "B", "A" } },
+    };
+    MatchCommissionPage* table = open(79);
+    ASSERT_NE(table, nullptr);
+    sendBill(0, 79);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sendDetail(0, c.hands);
+        EXPECT_EQ(textOf(table, "text_match_time_win"), c.sum);
+        EXPECT_EQ(table->getPlayers(), c.byPaid);
+    }
 }
