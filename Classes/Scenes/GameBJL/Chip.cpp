@@ -67,6 +67,7 @@ void Chip::throwAction(
             callback();
         return;
     }
+    dropFlight();
     GameLayer* table = GameLayer::peekInstance();
     const std::string name = fmtstr("chip_fly_clone_%d", s_throws++);
     engine::ActionObject* flight = table
@@ -74,6 +75,8 @@ void Chip::throwAction(
             table->getAnimationFile(), "chip_fly", name, { m_chip.get() }, table->getAnimationRoot())
         : nullptr;
     engine::ActionNode* path = flight ? flight->getActionNode(0) : nullptr;
+    if (flight)
+        m_flight = name;
     if (!path || !path->refitMoveFrames(from, to)) {
         // Without its flight the chip still lands where it was thrown.
         engine::log("%s function:%s line:%d", __FILE__, __FUNCTION__, __LINE__);
@@ -89,8 +92,18 @@ void Chip::throwAction(
     });
 }
 
+void Chip::dropFlight()
+{
+    if (m_flight.empty())
+        return;
+    if (GameLayer* table = GameLayer::peekInstance())
+        engine::ActionManagerEx::getInstance()->removeAction(table->getAnimationFile(), m_flight);
+    m_flight.clear();
+}
+
 void Chip::destroy()
 {
+    dropFlight();
     if (m_chip) {
         m_chip->stopAllActions();
         m_chip->removeFromParent();

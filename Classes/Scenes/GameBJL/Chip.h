@@ -1,6 +1,7 @@
 // One thrown chip of the baccarat table: a clone of the chip template of its kind that
 // flies from its source to a point of a bet area along a copy of the animation "chip_fly"
-// whose path is refitted to the two points.
+// whose path is refitted to the two points. The copy goes with the chip (destroy), so the
+// animation registry does not grow with every chip a long session throws.
 #pragma once
 
 #include "base/SmartWidget.h"
@@ -34,6 +35,9 @@ protected:
     Chip() = default;
 
 private:
+    void dropFlight();
+
     int m_kind = 0;
     SmartWidget m_chip;
+    std::string m_flight; // the name of this chip's copy of the flight, once thrown
 };

@@ -135,6 +135,24 @@ ActionObject* ActionManagerEx::cloneActionByName(const std::string& fileName, co
     return copy;
 }
 
+bool ActionManagerEx::removeAction(const std::string& fileName, const std::string& name)
+{
+    auto file = m_files.find(fileName);
+    if (file == m_files.end())
+        return false;
+    std::vector<ActionObject*>& actions = file->second.actions;
+    for (auto it = actions.begin(); it != actions.end(); ++it) {
+        ActionObject* object = *it;
+        if (object->getName() != name)
+            continue;
+        actions.erase(it);
+        object->stop();
+        object->autorelease();
+        return true;
+    }
+    return false;
+}
+
 void ActionManagerEx::releaseActions()
 {
     std::map<std::string, FileActions> files;

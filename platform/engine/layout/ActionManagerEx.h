@@ -4,7 +4,7 @@
 //
 // A registered animation is one shared object: binding it again rebinds it for every
 // holder, so a caller that plays several at once clones them (under names of its own).
-// Clones stay registered until releaseActions.
+// Clones stay registered until removeAction or releaseActions.
 #pragma once
 
 #include <functional>
@@ -46,6 +46,10 @@ public:
     ActionObject* cloneActionByName(const std::string& fileName, const std::string& name,
         const std::string& newName, const std::vector<Node*>& widgets, Node* root = nullptr);
 
+    // Forgets one animation of a file (a clone whose widget is gone): it stops, and is freed
+    // at the end of the frame, so that a call from inside its own play is safe. False when
+    // the file has no such animation.
+    bool removeAction(const std::string& fileName, const std::string& name);
     // Forgets every file's animations (playing ones stop).
     void releaseActions();
 

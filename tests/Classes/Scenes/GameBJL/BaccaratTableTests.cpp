@@ -305,6 +305,8 @@ TEST_F(BaccaratSceneTest, ATurnWithoutATurnTimeFlipsWithinAFrame)
 TEST_F(BaccaratSceneTest, ChipsFlyAlongARefittedCopyOfTheirFlight)
 {
     ASSERT_NE(enterRoom(), nullptr);
+    engine::ActionManagerEx* animations = engine::ActionManagerEx::getInstance();
+    const std::vector<std::string> registered = animations->getActionNames(GameLayer::kAnimationFile);
     const std::string first = Chip::nextCloneName();
     Chip* chip = Chip::create(2);
     ASSERT_NE(chip, nullptr);
@@ -353,6 +355,21 @@ TEST_F(BaccaratSceneTest, ChipsFlyAlongARefittedCopyOfTheirFlight)
     still->destroy();
     EXPECT_EQ(chip->getWidget(), nullptr);
     chip->release();
+
+    // A chip's copy of the flight goes with the chip: a long session of throws leaves the
+    // registry as it was, whether the chips landed or were cleared in flight.
+    EXPECT_EQ(animations->getActionNames(GameLayer::kAnimationFile), registered);
+    for (int round = 0; round < 200; ++round) {
+        Chip* thrown = Chip::create(round % 4);
+        ASSERT_NE(thrown, nullptr);
+        thrown->retain();
+        thrown->throwAction(engine::Vec2(100, 200), engine::Vec2(400, 600), nullptr, true);
+        kit.step(round % 2 ? 30 : 1);
+        thrown->destroy();
+        thrown->release();
+    }
+    kit.step();
+    EXPECT_EQ(animations->getActionNames(GameLayer::kAnimationFile), registered);
 }
 
 } // namespace

@@ -162,6 +162,38 @@ TEST_F(ActionObjectTest, AClonePlaysItsRefittedPathAndLeavesTheOriginal)
     EXPECT_EQ(end, Vec2(100, 0));
 }
 
+TEST_F(ActionObjectTest, ARemovedCloneLeavesTheRegistryEvenFromItsOwnCompletion)
+{
+    ui::ImageView* chip = onStage(ui::ImageView::create());
+    const std::vector<std::string> before = manager->getActionNames(kFile);
+    ActionObject* first = manager->cloneActionByName(kFile, "chip_fly", "copy_1", { chip }, animationRoot);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(manager->cloneActionByName(kFile, "chip_fly", "copy_2", { chip }, animationRoot), nullptr);
+
+    // Taken away from inside its own completion: the play ends cleanly and the name goes.
+    int completions = 0;
+    ASSERT_TRUE(first->play([&] {
+        ++completions;
+        EXPECT_TRUE(manager->removeAction(kFile, "copy_1"));
+    }));
+    kit.step(30);
+    EXPECT_EQ(completions, 1);
+    std::vector<std::string> names = manager->getActionNames(kFile);
+    EXPECT_EQ(names.size(), before.size() + 1);
+    EXPECT_EQ(names.back(), "copy_2");
+
+    // A playing copy stops when removed; unknown names and files are refused.
+    ActionObject* second = manager->getActionByName(kFile, "copy_2");
+    ASSERT_TRUE(second->play([&] { ++completions; }));
+    EXPECT_TRUE(manager->removeAction(kFile, "copy_2"));
+    kit.step(30);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager->getActionNames(kFile), before);
+    EXPECT_FALSE(manager->removeAction(kFile, "copy_2"));
+    EXPECT_FALSE(manager->removeAction("Nothing.ExportJson", "chip_fly"));
+    EXPECT_NE(manager->getActionByName(kFile, "chip_fly"), nullptr);
+}
+
 TEST_F(ActionObjectTest, RefittingKeepsTheShapeAndCopesWithOnePoint)
 {
     struct Case {
