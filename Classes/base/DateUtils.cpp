@@ -1,6 +1,7 @@
 #include "base/DateUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <ctime>
 
 bool DateUtils::IsLeapYear(int year)
@@ -29,6 +30,14 @@ long DateUtils::DayToSeconds(int year, int month, int day)
     when.tm_sec = 1;
     when.tm_isdst = 0;
     return static_cast<long>(std::mktime(&when));
+}
+
+long long DateUtils::minutesBetween(long long earlier, long long later)
+{
+    long long seconds = 0;
+    if (__builtin_sub_overflow(later, earlier, &seconds))
+        seconds = earlier < 0 ? LLONG_MAX : LLONG_MIN;
+    return seconds / 60;
 }
 
 bool DateUtils::isSameDay(long time1, long time2)

@@ -13,4 +13,7 @@ public:
     // one (past 2038 too) is not held back.
     static long DayToSeconds(int year, int month, int day);
     static bool isSameDay(long time1, long time2);
+    // Whole minutes from earlier to later, truncated toward zero. A server's time may lie
+    // anywhere in 64 bits: a difference past them is held at their end, never wrapped.
+    static long long minutesBetween(long long earlier, long long later);
 };

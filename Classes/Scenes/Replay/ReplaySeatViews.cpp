@@ -182,13 +182,13 @@ void ReplayPlayer::doOperation(const tagTexasOperInfo& operation)
     m_chipsLabel->setString(fmtstr("%d", operation.chipsLeft));
 }
 
-void ReplayPlayer::setBetChips(int amount)
+void ReplayPlayer::setBetChips(long long amount)
 {
     if (!m_betIcon)
         return;
     m_betIcon->setVisible(amount > 0);
     m_betLabel->setVisible(amount > 0);
-    m_betLabel->setString(fmtstr("%d", amount));
+    m_betLabel->setString(fmtstr("%lld", amount));
 }
 
 void ReplayPlayer::roundEnd()

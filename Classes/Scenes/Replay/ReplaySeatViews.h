@@ -35,12 +35,12 @@ public:
     void showBanker();
     void showBubble(int action);
     void doOperation(const tagTexasOperInfo& operation);
-    void setBetChips(int amount);
+    void setBetChips(long long amount);
     void roundEnd();
     void showCard(int card1, int card2);
     void showResult(const tagTexasEndPlayerInfo& end, bool showdown, int card1, int card2);
 
-    int getRoundBet() const { return m_roundBet; }
+    long long getRoundBet() const { return m_roundBet; }
 
 protected:
     ReplayPlayer() = default;
@@ -57,7 +57,7 @@ private:
     engine::Label* m_nameLabel = nullptr;
     engine::Label* m_chipsLabel = nullptr;
     engine::Label* m_betLabel = nullptr;
-    int m_roundBet = 0;
+    long long m_roundBet = 0; // a round's 32-bit bets add up past int
     engine::Sprite* m_emptySeat = nullptr;
     engine::Sprite* m_upperPlate = nullptr;
     engine::Label* m_upperLabel = nullptr;

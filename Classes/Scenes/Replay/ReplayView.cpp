@@ -301,7 +301,7 @@ void ReplayView::playerOperation(const tagTexasOperInfo& operation)
         seat->doOperation(operation);
     m_potTotal += operation.bet;
     m_potLabel->setVisible(m_potTotal > 0);
-    m_potLabel->setString(fmtstr("底池：%d", m_potTotal));
+    m_potLabel->setString(fmtstr("底池：%lld", m_potTotal));
 }
 
 void ReplayView::updateRound(int round, const tagTexasVideo* record)

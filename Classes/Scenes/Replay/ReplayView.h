@@ -52,7 +52,7 @@ public:
 
     ReplayControl* getControl() const { return m_control; }
     ReplayPlayer* getSeat(int seat) const;
-    int getPotTotal() const { return m_potTotal; }
+    long long getPotTotal() const { return m_potTotal; }
 
 protected:
     ReplayView() = default;
@@ -67,7 +67,7 @@ private:
     PublicCardView* m_board = nullptr;
     PoolView* m_poolView = nullptr;
     engine::Label* m_potLabel = nullptr;
-    int m_potTotal = 0;
+    long long m_potTotal = 0; // a hand's 32-bit bets add up past int
     engine::Layer* m_controlPanel = nullptr;
     engine::ui::Button* m_playButton = nullptr;
     engine::Sprite* m_controlBackground = nullptr;

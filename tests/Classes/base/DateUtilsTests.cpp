@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 
 TEST(DateUtils, LegalDatesAndLeapYears)
@@ -59,4 +60,26 @@ TEST(DateUtils, DaySecondsAndSameDay)
     EXPECT_FALSE(DateUtils::isSameDay(midnight - 1, midnight));
     EXPECT_TRUE(DateUtils::isSameDay(midnight, midnight + 3600));
     EXPECT_FALSE(DateUtils::isSameDay(midnight, midnight + 366L * 86400));
+}
+
+TEST(DateUtils, MinutesBetweenTimesAtTheEndsOfTheirBits)
+{
+    struct Case {
+        const char* what;
+        long long earlier, later, minutes;
+    };
+    const Case cases[] = {
+        { "75 minutes", 1700000000LL - 75 * 60, 1700000000LL, 75 },
+        { "in the future", 1700000000LL + 90, 1700000000LL, -1 },
+        { "past the 32-bit seconds", INT_MAX, INT_MAX + 3600LL, 60 },
+        { "INT_MIN to INT_MAX", INT_MIN, INT_MAX, (2LL * INT_MAX + 1) / 60 },
+        { "from LLONG_MIN: held", LLONG_MIN, 1700000000LL, LLONG_MAX / 60 },
+        { "to LLONG_MIN: held", 1700000000LL, LLONG_MIN, LLONG_MIN / 60 },
+        { "LLONG_MAX ahead: fits", 0, LLONG_MAX, LLONG_MAX / 60 },
+        { "from LLONG_MAX", LLONG_MAX, 1700000000LL, (1700000000LL - LLONG_MAX) / 60 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DateUtils::minutesBetween(c.earlier, c.later), c.minutes);
+    }
 }

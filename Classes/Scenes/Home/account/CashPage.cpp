@@ -449,7 +449,8 @@ void CashPage::onTouchCashBtn(engine::Ref*, Widget::TouchEventType type)
         return;
     }
     const int amount = m_selected * kAmountUnit;
-    if (m_countedSum + amount > kSumLimit) {
+    // 64 bits: the counted sum is the server's and may lie at the end of int.
+    if (static_cast<long long>(m_countedSum) + amount > kSumLimit) {
         okBox(text("CASH_OPER_SUM_LIMIT"));
         return;
     }
@@ -515,7 +516,7 @@ void CashPage::OnMsgCashRecord(engine::EventCustom* event)
     if (message.cutShort("cash records"))
         return;
     m_records.clear();
-    int sum = 0;
+    long long sum = 0; // the paid values are 32-bit each, their sum is not
     message.readRecords<tagCashInfo>(
         message.boundedCount(count), "cash record", [&](const tagCashInfo& record) {
             m_records.push_back(record);

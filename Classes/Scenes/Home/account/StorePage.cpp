@@ -145,13 +145,15 @@ void StorePage::updateVipInfo()
         if (endTime <= 0) {
             m_vipTime->setString(texts->getTextByID("STORE_NO_VIP"));
         } else {
+            // In 64 bits: the server's end time may lie far beyond what int counts in days.
             const long long left = endTime - now();
-            m_vipTime->setString(formatText(texts->getTextByID("STORE_VIP_TIME"),
-                static_cast<int>(left / 86400), static_cast<int>((left % 86400) / 3600)));
+            m_vipTime->setString(
+                formatText(texts->getTextByID("STORE_VIP_TIME"), left / 86400, (left % 86400) / 3600));
         }
     }
     if (m_vipCard)
-        m_vipCard->setTexture("store/card" + std::to_string(user->GetVipLevel() + 1) + ".png");
+        m_vipCard->setTexture(
+            "store/card" + std::to_string(static_cast<long long>(user->GetVipLevel()) + 1) + ".png");
 }
 
 void StorePage::showLoading()

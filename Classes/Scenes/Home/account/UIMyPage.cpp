@@ -206,14 +206,15 @@ void UIMyPage::updateVipInfo()
         if (endTime <= 0) {
             vipName->setString(texts->getTextByID("MYPAGE_NOTVIP_TIP"));
         } else {
+            // In 64 bits: the server's end time may lie far beyond what int counts in days.
             const long long left = endTime - now();
-            const int days = static_cast<int>(left / 86400);
-            const int hours = static_cast<int>((left % 86400) / 3600);
-            vipName->setString(formatText(texts->getTextByID("MYPAGE_VIP_DAYS"), days, hours));
+            vipName->setString(
+                formatText(texts->getTextByID("MYPAGE_VIP_DAYS"), left / 86400, (left % 86400) / 3600));
         }
     }
     if (auto* vip = getUINode<engine::ui::Button>(m_root, "button_vip"))
-        vip->loadTextureNormal("store/card" + std::to_string(user->GetVipLevel() + 1) + ".png");
+        vip->loadTextureNormal(
+            "store/card" + std::to_string(static_cast<long long>(user->GetVipLevel()) + 1) + ".png");
 }
 
 void UIMyPage::updateRedDot()

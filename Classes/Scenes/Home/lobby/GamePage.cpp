@@ -3,6 +3,7 @@
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Home/model/MatchInfo.h"
+#include "base/DateUtils.h"
 #include "base/LabelPresets.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
@@ -65,7 +66,7 @@ void GameCell::setClock(std::function<long long()> clock)
 
 long long GameCell::_getMinutesForm(long long t)
 {
-    return (now() - t) / 60;
+    return DateUtils::minutesBetween(t, now());
 }
 
 std::string GameCell::timeText(int durationMinutes, long long startTime)

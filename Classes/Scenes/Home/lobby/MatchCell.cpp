@@ -1,5 +1,6 @@
 #include "Scenes/Home/lobby/MatchCell.h"
 
+#include "base/DateUtils.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
@@ -44,14 +45,16 @@ long long MatchCell::now()
 
 long long MatchCell::_getMinutesForm(long long t)
 {
-    return (now() - t) / 60;
+    return DateUtils::minutesBetween(t, now());
 }
 
 std::string MatchCell::timeInfoText(const MatchCellDataAdapter& adapter, long long now)
 {
     if (adapter.kind != MatchCellDataAdapter::kKindMatch)
         return std::string();
-    const float elapsed = adapter.startTime != 0 ? static_cast<float>((now - adapter.startTime) / 60) : 0.0f;
+    const float elapsed = adapter.startTime != 0
+        ? static_cast<float>(DateUtils::minutesBetween(adapter.startTime, now))
+        : 0.0f;
     const float remaining = (static_cast<float>(adapter.duration) - elapsed) / 60.0f;
     const float hours = static_cast<float>(adapter.duration) / 60.0f;
     if (hours >= 1.0f)
@@ -63,7 +66,7 @@ std::string MatchCell::createTimeText(const MatchCellDataAdapter& adapter, long 
 {
     if (adapter.kind != MatchCellDataAdapter::kKindMatch)
         return std::string();
-    const long long minutes = (now - adapter.createTime) / 60;
+    const long long minutes = DateUtils::minutesBetween(adapter.createTime, now);
     const long long hours = minutes / 60;
     TextTable* texts = TextTable::getInstance();
     if (hours < 1)

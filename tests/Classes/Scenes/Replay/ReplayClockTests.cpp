@@ -24,7 +24,8 @@ Hand twoRounds(bool chainFirstTwo)
 class ReplayClockTest : public ReplayTest {
 public:
     struct Place {
-        int round, operation, pot;
+        int round, operation;
+        long long pot;
         bool paused;
         bool operator==(const Place& o) const
         {

@@ -4,6 +4,9 @@
 
 #include "Scenes/Game/seats/PokerFunctions.h"
 
+#include <climits>
+#include <vector>
+
 using namespace replaytest;
 
 namespace {
@@ -107,6 +110,31 @@ TEST_F(ReplaySeatTest, ASeatFromBuiltToResult)
     }
     seat->roundEnd();
     EXPECT_EQ(seat->getRoundBet(), 0);
+
+    // A recorded round's bets at the ends of int add up whole.
+    struct SumCase {
+        const char* what;
+        std::vector<int> bets;
+        long long sum;
+        const char* shown;
+    };
+    const SumCase sums[] = {
+        { "INT_MAX", { INT_MAX }, INT_MAX, "2147483647" },
+        { "INT_MAX + 1", { INT_MAX, 1 }, INT_MAX + 1LL, "2147483648" },
+        { "INT_MIN - 1", { INT_MIN, -1 }, INT_MIN - 1LL, nullptr },
+    };
+    for (const SumCase& c : sums) {
+        SCOPED_TRACE(c.what);
+        seat->roundEnd();
+        for (int bet : c.bets)
+            seat->doOperation({ 0, 2, bet, 0, 0 });
+        EXPECT_EQ(seat->getRoundBet(), c.sum);
+        EXPECT_EQ(seatShows(lobby, 0, "bet"), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(seatText(lobby, 0, "bet"), c.shown);
+        }
+    }
+    seat->roundEnd();
     EXPECT_FALSE(seatShows(lobby, 0, "bet"));
     EXPECT_FALSE(seatShows(lobby, 0, "bubble"));
 

@@ -8,6 +8,9 @@
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "kit/Screenshot.h"
 
+#include <climits>
+#include <vector>
+
 using namespace replaytest;
 
 namespace {
@@ -194,6 +197,34 @@ TEST_F(ReplayViewTest, AnAllInWithASidePotPlaysToTheShowdown)
     for (engine::Node* child : lobby->getChildren())
         EXPECT_EQ(dynamic_cast<ReplayView*>(child), nullptr);
     EXPECT_NE(HomeData::getInstance()->GetReplayDataByID("4294967303_12"), nullptr);
+}
+
+TEST_F(ReplayViewTest, APotOfBetsAtTheEndsOfIntIsWrittenWhole)
+{
+    kit.runScene();
+    ReplayView* view = ReplayView::create();
+    ASSERT_NE(view, nullptr);
+    kit.scene()->addChild(view);
+    struct Case {
+        const char* what;
+        std::vector<int> bets;
+        long long pot;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "INT_MAX", { INT_MAX }, INT_MAX, "底池：2147483647" },
+        { "INT_MAX + 1", { INT_MAX, 1 }, INT_MAX + 1LL, "底池：2147483648" },
+        { "three of INT_MAX", { INT_MAX, INT_MAX, INT_MAX }, 3LL * INT_MAX, "底池：6442450941" },
+        { "INT_MIN - 1", { INT_MIN, -1 }, INT_MIN - 1LL, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->reset(nullptr);
+        for (int bet : c.bets)
+            view->playerOperation({ -1, 2, bet, 0, 0 }); // of no seat: the pot alone
+        EXPECT_EQ(view->getPotTotal(), c.pot);
+        EXPECT_EQ(potText(view), c.shown);
+    }
 }
 
 TEST_F(ReplayViewTest, AFoldOutAtASixSeatTableShowsNoBoardAndNoHands)

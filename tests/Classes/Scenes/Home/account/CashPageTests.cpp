@@ -17,6 +17,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
 
+#include <climits>
 #include <ctime>
 
 using namespace lobbyscene;
@@ -268,6 +269,42 @@ TEST_F(CashPageTest, TheFormIsCheckedInOrderAndACashOutGoesOutOnceUntilItsAnswer
     EXPECT_FALSE(page()->isCashOutAwaited());
 }
 
+TEST_F(CashPageTest, TheDailyLimitHoldsForCountedSumsAtTheEndsOfInt)
+{
+    struct Case {
+        const char* what;
+        int counted;
+        bool sent;
+    };
+    const Case cases[] = {
+        { "INT_MAX", INT_MAX, false },
+        { "INT_MAX - 99: 100 more make INT_MAX", INT_MAX - 99, false },
+        { "100 more pass INT_MAX", INT_MAX - 50, false },
+        { "the probe's 2147483600", 2147483600, false },
+        { "400 and 100 make the limit", 400, true },
+        { "INT_MIN", INT_MIN, true },
+    };
+    ASSERT_NE(open(), nullptr);
+    answerCashInfo(0, 600000);
+    type("cash_account_box", "6222 0000 1111");
+    type("cash_name_box", "王小明");
+    type("cash_mobile_box", "13800138000");
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerCashInfo(c.counted, 600000);
+        ASSERT_TRUE(kit.tap("cash_page/Button_1"));
+        EXPECT_EQ(submit(), c.sent ? "" : "已超出今日提现额度");
+        settle(front, SERVER_TYPE_FEP);
+        if (c.sent) {
+            ++sent;
+            answerCashOut(0);
+            closeBox();
+        }
+        EXPECT_EQ(sentCashOuts(), std::to_string(sent));
+    }
+}
+
 TEST_F(CashPageTest, AnotherDiallingAreaChangesTheLengthCheckedAndTheCodeSent)
 {
     ASSERT_NE(open(), nullptr);
@@ -300,6 +337,34 @@ TEST_F(CashPageTest, AnotherDiallingAreaChangesTheLengthCheckedAndTheCodeSent)
     request >> account >> name >> mobile >> amount;
     EXPECT_EQ(mobile, "85291234567");
     EXPECT_EQ(amount, 100);
+}
+
+TEST_F(CashPageTest, ThePaidSumOfValuesAtTheEndsOfIntIsWrittenWhole)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> paid;
+        const char* sum;
+    };
+    const Case cases[] = {
+        { "INT_MAX", { INT_MAX }, "2147483647" },
+        { "INT_MAX + 1", { INT_MAX, 1 }, "2147483648" },
+        { "two of 1,500,000,000", { 1500000000, 1500000000 }, "3000000000" },
+        { "INT_MIN", { INT_MIN }, "-2147483648" },
+        { "INT_MIN - 1", { INT_MIN, -1 }, "-2147483649" },
+    };
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(kit.tap("cash_page/cash_tab_record"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CashRecord> records;
+        for (int value : c.paid)
+            records.push_back({ "P", 1700000000, value, 1, "6222", "Ann", "8613800138000", "" });
+        // One refused record besides: only the paid ones count.
+        records.push_back({ "R", 1700000000, INT_MAX, -1, "6222", "Ann", "8613800138000", "" });
+        answerRecords(records);
+        EXPECT_EQ(text("Text_5"), std::string("已成功提现：") + c.sum);
+    }
 }
 
 TEST_F(CashPageTest, TheRecordsAreListedNewestFirstWithThePaidSumAndOpenTheirDetail)

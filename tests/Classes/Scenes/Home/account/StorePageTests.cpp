@@ -10,6 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 
+#include <climits>
+
 using namespace lobbyscene;
 
 namespace {
@@ -99,6 +101,10 @@ TEST_F(StorePageTest, TheVipTimeAndCardFollowTheVipEvents)
         { -30, 0, "未开通VIP", "store/card1.png" },
         { kClockNow + 93540, 3, "VIP剩余1天1小时", "store/card4.png" },
         { kClockNow - 7200, 1, "VIP剩余0天-2小时", "store/card2.png" },
+        // The server's level and end time at the ends of their kinds: nothing wraps, and a
+        // level without a card picture ("store/card2147483648.png") keeps the card shown.
+        { LLONG_MAX, INT_MAX, "VIP剩余106751991146698天19小时", "store/card2.png" },
+        { kClockNow + 86400LL * INT_MAX * 2, INT_MIN, "VIP剩余4294967294天0小时", "store/card2.png" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

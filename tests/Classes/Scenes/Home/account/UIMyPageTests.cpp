@@ -18,6 +18,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <climits>
+
 using namespace lobbyscene;
 
 namespace {
@@ -138,6 +140,10 @@ TEST_F(UIMyPageTest, TheVipLineAndCardFollowTheVipEvents)
         { -5, 2, "未开通VIP", "store/card3.png" },
         { kClockNow + 90000, 1, "VIP剩余1天1小时", "store/card2.png" },
         { kClockNow + 30 * 86400 + 7199, 4, "VIP剩余30天1小时", "store/card5.png" },
+        // The server's level and end time at the ends of their kinds: nothing wraps, and a
+        // level without a card picture ("store/card2147483648.png") keeps the card shown.
+        { LLONG_MAX, INT_MAX, "VIP剩余106751991146698天19小时", "store/card5.png" },
+        { kClockNow + 86400LL * INT_MAX * 2, INT_MIN, "VIP剩余4294967294天0小时", "store/card5.png" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line + " " + c.card);

@@ -22,6 +22,8 @@
 
 #include <filesystem>
 
+#include <climits>
+
 using namespace lobbyscene;
 using engine::extension::TableView;
 
@@ -248,6 +250,14 @@ TEST(MatchCellTexts, TimesOfAMatchAsTexts)
     }
     MatchCell::setClock([] { return 5000000000LL; });
     EXPECT_EQ(MatchCell::_getMinutesForm(5000000000LL - 61 * 60), 61);
+    // A server's time at the ends of 64 bits: the minutes are held, never wrapped.
+    EXPECT_EQ(MatchCell::_getMinutesForm(LLONG_MIN), LLONG_MAX / 60);
+    MatchCellDataAdapter far;
+    tagUnionMatchInfo farMatch;
+    farMatch.createTime = LLONG_MIN;
+    far.setAdapter(farMatch);
+    EXPECT_EQ(MatchCell::createTimeText(far, past32),
+        formatText(TextTable::getInstance()->getTextByID("GAME_CELL_TIME_HOUR_FORMAT"), LLONG_MAX / 3600));
     MatchCell::setClock(nullptr);
     // A room carries no times of its own and shows none.
     MatchCellDataAdapter room;

@@ -14,6 +14,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <climits>
+
 using namespace lobbyscene;
 using engine::extension::TableView;
 
@@ -71,6 +73,9 @@ TEST(GameCellTimes, HoursLeftAndLength)
         EXPECT_EQ(kbz::GameCell::timeText(c.duration, c.start), c.text);
     }
     EXPECT_EQ(kbz::GameCell::_getMinutesForm(kNow - 75 * 60), 75);
+    // A server's time at the ends of 64 bits: the minutes are held, never wrapped.
+    EXPECT_EQ(kbz::GameCell::_getMinutesForm(LLONG_MIN), LLONG_MAX / 60);
+    EXPECT_EQ(kbz::GameCell::_getMinutesForm(LLONG_MAX), (kNow - LLONG_MAX) / 60);
     kbz::GameCell::setClock(nullptr);
 }
 
