@@ -290,6 +290,7 @@ std::string Label::getFontFilePath() const
 
 void Label::updateContent()
 {
+    ++m_layouts;
     TextLayoutOptions options;
     float wrapWidth = m_dimensions.width > 0 ? m_dimensions.width : m_maxLineWidth;
     options.maxWidth = m_wrap ? wrapWidth : 0;

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -63,6 +64,9 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
+    // How often the text was laid out (a font search and a layout each): what a caller's
+    // work on the label costs, for tests that bound it.
+    size_t getLayoutCount() const { return m_layouts; }
     Type getLabelType() const { return m_type; }
 
     void setSystemFontName(const std::string& font);
@@ -142,6 +146,7 @@ private:
 
     Type m_type = Type::SYSTEM_FONT;
     std::string m_text;
+    size_t m_layouts = 0;
     std::string m_systemFont = "Arial";
     float m_fontSize = 12;
     TTFConfig m_ttf;

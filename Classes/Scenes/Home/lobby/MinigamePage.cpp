@@ -25,6 +25,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +48,13 @@ constexpr const char* kBusy = "服务器繁忙，请稍后再试！";
 constexpr const char* kOk = "确定";
 
 int s_rolls = 0;
+// More units than any two ints apart: a roll of no duration takes them all in its first frame.
+constexpr double kUnitsAtOnce = 1e18;
 
-std::string number(int value)
+std::string number(long long value)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", value);
     return text;
 }
 
@@ -319,7 +322,7 @@ void MinigamePage::spin()
         HomeData::getInstance()->RequestGame777Begin(m_bet);
         // The figure only: the player's chips are the server's to change.
         if (m_chipsLabel)
-            m_chipsLabel->setString(number(labelNumber(m_chipsLabel) - m_bet));
+            m_chipsLabel->setString(number(labelNumber(m_chipsLabel) - m_bet)); // 64 bits
     });
 }
 
@@ -434,9 +437,10 @@ void MinigamePage::playJinBiAnimation(std::function<void()> callback)
     playAnimation("jinbi.csb", { 360, 665 }, std::move(callback));
 }
 
-int MinigamePage::labelNumber(const engine::Label* label)
+long long MinigamePage::labelNumber(const engine::Label* label)
 {
-    return label ? std::atoi(label->getString().c_str()) : 0;
+    // strtoll, not atoi: a figure past int (chips less a bet) is read whole.
+    return label ? std::strtoll(label->getString().c_str(), nullptr, 10) : 0;
 }
 
 int MinigamePage::getRollCount()
@@ -454,17 +458,31 @@ void MinigamePage::labelNumberActionTo(engine::Label* label, int target, float d
     char key[40];
     std::snprintf(key, sizeof key, "labelNumberActionTo%d", ++s_rolls);
     const std::string timerKey = key;
-    const int step = difference < 0 ? -1 : 1;
-    const float interval = duration / static_cast<float>(difference < 0 ? -difference : difference);
+    const long long step = difference < 0 ? -1 : 1;
+    const double interval
+        = static_cast<double>(duration) / static_cast<double>(difference < 0 ? -difference : difference);
+    // NOTE: every frame, not every interval: a timer faster than a frame would run once per
+    // unit, each through a font search, and a server's target of billions held the frame.
     schedule(
-        [this, label, target, step, timerKey](float) {
-            const int shown = labelNumber(label);
-            int next = shown + step;
+        [this, label, target, step, interval, timerKey, elapsed = 0.0, counted = 0LL](float dt) mutable {
+            // The units due so far. Not capped at the difference: another roll on the label
+            // may hold it back, and this one goes on until the label shows its target.
+            elapsed += dt;
+            const double reached = interval > 0 ? std::floor(elapsed / interval) : kUnitsAtOnce;
+            const long long due = reached >= kUnitsAtOnce ? static_cast<long long>(kUnitsAtOnce)
+                                                          : static_cast<long long>(reached);
+            const long long ticks = due - counted;
+            counted = due;
+            if (ticks == 0)
+                return;
+            // Each unit moves the label one toward the target, never past it, from what it
+            // shows now (another roll may move it too).
+            long long next = labelNumber(label) + step * ticks;
             if ((step > 0 && next > target) || (step < 0 && next < target))
                 next = target;
             label->setString(number(next));
             if (next == target)
                 unschedule(timerKey);
         },
-        interval, timerKey);
+        0, timerKey);
 }

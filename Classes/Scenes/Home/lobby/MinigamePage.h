@@ -6,10 +6,10 @@
 // button hides the page. The lobby model's requests behind it send nothing yet, so the
 // answers are the named events "Game777BufScore" and "Game777BeginGameBack". Main thread.
 //
-// Number rolls: a label counts one unit per tick of a repeating timer of duration / |difference|
-// seconds. The engine fires such a timer once per interval that has passed, several times in
-// one frame when the interval is shorter than a frame, so a roll always takes its duration
-// (to the frame) whatever the difference; it stops at its target in the tick that shows it.
+// Number rolls: a label counts one unit every duration / |difference| seconds. The targets are
+// the server's, so the units due in a frame are counted together: the label is set at most
+// once a frame, to where the roll has reached by then, and a roll takes its duration (to
+// the frame) whatever the difference; it stops at its target in the frame that shows it.
 //
 // Names, for finding them: "m_back", "m_shop", "m_lever", "m_selectbox", "bet_0" .. "bet_3",
 // "label_win", "label_chips", "label_pool", "reel_0" .. "reel_2", "mask".
@@ -86,7 +86,7 @@ public:
     engine::Label* getChipsLabel() const { return m_chipsLabel; }
     engine::Label* getPoolLabel() const { return m_poolLabel; }
     // The number a label shows: its leading digits, 0 without any.
-    static int labelNumber(const engine::Label* label);
+    static long long labelNumber(const engine::Label* label);
     // Rolls started in this run; the next roll's timer key ends with this number + 1.
     static int getRollCount();
 

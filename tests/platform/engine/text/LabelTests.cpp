@@ -57,6 +57,13 @@ TEST_F(LabelTest, SystemFontLabelMeasuresOneLine)
     EXPECT_FLOAT_EQ(title->getContentSize().width, w);
     title->setString("");
     EXPECT_EQ(title->getContentSize(), Size(0, 0));
+
+    // Each change of text is one layout; the same text again is none.
+    const size_t layouts = title->getLayoutCount();
+    title->setString("12");
+    title->setString("12");
+    title->setString("13");
+    EXPECT_EQ(title->getLayoutCount(), layouts + 2);
 }
 
 TEST_F(LabelTest, MaxLineWidthWrapsAndGrowsTheHeight)

@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -352,4 +353,42 @@ TEST_F(MinigamePageTest, ARollToTheNumberShownDoesNothingAndEachRollHasItsOwnKey
     // A label without digits reads as 0.
     win->setString("abc");
     EXPECT_EQ(MinigamePage::labelNumber(win), 0);
+}
+
+TEST_F(MinigamePageTest, ARollFasterThanTheFramesLaysItsLabelOutOnceAFrame)
+{
+    // Targets are the server's: 2,000,000,000 units in 0.5 s are 66 million a frame.
+    struct Case {
+        const char* what;
+        int from, to;
+    };
+    const Case cases[] = {
+        { "0 to 2,000,000,000", 0, 2000000000 },
+        { "INT_MIN to INT_MAX", INT_MIN, INT_MAX },
+        { "INT_MAX to INT_MIN", INT_MAX, INT_MIN },
+    };
+    engine::Label* pool = page->getPoolLabel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pool->setString(std::to_string(c.from));
+        page->labelNumberActionTo(pool, c.to, 0.5f);
+        const std::string key = "labelNumberActionTo" + std::to_string(MinigamePage::getRollCount());
+        long long last = c.from;
+        int frames = 0;
+        while (page->isScheduled(key) && frames < 40) {
+            const size_t layouts = pool->getLayoutCount();
+            kit.step();
+            ++frames;
+            EXPECT_LE(pool->getLayoutCount() - layouts, 1u) << "frame " << frames;
+            // Where the roll has reached: always on its way, never past its target.
+            const long long shown = MinigamePage::labelNumber(pool);
+            EXPECT_TRUE(c.to > c.from ? shown >= last && shown <= c.to : shown <= last && shown >= c.to)
+                << "frame " << frames << ": " << shown;
+            last = shown;
+        }
+        EXPECT_EQ(pool->getString(), std::to_string(c.to));
+        EXPECT_FALSE(page->isScheduled(key));
+        EXPECT_GE(frames, 30) << "the roll takes its duration";
+        EXPECT_LE(frames, 31);
+    }
 }
