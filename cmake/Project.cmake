@@ -25,7 +25,7 @@ endfunction()
 # library of the application or the platform has no place here. The test and tool libraries
 # below tests/ and tools/ stand outside the order.
 set(QV_LIBRARY_ORDER
-  qv_engine qv_desktop_host qv_sdk
+  qv_engine qv_desktop_host qv_desktop_secrets qv_sdk
   qv_base qv_net qv_common qv_bjl qv_clientcom qv_network qv_android
   qv_home_model qv_login qv_launch
   qv_record qv_game qv_bjl_room qv_replay
