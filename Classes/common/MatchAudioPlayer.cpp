@@ -54,11 +54,17 @@ bool MatchAudioPlayer::init()
 
 void MatchAudioPlayer::newAudioMsgComming(MatchAudioInfo& info)
 {
-    if (!voice::isSafeFileName(info.fileName)) {
+    if (!voice::isVoiceFileName(info.fileName)) {
         engine::log("MatchAudioPlayer: refused the voice file name \"%s\"", info.fileName.c_str());
         return;
     }
-    const std::string localPath = engine::FileUtils::getInstance()->getWritablePath() + info.fileName;
+    // Only a file of the voice folder is ever written here.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isDirectoryExist(voice::voiceFolder()) && !files->createDirectory(voice::voiceFolder())) {
+        engine::log("MatchAudioPlayer: cannot make the voice folder %s", voice::voiceFolder().c_str());
+        return;
+    }
+    const std::string localPath = voice::voiceFolder() + info.fileName;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         // A second download into the same file would empty it under the first one.
@@ -146,7 +152,7 @@ void MatchAudioPlayer::playFront()
 {
     m_playing = true;
     const std::string fileName = m_playQueue.front().fileName;
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + fileName;
+    const std::string path = voice::voiceFolder() + fileName;
     m_currentAudio = engine::AudioEngine::play2d(path, false, 1.0f);
     if (m_currentAudio == engine::AudioEngine::INVALID_AUDIO_ID) {
         engine::log("%s %s play failed exit now sound", "dealMsg", fileName.c_str());

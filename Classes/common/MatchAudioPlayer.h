@@ -1,5 +1,5 @@
 // The voice messages of a match: each announced message is downloaded on a thread of its
-// own from the web server's "mp3/" folder to the writable folder, queued once it arrived,
+// own from the web server's "mp3/" folder to the voice folder, queued once it arrived,
 // and played one at a time from the per-frame step, in the order the downloads finished.
 // When a message's playback has started and its length is known, its start callback
 // tells the table who talks for how long. Main thread, except the download callbacks.
@@ -21,7 +21,7 @@
 
 struct MatchAudioInfo {
     int sender = 0;
-    // On the web server under "mp3/"; here directly under the writable folder.
+    // On the web server under "mp3/"; here in the voice folder (voice::voiceFolder).
     std::string fileName;
     std::function<void(int sender, float seconds)> startCallback;
     std::function<void()> endCallback; // carried along, never called here
@@ -36,8 +36,8 @@ public:
 
     bool init();
 
-    // A file name that would leave the writable folder is refused with a console line; a
-    // file already being fetched keeps its first message.
+    // A file name not in the server's form (voice::isVoiceFileName) is refused with a
+    // console line; a file already being fetched keeps its first message.
     void newAudioMsgComming(MatchAudioInfo& info);
     void startPlayAudio();
     // Stops every sound, forgets what is pending and queued, and turns playback off.

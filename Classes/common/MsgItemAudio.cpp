@@ -207,7 +207,7 @@ void MsgItemAudio::showMsg(ChatMsgInfo* message)
     m_own = UserData::getInstance()->GetUserName() == message->senderName;
     const std::vector<std::string> fields = fieldsOf(message->content);
     std::string fileName = fields[0];
-    if (!voice::isSafeFileName(fileName)) {
+    if (!voice::isVoiceFileName(fileName)) {
         engine::log("MsgItemAudio: refused the voice file name \"%s\"", fileName.c_str());
         fileName.clear();
     }
@@ -224,12 +224,22 @@ void MsgItemAudio::showMsg(ChatMsgInfo* message)
 
 std::string MsgItemAudio::localPath() const
 {
-    return engine::FileUtils::getInstance()->getWritablePath() + m_fileName;
+    return voice::voiceFolder() + m_fileName;
 }
 
 bool MsgItemAudio::isDownloaded() const
 {
-    return !m_fileName.empty() && engine::UserDefault::getInstance()->getBoolForKey(m_fileName, false);
+    return !m_fileName.empty()
+        && engine::UserDefault::getInstance()->getBoolForKey(voice::listenedMarkKey(m_fileName), false);
+}
+
+bool MsgItemAudio::isListened() const
+{
+    // Earlier versions marked a listened file under its bare name (and kept it outside the
+    // voice folder): that mark still hides the dot, but the file is fetched anew into the
+    // voice folder. A voice name never equals another preference's key, so reading it is safe.
+    return isDownloaded()
+        || (!m_fileName.empty() && engine::UserDefault::getInstance()->getBoolForKey(m_fileName, false));
 }
 
 bool MsgItemAudio::isDownloading() const
@@ -268,7 +278,7 @@ void MsgItemAudio::updateUI()
             m_otherBubble->setPosition(waveMiddle - engine::Vec2(kBubbleGap, 0));
     }
     if (m_unreadDot) {
-        m_unreadDot->setVisible(!m_own && !m_fileName.empty() && !isDownloaded());
+        m_unreadDot->setVisible(!m_own && !m_fileName.empty() && !isListened());
         m_unreadDot->setPosition(m_wave->getPosition() + engine::Vec2(width - 55, 0) + engine::Vec2(28, 25));
     }
     _updateDuation();
@@ -328,14 +338,20 @@ void MsgItemAudio::_startDownLoadAudio()
 {
     if (isDownloading())
         return; // the fetch under way plays it when it ends
+    // Only a file of the voice folder is ever removed or written here.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isDirectoryExist(voice::voiceFolder()) && !files->createDirectory(voice::voiceFolder())) {
+        engine::log("MsgItemAudio: cannot make the voice folder %s", voice::voiceFolder().c_str());
+        return;
+    }
     const std::string path = localPath();
-    engine::FileUtils::getInstance()->removeFile(path);
+    files->removeFile(path);
     std::weak_ptr<MsgItemAudio*> handle = m_handle;
     const std::string fileName = m_fileName;
     VoiceDownloads::get().fetch(
         voice::webPageAddress("mp3/" + fileName), path, [handle, fileName](bool success) {
             if (success) {
-                engine::UserDefault::getInstance()->setBoolForKey(fileName, true);
+                engine::UserDefault::getInstance()->setBoolForKey(voice::listenedMarkKey(fileName), true);
                 engine::UserDefault::getInstance()->flush();
             }
             if (auto alive = handle.lock())

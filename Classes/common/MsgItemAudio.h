@@ -1,9 +1,10 @@
 // The bubble of a voice message: "<file name>,<seconds>", the file in the web server's
-// "mp3/" folder. As wide as the recording is long, with the length beside it and, on
-// somebody else's message never fetched on this device, the unread dot. A tap fetches the
-// file once (its downloaded mark, a stored preference under the file name, survives
-// restarts), then plays it with the three-frame wave; one chat voice plays at a time.
-// Own is decided by the sender's name. Main thread only.
+// "mp3/" folder and, once fetched, in the voice folder of the writable folder. As wide as
+// the recording is long, with the length beside it and, on somebody else's message never
+// fetched on this device, the unread dot. A tap fetches the file once (its downloaded
+// mark, a stored preference under "voice/" + the file name, survives restarts), then plays
+// it with the three-frame wave; one chat voice plays at a time. Own is decided by the
+// sender's name. Main thread only.
 //
 //   state          | on a tap                         | leaves it
 //   not fetched    | fetch (one per file at a time)   | fetched, then playing
@@ -13,8 +14,9 @@
 //
 // NOTE: the fetch reports to one downloader shared by every bubble and living for the
 // run; a bubble hears of it, and of the end of its sound, through a handle that dies with
-// the bubble, so neither reaches a bubble destroyed meanwhile. A file name that is not a
-// plain name (a path, "..", control bytes) is never fetched, stored or played.
+// the bubble, so neither reaches a bubble destroyed meanwhile. A file name not in the
+// server's form (voice::isVoiceFileName: digits and ".mp3") is never fetched, stored,
+// marked or played: a message cannot name another file or a preference.
 #pragma once
 
 #include "common/ChatMsgItem.h"
@@ -49,6 +51,8 @@ public:
     bool isPlaying() const { return m_playing; }
     bool isDownloading() const;
     bool isDownloaded() const;
+    // Downloaded, or marked listened by an earlier version: no unread dot.
+    bool isListened() const;
     int getAudioId() const { return m_audioId; }
     engine::Sprite* getWaveIcon() const { return m_wave; }
     engine::Sprite* getUnreadDot() const { return m_unreadDot; }

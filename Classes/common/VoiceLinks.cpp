@@ -3,6 +3,7 @@
 #include "common/ConfigManager.h"
 #include "common/VoiceMp3.h"
 #include "engine/base/Console.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
 #include <cstdio>
@@ -101,6 +102,30 @@ bool isSafeFileName(const std::string& name)
             return false;
     }
     return true;
+}
+
+bool isVoiceFileName(const std::string& name)
+{
+    constexpr size_t kMaxDigits = 19; // any positive 64-bit number
+    static const std::string kExtension = ".mp3";
+    if (name.size() <= kExtension.size() || name.size() > kMaxDigits + kExtension.size()
+        || name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+        return false;
+    for (size_t i = 0; i < name.size() - kExtension.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+std::string voiceFolder()
+{
+    return engine::FileUtils::getInstance()->getWritablePath() + "voice/";
+}
+
+std::string listenedMarkKey(const std::string& name)
+{
+    return "voice/" + name;
 }
 
 } // namespace voice

@@ -30,4 +30,16 @@ std::string webPageAddress(const std::string& page);
 // "..", no control character, not empty.
 bool isSafeFileName(const std::string& name);
 
+// A voice file's name in the one form the server gives it (the voice upload's answer,
+// which becomes the content of a voice message): 1 to 19 ASCII digits, then ".mp3". A
+// name in any other form from a message is never fetched, stored, marked or played, so it
+// can name no other file of the writable folder and no preference.
+bool isVoiceFileName(const std::string& name);
+// The voice files' own folder, "voice/" under the writable folder (ends with '/'); a
+// message's file is written or removed only in there.
+std::string voiceFolder();
+// The preference key of a voice file's listened mark (downloaded completely on this
+// device): the prefix "voice/" and the name, a prefix no other preference uses.
+std::string listenedMarkKey(const std::string& name);
+
 } // namespace voice

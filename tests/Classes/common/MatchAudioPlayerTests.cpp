@@ -90,7 +90,7 @@ protected:
     {
         return engine::AudioRecorder::getInstance()->callsOf("play2d");
     }
-    std::string local(const std::string& name) const { return kit.writablePath() + name; }
+    std::string local(const std::string& name) const { return kit.writablePath() + "voice/" + name; }
 
     // Frames until the predicate holds (at most the count); true when it did.
     template <class Predicate> bool stepUntil(Predicate predicate, int frames = 300)
@@ -110,35 +110,35 @@ protected:
 TEST_F(MatchAudioPlayerTest, PlaysMessagesOneAfterAnotherInTheOrderTheyArrived)
 {
     // The first message's file comes late; the second one plays first.
-    server.setHandler("/mp3/a.mp3", [](const peers::HttpTestRequest& request) {
+    server.setHandler("/mp3/101.mp3", [](const peers::HttpTestRequest& request) {
         peers::HttpTestReply reply = peers::HttpTestReply::text(voiceFiles()["a"]);
         return request.method == "HEAD" ? reply : reply.held();
     });
-    serve("b.mp3", voiceFiles()["b"]);
-    announce("a.mp3", 1);
-    announce("b.mp3", 2);
+    serve("102.mp3", voiceFiles()["b"]);
+    announce("101.mp3", 1);
+    announce("102.mp3", 2);
     ASSERT_TRUE(server.waitForHeld(1, 10s));
     ASSERT_TRUE(waitForTransferThreads(10s, 1));
 
     kit.step();
     ASSERT_EQ(plays().size(), 1u);
-    EXPECT_EQ(plays()[0].path, local("b.mp3"));
+    EXPECT_EQ(plays()[0].path, local("102.mp3"));
     EXPECT_EQ(plays()[0].loop, false);
-    EXPECT_EQ(readBytes(local("b.mp3")), voiceFiles()["b"]);
+    EXPECT_EQ(readBytes(local("102.mp3")), voiceFiles()["b"]);
     const int bId = plays()[0].id;
     ASSERT_NE(bId, -1);
 
     server.releaseHeld();
     ASSERT_TRUE(waitForTransferThreads(10s));
     ASSERT_TRUE(stepUntil([&] { return plays().size() == 2; }));
-    EXPECT_EQ(plays()[1].path, local("a.mp3"));
+    EXPECT_EQ(plays()[1].path, local("101.mp3"));
     // The finish callback runs from the engine's per-frame update, before the player's
     // step, so the next message starts in that same frame.
     const std::vector<engine::AudioCall> ends = engine::AudioRecorder::getInstance()->callsOf("finished");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].id, bId);
     EXPECT_EQ(plays()[1].time, ends[0].time);
-    EXPECT_FALSE(engine::AudioEngine::isCached(local("b.mp3"))) << "a finished file leaves the cache";
+    EXPECT_FALSE(engine::AudioEngine::isCached(local("102.mp3"))) << "a finished file leaves the cache";
 
     ASSERT_TRUE(stepUntil([&] { return !player->isPlaying() && player->queuedCount() == 0; }));
     ASSERT_EQ(started.size(), 2u);
@@ -150,13 +150,13 @@ TEST_F(MatchAudioPlayerTest, PlaysMessagesOneAfterAnotherInTheOrderTheyArrived)
     EXPECT_LT(started[1].seconds, 0.6f);
     EXPECT_TRUE(kit.console().contains("dealMsg 播放动画开始"));
     // Downloaded files stay.
-    EXPECT_TRUE(fileExists(local("a.mp3")));
+    EXPECT_TRUE(fileExists(local("101.mp3")));
 }
 
 TEST_F(MatchAudioPlayerTest, TheStartCallbackComesOnceInTheFirstFrameTheLengthIsKnown)
 {
-    serve("b.mp3", voiceFiles()["b"]);
-    announce("b.mp3", 7);
+    serve("102.mp3", voiceFiles()["b"]);
+    announce("102.mp3", 7);
     ASSERT_TRUE(waitForTransferThreads(10s));
 
     kit.step();
@@ -174,20 +174,20 @@ TEST_F(MatchAudioPlayerTest, TheStartCallbackComesOnceInTheFirstFrameTheLengthIs
 
 TEST_F(MatchAudioPlayerTest, AnUnplayableFileIsDroppedAndTheNextStartsInTheFollowingFrame)
 {
-    serve("bad.mp3", "this is no sound at all");
-    serve("b.mp3", voiceFiles()["b"]);
-    announce("bad.mp3", 1);
+    serve("103.mp3", "this is no sound at all");
+    serve("102.mp3", voiceFiles()["b"]);
+    announce("103.mp3", 1);
     ASSERT_TRUE(waitForTransferThreads(10s));
-    announce("b.mp3", 2);
+    announce("102.mp3", 2);
     ASSERT_TRUE(waitForTransferThreads(10s));
 
     kit.step();
     ASSERT_EQ(plays().size(), 1u);
     EXPECT_EQ(plays()[0].id, -1);
-    EXPECT_TRUE(kit.console().contains("dealMsg bad.mp3 play failed exit now sound"));
+    EXPECT_TRUE(kit.console().contains("dealMsg 103.mp3 play failed exit now sound"));
     kit.step();
     ASSERT_EQ(plays().size(), 2u);
-    EXPECT_EQ(plays()[1].path, local("b.mp3"));
+    EXPECT_EQ(plays()[1].path, local("102.mp3"));
     EXPECT_NE(plays()[1].id, -1);
     kit.step();
     ASSERT_EQ(started.size(), 1u);
@@ -196,8 +196,8 @@ TEST_F(MatchAudioPlayerTest, AnUnplayableFileIsDroppedAndTheNextStartsInTheFollo
 
 TEST_F(MatchAudioPlayerTest, AFailedDownloadIsNeverPlayed)
 {
-    server.setPage("/mp3/lost.mp3", 404, "no such voice");
-    announce("lost.mp3", 1);
+    server.setPage("/mp3/104.mp3", 404, "no such voice");
+    announce("104.mp3", 1);
     EXPECT_EQ(player->pendingCount(), 1u);
     ASSERT_TRUE(waitForTransferThreads(10s));
 
@@ -207,15 +207,15 @@ TEST_F(MatchAudioPlayerTest, AFailedDownloadIsNeverPlayed)
     EXPECT_TRUE(plays().empty());
     EXPECT_TRUE(started.empty());
     EXPECT_TRUE(kit.events().empty());
-    EXPECT_FALSE(fileExists(local("lost.mp3")));
+    EXPECT_FALSE(fileExists(local("104.mp3")));
 }
 
 TEST_F(MatchAudioPlayerTest, WhilePlaybackIsOffMessagesWaitAndAStopDropsThem)
 {
-    serve("a.mp3", voiceFiles()["a"]);
-    serve("b.mp3", voiceFiles()["b"]);
+    serve("101.mp3", voiceFiles()["a"]);
+    serve("102.mp3", voiceFiles()["b"]);
     player->stopPlayAudio();
-    announce("a.mp3", 1);
+    announce("101.mp3", 1);
     ASSERT_TRUE(waitForTransferThreads(10s));
     kit.step(5);
     EXPECT_EQ(player->queuedCount(), 1u);
@@ -223,7 +223,7 @@ TEST_F(MatchAudioPlayerTest, WhilePlaybackIsOffMessagesWaitAndAStopDropsThem)
 
     // b's download has finished, but its hand-over to the main thread is still on its way
     // when the stop comes: a (queued) is dropped, b still arrives.
-    announce("b.mp3", 2);
+    announce("102.mp3", 2);
     ASSERT_TRUE(waitForTransferThreads(10s));
     player->stopPlayAudio();
     kit.step();
@@ -233,18 +233,18 @@ TEST_F(MatchAudioPlayerTest, WhilePlaybackIsOffMessagesWaitAndAStopDropsThem)
     player->startPlayAudio();
     kit.step();
     ASSERT_EQ(plays().size(), 1u);
-    EXPECT_EQ(plays()[0].path, local("b.mp3"));
+    EXPECT_EQ(plays()[0].path, local("102.mp3"));
 }
 
 TEST_F(MatchAudioPlayerTest, StopSilencesThePlayingMessageAndForgetsPendingDownloads)
 {
-    serve("a.mp3", voiceFiles()["a"]);
-    server.setHandler("/mp3/b.mp3", [](const peers::HttpTestRequest& request) {
+    serve("101.mp3", voiceFiles()["a"]);
+    server.setHandler("/mp3/102.mp3", [](const peers::HttpTestRequest& request) {
         peers::HttpTestReply reply = peers::HttpTestReply::text(voiceFiles()["b"]);
         return request.method == "HEAD" ? reply : reply.held();
     });
-    announce("a.mp3", 1);
-    announce("b.mp3", 2);
+    announce("101.mp3", 1);
+    announce("102.mp3", 2);
     ASSERT_TRUE(server.waitForHeld(1, 10s));
     ASSERT_TRUE(waitForTransferThreads(10s, 1));
     kit.step();
@@ -265,13 +265,13 @@ TEST_F(MatchAudioPlayerTest, StopSilencesThePlayingMessageAndForgetsPendingDownl
 
 TEST_F(MatchAudioPlayerTest, AFileAlreadyComingKeepsItsFirstMessage)
 {
-    server.setHandler("/mp3/b.mp3", [](const peers::HttpTestRequest& request) {
+    server.setHandler("/mp3/102.mp3", [](const peers::HttpTestRequest& request) {
         peers::HttpTestReply reply = peers::HttpTestReply::text(voiceFiles()["b"]);
         return request.method == "HEAD" ? reply : reply.held();
     });
-    announce("b.mp3", 1);
+    announce("102.mp3", 1);
     ASSERT_TRUE(server.waitForHeld(1, 10s));
-    announce("b.mp3", 2);
+    announce("102.mp3", 2);
     EXPECT_EQ(player->pendingCount(), 1u);
     server.releaseHeld();
     ASSERT_TRUE(waitForTransferThreads(10s));
@@ -279,15 +279,20 @@ TEST_F(MatchAudioPlayerTest, AFileAlreadyComingKeepsItsFirstMessage)
     ASSERT_TRUE(stepUntil([&] { return started.size() == 1; }));
     EXPECT_EQ(started[0].sender, 1);
     EXPECT_EQ(server.requestCount(), 2u) << "one download: its length, then the file";
-    EXPECT_EQ(readBytes(local("b.mp3")), voiceFiles()["b"]);
+    EXPECT_EQ(readBytes(local("102.mp3")), voiceFiles()["b"]);
 }
 
-TEST_F(MatchAudioPlayerTest, FileNamesThatNameAPlaceAreRefused)
+TEST_F(MatchAudioPlayerTest, NamesNotInTheServersFormAreRefusedAndTouchNoFile)
 {
-    const char* const names[]
-        = { "../x.mp3", "..", "mp3/../../x.mp3", "a/b.mp3", "a\\b.mp3", "/etc/passwd", "", "x\n.mp3" };
-    for (const char* name : names) {
+    for (const char* name : { "credentials.json", "UserDefault.prefs", "client.json" })
+        writeBytes(kit.writablePath() + name, std::string("kept: ") + name);
+    const std::string names[] = { "credentials.json", "UserDefault.prefs", "client.json", "audioflag",
+        "../x.mp3", "..", "mp3/../../x.mp3", "a/b.mp3", "a\\b.mp3", "/etc/passwd",
+        kit.writablePath() + "client.json", "", "x\n.mp3", "v 1.mp3", std::string("1\0.mp3", 6),
+        "\xd9\xa1.mp3", std::string(40, '1') + ".mp3" };
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
+        server.setPage("/mp3/" + name, 200, "would overwrite");
         kit.console().clear();
         announce(name, 1);
         EXPECT_TRUE(kit.console().contains("MatchAudioPlayer: refused the voice file name"));
@@ -295,17 +300,20 @@ TEST_F(MatchAudioPlayerTest, FileNamesThatNameAPlaceAreRefused)
     }
     ASSERT_TRUE(waitForTransferThreads(10s));
     EXPECT_EQ(server.requestCount(), 0u);
+    for (const char* name : { "credentials.json", "UserDefault.prefs", "client.json" })
+        EXPECT_EQ(readBytes(kit.writablePath() + name), std::string("kept: ") + name);
 }
 
-TEST_F(MatchAudioPlayerTest, FetchesFromTheWebPortWithTheNameEscaped)
+TEST_F(MatchAudioPlayerTest, FetchesFromTheWebPortIntoTheVoiceFolder)
 {
-    serve("v%201.mp3", voiceFiles()["b"]);
-    announce("v 1.mp3", 1);
+    serve("105.mp3", voiceFiles()["b"]);
+    announce("105.mp3", 1);
     ASSERT_TRUE(waitForTransferThreads(10s));
 
     ASSERT_GE(server.requestCount(), 1u);
-    EXPECT_EQ(server.requests().back().target, "/mp3/v%201.mp3");
-    EXPECT_EQ(readBytes(local("v 1.mp3")), voiceFiles()["b"]);
+    EXPECT_EQ(server.requests().back().target, "/mp3/105.mp3");
+    EXPECT_EQ(readBytes(kit.writablePath() + "voice/105.mp3"), voiceFiles()["b"]);
+    EXPECT_FALSE(fileExists(kit.writablePath() + "105.mp3"));
 }
 
 TEST_F(MatchAudioPlayerTest, PlaysAtTheTableVolume)
@@ -322,7 +330,7 @@ TEST_F(MatchAudioPlayerTest, PlaysAtTheTableVolume)
         { "unlinked, stored switch on", std::nullopt, true, 1.0f },
         { "unlinked, stored switch off", std::nullopt, false, 0.0f },
     };
-    serve("b.mp3", voiceFiles()["b"]);
+    serve("102.mp3", voiceFiles()["b"]);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.linked)
@@ -331,7 +339,7 @@ TEST_F(MatchAudioPlayerTest, PlaysAtTheTableVolume)
             voice::setVolumeSource(nullptr);
         engine::UserDefault::getInstance()->setBoolForKey("audioflag", c.storedSwitch);
         engine::AudioRecorder::getInstance()->clear();
-        announce("b.mp3", 1);
+        announce("102.mp3", 1);
         ASSERT_TRUE(waitForTransferThreads(10s));
         kit.step();
 

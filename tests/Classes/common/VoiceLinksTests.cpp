@@ -54,3 +54,25 @@ TEST(VoiceFileNames, OnlyPlainNamesAreSafe)
         { "", "..", "../a.mp3", "a/b.mp3", "a\\b.mp3", "/abs.mp3", "a..b.mp3", "a\tb.mp3" })
         EXPECT_FALSE(voice::isSafeFileName(name)) << name;
 }
+
+TEST(VoiceFileNames, OnlyTheServersFormNamesAVoiceFile)
+{
+    for (const char* name : { "1.mp3", "0.mp3", "1700000042.mp3", "9223372036854775807.mp3" }) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(voice::isVoiceFileName(name));
+    }
+    const std::string refused[] = { "", ".mp3", "mp3", "12", "12.MP3", "12.mp3 ", " 12.mp3", "12.mp3.json",
+        "12.wav", "-1.mp3", "+1.mp3", "1e3.mp3", "12345678901234567890.mp3", "../12.mp3", "voice/12.mp3",
+        "/12.mp3", "credentials.json", "UserDefault.prefs", "client.json", "audioflag", "..",
+        std::string("1\0.mp3", 6), "\xd9\xa1.mp3", "\xef\xbc\x91.mp3" };
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(voice::isVoiceFileName(name));
+    }
+}
+
+TEST_F(VoiceLinksTest, VoiceFilesAndTheirMarksHavePlacesOfTheirOwn)
+{
+    EXPECT_EQ(voice::voiceFolder(), kit.writablePath() + "voice/");
+    EXPECT_EQ(voice::listenedMarkKey("12.mp3"), "voice/12.mp3");
+}

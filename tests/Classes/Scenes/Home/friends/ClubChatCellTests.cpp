@@ -41,7 +41,7 @@ TEST_F(ChatTest, ARowLaysOutItsKindOnItsSideWithNameAndTimeBands)
         { "other's text under a time line", ChatMsgInfo::kText, "hello", kFriendId, true, 64, true },
         { "own emote", ChatMsgInfo::kEmote, "cry.png", static_cast<int>(kSelfId), false, 656, false },
         { "other's card", ChatMsgInfo::kMatchCard, kCard, kFriendId, true, 64, true },
-        { "other's voice", ChatMsgInfo::kVoice, "v1.mp3,3", kFriendId, false, 64, true },
+        { "other's voice", ChatMsgInfo::kVoice, "31.mp3,3", kFriendId, false, 64, true },
         { "notice of another sender", ChatMsgInfo::kNotice, "1,Carl", kFriendId, false, -1000, true },
     };
     for (const Case& c : cases) {

@@ -3,8 +3,10 @@
 // the front-end wire; then on the other side the bubble with its unread dot, the download
 // on the first tap (one download however often it is tapped), the stored mark, the sound
 // through the audio engine with the wave until it ends. Also: one voice at a time, a file
-// the player cannot open, a file name that is no plain name, a bubble destroyed while its
-// file comes, and a file fetched before a restart.
+// the player cannot open, names not in the server's form (the writable folder's files, a
+// preference key, paths, long names, NUL, non-ASCII) that leave every file and preference
+// as it was, a mark of an earlier version, a bubble destroyed while its file comes, and a
+// file fetched before a restart.
 #include "ChatFixture.h"
 
 #include "Classes/common/VoiceFixture.h"
@@ -21,10 +23,14 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+
+#include <filesystem>
+#include <map>
 
 using namespace chattest;
 using namespace voicetest;
@@ -141,6 +147,7 @@ protected:
     {
         return engine::AudioRecorder::getInstance()->callsOf("play2d");
     }
+    std::map<std::string, std::string> snapshot();
 
     peers::HttpTestServer web;
 };
@@ -211,12 +218,13 @@ TEST_F(VoiceMessageTest, AVoiceMessageGoesFromOnePlayerToTheOther)
             ++fileRequests;
     EXPECT_EQ(fileRequests, 1u);
 
-    // Stored and marked; playing with the wave.
-    EXPECT_EQ(readBytes(kit.writablePath() + "1700000042.mp3"), stored);
-    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("1700000042.mp3", false));
+    // Stored in the voice folder and marked under the voice prefix; playing with the wave.
+    EXPECT_EQ(readBytes(kit.writablePath() + "voice/1700000042.mp3"), stored);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("voice/1700000042.mp3", false));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey("1700000042.mp3"));
     EXPECT_FALSE(bubble->getUnreadDot()->isVisible());
     ASSERT_EQ(plays().size(), 1u);
-    EXPECT_EQ(plays()[0].path, kit.writablePath() + "1700000042.mp3");
+    EXPECT_EQ(plays()[0].path, kit.writablePath() + "voice/1700000042.mp3");
     EXPECT_FALSE(plays()[0].loop);
     EXPECT_EQ(bubble->getWaveIcon()->getNumberOfRunningActions(), 1u);
     std::set<std::string> frames;
@@ -239,16 +247,18 @@ TEST_F(VoiceMessageTest, AVoiceMessageGoesFromOnePlayerToTheOther)
 TEST_F(VoiceMessageTest, OneVoicePlaysAtATimeAndABadFileSaysSo)
 {
     const std::string sound = mp3(2);
-    for (const char* name : { "one.mp3", "two.mp3" }) {
-        writeBytes(kit.writablePath() + name, sound);
-        engine::UserDefault::getInstance()->setBoolForKey(name, true); // fetched before a restart
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(voice::voiceFolder()));
+    for (const char* name : { "201.mp3", "202.mp3" }) {
+        writeBytes(voice::voiceFolder() + name, sound);
+        engine::UserDefault::getInstance()->setBoolForKey(
+            voice::listenedMarkKey(name), true); // before a restart
     }
-    writeBytes(kit.writablePath() + "bad.mp3", "not a sound");
-    engine::UserDefault::getInstance()->setBoolForKey("bad.mp3", true);
+    writeBytes(voice::voiceFolder() + "203.mp3", "not a sound");
+    engine::UserDefault::getInstance()->setBoolForKey(voice::listenedMarkKey("203.mp3"), true);
     auto& store = *ChatInfoManager::getInstance();
-    store.userReciveChatMsg(fromBob("one.mp3,2"));
-    store.userReciveChatMsg(fromBob("two.mp3,60", kChatNow + 1));
-    store.userReciveChatMsg(fromBob("bad.mp3,3", kChatNow + 2));
+    store.userReciveChatMsg(fromBob("201.mp3,2"));
+    store.userReciveChatMsg(fromBob("202.mp3,60", kChatNow + 1));
+    store.userReciveChatMsg(fromBob("203.mp3,3", kChatNow + 2));
     FriendChatPage* page = openBob();
     MsgItemAudio* one = bubbleOf(page, 0);
     MsgItemAudio* two = bubbleOf(page, 1);
@@ -283,39 +293,128 @@ TEST_F(VoiceMessageTest, OneVoicePlaysAtATimeAndABadFileSaysSo)
     EXPECT_EQ(plays().size(), tries + 1); // the next tap tries again
 }
 
-TEST_F(VoiceMessageTest, ANameThatIsNoPlainFileNameIsNeverFetchedStoredOrPlayed)
+// Every file of the writable folder and every preference, as bytes.
+std::map<std::string, std::string> VoiceMessageTest::snapshot()
 {
-    const char* names[] = { "../client.json", "a/b.mp3", "a\\b.mp3", "a\x01.mp3", "..", "" };
+    engine::UserDefault::getInstance()->flush();
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kit.writablePath())) {
+        if (entry.is_regular_file())
+            files[entry.path().string()] = readBytes(entry.path().string());
+    }
+    return files;
+}
+
+TEST_F(VoiceMessageTest, ANameNotInTheServersFormIsNeverFetchedStoredMarkedOrPlayed)
+{
+    // The writable folder as a player has it: the preferences, the stored credentials of an
+    // earlier version and of now, the configuration, a log, and a voice file fetched before.
+    engine::UserDefault* prefs = engine::UserDefault::getInstance();
+    prefs->setStringForKey("accountid", "13800138000");
+    prefs->setBoolForKey("audioflag", true);
+    for (const char* name : { "credentials.json", "credentials.sealed", "client.json", "Log/quorvane.log" }) {
+        engine::FileUtils::getInstance()->createDirectory(kit.writablePath() + "Log");
+        writeBytes(kit.writablePath() + name, std::string("kept: ") + name);
+    }
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(voice::voiceFolder()));
+    writeBytes(voice::voiceFolder() + "5.mp3", "an earlier voice");
+    const std::string absolute = kit.writablePath() + "client.json";
+    const std::vector<std::string> names = {
+        "credentials.json",
+        "credentials.sealed",
+        "UserDefault.prefs",
+        "client.json",
+        "Log",
+        "voice",
+        "accountid",
+        "audioflag",
+        "voice/5.mp3",
+        "..",
+        ".",
+        "../client.json",
+        "a/b.mp3",
+        "a\\b.mp3",
+        absolute,
+        "/etc/passwd",
+        std::string(20, '1') + ".mp3",
+        std::string(300, '7') + ".mp3",
+        std::string("12\0.mp3", 7),
+        "12.mp3" + std::string(1, '\0'),
+        "12\x01.mp3",
+        "\xd9\xa1\xd9\xa2.mp3", // Arabic-Indic digits
+        "\xe8\xaf\xad\xe9\x9f\xb3.mp3",
+        "\xef\xbc\x91.mp3", // a full-width one
+        "12.MP3",
+        "12.mp3.json",
+        " 12.mp3",
+        "12.mp3 ",
+        "-1.mp3",
+        "+1.mp3",
+        "0x1.mp3",
+        ".mp3",
+        "12",
+        "",
+    };
+    web.setPage("/mp3/5.mp3", 200, "would overwrite");
     auto& store = *ChatInfoManager::getInstance();
-    for (const char* name : names)
-        store.userReciveChatMsg(fromBob(std::string(name) + ",3"));
+    for (size_t i = 0; i < names.size(); ++i)
+        store.userReciveChatMsg(fromBob(names[i] + ",3", kChatNow + static_cast<int>(i)));
+    const std::map<std::string, std::string> before = snapshot();
+    ASSERT_GE(before.size(), 6u);
     FriendChatPage* page = openBob();
-    for (ssize_t row = 0; row < static_cast<ssize_t>(std::size(names)); ++row) {
-        SCOPED_TRACE(names[row]);
-        page->getTableView()->setContentOffset(
-            page->getTableView()->minContainerOffset() + engine::Vec2(0, static_cast<float>(row) * 200));
-        MsgItemAudio* bubble = bubbleOf(page, row);
+    for (size_t row = 0; row < names.size(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row) + ": \"" + names[row] + "\"");
+        auto* table = page->getTableView();
+        table->setContentOffset(-table->offsetFromIndex(static_cast<ssize_t>(row)));
+        MsgItemAudio* bubble = bubbleOf(page, static_cast<ssize_t>(row));
         ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(bubble->getFileName(), "");
         EXPECT_FALSE(bubble->getUnreadDot()->isVisible());
         ToastManager::getInstance()->clear();
         bubble->AudioClick();
-        kit.step();
+        kit.step(2);
         EXPECT_FALSE(bubble->isDownloading());
-        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(names[row], false));
+        ASSERT_NE(ToastLayer::s_instance, nullptr);
+        EXPECT_EQ(ToastLayer::s_instance->getInfo().text, MsgItemAudio::kBadFileToast);
+        EXPECT_EQ(snapshot(), before) << "every file and preference as it was";
+        EXPECT_FALSE(prefs->hasKey(voice::listenedMarkKey(names[row])));
     }
     EXPECT_TRUE(plays().empty());
     EXPECT_EQ(web.requestCount(), 0u);
 }
 
+TEST_F(VoiceMessageTest, AMarkOfAnEarlierVersionHidesTheDotAndTheFileComesIntoTheVoiceFolder)
+{
+    // An earlier version kept the file beside the preferences and marked it under its name.
+    const std::string sound = mp3(0.5);
+    writeBytes(kit.writablePath() + "401.mp3", "the earlier copy");
+    engine::UserDefault::getInstance()->setBoolForKey("401.mp3", true);
+    web.setPage("/mp3/401.mp3", 200, sound);
+    ChatInfoManager::getInstance()->userReciveChatMsg(fromBob("401.mp3,1"));
+    FriendChatPage* page = openBob();
+    MsgItemAudio* bubble = bubbleOf(page, 0);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getFileName(), "401.mp3");
+    EXPECT_FALSE(bubble->getUnreadDot()->isVisible()) << "listened before";
+    EXPECT_FALSE(bubble->isDownloaded());
+    tapBubble(bubble);
+    ASSERT_TRUE(stepUntil([&] { return bubble->isPlaying(); }));
+    EXPECT_EQ(readBytes(voice::voiceFolder() + "401.mp3"), sound);
+    EXPECT_EQ(plays().back().path, voice::voiceFolder() + "401.mp3");
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("voice/401.mp3", false));
+    // Nothing outside the voice folder is touched, the earlier copy and mark included.
+    EXPECT_EQ(readBytes(kit.writablePath() + "401.mp3"), "the earlier copy");
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("401.mp3", false));
+}
+
 TEST_F(VoiceMessageTest, ABubbleGoneWhileItsFileComesIsNotReached)
 {
     const std::string sound = mp3(0.5);
-    web.setHandler("/mp3/late.mp3", [&](const peers::HttpTestRequest& request) {
+    web.setHandler("/mp3/301.mp3", [&](const peers::HttpTestRequest& request) {
         peers::HttpTestReply reply = peers::HttpTestReply::text(sound);
         return request.method == "GET" ? reply.held() : reply;
     });
-    ChatInfoManager::getInstance()->userReciveChatMsg(fromBob("late.mp3,1"));
+    ChatInfoManager::getInstance()->userReciveChatMsg(fromBob("301.mp3,1"));
     FriendChatPage* page = openBob();
     MsgItemAudio* bubble = bubbleOf(page, 0);
     ASSERT_NE(bubble, nullptr);
@@ -330,6 +429,6 @@ TEST_F(VoiceMessageTest, ABubbleGoneWhileItsFileComesIsNotReached)
     ASSERT_TRUE(stepUntil([] { return MsgItemAudio::downloadsInFlight() == 0; }));
     kit.step();
     // The file is there and marked for the next bubble that shows it; nothing played.
-    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("late.mp3", false));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("voice/301.mp3", false));
     EXPECT_TRUE(plays().empty());
 }
