@@ -1,10 +1,13 @@
+#include "pictures/Manifest.h"
 #include "pictures/Pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using pictures::ButtonState;
 using pictures::Canvas;
@@ -186,4 +189,105 @@ TEST(DrawnPictures, AnUnknownNameIsANeutralPanelOfItsSizeAndDrawingRepeatsExactl
     EXPECT_EQ(pictures::draw("a_page_added_later.png", 300, 200).rgba, panel.rgba);
     EXPECT_EQ(
         pictures::draw("poker_12_2.png", 100, 136).rgba, pictures::draw("poker_12_2.png", 100, 136).rgba);
+}
+
+TEST(DrawnPictures, TheManifestReaderKeepsARowAndNamesEachBadMember)
+{
+    const char* json = R"({"pictures": {
+        "a.png": {"width": 10, "height": 8, "color": "#11223344", "kind": "button", "state": "pressed",
+                  "caption": "加注", "glyph": "tick", "value": 500, "ink": "#ffffff"},
+        "b.png": {"width": 10, "height": 8, "color": "red", "kind": "gadget", "glyph": "smiley", "state": "up",
+                  "value": -1},
+        "c.png": {"width": 0, "height": 8},
+        "../d.png": {"width": 4, "height": 4},
+        "e.plist": {"width": 4, "height": 4}}})";
+    std::vector<pictures::Spec> rows;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(pictures::readManifest(json, rows, problems));
+    ASSERT_EQ(rows.size(), 2u);
+    const pictures::Spec& a = rows[0];
+    EXPECT_EQ(a.name, "a.png");
+    EXPECT_TRUE(a.hasColour && near(a.colour, Rgba { 0x11, 0x22, 0x33, 0x44 }, 0));
+    EXPECT_EQ(a.kind, "button");
+    EXPECT_EQ(a.state, "pressed");
+    EXPECT_EQ(a.caption, "加注");
+    EXPECT_EQ(a.glyph, "tick");
+    EXPECT_TRUE(a.hasValue && a.value == 500);
+    EXPECT_TRUE(a.hasInk);
+    const pictures::Spec& b = rows[1];
+    EXPECT_FALSE(b.hasColour || b.hasValue);
+    EXPECT_TRUE(b.kind.empty() && b.glyph.empty() && b.state.empty());
+    // Five bad members of b, the sizeless c and the d that leaves its folder.
+    EXPECT_EQ(problems.size(), 7u) << ::testing::PrintToString(problems);
+    EXPECT_FALSE(pictures::readManifest("[1, 2]", rows, problems));
+}
+
+TEST(DrawnPictures, ARowsColourCaptionAndStateAreDrawn)
+{
+    pictures::Spec spec;
+    spec.name = "btn_blind_1.png"; // its "_1" would make it pressed, its row says otherwise
+    spec.state = "normal";
+    spec.width = 100;
+    spec.height = 56;
+    spec.hasColour = true;
+    spec.colour = Rgba { 132, 88, 196, 255 };
+    pictures::Picture plain = pictures::draw(spec);
+    // The colour is the body's: a purple button, not the name's own blue or a grey.
+    Rgba body = pixel(plain.rgba, 100, 12, 28);
+    EXPECT_GT(body.b, body.g + 60);
+    EXPECT_GT(body.r, body.g + 20);
+    spec.colour = Rgba { 226, 136, 40, 255 };
+    Rgba orange = pixel(pictures::draw(spec).rgba, 100, 12, 28);
+    EXPECT_GT(orange.r, orange.b + 100);
+    // The caption lies on the body, within its middle; the sides stay as they were.
+    spec.caption = "2倍大盲";
+    pictures::Picture captioned = pictures::draw(spec);
+    spec.caption.clear();
+    pictures::Picture bare = pictures::draw(spec);
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < 56; ++y)
+        for (int x = 0; x < 100; ++x) {
+            bool changed = distance(pixel(captioned.rgba, 100, x, y), pixel(bare.rgba, 100, x, y)) > 60;
+            if (changed)
+                ++((x >= 4 && x < 96 && y >= 6 && y < 50) ? changedInside : changedOutside);
+        }
+    EXPECT_GT(changedInside, 150);
+    EXPECT_EQ(changedOutside, 0);
+    // A row's state wins over its name: "btn_blind_1_0" is the pressed face, darker.
+    auto brightness = [](const pictures::Picture& p) {
+        long sum = 0;
+        for (int y = 12; y < 44; ++y)
+            for (int x = 12; x < 88; ++x) {
+                Rgba c = pixel(p.rgba, 100, x, y);
+                sum += c.r + c.g + c.b;
+            }
+        return sum / (32 * 76);
+    };
+    spec.name = "btn_blind_1_0.png";
+    spec.state = "pressed";
+    EXPECT_LT(brightness(pictures::draw(spec)) + 60, brightness(bare));
+}
+
+TEST(DrawnPictures, RoadMarksAreTheirSidesColourTiesIncluded)
+{
+    struct Case {
+        const char* name;
+        int side; // 0 banker red, 1 player blue, 2 tie green
+    };
+    const Case cases[] = { { "baccarat_icon_red.png", 0 }, { "baccarat_he_red.png", 0 },
+        { "baccarat_bigRoad_red.png", 0 }, { "baccarat_icon_blue.png", 1 }, { "baccarat_he_blue.png", 1 },
+        { "baccarat_icon_zhuang.png", 0 }, { "baccarat_icon_xian.png", 1 }, { "baccarat_icon_he.png", 2 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures::Picture mark = pictures::draw(c.name, 48, 48);
+        EXPECT_EQ(mark.kind, Kind::RoadMark);
+        long r = 0, g = 0, b = 0;
+        for (size_t i = 0; i < mark.rgba.size(); i += 4) {
+            r += mark.rgba[i] * mark.rgba[i + 3];
+            g += mark.rgba[i + 1] * mark.rgba[i + 3];
+            b += mark.rgba[i + 2] * mark.rgba[i + 3];
+        }
+        long most = std::max(r, std::max(g, b));
+        EXPECT_EQ(most, c.side == 0 ? r : c.side == 1 ? b : g);
+    }
 }
