@@ -313,6 +313,111 @@ TEST_F(WorldHostile, PasswordsAreHashedOutsideTheLock)
     EXPECT_FALSE(World::lockedHere());
 }
 
+const char kBoundary[] = "2389jhrwfjsjd9823";
+const std::string kMultipart = std::string("multipart/form-data; boundary=") + kBoundary;
+
+// A form as the client sends it: text parts, then the file as "filedata".
+std::string multipartForm(
+    const std::vector<std::pair<std::string, std::string>>& texts, const std::string& file)
+{
+    std::string body;
+    for (const auto& [name, value] : texts)
+        body += std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name
+            + "\"\r\n\r\n" + value + "\r\n";
+    body += std::string("--") + kBoundary
+        + "\r\nContent-Disposition: form-data; name=\"filedata\"; filename=\"image.jpg\"\r\n"
+          "Content-Type: image/gif\r\n\r\n"
+        + file + "\r\n--" + kBoundary + "--";
+    return body;
+}
+
+// Few uploads an hour and a small store, so that a flood reaches both.
+class WorldUploads : public WorldFixture {
+protected:
+    static constexpr int kPerHour = 20;
+    static constexpr long long kStoreBytes = 8000000;
+    WorldOptions options() const override
+    {
+        WorldOptions o = WorldFixture::options();
+        o.uploadsPerHour = kPerHour;
+        o.uploadBytes = kStoreBytes;
+        return o;
+    }
+    long long storedBytes()
+    {
+        std::lock_guard<std::mutex> guard(world->lock());
+        return world->store().storedUploadBytes();
+    }
+    bool uploadPicture(const std::string& bytes)
+    {
+        const HttpAnswer answer
+            = httpPost(world->webPort(), "UploadClubImg.aspx", multipartForm({}, bytes), kMultipart);
+        return jsonMember(answer.body, "code") == "0" && !jsonMember(answer.body, "imgId").empty();
+    }
+    bool uploadVoice(const std::string& bytes)
+    {
+        const HttpAnswer answer
+            = httpPost(world->webPort(), "UploadVoice.aspx", multipartForm({}, bytes), kMultipart);
+        return jsonMember(answer.body, "code") == "0";
+    }
+};
+
+// 4,179 pictures of 250 KB in 20 s grew the store to a gigabyte. The client's upload forms
+// carry no sign-in, so uploads without one are counted together, each kind on its own, by
+// the hour; and whatever the hour, the store holds so many bytes of them and no more.
+TEST_F(WorldUploads, AnUploadFloodIsCountedByTheHourAndCappedInTotal)
+{
+    const std::string picture(250000, 'p');
+    int taken = 0;
+    for (int i = 0; i < 100; ++i)
+        taken += uploadPicture(picture) ? 1 : 0;
+    EXPECT_EQ(taken, kPerHour);
+    EXPECT_EQ(storedBytes(), kPerHour * 250000LL);
+    // Voice messages have a count of their own.
+    EXPECT_TRUE(uploadVoice("ID3 a short voice message"));
+
+    // The next hour takes pictures again, up to what the store may hold.
+    clock.advance(3600 * 1000);
+    taken = 0;
+    for (int i = 0; i < 100; ++i)
+        taken += uploadPicture(picture) ? 1 : 0;
+    EXPECT_EQ(taken, (kStoreBytes - kPerHour * 250000LL - 25) / 250000);
+    EXPECT_LE(storedBytes(), kStoreBytes);
+    clock.advance(3600 * 1000);
+    EXPECT_FALSE(uploadPicture(picture));
+    EXPECT_FALSE(uploadVoice(std::string(400000, 'v')));
+    EXPECT_LE(storedBytes(), kStoreBytes);
+    // A small one still fits.
+    EXPECT_TRUE(uploadVoice("ID3 another"));
+}
+
+// The profile photo comes with the account's sign-in: each account has its own count.
+TEST_F(WorldUploads, ProfilePhotosAreCountedPerAccount)
+{
+    const Session ann = signUp("8613800000204");
+    const Session bob = signUp("8613800000205");
+    auto update = [&](const Session& who, const std::string& photo) {
+        return jsonMember(httpPost(world->webPort(), "UpdatePlayerInfo.aspx",
+                              multipartForm({ { "id", std::to_string(who.id) }, { "token", who.token },
+                                                { "nickname", "Player" + std::to_string(who.id) },
+                                                { "sex", "1" }, { "gameId", "1001" } },
+                                  photo),
+                              kMultipart)
+                              .body,
+            "code");
+    };
+    for (int i = 0; i < kPerHour; ++i)
+        ASSERT_EQ(update(ann, "JPEG " + std::to_string(i)), "0") << i;
+    const long long before = storedBytes();
+    EXPECT_EQ(update(ann, "JPEG one too many"), "-1");
+    EXPECT_EQ(storedBytes(), before);
+    // Bob's own count, and the uploads without a sign-in, are untouched by Ann's.
+    EXPECT_EQ(update(bob, "JPEG of Bob"), "0");
+    EXPECT_TRUE(uploadPicture("a broadcaster picture"));
+    clock.advance(3600 * 1000);
+    EXPECT_EQ(update(ann, "JPEG an hour later"), "0");
+}
+
 // A world in a child process of its own whose descriptor table holds only `limit`: the
 // test's own sockets do not count against it. The child answers on a pipe: "c" asks for
 // its counts, "q" stops it.

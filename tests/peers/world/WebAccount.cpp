@@ -149,7 +149,8 @@ void WebServer::registerAccountPages()
         const std::string sex = part("sex");
         const std::string photo = part("filedata");
         if (nickname.empty() || nickname.size() > kLongestNickname || (sex != "1" && sex != "2")
-            || photo.size() > kMaxPhoto)
+            || photo.size() > kMaxPhoto
+            || (!photo.empty() && !mayUpload(Upload::Picture, account, photo.size())))
             return answerCode(kRefused);
         const std::optional<Account> before = m_world.store().account(account);
         long long photoId = 0;

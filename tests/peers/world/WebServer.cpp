@@ -325,13 +325,39 @@ peers::HttpTestReply WebServer::changePassword(const Fields& fields)
     return code(m_world.store().setPassword(name, record) ? 0 : -1);
 }
 
+bool WebServer::mayUpload(Upload kind, int account, size_t bytes)
+{
+    const long long now = m_world.clock().wallSeconds();
+    UploadHour& hour = m_uploadHours[{ kind, account }];
+    if (now >= hour.start + 3600)
+        hour = { now, 0 };
+    const char* what = kind == Upload::Picture ? "picture" : "voice message";
+    const bool full
+        = m_world.store().storedUploadBytes() + static_cast<long long>(bytes) > m_world.options().uploadBytes;
+    if (hour.count >= m_world.options().uploadsPerHour || full) {
+        // Said once an hour for each uploader, not once a refused upload.
+        if (!hour.told) {
+            const std::string who
+                = account ? "account " + std::to_string(account) : "uploads without a sign-in";
+            std::printf("[world] web: %s uploads refused this hour for %s: %s\n", what, who.c_str(),
+                full ? "the store holds its most" : "too many");
+            std::fflush(stdout);
+        }
+        hour.told = true;
+        return false;
+    }
+    ++hour.count;
+    return true;
+}
+
 // The picture is stored as sent; the account it belongs to is the one whose create request
-// names its id (the upload itself carries no sign-in).
+// names its id. The client's form carries no sign-in (one part, the file), so uploads without
+// one are counted together.
 peers::HttpTestReply WebServer::uploadPicture(const peers::HttpTestRequest& request)
 {
     std::string file;
     if (request.method != "POST" || !multipartFile(request.header("Content-Type"), request.body, file)
-        || file.empty() || file.size() > kMaxPicture)
+        || file.empty() || file.size() > kMaxPicture || !mayUpload(Upload::Picture, 0, file.size()))
         return code(1);
     const long long id = m_world.store().addPicture(file);
     if (id == 0 || id > 0x7fffffff)
@@ -358,8 +384,9 @@ peers::HttpTestReply WebServer::downloadPicture(const std::string& page)
 peers::HttpTestReply WebServer::uploadVoice(const peers::HttpTestRequest& request)
 {
     std::string file;
+    // As with pictures, the client's form carries no sign-in.
     if (request.method != "POST" || !multipartFile(request.header("Content-Type"), request.body, file)
-        || file.empty() || file.size() > kMaxVoice)
+        || file.empty() || file.size() > kMaxVoice || !mayUpload(Upload::Voice, 0, file.size()))
         return code(1);
     const long long id = m_world.store().addVoice(file);
     if (id == 0)

@@ -41,6 +41,10 @@ private:
     void registerAccountPages();
     // True when the token (as the web login handed it out) is the account's session.
     bool signedInAs(int account, const std::string& token);
+    enum class Upload { Picture, Voice };
+    // Counts the upload against the uploader's hour (account 0: a form without a sign-in)
+    // and the store's total; false, counting nothing, when either is spent.
+    bool mayUpload(Upload kind, int account, size_t bytes);
     void loadConfigFiles();
     peers::HttpTestReply answer(const peers::HttpTestRequest& request);
     peers::HttpTestReply pageAnswer(const std::string& page, const peers::HttpTestRequest& request);
@@ -66,6 +70,12 @@ private:
     std::set<std::string> m_hashingPages;
     std::map<std::string, std::string> m_configFiles; // name -> contents
     int m_portRequests = 0;
+    struct UploadHour {
+        long long start = 0;
+        int count = 0;
+        bool told = false; // the console has heard of a refusal this hour
+    };
+    std::map<std::pair<Upload, int>, UploadHour> m_uploadHours;
 };
 
 } // namespace world

@@ -46,6 +46,11 @@ struct WorldOptions {
     long long startDiamonds = 2000;
     int hashIterations = 120000;
     int codeSeconds = 300; // a verification code's life
+    // Uploads of each kind (pictures, voice messages) one uploader may make in an hour of the
+    // world's clock: an account when the form carries its sign-in, else every upload without
+    // one together; and the bytes of uploaded pictures and voice messages the store may hold.
+    int uploadsPerHour = 120;
+    long long uploadBytes = 256LL << 20;
     int localVersion = 100; // the version the web server answers
     int webDelayMs = 0; // every web answer waits this long (scripted runs: the splash stays)
     std::string fixedCode; // scripted runs: this verification code instead of a random one

@@ -700,6 +700,14 @@ void WorldStore::setClubChatContent(long long id, const std::string& content)
     s.bind(1, content).bind(2, id).run();
 }
 
+long long WorldStore::storedUploadBytes()
+{
+    Statement s(m_db,
+        "SELECT (SELECT IFNULL(SUM(LENGTH(bytes)), 0) FROM pictures) + (SELECT IFNULL(SUM(LENGTH(bytes)), 0)"
+        " FROM voices)");
+    return s.row() ? s.integer(0) : 0;
+}
+
 long long WorldStore::addVoice(const std::string& bytes)
 {
     Statement s(m_db, "INSERT INTO voices (bytes) VALUES (?)");

@@ -175,6 +175,8 @@ public:
     void addChat(const StoredChat& chat);
     // The account's friend chat, sent and received, oldest first.
     std::vector<StoredChat> chatsOf(int account);
+    // The bytes of every picture and voice message kept, the world's own pictures included.
+    long long storedUploadBytes();
     // A voice message's MP3 as uploaded; 0 when the store fails.
     long long addVoice(const std::string& bytes);
     std::optional<std::string> voice(long long id);
