@@ -59,9 +59,25 @@ TEST_F(ShippedTablesTest, EveryShippedTableReadsWhole)
     ASSERT_EQ(manager->getMagicEmoteCfg().size(), 3u);
     for (const MagicEmote& emote : manager->getMagicEmoteCfg())
         EXPECT_EQ(int(emote.parts.size()), emote.Num) << emote.ID;
-    ASSERT_EQ(manager->getVipCfg().size(), 3u) << "the member names match the Chinese texts";
-    EXPECT_EQ(manager->getVipCfg()[2].vipLevel, 2);
-    EXPECT_EQ(manager->getVipCfg()[2].friendUpbound, 500);
+    // Level 0 and the store's four cards: the list's position is the level.
+    const std::vector<VipCfg>& vip = manager->getVipCfg();
+    ASSERT_EQ(vip.size(), 5u) << "the member names match the Chinese texts";
+    EXPECT_EQ(vip[2].friendUpbound, 500);
+    for (size_t level = 0; level < vip.size(); ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(vip[level].vipLevel, int(level));
+        EXPECT_EQ(TextTable::getInstance()->getTextByID(vip[level].name).find('@'), std::string::npos);
+        if (level == 0)
+            continue;
+        // Each card is sold, lasts, and grants at least what the one below it does.
+        EXPECT_GT(vip[level].price, vip[level - 1].price);
+        EXPECT_GT(vip[level].days, 0);
+        EXPECT_GE(vip[level].createClubCount, vip[level - 1].createClubCount);
+        EXPECT_GE(vip[level].joinClubCount, vip[level - 1].joinClubCount);
+        EXPECT_GE(vip[level].createMatchCount, vip[level - 1].createMatchCount);
+        EXPECT_GE(vip[level].friendUpbound, vip[level - 1].friendUpbound);
+        EXPECT_GE(vip[level].collectGameCount, vip[level - 1].collectGameCount);
+    }
     ASSERT_EQ(manager->getGiftCfg().size(), 4u);
     EXPECT_EQ(manager->getGiftCfg()[0].name, "玫瑰");
     EXPECT_EQ(manager->getClubShopItemCfg().size(), 4u);
@@ -81,6 +97,22 @@ TEST_F(ShippedTablesTest, EveryShippedTableReadsWhole)
     for (const GiftCfg& gift : manager->getGiftCfg())
         EXPECT_EQ(gift.name.find('@'), std::string::npos) << gift.ID;
     EXPECT_FALSE(kit.console().contains("read json file"));
+}
+
+TEST_F(ShippedTablesTest, EveryBaccaratRoomModeLimitsTheSevenAreas)
+{
+    ConfigManager::getInstance();
+    for (int mode = 1; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        const std::map<int, BetLimit> limits = loadBetLimits(mode);
+        for (int area = 1; area <= 7; ++area) {
+            SCOPED_TRACE(area);
+            auto found = limits.find(area);
+            ASSERT_NE(found, limits.end());
+            EXPECT_GT(found->second.min, 0);
+            EXPECT_GE(found->second.max, found->second.min);
+        }
+    }
 }
 
 TEST_F(ShippedTablesTest, TheBaccaratSettingsNameTheSounds)
