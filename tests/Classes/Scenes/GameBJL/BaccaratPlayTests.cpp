@@ -14,6 +14,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 namespace bjltest {
 namespace {
 
@@ -57,7 +59,8 @@ protected:
 
 TEST_F(BaccaratPlayTest, BetsStayWithinTheLimitsAndAreConfirmedInAreaOrder)
 {
-    // Area 1 of mode 1 takes 100 to 1000; chips 2 and 4 are worth 50 and 500.
+    // Area 1 of mode 1 takes 100 to 1000; chips 2 and 4 are worth 50 and 500. Area 6 is
+    // given no limits.
     std::vector<BJLBetCfg>& mode1 = ConfigManager::getInstance()->getBJLBetLimitCfg()[1];
     for (BJLBetCfg& row : mode1) {
         if (row.BetType == 1) {
@@ -65,6 +68,9 @@ TEST_F(BaccaratPlayTest, BetsStayWithinTheLimitsAndAreConfirmedInAreaOrder)
             row.BetMax = 1000;
         }
     }
+    mode1.erase(
+        std::remove_if(mode1.begin(), mode1.end(), [](const BJLBetCfg& row) { return row.BetType == 6; }),
+        mode1.end());
     ASSERT_NE(enterRoom(), nullptr);
     ASSERT_TRUE(state(GameModel::kStateBetting, 15));
     ASSERT_TRUE(widget("bac_yes")->isVisible());
@@ -165,6 +171,31 @@ TEST_F(BaccaratPlayTest, BetsStayWithinTheLimitsAndAreConfirmedInAreaOrder)
     const engine::Rect area = GameLayer::peekInstance()->getBetButtonRect(3);
     EXPECT_TRUE(area.containsPoint(widget("chip_Panel_area")->getChildren()[0]->getPosition()))
         << "placed without a flight";
+}
+
+// The shipped limits of the room's mode: a chip of 100 goes on each of the seven areas, and
+// the confirm sends the seven bets in area order.
+TEST_F(BaccaratPlayTest, EveryAreaTakesAChipUnderTheShippedLimits)
+{
+    ASSERT_NE(enterRoom(), nullptr);
+    ASSERT_TRUE(state(GameModel::kStateBetting, 15));
+    ASSERT_TRUE(kit.tap("PageView/chip_3"));
+    for (int area = 1; area <= 7; ++area) {
+        SCOPED_TRACE(area);
+        widget("Tips_SoftTxt")->setString("");
+        ASSERT_TRUE(kit.tap("Radio_" + std::to_string(area) + "/Betarea"));
+        EXPECT_EQ(tip(), "");
+        EXPECT_EQ(betting()->getBetButtonValue(area), 100);
+        EXPECT_EQ(mine(area), "100");
+    }
+    EXPECT_EQ(thrown(), 7u);
+    kit.step(20);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "BaccaratBetOnEveryArea"));
+    ASSERT_TRUE(kit.tap("bac_yes"));
+    const std::vector<peers::ReceivedFrame> bets = sent(gamemsg::kBaccaratBetRequest);
+    ASSERT_EQ(bets.size(), 1u);
+    EXPECT_EQ(
+        ints(bets[0], 15), (std::vector<int> { 7, 1, 100, 2, 100, 3, 100, 4, 100, 5, 100, 6, 100, 7, 100 }));
 }
 
 TEST_F(BaccaratPlayTest, AChipOfAnotherPageFliesFromThatSide)
