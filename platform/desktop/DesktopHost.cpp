@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "HostMessageBox.h"
 #include "HostScript.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"
@@ -215,11 +216,24 @@ engine::Node* findNodeByPath(const std::string& path)
     engine::Node* node = Director::getInstance()->getRunningScene();
     std::stringstream parts(path);
     std::string name;
+    bool first = true;
     while (node && std::getline(parts, name, '/')) {
-        if (!name.empty())
+        if (name.empty())
+            continue;
+        // The host's own box, drawn over the scene, is found by its name first.
+        engine::Node* over = Director::getInstance()->getNotificationNode();
+        if (first && over && over->getName() == name)
+            node = over;
+        else
             node = findBelow(node, name);
+        first = false;
     }
     return node;
+}
+
+Host::Host(ApplicationInit init)
+    : m_init(std::move(init))
+{
 }
 
 Host::~Host()
@@ -230,6 +244,9 @@ Host::~Host()
 
 void Host::touch(int phase, const Vec2& point)
 {
+    // A box of the host's is modal: the scene sees no touch while it is up.
+    if (m_box && m_box->touch(phase, point))
+        return;
     engine::EventDispatcher* events = Director::getInstance()->getEventDispatcher();
     if (phase == kBegan) {
         if (m_finger)
@@ -256,6 +273,8 @@ void Host::touch(int phase, const Vec2& point)
 
 void Host::backKey()
 {
+    if (m_box && m_box->key())
+        return;
     engine::EventDispatcher* events = Director::getInstance()->getEventDispatcher();
     engine::EventKeyboard pressed(engine::EventKeyboard::KeyCode::KEY_BACK, true);
     events->dispatchEvent(&pressed);
@@ -403,19 +422,17 @@ int Host::run(const HostOptions& options)
 
     Director* director = Director::getInstance();
     engine::FrameRenderer::getInstance()->install();
-#if QV_HAVE_SDL
-    engine::setMessageBoxPresenter([&window](const std::string& text, const std::string& title) {
-        if (window && window->handle())
-            SDL_ShowSimpleMessageBox(
-                SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window->handle());
-        else
+    // In a window the host draws the box itself (HostMessageBox.h); headless it is printed.
+    if (!options.headless) {
+        m_box = std::make_unique<HostMessageBox>();
+        HostMessageBox* box = m_box.get();
+        engine::setMessageBoxPresenter(
+            [box](const std::string& text, const std::string& title) { box->post(text, title); });
+    } else {
+        engine::setMessageBoxPresenter([](const std::string& text, const std::string& title) {
             std::printf("[message box] %s: %s\n", title.c_str(), text.c_str());
-    });
-#else
-    engine::setMessageBoxPresenter([](const std::string& text, const std::string& title) {
-        std::printf("[message box] %s: %s\n", title.c_str(), text.c_str());
-    });
-#endif
+        });
+    }
 
     // As the Java shell: the application-init entry, then the engine's launch step.
     std::unique_ptr<engine::Application> application(m_init ? m_init() : nullptr);
@@ -484,6 +501,8 @@ int Host::run(const HostOptions& options)
                     break;
                 case SDL_KEYDOWN: {
                     engine::ui::TextInputTarget* target = engine::ui::TextInputTarget::focused();
+                    if (event.key.keysym.sym == SDLK_RETURN && m_box && m_box->key())
+                        break;
                     if (event.key.keysym.sym == SDLK_ESCAPE)
                         backKey();
                     else if (target && event.key.keysym.sym == SDLK_BACKSPACE)
@@ -493,6 +512,8 @@ int Host::run(const HostOptions& options)
                     break;
                 }
                 case SDL_TEXTINPUT:
+                    if (m_box && m_box->shown())
+                        break;
                     if (engine::ui::TextInputTarget* target = engine::ui::TextInputTarget::focused())
                         target->insertText(event.text.text);
                     break;
@@ -510,6 +531,8 @@ int Host::run(const HostOptions& options)
                 break;
         }
 #endif
+        if (m_box)
+            m_box->update();
         // A node awaited from a peer: frames go on until it is there, within real time.
         if (awaited) {
             if (findNodeByPath(awaited->text)) {
@@ -578,6 +601,7 @@ int Host::run(const HostOptions& options)
     director->mainLoop();
     engine::FrameRenderer::getInstance()->uninstall();
     engine::setMessageBoxPresenter(nullptr);
+    m_box.reset();
     application.reset();
     return exitCode;
 }

@@ -2,15 +2,17 @@
 // application-init entry creates the application object, then the engine's launch step
 // runs), then runs the frame loop. With a window (SDL2) it runs in real time at 60 frames
 // a second, shows each frame, turns mouse presses into touches, Escape into the back key
-// and typing into the focused text field, and shows the engine's message boxes. Headless
-// it runs on the engine's manual clock (exactly 1/60 s a frame, as fast as it can) for
-// tests and CI: a number of frames, a script, a screenshot of the last frame.
+// and typing into the focused text field, and draws the engine's message boxes over the
+// scene (HostMessageBox.h). Headless it runs on the engine's manual clock (exactly 1/60 s a
+// frame, as fast as it can) for tests and CI: a number of frames, a script, a screenshot of
+// the last frame; its message boxes are printed.
 #pragma once
 
 #include "engine/math/Vec2.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -22,6 +24,7 @@ class Touch;
 namespace desktop {
 
 struct ScriptStep;
+class HostMessageBox;
 
 // The application-init entry: creates the application object (which the engine then takes
 // as the running application); null when it cannot.
@@ -49,10 +52,7 @@ const char* usage();
 
 class Host {
 public:
-    explicit Host(ApplicationInit init)
-        : m_init(std::move(init))
-    {
-    }
+    explicit Host(ApplicationInit init);
     ~Host();
     // The process's exit code: 0 done, 1 the launch failed, 2 no display, 3 a script step
     // failed, 4 a file could not be written or read.
@@ -66,6 +66,7 @@ private:
 
     ApplicationInit m_init;
     engine::Touch* m_finger = nullptr;
+    std::unique_ptr<HostMessageBox> m_box; // the window's boxes; none headless
 };
 
 // Depth-first below the running scene, each name of "a/b/c" below the previous; null when

@@ -9,7 +9,9 @@
 //   frames <n>             n frames
 //   waitfor <name/path> [seconds]   frames until the node is in the running scene, for
 //                          what comes from a peer on its own time; the script stops
-//                          when it has not come within the seconds of real time (60)
+//                          when it has not come within the seconds of real time (60);
+//                          a windowed host's message box is "host_message_box", its
+//                          OK "host_message_box/btn_ok" (HostMessageBox.h)
 //   screenshot <file.png>  the frame drawn last
 // Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
 // node, a malformed line) stops the script with an error naming the line.

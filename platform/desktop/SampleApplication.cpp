@@ -1,8 +1,10 @@
 // The sample the host runs until the application's own start-up plugs in: a small table
 // that exercises the renderer (colour layers, pictures, a turning card, a clipped round
 // avatar, labels) and the input path (a button that changes colour and counts taps, and
-// the back key, which counts too).
+// the back key, which counts too), and a second button that raises the platform's message
+// box.
 #include "DesktopHost.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventKeyboard.h"
 #include "engine/event/EventListenerKeyboard.h"
@@ -93,6 +95,28 @@ Scene* createSampleScene()
         help->setAnchorPoint(Vec2(0.5f, 0.5f));
         scene->addChild(help);
     }
+
+    LayerColor* boxButton = LayerColor::create(Color4B(90, 90, 110, 255), 200, 80);
+    boxButton->setName("btn_box");
+    boxButton->setPosition(size.width / 2 - 100, 380);
+    scene->addChild(boxButton);
+    if (Label* caption = Label::createWithSystemFont("Box", "黑体", 32)) {
+        caption->setAnchorPoint(Vec2(0.5f, 0.5f));
+        caption->setPosition(100, 40);
+        boxButton->addChild(caption);
+    }
+    auto boxTouch = EventListenerTouchOneByOne::create();
+    boxTouch->setSwallowTouches(true);
+    boxTouch->onTouchBegan = [boxButton](Touch* t, Event*) {
+        Vec2 local = boxButton->convertToNodeSpace(t->getLocation());
+        const Size& s = boxButton->getContentSize();
+        return local.x >= 0 && local.y >= 0 && local.x < s.width && local.y < s.height;
+    };
+    boxTouch->onTouchEnded = [](Touch*, Event*) {
+        MessageBox("The platform's box, drawn by the host over the scene.", "Sample");
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        boxTouch, boxButton);
 
     auto taps = std::make_shared<int>(0);
     auto refresh = [button, counter, taps](const char* what) {

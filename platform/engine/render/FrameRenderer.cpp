@@ -75,6 +75,8 @@ void FrameRenderer::drawFrame(Scene& scene)
     m_renderer.setTarget(&m_target);
     m_renderer.beginFrame();
     scene.visit(m_renderer, AffineTransform::IDENTITY, 0);
+    if (Node* over = Director::getInstance()->getNotificationNode())
+        over->visit(m_renderer, AffineTransform::IDENTITY, 0);
     m_renderer.render();
     m_target.finishClear();
     ++m_framesDrawn;

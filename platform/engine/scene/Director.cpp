@@ -197,6 +197,17 @@ void Director::drawScene()
         m_sceneDrawer(*m_runningScene);
 }
 
+void Director::setNotificationNode(Node* node)
+{
+    if (node == m_notificationNode)
+        return;
+    if (node)
+        node->retain();
+    if (m_notificationNode)
+        m_notificationNode->release();
+    m_notificationNode = node;
+}
+
 void Director::end()
 {
     m_endRequested = true;
@@ -217,6 +228,7 @@ void Director::purge()
         m_nextScene->release();
         m_nextScene = nullptr;
     }
+    setNotificationNode(nullptr);
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     if (m_glView) {

@@ -7,7 +7,8 @@
 //      new one enters;
 //   3. the scheduler advances (per-frame updates, then timers);
 //   4. actions advance;
-//   5. the scene drawer (set by the renderer) walks the running scene;
+//   5. the scene drawer (set by the renderer) walks the running scene, then the
+//      notification node;
 //   6. the autorelease pool is drained.
 // In manual-clock mode a frame advances the clock by exactly the animation interval;
 // otherwise dt is the real time since the last frame. A stopped frame loop does nothing.
@@ -72,6 +73,12 @@ public:
     // Runs the scene drawer now, outside the frame loop.
     void drawScene();
 
+    // A node drawn over the running scene every frame, whatever the scene (a host's own
+    // dialog): retained while set, never entered, so its listeners and actions do not run;
+    // null for none.
+    void setNotificationNode(Node* node);
+    Node* getNotificationNode() const { return m_notificationNode; }
+
     // Tests: tears everything down (scenes, schedules, actions, listeners, the view, the
     // pool, and main-thread calls queued, after waiting for the task pool's running tasks)
     // and starts again with the manual clock. The scene drawer stays.
@@ -97,6 +104,7 @@ private:
     double m_deltaTime = 0;
     uint64_t m_totalFrames = 0;
     SceneDrawer m_sceneDrawer;
+    Node* m_notificationNode = nullptr;
 };
 
 } // namespace engine

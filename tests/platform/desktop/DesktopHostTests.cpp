@@ -122,6 +122,67 @@ TEST(DesktopHostTest, WindowedRunPresentsFramesThroughSdl)
     EXPECT_GT(frame.at(120, 500)[0], 150); // the sample's red button
 }
 
+// The platform's message box in a window is the host's own, drawn over the scene: a script
+// waits for it, the picture shows it, the scene takes no touch while it is up, and its OK
+// closes it. Headless it is printed and nothing is drawn.
+TEST(DesktopHostTest, TheWindowDrawsThePlatformsMessageBoxOverTheSceneUntilItsOk)
+{
+    engine::testkit::TempFolder folder("qv-desktop");
+    ASSERT_TRUE(folder.isValid());
+    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+#if QV_SANITIZED
+    environment += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+    writeFile(folder.file("box.txt"),
+        "tap btn_box\nwaitfor host_message_box 10\nframes 1\nscreenshot " + folder.file("box.png")
+            + "\n"
+              "# the box is modal: this touch does not reach the scene\n"
+              "tap btn_sample\nframes 1\n"
+              "tap host_message_box/btn_ok\nframes 2\ntap btn_sample\nframes 2\n");
+    // A window runs until it is closed: two seconds of frames, the script's dozen included.
+    HostRun run = runHost(folder,
+        "--sample --frames 120 --script '" + folder.file("box.txt") + "' --screenshot '"
+            + folder.file("after.png") + "'",
+        environment);
+    if (run.exitCode == 2)
+        GTEST_SKIP() << "no SDL off-screen driver here: " << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    // The panel, left of its text, in the middle of the window; the scene dimmed around it.
+    Picture box;
+    ASSERT_TRUE(loadPng(folder.file("box.png"), box));
+    const uint8_t* panel = box.at(40, 320);
+    EXPECT_GT(panel[0], 230);
+    EXPECT_GT(panel[1], 230);
+    EXPECT_GT(panel[2], 220);
+    EXPECT_LT(box.at(120, 500)[0], 110) << "the sample's red button under the dimming";
+    // The OK button, blue, centred below the text.
+    const uint8_t* ok = box.at(180, 360);
+    bool blueBelow = false;
+    for (int row = 320; row < 420 && !blueBelow; ++row) {
+        ok = box.at(180, row);
+        blueBelow = ok[2] > 150 && ok[0] < 90;
+    }
+    EXPECT_TRUE(blueBelow);
+
+    // Closed by its OK; one tap reached the button, which turned blue.
+    Picture after;
+    ASSERT_TRUE(loadPng(folder.file("after.png"), after));
+    EXPECT_LT(after.at(40, 320)[0], 120) << "no panel left";
+    EXPECT_LT(after.at(120, 500)[0], 80);
+    EXPECT_GT(after.at(120, 500)[2], 150);
+
+    // Headless: printed; nothing to wait for.
+    writeFile(folder.file("headless.txt"), "tap btn_box\nframes 1\nwaitfor host_message_box 0.2\n");
+    HostRun headless = runHost(folder, "--sample --headless --script '" + folder.file("headless.txt") + "'");
+    EXPECT_EQ(headless.exitCode, 3);
+    std::ifstream out(folder.file("stdout.txt"));
+    const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(printed.find("[message box] Sample: The platform's box, drawn by the host over the scene."),
+        std::string::npos)
+        << printed;
+}
+
 TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
 {
     engine::testkit::TempFolder folder("qv-desktop");

@@ -382,6 +382,39 @@ TEST_F(RasterTest, TheFrameMapsTheDesignAreaOntoTheWindowAndCapturesIt)
     EXPECT_EQ(data[0], 0); // top-left black
 }
 
+// The notification node is drawn over whatever scene runs, from the frame it is set in until
+// it is taken away, and stays with the director across a scene change.
+TEST_F(RasterTest, TheNotificationNodeIsDrawnOverEveryScene)
+{
+    auto* frame = engine::FrameRenderer::getInstance();
+    frame->install();
+    auto* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 720, 1280));
+    m_kit.runScene(scene);
+    auto pixel = [frame](int column, int row) {
+        const uint8_t* p = frame->getPixels() + (static_cast<size_t>(row) * 360 + column) * 4;
+        return Rgba { p[0], p[1], p[2], p[3] };
+    };
+    auto* over = engine::LayerColor::create(Color4B(0, 0, 255, 255), 360, 640); // lower-left quarter
+    engine::Director* director = engine::Director::getInstance();
+    director->setNotificationNode(over);
+    m_kit.step();
+    EXPECT_PRED3(near, pixel(10, 630), (Rgba { 0, 0, 255, 255 }), 0);
+    EXPECT_PRED3(near, pixel(350, 10), kRed, 0);
+
+    auto* next = engine::Scene::create();
+    next->addChild(engine::LayerColor::create(Color4B(0, 255, 0, 255), 720, 1280));
+    m_kit.runScene(next);
+    m_kit.step();
+    EXPECT_PRED3(near, pixel(10, 630), (Rgba { 0, 0, 255, 255 }), 0);
+    EXPECT_PRED3(near, pixel(350, 10), (Rgba { 0, 255, 0, 255 }), 0);
+    EXPECT_EQ(over->getReferenceCount(), 1u) << "the director holds it once the pool has let go";
+
+    director->setNotificationNode(nullptr);
+    m_kit.step();
+    EXPECT_PRED3(near, pixel(10, 630), (Rgba { 0, 255, 0, 255 }), 0);
+}
+
 // The frame is cleared by the bands with its first commands, and at once when a frame has
 // none: nothing of the frame before stays.
 TEST_F(RasterTest, EachFrameStartsFromTheClearColourWithOrWithoutCommands)
