@@ -354,12 +354,15 @@ void ForgetPwdPage::WebModifyPwdBack(engine::EventCustom* event)
         loginforms::rememberAccount(phone, password);
         const std::string userName = loginforms::areaDigits(m_areaCode) + phone;
         std::shared_ptr<bool> alive = m_alive;
-        ui::showBox(
-            { text("CHANGE_PWD_SUCESSS"), text("CAREERECORD_BTN_SURE"), [this, alive, userName, password] {
-                 if (*alive)
-                     setVisible(false);
-                 loginforms::signIn(userName, password);
-             } });
+        // The box may outlive the page: it keeps the sign-in of its own.
+        loginforms::SignIn signIn = m_signIn;
+        ui::showBox({ text("CHANGE_PWD_SUCESSS"), text("CAREERECORD_BTN_SURE"),
+            [this, alive, signIn, userName, password] {
+                if (*alive)
+                    setVisible(false);
+                if (signIn)
+                    signIn(userName, password);
+            } });
         analytics::onEvent("PWD修改成功", {});
         break;
     }

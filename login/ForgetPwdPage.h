@@ -1,6 +1,7 @@
 // The password reset page: step 1 asks for the phone number (by the dialling area's rule)
 // and has an SMS code sent; step 2, slid in beside it, takes the new password and the code
-// and sends the change, after which the player is signed in with the new password. A new
+// and sends the change, after which the player is signed in with the new password through
+// the login page's sign-in (its version gate, then the phone login). A new
 // page for each use of the login page's forget button, destroyed when it is closed.
 // Main thread only.
 //
@@ -13,6 +14,7 @@
 #include "common/TitleWithBackLayer.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
+#include "login/LoginForms.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +40,8 @@ public:
     static constexpr int kPasswordMaxLength = 16;
 
     static ForgetPwdPage* create();
+    // The sign-in that follows the change (the login page gives its own).
+    void setSignInCallback(loginforms::SignIn callback) { m_signIn = std::move(callback); }
 
     // Stops the countdown and takes the page away at once (it is destroyed).
     void hide() override;
@@ -75,6 +79,7 @@ private:
     int m_phoneLength = 11;
     AreaNode* m_areaList = nullptr;
     int m_countdown = 0;
+    loginforms::SignIn m_signIn;
     MessageListeners m_listeners;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 

@@ -104,11 +104,4 @@ void rememberAccount(const std::string& phone, const std::string& password)
     credentials::put(credentials::kPassword, password);
 }
 
-void signIn(const std::string& userName, const std::string& password)
-{
-    ui::showLoading();
-    const std::string device = platformlinks::deviceId();
-    WebRequest::ShareWebRequest()->RequestLogin(userName, password, device);
-}
-
 } // namespace loginforms

@@ -5,6 +5,7 @@
 
 #include "login/AreaNode.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -57,8 +58,10 @@ inline int byteLength(const std::string& text)
 // "accountid" and the password as the login page will pre-fill them.
 void rememberAccount(const std::string& phone, const std::string& password);
 
-// The phone login's web request after a registration or a password change: the overlay,
-// the device id and "login.aspx"; its reply is the login page's.
-void signIn(const std::string& userName, const std::string& password);
+// The sign-in a registration or a password change ends with, given the account's user name
+// (area digits and phone) and password: the login page's phone login with that account,
+// through its version gate (LoginPage::signInWith), so that it loads what a login through
+// the form loads.
+using SignIn = std::function<void(const std::string& userName, const std::string& password)>;
 
 } // namespace loginforms

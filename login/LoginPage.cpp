@@ -319,6 +319,8 @@ void LoginPage::ForgetBtnCallBack(engine::Ref*, engine::ui::Widget::TouchEventTy
     if (!page)
         return;
     page->setName("forget_page");
+    page->setSignInCallback(
+        [this](const std::string& userName, const std::string& password) { signInWith(userName, password); });
     addChild(page, kForgetPageZOrder);
     page->show();
 }
@@ -352,13 +354,33 @@ void LoginPage::LoginBtnCallBack(engine::Ref*, engine::ui::Widget::TouchEventTyp
         return;
     }
     m_loginType = LOGIN_PHONE;
+    forgetGivenAccount();
     m_awaitingVersion = true;
     WebRequest::ShareWebRequest()->RequestVersionInfo();
+}
+
+void LoginPage::signInWith(const std::string& userName, const std::string& password)
+{
+    m_loginType = LOGIN_PHONE;
+    m_givenUserName = userName;
+    m_givenPassword = password;
+    m_hasGivenAccount = true;
+    m_awaitingVersion = true;
+    ui::showLoading();
+    WebRequest::ShareWebRequest()->RequestVersionInfo();
+}
+
+void LoginPage::forgetGivenAccount()
+{
+    m_hasGivenAccount = false;
+    m_givenUserName.clear();
+    m_givenPassword.clear();
 }
 
 void LoginPage::startSocialLogin(int type)
 {
     m_loginType = type;
+    forgetGivenAccount();
     m_awaitingVersion = true;
     ui::showLoading();
     WebRequest::ShareWebRequest()->RequestVersionInfo();
@@ -373,6 +395,7 @@ void LoginPage::onGetVersionInfo(engine::EventCustom* event)
     if (m_awaitingVersion && !m_gateRan) {
         // No gate, so no login: the overlay goes now, with a word why, not at its time-out.
         m_awaitingVersion = false;
+        forgetGivenAccount();
         engine::log("LoginPage: the version answer is %s", parsed ? "incomplete" : "not JSON");
         ui::hideLoading();
         ui::showTextBox("client_err_connet_server", "MSG_BTN_OK");
@@ -386,6 +409,7 @@ void LoginPage::onConfigFresh()
     ConfigManager* config = ConfigManager::getInstance();
     const long long server = config->getVersionInfo()->version;
     if (server != static_cast<long long>(config->getLocalVersion())) {
+        forgetGivenAccount();
         ui::showBox({ text("login_err_new_version"), text("FRIENDINFO_CANCEL"), [] { std::exit(0); },
             text("login_new_version_dialog_yes"), [] { platformlinks::updateApp(); } });
         ui::hideLoading();
@@ -436,6 +460,15 @@ void LoginPage::onFacebookResult(bool success, const std::string& token)
 
 void LoginPage::RequestLogin()
 {
+    if (m_hasGivenAccount) {
+        // The account a registration or a password change just made: its page stored it.
+        const std::string userName = m_givenUserName;
+        const std::string password = m_givenPassword;
+        forgetGivenAccount();
+        OnReqestLogin();
+        WebRequest::ShareWebRequest()->RequestLogin(userName, password, platformlinks::deviceId());
+        return;
+    }
     const std::string phone = m_phoneBox ? m_phoneBox->getText() : std::string();
     const std::string password = m_passwordBox ? m_passwordBox->getText() : std::string();
     if (phone.empty() || password.empty()) {

@@ -1,10 +1,12 @@
 // The login scene's page: the phone and password form with its dialling area, the login,
 // register and forget-password buttons, the WeChat and Facebook buttons, and, behind a
 // swipe from the right quarter to the left quarter, the server chooser of test builds.
-// Every login first asks for the version again; only a server version equal to the local
-// one lets it go on (else the update box). The web login's reply stores the token and the
-// account id, points the front-end connection at the returned address and opens it 1 s
-// later; the lobby model's login reply then leads into the lobby. Main thread only.
+// Every login first asks for the version again, the sign-in after a registration or a
+// password change too (signInWith); the answer on this scene loads the configuration
+// tables (the table presets, the VIP levels with their friend limits), and only a server
+// version equal to the local one lets the login go on (else the update box). The web login's reply stores the
+// token and the account id, points the front-end connection at the returned address and opens it 1 s later;
+// the lobby model's login reply then leads into the lobby. Main thread only.
 //
 // Stored preferences: "areaid", "phonelenth", "areaname", "accountid" (each phone login),
 // "autoLogin" (each reply that parses), "UserID" (a successful reply). The password lives
@@ -61,8 +63,12 @@ public:
     void editBoxReturn(engine::ui::EditBox*) override { }
 
     void showSvrSelectLayer();
-    // The phone login's web request; the version gate calls it.
+    // The phone login's web request; the version gate calls it. With an account given by
+    // signInWith it signs that one in, else the form's.
     void RequestLogin();
+    // The sign-in of a registration or a password change: the phone login of that account
+    // (user name with its area digits), through the version gate as the login button's.
+    void signInWith(const std::string& userName, const std::string& password);
     void OnReqestLogin();
     void OnLoginEnd();
 
@@ -79,6 +85,7 @@ protected:
 
 private:
     void _loginWithType();
+    void forgetGivenAccount();
     void onConfigFresh();
     void startSocialLogin(int type);
     void setSignInVisible(bool visible);
@@ -106,6 +113,10 @@ private:
     engine::Label* m_hintLabel = nullptr;
     engine::Sprite* m_signInBackground = nullptr;
     int m_loginType = LOGIN_PHONE;
+    // The account signInWith gave, held until its login request goes.
+    bool m_hasGivenAccount = false;
+    std::string m_givenUserName;
+    std::string m_givenPassword;
 
     bool m_built = false;
     // A login waits for its version answer (a button was pressed).

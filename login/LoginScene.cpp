@@ -48,6 +48,10 @@ void LoginScene::showRegisterPage()
         if (!m_registerPage)
             return;
         m_registerPage->setName("register_page");
+        LoginPage* login = m_loginPage;
+        m_registerPage->setSignInCallback([login](const std::string& userName, const std::string& password) {
+            login->signInWith(userName, password);
+        });
         addChild(m_registerPage);
     }
     m_registerPage->setLocalZOrder(kRegisterPageZOrder);

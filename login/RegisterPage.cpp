@@ -368,5 +368,6 @@ void RegisterPage::signInAfterRegistration(const std::string& userName, const st
     setVisible(false);
     if (m_touchListener)
         m_touchListener->setEnabled(false);
-    loginforms::signIn(userName, password);
+    if (m_signIn)
+        m_signIn(userName, password);
 }

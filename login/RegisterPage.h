@@ -1,8 +1,8 @@
 // The registration page of the login scene: a phone number with its dialling area, an SMS
 // verification code (the get-code button counts down 60 s before it comes back) and a
-// password; a successful registration signs the new player in with the phone login's
-// request. Kept by the scene for its life, slid in and out; it takes touches only while
-// shown and leaves the back key to the scene. Main thread only.
+// password; a successful registration signs the new player in through the login page's
+// sign-in (its version gate, then the phone login), which the scene gives. Kept by the scene for its life,
+// slid in and out; it takes touches only while shown and leaves the back key to the scene. Main thread only.
 //
 // Names, for finding them: "reg_phone", "reg_code", "reg_password", "btn_get_code",
 // "get_code_label", "btn_reg", "btn_reg_back", "btn_area", "area_code", "area_name",
@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Widget.h"
+#include "login/LoginForms.h"
 
 #include <string>
 
@@ -59,6 +60,8 @@ public:
     void editBoxReturn(engine::ui::EditBox*) override { }
 
     int getCountdown() const { return m_countdown; }
+    // The sign-in that follows a registration (the scene gives the login page's).
+    void setSignInCallback(loginforms::SignIn callback) { m_signIn = std::move(callback); }
 
 protected:
     RegisterPage() = default;
@@ -73,6 +76,7 @@ private:
     int m_phoneLength = 11;
     AreaNode* m_areaList = nullptr;
     int m_countdown = 0;
+    loginforms::SignIn m_signIn;
     MessageListeners m_listeners;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
 

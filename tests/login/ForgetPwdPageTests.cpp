@@ -189,9 +189,16 @@ TEST_F(ForgetPwdPageTest, AChangedPasswordSignsThePlayerIn)
     EXPECT_EQ(credentials::get(credentials::kPassword), "newpass1");
     ASSERT_EQ(onlyBoxText(), text("CHANGE_PWD_SUCESSS"));
     EXPECT_EQ(boxes()[0]->getFirstButton()->getString(), text("CAREERECORD_BTN_SURE"));
+    ASSERT_TRUE(ConfigManager::getInstance()->getMatchCfg().empty());
     pressFirstButton(boxes()[0]);
     EXPECT_FALSE(page->isVisible());
     settle();
+    // Through the version gate, which loads the tables, as the login button.
+    const std::vector<std::string> pages = web.pages();
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[pages.size() - 2], "RequestVersion.aspx");
+    EXPECT_EQ(pages.back(), "login.aspx");
+    EXPECT_FALSE(ConfigManager::getInstance()->getMatchCfg().empty());
     EXPECT_EQ(web.calls().back().fields,
         (peers::FormFields { { "gameid", "9" }, { "username", "8613800138000" }, { "password", "newpass1" },
             { "platform", "1" }, { "imei", "device-77" } }));

@@ -188,12 +188,20 @@ TEST_F(RegisterPageTest, ARegisteredPlayerIsSignedInWithTheValuesOfTheReply)
 
     // Edits while the box is shown do not change the sign-in.
     box("register_page/reg_password")->setText("changed");
+    ConfigManager* config = ConfigManager::getInstance();
+    ASSERT_TRUE(config->getMatchCfg().empty());
+    ASSERT_TRUE(config->getVipCfg().empty());
     // Looked at before a frame passes: the stand-in's answer may come in the next one.
     kit.tap(engine::testkit::TestKit::centreOf(boxes()[0]->getFirstButton()));
     EXPECT_FALSE(page->isVisible());
     EXPECT_TRUE(overlayShown());
     settle();
-    ASSERT_EQ(web.pages().back(), "login.aspx");
+    // The login button's road: the version answer first, which loads the tables the lobby
+    // needs (the table presets, the VIP levels and their friend limits), then the login.
+    ASSERT_EQ(
+        web.pages(), (std::vector<std::string> { "register.aspx", "RequestVersion.aspx", "login.aspx" }));
+    EXPECT_FALSE(config->getMatchCfg().empty());
+    EXPECT_FALSE(config->getVipCfg().empty());
     EXPECT_EQ(web.calls().back().fields,
         (peers::FormFields { { "gameid", "9" }, { "username", "85291234567" }, { "password", "secret1" },
             { "platform", "1" }, { "imei", "device-77" } }));
