@@ -105,9 +105,10 @@ void GameOperationLayer::onEnter()
     engine::Layer::onEnter();
     switchLiveRoom(LIVE_ROOM_CREATOR);
     GameModelEvent* hub = GameModelEvent::getInstance();
-    // The microphone is muted while the application is away and given back on return.
+    // The microphone is muted while the application is away and goes back on return to the
+    // state the channel gave it: a listener stays muted.
     hub->appEnterBackground.connect(this, [](engine::EventCustom*) { voicechannel::mute(true); });
-    hub->appEnterForeground.connect(this, [](engine::EventCustom*) { voicechannel::mute(false); });
+    hub->appEnterForeground.connect(this, [this](engine::EventCustom*) { voicechannel::mute(m_muted); });
 }
 
 void GameOperationLayer::onExit()
@@ -129,7 +130,8 @@ void GameOperationLayer::switchLiveRoom(LiveRoomType type)
     if (type == LIVE_ROOM_CREATOR) {
         voicechannel::visible(true);
         // The creator speaks: a broadcaster joins with the microphone on.
-        voicechannel::mute(self != creator);
+        m_muted = self != creator;
+        voicechannel::mute(m_muted);
         if (self == creator)
             voicechannel::broadcast(std::to_string(creator));
         else
@@ -142,7 +144,8 @@ void GameOperationLayer::switchLiveRoom(LiveRoomType type)
             return;
         }
         voicechannel::visible(true);
-        voicechannel::mute(true);
+        m_muted = true;
+        voicechannel::mute(m_muted);
         voicechannel::audience(std::to_string(live));
     }
     m_liveRoom = type;

@@ -57,5 +57,7 @@ private:
     void leaveRoom(bool close);
 
     LiveRoomType m_liveRoom = LIVE_ROOM_NONE;
+    // The microphone's state as the channel last set it, given back after the background.
+    bool m_muted = true;
     SmartWidget m_root;
 };

@@ -282,11 +282,11 @@ TEST_F(BaccaratPlayTest, TheFunctionLayerOfAPlayer)
     EXPECT_EQ(voiceCalls, (std::vector<std::string> { "visible", "mute", "audience 9090" }));
     EXPECT_EQ(layer->getLiveRoom(), LIVE_ROOM_LIVE);
 
-    // Away and back: muted while away, given back on return.
+    // Away and back: muted while away, and a listener, muted before, stays muted on return.
     voiceCalls.clear();
     raise(events::kAppEnterBackground);
     raise(events::kAppEnterForeground);
-    EXPECT_EQ(voiceCalls, (std::vector<std::string> { "mute", "unmute" }));
+    EXPECT_EQ(voiceCalls, (std::vector<std::string> { "mute", "mute" }));
 
     // The sound switch: off stops the music and every sound; on plays the room's music.
     AudioManager* audio = AudioManager::getInstance();
@@ -350,6 +350,12 @@ TEST_F(BaccaratPlayTest, TheFunctionLayerOfTheCreator)
     layer->switchLiveRoom(LIVE_ROOM_LIVE);
     EXPECT_EQ(tip(), textOfId("live_switch_fail"));
     EXPECT_EQ(layer->getLiveRoom(), LIVE_ROOM_CREATOR);
+
+    // Away and back: the broadcaster's microphone is given back on return.
+    voiceCalls.clear();
+    raise(events::kAppEnterBackground);
+    raise(events::kAppEnterForeground);
+    EXPECT_EQ(voiceCalls, (std::vector<std::string> { "mute", "unmute" }));
 
     ASSERT_TRUE(kit.tap("Button_muen"));
     ASSERT_TRUE(kit.tap("Button_closeroom"));
