@@ -221,10 +221,17 @@ bool GamePage::initUI()
 void GamePage::initEvent()
 {
     m_privateButton->addClickEventListener([this](engine::Ref*) {
+        m_selector->setVisible(false);
         if (m_newPrivate)
             m_newPrivate();
     });
+    // With baccarat rooms on offer the public button asks which game: the chooser's hold'em
+    // button is the public table, its baccarat button the room; a second press closes it.
     m_publicButton->addClickEventListener([this](engine::Ref*) {
+        if (m_createBaccarat) {
+            m_selector->setVisible(!m_selector->isVisible());
+            return;
+        }
         if (m_newPublic)
             m_newPublic();
     });
@@ -261,6 +268,7 @@ void GamePage::show()
 void GamePage::hide()
 {
     setVisible(false);
+    m_selector->setVisible(false);
 }
 
 bool GamePage::isValidCode(const std::string& text, int& code)

@@ -1,7 +1,12 @@
 // The lobby's games tab: the hold'em matches the player created (a list read from the lobby
 // model each time it asks), the join by a six-digit invitation code, and the buttons that
-// open the table creation pages. Every show asks the server for the created list again.
-// Main thread only.
+// open the table creation pages. When the lobby offers baccarat rooms (its create-room
+// callback is set), the public button opens the game-kind chooser (hold'em: the public
+// table; baccarat: the room page) and closes it again; the private button and hiding the
+// tab close it too. Every show asks the server for the created list again. Main thread only.
+//
+// Names, for finding them: "create_private_btn", "create_public_btn", "Button_1",
+// "code_box", "created_list", the chooser "UIGameSelector" with "pokeBtn" and "baccaratBtn".
 #pragma once
 
 #include "common/MessageListeners.h"

@@ -5,6 +5,7 @@
 // row's time texts as a table; screenshots.
 #include "LobbySceneFixture.h"
 
+#include "Scenes/Home/createMatch/CreateBaccaratPage.h"
 #include "Scenes/Home/createMatch/CreateMatchPage.h"
 #include "Scenes/Home/lobby/GamePage.h"
 #include "base/TextFormat.h"
@@ -262,18 +263,51 @@ TEST_F(GamePageTest, TheButtonsOpenTheCreatePagesAndEveryShowAsksForTheList)
     lobby->getCreateMatchPage()->hide();
     kit.stepSeconds(0.5);
 
-    // Without the VIP right the public button offers the store instead.
+    // The lobby offers baccarat rooms: the public button asks which game, in the chooser that
+    // starts hidden; a second press closes it.
+    EXPECT_FALSE(page->getSelector()->isVisible());
+    ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
+    EXPECT_TRUE(engine::testkit::TestKit::isShown(page->getSelector()));
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GamePageGameChooser"));
+    ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
+    EXPECT_FALSE(page->getSelector()->isVisible());
+
+    // Hold'em: without the VIP right the public table offers the store instead.
     ConfigManager::getInstance()->parseVipCfg();
     UserData::getInstance()->SetVipLevel(0);
     ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
+    ASSERT_TRUE(kit.tap("game_page/pokeBtn"));
+    EXPECT_FALSE(page->getSelector()->isVisible());
     EXPECT_EQ(boxes.size(), 1u);
     ASSERT_TRUE(kit.tap("btn_first"));
 
-    // The chooser starts hidden; its baccarat button hides it and opens the baccarat page.
-    EXPECT_FALSE(page->getSelector()->isVisible());
-    page->getSelector()->setVisible(true);
+    // Baccarat: the chooser goes and the create room page comes.
+    ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
     ASSERT_TRUE(kit.tap("game_page/baccaratBtn"));
     EXPECT_FALSE(page->getSelector()->isVisible());
+    kit.stepSeconds(0.5);
+    ASSERT_NE(lobby->getCreateBaccaratPage(), nullptr);
+    EXPECT_TRUE(engine::testkit::TestKit::isShown(lobby->getCreateBaccaratPage()));
+    lobby->getCreateBaccaratPage()->hide();
+    kit.stepSeconds(0.5);
+
+    // Opened and then left by the private button, or by leaving the tab.
+    ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
+    ASSERT_TRUE(kit.tap("game_page/create_private_btn"));
+    EXPECT_FALSE(page->getSelector()->isVisible());
+    lobby->getCreateMatchPage()->hide();
+    kit.stepSeconds(0.5);
+    ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
+    page->hide();
+    EXPECT_FALSE(page->getSelector()->isVisible());
+    page->setVisible(true);
+
+    // Without baccarat rooms on offer the public button goes to the public table at once.
+    page->setCreateBaccaratPageCallback({});
+    ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
+    EXPECT_FALSE(page->getSelector()->isVisible());
+    EXPECT_EQ(boxes.size(), 2u);
+    ASSERT_TRUE(kit.tap("btn_first"));
 
     const size_t before = received(front, frontmsg::kCreatedMatchesRequest, 2).size();
     page->show();
