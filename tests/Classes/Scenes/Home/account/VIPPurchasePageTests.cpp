@@ -139,7 +139,7 @@ TEST_F(VIPPurchasePageTest, AConfirmedCardIsAskedForOnceUntilItsAnswer)
     // Cancelled: nothing goes out.
     ASSERT_TRUE(kit.tap("vip_pane/BUTTON_BUY"));
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, "确定花费1500钻石购买@VIP_NAME_3@吗？");
+    EXPECT_EQ(boxes.back().text, "确定花费1500钻石购买铂金VIP吗？");
     tapBox(false);
     settle(front, SERVER_TYPE_FEP);
     EXPECT_EQ(front.countOf(frontmsg::kBuyVipRequest), 0u);
@@ -176,9 +176,38 @@ TEST_F(VIPPurchasePageTest, AConfirmedCardIsAskedForOnceUntilItsAnswer)
     EXPECT_EQ(received(front, frontmsg::kBuyVipRequest, 2).size(), 2u);
 }
 
+TEST_F(VIPPurchasePageTest, TheShippedTableOffersTheFourCards)
+{
+    ConfigManager::getInstance()->parseVipCfg();
+    ASSERT_EQ(ConfigManager::getInstance()->getVipCfg().size(), 5u);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(kit.console().contains("levels of 5"));
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(kit.find("vip_pane/card_" + std::to_string(k))->isVisible());
+        EXPECT_NE(text("TEXT_PRICE_" + std::to_string(k)), "");
+        EXPECT_NE(text("TEXT_PRICE_" + std::to_string(k)), "0");
+    }
+    for (int level = 1; level < 5; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_GT(pane->getRows()[0].values[level], 0) << "clubs that may be created";
+    }
+    ASSERT_TRUE(kit.tap("vip_pane/card_3"));
+    EXPECT_EQ(text("TEXT_DIAMOND"), text("TEXT_PRICE_3"));
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "VipPurchasePaneShipped"));
+    ASSERT_TRUE(kit.tap("vip_pane/BUTTON_BUY"));
+    ASSERT_EQ(fixture::boxesOn(kit.scene()).size(), 1u) << "the fourth card asks to be bought";
+}
+
 TEST_F(VIPPurchasePageTest, LevelsTheConfigurationLacksShowNothingAndCannotBeBought)
 {
-    // The shipped configuration holds levels 0 to 2.
+    // A configuration of levels 0 to 2.
+    std::ofstream(kit.writablePath() + "config/VipCfg.json") << R"({"VIP": [
+ {"ID": 10, "NAME": "VIP_NAME_0", "CREATE_CLUB_CNT": 1, "JOIN_CLUB_CNT": 3, "CREATE_MATCH_CNT": 5, "CREATE_VIP_MATCH": 0, "READ_DETAIL": 0, "GIVE_CHIPS": 0, "PRICE": 0, "DAYS": 0, "VIP等级": 0, "收藏牌局数": 20, "好友上限": 100},
+ {"ID": 11, "NAME": "VIP_NAME_1", "CREATE_CLUB_CNT": 2, "JOIN_CLUB_CNT": 5, "CREATE_MATCH_CNT": 10, "CREATE_VIP_MATCH": 1, "READ_DETAIL": 0, "GIVE_CHIPS": 1000, "PRICE": 300, "DAYS": 30, "VIP等级": 1, "收藏牌局数": 50, "好友上限": 200},
+ {"ID": 12, "NAME": "VIP_NAME_2", "CREATE_CLUB_CNT": 3, "JOIN_CLUB_CNT": 8, "CREATE_MATCH_CNT": 20, "CREATE_VIP_MATCH": 1, "READ_DETAIL": 1, "GIVE_CHIPS": 3000, "PRICE": 800, "DAYS": 30, "VIP等级": 2, "收藏牌局数": 80, "好友上限": 300}
+]})";
+    engine::FileUtils::getInstance()->addSearchPath(kit.writablePath(), true);
     ConfigManager::getInstance()->parseVipCfg();
     ASSERT_EQ(ConfigManager::getInstance()->getVipCfg().size(), 3u);
     ASSERT_NE(open(), nullptr);
