@@ -288,6 +288,30 @@ TEST(ShownPictures, PicturesThatStandForDifferentThingsAreDrawnApart)
             }
 }
 
+TEST(ShownPictures, ASelectorsTrackIsDarkerThanWhatFillsIt)
+{
+    // The background and the fill each selector or bar of the pages is built from: at the
+    // lowest value the track must not look full.
+    const char* const pairs[][2] = { { "createMatch/scrollbar1.png", "createMatch/scrollbar2.png" },
+        { "createMatch/scrollbar1_5.png", "createMatch/scrollbar2_5.png" },
+        { "tq_scrobg.png", "tq_scroll.png" }, { "add_bghuadongtiao.png", "add_huadongt.png" },
+        { "huadongtiao.png", "huadongtiao1.png" }, { "replay_progress_bg.png", "replay_progress.png" },
+        { "player_winrate_bg.png", "player_winrate_bar.png" } };
+    auto light = [](const Drawn& d) {
+        double sum = 0;
+        for (size_t i = 0; i < d.rgba.size(); i += 4)
+            sum += (d.rgba[i] * 0.3 + d.rgba[i + 1] * 0.59 + d.rgba[i + 2] * 0.11) * d.rgba[i + 3] / 255.0;
+        return sum / static_cast<double>(d.rgba.size() / 4);
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair[0]) + " under " + pair[1]);
+        Drawn track = loadDrawn(pair[0]), fill = loadDrawn(pair[1]);
+        ASSERT_FALSE(track.rgba.empty() || fill.rgba.empty());
+        EXPECT_LT(light(track), 60); // a dark groove, whatever the fill's colour
+        EXPECT_LT(light(track) + 30, light(fill));
+    }
+}
+
 TEST(ShownPictures, TranslucentRowsStayTranslucentAndTheirColourIsTheirs)
 {
     const std::map<std::string, pictures::Spec> manifest = manifestRows();

@@ -1701,7 +1701,8 @@ Rgba defaultColour(Kind kind, const std::string& name)
     case Kind::Toggle:
         return kGreen;
     case Kind::Bar: {
-        bool track = has(b, "bg") || b == "huadongtiao" || b == "scrollbar1" || b == "bet_control_bg";
+        bool track
+            = has(b, "bg") || b == "huadongtiao" || startsWith(b, "scrollbar1") || b == "bet_control_bg";
         return track ? Rgba { 20, 24, 30, 220 } : has(b, "1") ? kGreen : kGold;
     }
     case Kind::Knob:
@@ -1916,7 +1917,8 @@ Picture draw(const Spec& spec)
             caption.empty() || linesOf(caption).size() < 2 ? "OFF" : linesOf(caption)[1]);
         break;
     case Kind::Bar: {
-        bool track = has(b, "bg") || b == "huadongtiao" || b == "scrollbar1" || b == "bet_control_bg";
+        bool track
+            = has(b, "bg") || b == "huadongtiao" || startsWith(b, "scrollbar1") || b == "bet_control_bg";
         if (spec.state == "track")
             track = true;
         else if (spec.state == "fill")
