@@ -271,12 +271,48 @@ Node* TestKit::locateForTouch(const std::string& path)
     return node;
 }
 
-bool TestKit::tap(const std::string& path)
+bool TestKit::isOnScreen(const Vec2& point)
+{
+    return point.x >= 0 && point.x <= kDesignWidth && point.y >= 0 && point.y <= kDesignHeight;
+}
+
+bool TestKit::touchDownOn(const std::string& path, Vec2& at)
 {
     Node* node = locateForTouch(path);
     if (!node)
         return false;
-    tap(centreOf(node));
+    at = centreOf(node);
+    if (!isOnScreen(at)) {
+        ADD_FAILURE() << "TestKit: the centre of \"" << path << "\", (" << at.x << ", " << at.y
+                      << "), is off the " << kDesignWidth << " x " << kDesignHeight
+                      << " screen, so nobody could touch it:\n"
+                      << dumpTree();
+        return false;
+    }
+    node->retain(); // a claimer may take it off the stage before it is looked at
+    std::string taker;
+    {
+        TouchClaimRecorder recorder(dispatcher());
+        touchBegan(at);
+        if (const TouchClaim* claim = claimKeepingTouchFrom(recorder.claims(), node))
+            taker = claim->description;
+    }
+    node->release();
+    if (taker.empty())
+        return true;
+    touchCancelled(at);
+    ADD_FAILURE() << "TestKit: a touch on \"" << path << "\" at (" << at.x << ", " << at.y << ") is taken by "
+                  << taker << " first:\n"
+                  << dumpTree();
+    return false;
+}
+
+bool TestKit::tap(const std::string& path)
+{
+    Vec2 at;
+    if (!touchDownOn(path, at))
+        return false;
+    touchEnded(at);
     return true;
 }
 
@@ -292,21 +328,44 @@ void TestKit::drag(const Vec2& from, const Vec2& to, int steps)
 
 bool TestKit::drag(const std::string& path, const Vec2& delta, int steps)
 {
-    Node* node = locateForTouch(path);
-    if (!node)
+    Vec2 from;
+    if (!touchDownOn(path, from))
         return false;
-    const Vec2 from = centreOf(node);
-    drag(from, from + delta, steps);
+    if (steps < 1)
+        steps = 1;
+    for (int i = 1; i <= steps; ++i)
+        touchMoved(from + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+    touchEnded(from + delta);
     return true;
 }
 
 bool TestKit::pressAndSlideOff(const std::string& path, const Vec2& to)
 {
-    Node* node = locateForTouch(path);
-    if (!node)
+    Vec2 from;
+    if (!touchDownOn(path, from))
         return false;
-    drag(centreOf(node), to, 2);
+    touchMoved(from + (to - from) * 0.5f);
+    touchMoved(to);
+    touchEnded(to);
     return true;
+}
+
+std::vector<TouchClaim> TestKit::claimsOfTouchAt(const Vec2& point)
+{
+    std::vector<TouchClaim> claims;
+    {
+        TouchClaimRecorder recorder(dispatcher());
+        touchBegan(point);
+        claims = recorder.claims();
+    }
+    touchCancelled(point);
+    return claims;
+}
+
+Node* TestKit::nodeTouchedAt(const Vec2& point)
+{
+    const std::vector<TouchClaim> claims = claimsOfTouchAt(point);
+    return claims.empty() ? nullptr : claims.front().node;
 }
 
 void TestKit::pressBack()

@@ -12,6 +12,7 @@
 // the test asks (step / stepSeconds), so autoreleased objects live until then.
 #pragma once
 
+#include "engine/event/TouchReach.h"
 #include "engine/math/Vec2.h"
 #include "kit/TempFolder.h"
 
@@ -74,14 +75,29 @@ public:
     void touchCancelled(const Vec2& point, int id = 0);
     // Down and up at one point.
     void tap(const Vec2& point);
-    // Taps the node's centre; a missing or hidden node fails the test (with a dump) and
-    // nothing is touched.
+    // Touches by path are those a person could make. They go down on the node's centre,
+    // and fail the test (with a dump) when the node is missing or hidden, when its centre
+    // lies off the 720 x 1280 design screen (nothing is touched then), or when the touch
+    // going down is swallowed by another node first, one neither the node, inside it nor
+    // holding it (a page or box on top, the busy overlay): the failure names that node and
+    // the touch is cancelled.
     bool tap(const std::string& path);
     // Down at from, moved in equal steps, up at to.
     void drag(const Vec2& from, const Vec2& to, int steps = 4);
     bool drag(const std::string& path, const Vec2& delta, int steps = 4);
     // Press, slide to a point, and lift there (a press that leaves the widget).
     bool pressAndSlideOff(const std::string& path, const Vec2& to);
+    // The point lies on the design screen.
+    static bool isOnScreen(const Vec2& point);
+
+    // --- what a touch reaches (for checks of a whole screen) ------------------------------
+    // The claims a touch going down at the design point gets, in the dispatcher's order, up
+    // to the one that swallows it: the hit test the touches by path use. The touch is sent
+    // down and cancelled at once, so each claimer sees a down and a cancel.
+    std::vector<TouchClaim> claimsOfTouchAt(const Vec2& point);
+    // The node the first claim of a touch at the point belongs to: what a person's finger
+    // there reaches. Null when nothing claims it or a listener of fixed priority does.
+    Node* nodeTouchedAt(const Vec2& point);
     // The Android back key: pressed, then released (key code 6).
     void pressBack();
 
@@ -116,6 +132,9 @@ public:
 private:
     void dispatchTouch(int phase, const Vec2& point, int id);
     Node* locateForTouch(const std::string& path);
+    // Puts the finger down on the node's centre as a person would (see tap); false, the
+    // test failed, when that is not possible.
+    bool touchDownOn(const std::string& path, Vec2& at);
 
     TempFolder m_writable { "qv-kit" };
     TempFolder m_keys { "qv-kit-keys" };

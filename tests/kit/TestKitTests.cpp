@@ -4,6 +4,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/event/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -95,6 +96,141 @@ TEST(TestKit, TouchingWhatAPersonCannotSeeFailsTheTest)
     hidden->setVisible(true);
     EXPECT_TRUE(kit.tap("ghost"));
     EXPECT_EQ(touched, 1);
+}
+
+namespace {
+
+// A node that claims every touch that goes down inside its content and notes each phase.
+struct Pad {
+    Node* node = nullptr;
+    std::vector<std::string> heard;
+};
+
+void makePad(
+    Pad& pad, Node* parent, const std::string& name, const engine::Rect& frame, bool swallow, int z = 0)
+{
+    pad.node = named(name, frame.origin, frame.size);
+    parent->addChild(pad.node, z);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow);
+    Node* node = pad.node;
+    std::vector<std::string>* heard = &pad.heard;
+    listener->onTouchBegan = [node, heard](engine::Touch* touch, engine::Event*) {
+        const Vec2 local = node->convertToNodeSpace(touch->getLocation());
+        const bool inside = local.x >= 0 && local.y >= 0 && local.x <= node->getContentSize().width
+            && local.y <= node->getContentSize().height;
+        if (inside)
+            heard->push_back("began");
+        return inside;
+    };
+    listener->onTouchMoved = [heard](engine::Touch*, engine::Event*) { heard->push_back("moved"); };
+    listener->onTouchEnded = [heard](engine::Touch*, engine::Event*) { heard->push_back("ended"); };
+    listener->onTouchCancelled = [heard](engine::Touch*, engine::Event*) { heard->push_back("cancelled"); };
+    node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+}
+
+using Heard = std::vector<std::string>;
+
+} // namespace
+
+TEST(TestKit, ATouchByPathMustGoDownOnTheScreen)
+{
+    TestKit kit;
+    kit.runScene();
+    Pad pad;
+    // Its centre at x 755, past the right edge of the 720-wide screen.
+    makePad(pad, kit.scene(), "moments", engine::Rect(700, 600, 110, 80), true);
+
+    EXPECT_NONFATAL_FAILURE(kit.tap("moments"), "is off the 720 x 1280 screen");
+    EXPECT_NONFATAL_FAILURE(kit.drag("moments", Vec2(-100, 0)), "(755, 640)");
+    EXPECT_NONFATAL_FAILURE(kit.pressAndSlideOff("moments", Vec2(300, 300)), "nobody could touch it");
+    EXPECT_EQ(pad.heard, Heard {});
+    EXPECT_FALSE(TestKit::isOnScreen(Vec2(720.5f, 10)));
+    EXPECT_FALSE(TestKit::isOnScreen(Vec2(10, -1)));
+    EXPECT_TRUE(TestKit::isOnScreen(Vec2(720, 1280)));
+
+    pad.node->setPositionX(600);
+    EXPECT_TRUE(kit.tap("moments"));
+    EXPECT_EQ(pad.heard, (Heard { "began", "ended" }));
+}
+
+TEST(TestKit, ATouchByPathTakenByAnotherNodeFailsNamingItAndIsCancelled)
+{
+    TestKit kit;
+    kit.runScene();
+    Node* page = named("page", Vec2(0, 0), engine::Size(720, 1280));
+    kit.scene()->addChild(page);
+    Pad button;
+    makePad(button, page, "btn_ok", engine::Rect(300, 500, 120, 60), true);
+    // A box over the page, and a page opened underneath the box's page.
+    Pad box;
+    makePad(box, kit.scene(), "box", engine::Rect(0, 0, 720, 1280), true, 10);
+
+    EXPECT_NONFATAL_FAILURE(kit.tap("page/btn_ok"), "is taken by Node \"box\" in Scene first");
+    EXPECT_NONFATAL_FAILURE(kit.drag("page/btn_ok", Vec2(0, 100)), "(360, 530) is taken by");
+    EXPECT_EQ(button.heard, Heard {});
+    // The box heard each touch go down and be cancelled, never lifted.
+    EXPECT_EQ(box.heard, (Heard { "began", "cancelled", "began", "cancelled" }));
+
+    // Claims in front that let the touch go on keep nothing from the button.
+    box.heard.clear();
+    box.node->removeFromParent();
+    Pad watcher;
+    makePad(watcher, kit.scene(), "watcher", engine::Rect(0, 0, 720, 1280), false, 10);
+    EXPECT_TRUE(kit.tap("page/btn_ok"));
+    EXPECT_EQ(button.heard, (Heard { "began", "ended" }));
+    EXPECT_EQ(watcher.heard, (Heard { "began", "ended" }));
+}
+
+TEST(TestKit, ATouchReachesTheNodeWhenItsPartOrItsHolderTakesIt)
+{
+    TestKit kit;
+    kit.runScene();
+    // A row of a list takes the touches of its caption; a button's icon inside its label.
+    Pad row;
+    makePad(row, kit.scene(), "row", engine::Rect(0, 400, 720, 100), true);
+    row.node->addChild(named("caption", Vec2(400, 20), engine::Size(200, 60)));
+    Node* label = named("label", Vec2(20, 20), engine::Size(200, 60));
+    row.node->addChild(label);
+    Pad icon;
+    makePad(icon, label, "icon", engine::Rect(70, 0, 60, 60), true);
+
+    EXPECT_TRUE(kit.tap("row/caption"));
+    EXPECT_EQ(row.heard, (Heard { "began", "ended" }));
+    EXPECT_TRUE(kit.tap("row/label"));
+    EXPECT_EQ(icon.heard, (Heard { "began", "ended" }));
+    EXPECT_EQ(row.heard, (Heard { "began", "ended" }));
+}
+
+TEST(TestKit, SaysWhichNodeATouchAtAPointReaches)
+{
+    TestKit kit;
+    kit.runScene();
+    Pad back;
+    makePad(back, kit.scene(), "back", engine::Rect(0, 0, 720, 1280), true);
+    Pad front;
+    makePad(front, kit.scene(), "front", engine::Rect(100, 100, 100, 100), true, 5);
+    auto* overlay = engine::EventListenerTouchOneByOne::create();
+    bool overlayShown = false;
+    overlay->setSwallowTouches(true);
+    overlay->onTouchBegan = [&](engine::Touch*, engine::Event*) { return overlayShown; };
+    kit.dispatcher()->addEventListenerWithFixedPriority(overlay, -5);
+
+    EXPECT_EQ(kit.nodeTouchedAt(Vec2(150, 150)), front.node);
+    EXPECT_EQ(kit.nodeTouchedAt(Vec2(500, 500)), back.node);
+    // Each claimer saw its touch go down and be cancelled.
+    EXPECT_EQ(front.heard, (Heard { "began", "cancelled" }));
+    EXPECT_EQ(back.heard, (Heard { "began", "cancelled" }));
+
+    overlayShown = true;
+    const std::vector<engine::TouchClaim> claims = kit.claimsOfTouchAt(Vec2(150, 150));
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].node, nullptr);
+    EXPECT_TRUE(claims[0].swallowed);
+    EXPECT_EQ(claims[0].description, "a listener of fixed priority -5");
+    EXPECT_EQ(kit.nodeTouchedAt(Vec2(150, 150)), nullptr);
+    EXPECT_NONFATAL_FAILURE(kit.tap("front"), "is taken by a listener of fixed priority -5 first");
+    kit.dispatcher()->removeEventListener(overlay);
 }
 
 TEST(TestKit, StepsWholeFramesOnTheManualClock)

@@ -330,6 +330,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event, const std::vector<EventLi
                 const bool claimed = began && began(touch, event);
                 if (claimed && listener->isRegistered())
                     listener->claim(touch);
+                if (claimed && m_touchClaimObserver)
+                    m_touchClaimObserver(listener, listener->isSwallowTouches());
                 if (claimed && listener->isSwallowTouches())
                     break;
             } else {

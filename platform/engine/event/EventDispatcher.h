@@ -58,6 +58,10 @@ public:
     // Test tool: sees every custom event dispatched, before its listeners.
     using CustomEventObserver = std::function<void(const std::string& eventName, void* userData)>;
     void setCustomEventObserver(CustomEventObserver observer) { m_customObserver = std::move(observer); }
+    // Test tool: told of each claim of a touch going down, in the walk's order, and whether
+    // the claimer swallowed it (which ends the walk). See TouchReach.h.
+    using TouchClaimObserver = std::function<void(EventListener* claimer, bool swallowed)>;
+    void setTouchClaimObserver(TouchClaimObserver observer) { m_touchClaimObserver = std::move(observer); }
 
 private:
     void addListener(EventListener* listener);
@@ -76,6 +80,7 @@ private:
     int m_dispatchDepth = 0;
     unsigned long m_nextSerial = 1;
     CustomEventObserver m_customObserver;
+    TouchClaimObserver m_touchClaimObserver;
 };
 
 } // namespace engine
