@@ -633,8 +633,12 @@ TEST_F(ActionBarTest, AnOpenMenuSwallowsTouchesAndTheBackKey)
     ASSERT_NE(atTable(50, 0, 4, 2), nullptr);
     bar->showActionBtn();
     bar->showMenu();
-    // A touch outside the panel closes the menu and reaches nothing under it.
-    EXPECT_TRUE(kit.tap("BUTTON_CHAT"));
+    // A touch outside the panel closes the menu and reaches nothing under it: the menu
+    // takes the touch on the chat button's place.
+    const Vec2 chat = engine::testkit::TestKit::centreOf(kit.find("BUTTON_CHAT"));
+    EXPECT_EQ(kit.nodeTouchedAt(chat), kit.find("UIGameMenu"));
+    bar->showMenu();
+    kit.tap(chat);
     EXPECT_FALSE(bar->isMenuOpen());
     EXPECT_TRUE(delegate.commands.empty());
     bar->showMenu();
