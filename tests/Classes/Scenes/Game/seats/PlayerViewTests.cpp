@@ -21,6 +21,8 @@
 #include "kit/Screenshot.h"
 #include "network/AvartarView.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -203,7 +205,7 @@ TEST_F(SeatViewTest, TheSitButtonAsksTheServerForThatSeat)
     kit.tap(engine::testkit::TestKit::centreOf(seats[6]->getSitdownButton()));
     ASSERT_TRUE(kit.tap("seat_3/sit_button"));
     // The request waits for its answer under the loading overlay, which takes the touches.
-    ASSERT_TRUE(kit.tap("seat_7/sit_button"));
+    EXPECT_NONFATAL_FAILURE(kit.tap("seat_7/sit_button"), "is taken by LoadingView \"LoadingView\"");
     ASSERT_TRUE(deliver(gamemsg::kSitReply, [](QMessage& m) { m << 0 << 3; }));
     seats[7]->setSitdownEnabled(true);
     ASSERT_TRUE(kit.tap("seat_7/sit_button"));
