@@ -177,6 +177,7 @@ TEST_F(FriendPagesTest, TheFriendListShowsBothSectionsFiltersAndMarksUnreadChats
     page->show();
     EXPECT_EQ(page->getSearchBox()->getText(), "");
     EXPECT_EQ(page->getSpecialFriends().size(), 1u);
+    kit.stepSeconds(0.2); // slid in
     ASSERT_TRUE(kit.tap("friend_list_page/friend_search_clear"));
     EXPECT_EQ(page->getSpecialFriends().size(), 2u);
 
