@@ -458,6 +458,7 @@ TEST_F(CashPageTest, TheRecordsAreListedNewestFirstWithThePaidSumAndOpenTheirDet
     EXPECT_EQ(page()->getDetailPage(), detail) << "one detail page for every row";
     EXPECT_EQ(detailText("Text_2"), "审核中");
     EXPECT_EQ(detailText("Text_8"), "您的提现申请正在审核，请耐心等待");
+    kit.stepSeconds(0.2); // slid in
     ASSERT_TRUE(kit.tap("cash_detail_page/btn_back"));
     kit.stepSeconds(0.3);
     EXPECT_FALSE(detail->isVisible());
