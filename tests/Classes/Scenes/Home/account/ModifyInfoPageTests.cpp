@@ -154,6 +154,7 @@ TEST_F(ModifyInfoPageTest, TheNicknameWidthRuleAndTheCutAtTheEndOfTheInput)
         EXPECT_EQ(ModifyInfoPage::getCharCnt(c.name), c.width);
         boxes.clear();
         page()->show();
+        kit.stepSeconds(0.2); // slid in
         setName(c.name);
         submit();
         if (c.sent) {
@@ -171,6 +172,7 @@ TEST_F(ModifyInfoPageTest, TheNicknameWidthRuleAndTheCutAtTheEndOfTheInput)
 
     // Typed: seven Chinese characters leave six when the input ends.
     page()->show();
+    kit.stepSeconds(0.2);
     ASSERT_TRUE(kit.tap("modify_info_page/nickname_box"));
     engine::testkit::Keyboard keyboard;
     ASSERT_TRUE(keyboard.deleteBackward(3));
