@@ -24,6 +24,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -203,12 +205,13 @@ TEST_F(MinigamePageTest, ASpinWithoutWinRunsFromTheLeverToTheRestsAndRollsThePoo
     }
     EXPECT_EQ(firstMove, (std::vector<int> { 2, 7, 13 }));
 
-    // While the reels run, the page takes no touch, its back button included.
-    ASSERT_TRUE(kit.tap("minigame/m_back"));
+    // While the reels run, the page takes no touch, its back button included: its mask
+    // takes them.
+    EXPECT_NONFATAL_FAILURE(kit.tap("minigame/m_back"), "is taken by Layer \"mask\"");
     kit.stepSeconds(0.3);
     EXPECT_TRUE(page->isVisible());
     EXPECT_FLOAT_EQ(page->getPositionX(), 0);
-    ASSERT_TRUE(kit.tap("minigame/bet_1"));
+    EXPECT_NONFATAL_FAILURE(kit.tap("minigame/bet_1"), "is taken by Layer \"mask\"");
     EXPECT_EQ(page->getBet(), 30);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "MinigameSpinning"));
 
