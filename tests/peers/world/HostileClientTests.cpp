@@ -563,6 +563,12 @@ private:
 // the others are served, and once descriptors are free again everything is.
 TEST(WorldDescriptorLimit, AFloodIsRefusedAndTheWorldRecovers)
 {
+#if defined(QV_SANITIZED)
+    // The undefined-behaviour sanitizer checks a dynamic type it has not cached by writing
+    // it through a pipe of its own, which a full descriptor table cannot give: every such
+    // check would be reported as a bad object.
+    GTEST_SKIP() << "the sanitizer's type checks need free descriptors";
+#endif
     std::string pattern = "/tmp/qv-world-limit-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::string folder = pattern;
