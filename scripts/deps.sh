@@ -9,7 +9,7 @@ packages=(
   rapidjson-dev libcurl4-openssl-dev libmp3lame-dev libmpg123-dev
   libfreetype-dev fonts-wqy-microhei libstb-dev libsdl2-dev
   default-jdk-headless
-  libsqlite3-dev libssl-dev xvfb xdotool iproute2
+  libsqlite3-dev libssl-dev xvfb xdotool iproute2 time
   libsecret-1-dev gnome-keyring dbus-daemon dbus-bin
 )
 

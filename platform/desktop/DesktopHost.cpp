@@ -167,7 +167,13 @@ public:
             error = SDL_GetError();
             return false;
         }
-        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+        // The frames are drawn in software already: SDL's software renderer puts them on the
+        // window's own surface, which the window system takes through shared memory. An
+        // accelerated one, or a surface kept in a texture, would load a whole OpenGL driver
+        // (on a display without a GPU, Mesa's llvmpipe and the LLVM compiler, some 60 MiB
+        // resident and more heap) only to copy one picture a frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         if (!m_renderer) {
             error = SDL_GetError();
             return false;
@@ -356,6 +362,7 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
         return writeScreenshot(step.text) || fail("cannot write \"" + step.text + "\"");
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::WaitFor:
+    case ScriptStep::Kind::Quit:
         return true;
     }
     return true;
@@ -559,6 +566,10 @@ int Host::run(const HostOptions& options)
                             std::chrono::duration<double>(step.seconds));
                 }
                 continue;
+            }
+            if (step.kind == ScriptStep::Kind::Quit) {
+                quit = true;
+                break;
             }
             std::string error;
             if (!runStep(step, error)) {

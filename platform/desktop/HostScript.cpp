@@ -102,6 +102,10 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
             if (rest.empty())
                 return fail("screenshot needs a file name");
             step.text = rest;
+        } else if (verb == "quit") {
+            step.kind = ScriptStep::Kind::Quit;
+            if (!rest.empty())
+                return fail("quit takes nothing after it");
         } else {
             return fail("unknown step \"" + verb + "\"");
         }

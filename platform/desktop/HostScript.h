@@ -13,6 +13,8 @@
 //                          a windowed host's message box is "host_message_box", its
 //                          OK "host_message_box/btn_ok" (HostMessageBox.h)
 //   screenshot <file.png>  the frame drawn last
+//   quit                   ends the host, in its window too (headless it ends anyway after
+//                          the last line)
 // Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
 // node, a malformed line) stops the script with an error naming the line.
 #pragma once
@@ -25,7 +27,7 @@
 namespace desktop {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Type, Key, Wait, WaitFor, Screenshot };
+    enum class Kind { Tap, Press, Move, Release, Type, Key, Wait, WaitFor, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text; // node path, typed text, key name or file

@@ -183,6 +183,30 @@ TEST(DesktopHostTest, TheWindowDrawsThePlatformsMessageBoxOverTheSceneUntilItsOk
         << printed;
 }
 
+// In a window the host runs until it is closed; a script's quit line ends it there too,
+// with the frames before it drawn and the lines after it not run.
+TEST(DesktopHostTest, AScriptsQuitLineEndsTheWindowedHost)
+{
+    engine::testkit::TempFolder folder("qv-desktop");
+    ASSERT_TRUE(folder.isValid());
+    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+#if QV_SANITIZED
+    environment += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+    writeFile(folder.file("script.txt"),
+        "frames 3\nscreenshot " + folder.file("before.png") + "\nquit\nscreenshot " + folder.file("after.png")
+            + "\n");
+    // The frame limit only bounds a run whose quit line did nothing.
+    HostRun run
+        = runHost(folder, "--sample --frames 600 --script '" + folder.file("script.txt") + "'", environment);
+    if (run.exitCode == 2)
+        GTEST_SKIP() << "no SDL off-screen driver here: " << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    Picture frame;
+    EXPECT_TRUE(loadPng(folder.file("before.png"), frame));
+    EXPECT_FALSE(loadPng(folder.file("after.png"), frame));
+}
+
 TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
 {
     engine::testkit::TempFolder folder("qv-desktop");
@@ -225,10 +249,10 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     ASSERT_TRUE(
         desktop::parseScript("tap lobby/btn_ok\ntap 10.5, 20\n\n# note\ntype 你好 world\nkey return\n"
                              "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
-                             "waitfor lobby/bar\nwaitfor lobby/bar 2.5\n",
+                             "waitfor lobby/bar\nwaitfor lobby/bar 2.5\nquit\n",
             steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 13u);
     EXPECT_FALSE(steps[0].atPoint);
     EXPECT_EQ(steps[0].text, "lobby/btn_ok");
     EXPECT_TRUE(steps[1].atPoint);
@@ -242,9 +266,10 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     EXPECT_EQ(steps[10].text, "lobby/bar");
     EXPECT_EQ(steps[10].seconds, 60); // real time, for answers from a peer
     EXPECT_EQ(steps[11].seconds, 2.5);
+    EXPECT_EQ(steps[12].kind, desktop::ScriptStep::Kind::Quit);
 
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
-        "waitfor a/b soon", "waitfor a/b 0" };
+        "waitfor a/b soon", "waitfor a/b 0", "quit now" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
