@@ -131,7 +131,8 @@ BENCHMARK(BM_EngineFrameGrowth)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(80000)->U
 namespace {
 
 // Leaving a scene of N nodes, with a repeating action on every node or on none; the
-// animated teardown should grow like the plain one, so `ratio` stays flat down the table.
+// animated teardown should grow like the plain one, so `ratio` (the median of the rounds'
+// ratios) stays flat down the table.
 // A third scene of plain nodes that each own two blocks the size of those actions, freed
 // at cleanup, costs what the actions' memory costs without any action code: `ratio_owning`
 // is the animated teardown against it.
@@ -203,19 +204,26 @@ void BM_SceneTeardown(benchmark::State& state)
     double plain = 0;
     double animated = 0;
     double owning = 0;
+    // Each round's own ratio, its three teardowns back to back: the median of them is not
+    // moved by the rounds another process on a loaded machine broke into.
+    std::vector<double> ratios;
     for (auto _ : state) {
-        plain += teardownSeconds(nodes, Kind::Plain);
+        const double plainSeconds = teardownSeconds(nodes, Kind::Plain);
+        plain += plainSeconds;
         owning += teardownSeconds(nodes, Kind::Owning);
         double seconds = teardownSeconds(nodes, Kind::Animated);
         animated += seconds;
+        if (plainSeconds > 0)
+            ratios.push_back(seconds / plainSeconds);
         state.SetIterationTime(seconds);
     }
+    std::sort(ratios.begin(), ratios.end());
     const double iterations = static_cast<double>(state.iterations());
     state.counters["nodes"] = nodes;
     state.counters["plain_ms"] = plain * 1e3 / iterations;
     state.counters["animated_ms"] = animated * 1e3 / iterations;
     state.counters["owning_ms"] = owning * 1e3 / iterations;
-    state.counters["ratio"] = plain > 0 ? animated / plain : 0;
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
     state.counters["ratio_owning"] = owning > 0 ? animated / owning : 0;
     state.counters["animated_ns_per_node"] = animated * 1e9 / iterations / nodes;
     director->reset();
