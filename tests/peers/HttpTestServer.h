@@ -95,8 +95,6 @@ public:
 
 private:
     void acceptLoop();
-    // Accepts one connection and closes it on the spot, on a descriptor kept for that.
-    void refuseOne();
     // Joins the threads of connections that have ended.
     void reapEnded();
     void serveConnection(uint64_t id, int fd);

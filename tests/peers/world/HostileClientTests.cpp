@@ -17,6 +17,7 @@
 #include <functional>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -275,6 +276,31 @@ TEST_F(WorldHostile, TenThousandWrongCodesRegisterNothing)
     clock.advance(60000);
     ASSERT_EQ(askCode(), "{\"code\":0}");
     EXPECT_EQ(httpPost(port, "register.aspx", registration(world->lastCode(phone))).body, "{\"code\":0}");
+}
+
+// Codes asked for many numbers do not pile up in the store: those past their time go as
+// the next is given.
+TEST_F(WorldHostile, CodesPastTheirTimeAreLetGo)
+{
+    const int port = world->webPort();
+    auto codes = [&]() {
+        std::lock_guard<std::mutex> guard(world->lock());
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(world->store().db(), "SELECT COUNT(*) FROM verify_codes", -1, &count, nullptr);
+        const int n = count && sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        return n;
+    };
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(httpPost(port, "RequestVerifyCode.aspx",
+                      "gameid=1001&tel=86139000" + std::to_string(10000 + i) + "&meth=0")
+                      .body,
+            "{\"code\":0}");
+    EXPECT_EQ(codes(), 50);
+    clock.advance((world->options().codeSeconds + 1) * 1000LL);
+    ASSERT_EQ(httpPost(port, "RequestVerifyCode.aspx", "gameid=1001&tel=8613900020000&meth=0").body,
+        "{\"code\":0}");
+    EXPECT_EQ(codes(), 1);
 }
 
 // The sign-in's hash ran under the world's one lock, so that eight clients guessing

@@ -57,9 +57,6 @@ peers::HttpTestReply code(int value)
     return peers::HttpTestReply::text("{\"code\":" + std::to_string(value) + "}");
 }
 
-// The least time between two codes for one number and purpose: the client's countdown.
-constexpr long long kCodeSpacingSeconds = 60;
-
 // The client's upload buffer: no picture it sends is larger.
 constexpr size_t kMaxPicture = 262144;
 constexpr size_t kMaxVoice = 4 << 20;
@@ -252,7 +249,7 @@ peers::HttpTestReply WebServer::verifyCode(const Fields& fields)
     const long long now = m_world.clock().wallSeconds();
     const int purpose = meth == "0" ? 0 : 1;
     const long long issued = m_world.store().codeIssued(tel, purpose);
-    if (issued != 0 && now < issued + kCodeSpacingSeconds)
+    if (issued != 0 && now < issued + WorldStore::kCodeSpacing)
         return code(1);
     const std::string bytes = randomBytes(4);
     if (bytes.size() != 4)

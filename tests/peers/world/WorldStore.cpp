@@ -249,6 +249,12 @@ bool WorldStore::addChips(int id, long long delta)
 void WorldStore::putCode(
     const std::string& userName, int purpose, const std::string& code, long long issued, long long expires)
 {
+    // Codes past their time are let go, so that codes asked for many numbers do not pile up.
+    Statement(m_db, "DELETE FROM verify_codes WHERE expires < ? AND issued + ? < ?")
+        .bind(1, issued)
+        .bind(2, kCodeSpacing)
+        .bind(3, issued)
+        .run();
     Statement s(m_db,
         "INSERT OR REPLACE INTO verify_codes (user_name, purpose, code, issued, expires, wrong)"
         " VALUES (?, ?, ?, ?, ?, 0)");

@@ -91,6 +91,8 @@ public:
     enum class Code { Ok, Wrong, Expired, UsedUp };
     // Tries of a verification code: wrong ones beyond these use it up.
     static constexpr int kCodeAttempts = 5;
+    // The least time between two codes for one number and purpose: the client's countdown.
+    static constexpr long long kCodeSpacing = 60;
 
     WorldStore() = default;
     ~WorldStore();
