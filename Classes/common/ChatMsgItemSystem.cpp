@@ -20,17 +20,6 @@ constexpr float kBackgroundMargin = 25;
 
 } // namespace
 
-ChatMsgItemSystem* ChatMsgItemSystem::create()
-{
-    auto* item = new (std::nothrow) ChatMsgItemSystem();
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 bool ChatMsgItemSystem::init()
 {
     if (!ChatMsgItem::init())

@@ -14,7 +14,7 @@ public:
     static constexpr int kJoined = 1;
     static constexpr int kLeft = 2;
 
-    static ChatMsgItemSystem* create();
+    ENGINE_CREATE_FUNC(ChatMsgItemSystem)
     void showMsg(ChatMsgInfo* message);
     // Outside the row.
     engine::Vec2 getAvartarPostion() override { return engine::Vec2(-1000, 0); }

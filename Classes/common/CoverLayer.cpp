@@ -1,5 +1,6 @@
 #include "common/CoverLayer.h"
 
+#include "base/PageKit.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 
@@ -27,17 +28,14 @@ void CoverLayer::registTouchEvent()
 {
     if (m_touchListener)
         return;
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan
-        = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener = pagekit::swallowTouches(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
     m_touchListener->onTouchMoved
         = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
     m_touchListener->onTouchEnded
         = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
     m_touchListener->onTouchCancelled
         = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 void CoverLayer::closeLayer()

@@ -26,17 +26,6 @@ bool ExpressionChooseLayer::isEmotePicture(const std::string& name)
         emotePictures.begin(), emotePictures.end(), [&](const char* picture) { return name == picture; });
 }
 
-ExpressionChooseLayer* ExpressionChooseLayer::create()
-{
-    auto* layer = new (std::nothrow) ExpressionChooseLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 ExpressionChooseLayer* ExpressionChooseLayer::show(engine::Node* parent, ChoiceCallback onChosen)
 {
     ExpressionChooseLayer* chooser = create();

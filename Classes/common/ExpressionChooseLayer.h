@@ -29,7 +29,7 @@ public:
     static const std::array<const char*, kEmoteCount> emotePictures;
     static bool isEmotePicture(const std::string& name);
 
-    static ExpressionChooseLayer* create();
+    ENGINE_CREATE_FUNC(ExpressionChooseLayer)
     // A new chooser at (0, -250) of the parent, at local z-order 5000.
     static ExpressionChooseLayer* show(engine::Node* parent, ChoiceCallback onChosen);
     void setExpressClickCallback(ChoiceCallback callback) { m_choiceCallback = std::move(callback); }

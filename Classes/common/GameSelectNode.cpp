@@ -33,12 +33,6 @@ engine::Label* cardLabel(
 
 } // namespace
 
-GameSelectNode* GameSelectNode::create()
-{
-    auto* card = new (std::nothrow) GameSelectNode();
-    return engine::finishCreate(card, card && card->init());
-}
-
 GameSelectNode::~GameSelectNode()
 {
     if (m_touchListener)

@@ -29,7 +29,7 @@ public:
     static constexpr float kHeight = 190;
     static constexpr float kScrollSlop = 5;
 
-    static GameSelectNode* create();
+    ENGINE_CREATE_FUNC(GameSelectNode)
 
     // Null is "no match": the add picture shows. The card keeps the pointer, not a copy:
     // the owner keeps the record alive while it is shown.

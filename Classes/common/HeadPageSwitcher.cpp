@@ -1,6 +1,7 @@
 #include "common/HeadPageSwitcher.h"
 
 #include "Display.h"
+#include "base/PageKit.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Button.h"
@@ -47,10 +48,7 @@ bool HeadPageSwitcher::init(const std::vector<std::string>& titles, const std::s
         tab->setTitleColor(kTitleColour);
         tab->setTitleText(titles[i]);
         const int index = static_cast<int>(i);
-        tab->addTouchEventListener([this, index](engine::Ref*, Widget::TouchEventType type) {
-            if (type == Widget::TouchEventType::ENDED)
-                onSelectTitle(index);
-        });
+        pagekit::onTouchEnded(tab, [this, index] { onSelectTitle(index); });
         addChild(tab);
         m_tabs.push_back(tab);
     }

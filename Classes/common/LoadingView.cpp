@@ -2,6 +2,7 @@
 
 #include "Display.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
@@ -94,10 +95,8 @@ bool LoadingView::init()
     }
     loadingAnimation();
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return hasVisibleParents(); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener = pagekit::swallowTouches(
+        this, [this](engine::Touch*, engine::Event*) { return hasVisibleParents(); });
     setName("LoadingView");
     setVisible(false);
     return true;

@@ -45,8 +45,10 @@ public:
 
     // One listener under the message id's event name.
     void add(unsigned long msgId, Callback callback);
-    // One listener under a name of its own (not counted among the message ids).
+    // One listener under a name of its own (not counted among the message ids); an events::
+    // constant goes in as it is.
     void add(const std::string& eventName, Callback callback);
+    void add(const char* eventName, Callback callback) { add(std::string(eventName), std::move(callback)); }
     void removeAll();
 
     // The message ids listened to, in the order their listeners were added.

@@ -3,6 +3,7 @@
 #include "Display.h"
 #include "SceneSwitcher.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/WidgetFactory.h"
 
 #include "engine/base/Console.h"
@@ -129,20 +130,11 @@ bool MsgBox::init(const std::string& content, const std::string& firstText, cons
 
 void MsgBox::setupEvents()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener = pagekit::swallowTouches(this);
 
-    m_firstButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            answer(m_firstCallback);
-    });
+    pagekit::onTouchEnded(m_firstButton, [this] { answer(m_firstCallback); });
     if (m_secondButton) {
-        m_secondButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                answer(m_secondCallback);
-        });
+        pagekit::onTouchEnded(m_secondButton, [this] { answer(m_secondCallback); });
     }
 }
 

@@ -116,17 +116,6 @@ std::vector<engine::SpriteFrame*> loadFrames(const char* const (&names)[3])
 
 } // namespace
 
-MsgItemAudio* MsgItemAudio::create()
-{
-    auto* item = new (std::nothrow) MsgItemAudio();
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 MsgItemAudio::~MsgItemAudio()
 {
     m_handle.reset();

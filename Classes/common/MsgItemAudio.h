@@ -37,7 +37,7 @@ public:
     static constexpr float kWaveSeconds = 0.3f;
     static constexpr const char* kBadFileToast = "无效的声音文件";
 
-    static MsgItemAudio* create();
+    ENGINE_CREATE_FUNC(MsgItemAudio)
     void showMsg(ChatMsgInfo* message);
     engine::Vec2 getAvartarPostion() override;
     void AudioClick();

@@ -20,17 +20,6 @@ constexpr float kEmoteScale = 0.7f;
 
 } // namespace
 
-MsgItemExpression* MsgItemExpression::create()
-{
-    auto* item = new (std::nothrow) MsgItemExpression();
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 bool MsgItemExpression::init()
 {
     if (!ChatMsgItem::init())

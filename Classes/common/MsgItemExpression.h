@@ -14,7 +14,7 @@ class MsgItemExpression : public ChatMsgItem {
 public:
     static constexpr const char* kDefaultEmote = "smile.png";
 
-    static MsgItemExpression* create();
+    ENGINE_CREATE_FUNC(MsgItemExpression)
     virtual void show(ChatMsgInfo* message);
     engine::Vec2 getAvartarPostion() override;
 

@@ -34,17 +34,6 @@ long readNumber(const std::string& text)
 
 } // namespace
 
-MsgItemPoker* MsgItemPoker::create()
-{
-    auto* item = new (std::nothrow) MsgItemPoker();
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 MsgItemPoker::~MsgItemPoker()
 {
     removeOverListener();

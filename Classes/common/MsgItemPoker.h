@@ -21,7 +21,7 @@ class MsgItemPoker : public ChatMsgItem {
 public:
     static constexpr size_t kFieldCount = 8;
 
-    static MsgItemPoker* create();
+    ENGINE_CREATE_FUNC(MsgItemPoker)
     virtual void show(ChatMsgInfo* message);
     engine::Vec2 getAvartarPostion() override;
     void matchGamerOver(engine::EventCustom* event);

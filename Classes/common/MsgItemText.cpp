@@ -24,17 +24,6 @@ constexpr float kOtherAvatarX = 64;
 
 } // namespace
 
-MsgItemText* MsgItemText::create()
-{
-    auto* item = new (std::nothrow) MsgItemText();
-    if (item && item->init()) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
-}
-
 bool MsgItemText::init()
 {
     if (!ChatMsgItem::init())

@@ -14,7 +14,7 @@ class MsgItemText : public ChatMsgItem {
 public:
     static constexpr float kWrapWidth = 470;
 
-    static MsgItemText* create();
+    ENGINE_CREATE_FUNC(MsgItemText)
     void showMsg(ChatMsgInfo* message);
     engine::Vec2 getAvartarPostion() override;
 

@@ -146,13 +146,22 @@ private:
 };
 
 // The reply prologue in one: the message and its int result, read when the reply is opened
-// (a body without a result is logged as "no result").
+// (a body without a result is logged as "no result"; for the table model's handlers, "body
+// cut short").
 class ReceivedReply : public ReceivedMessage {
 public:
     ReceivedReply(engine::EventCustom* event, const char* model)
         : ReceivedMessage(event, model)
     {
         m_hasResult = readResult(m_result);
+    }
+    // A message handed over directly (the table model's handlers); a body without a result
+    // is logged as "body cut short", as those handlers say it.
+    ReceivedReply(QSystem::Net::QMessage& message, const char* model)
+        : ReceivedMessage(message, model)
+    {
+        in() >> m_result;
+        m_hasResult = !cutShort("body");
     }
 
     // The event carried a message with a result.

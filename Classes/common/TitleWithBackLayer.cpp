@@ -2,6 +2,7 @@
 
 #include "Display.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/WidgetFactory.h"
 
 #include "engine/event/EventDispatcher.h"
@@ -93,12 +94,10 @@ bool TitleWithBackLayer::init(const std::string& title)
 
 void TitleWithBackLayer::setupEvents()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
+    m_touchListener = pagekit::swallowTouches(this);
     m_touchListener->setEnabled(true);
     // A hidden page lets every touch through.
     m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 
     m_backButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::ENDED)

@@ -1,5 +1,6 @@
 #include "common/WaitLayer.h"
 
+#include "base/PageKit.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
@@ -17,10 +18,7 @@ void WaitLayer::onEnter()
     // dimming and listener on the first.
     if (!m_built) {
         m_built = true;
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+        pagekit::swallowTouches(this);
 
         const engine::Size window = engine::Director::getInstance()->getWinSize();
         engine::LayerColor* dim

@@ -4,6 +4,7 @@
 #include "Scenes/Record/RecordData.h"
 #include "base/DateUtils.h"
 #include "base/ErrorLog.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"
@@ -26,32 +27,17 @@ constexpr const char* kModel = "BaiJiaLeStaticPage";
 constexpr int kDaySeconds = 86400;
 constexpr int kMarks = 7;
 
-std::function<std::time_t()>& clockSource()
-{
-    static std::function<std::time_t()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 std::time_t now()
 {
-    return clockSource() ? clockSource()() : std::time(nullptr);
+    return static_cast<std::time_t>(pageClock.now());
 }
 
 void setText(engine::Node* root, const char* name, const std::string& value)
 {
     if (auto* widget = root ? getUINode<engine::ui::Text>(root, name) : nullptr)
         widget->setString(value);
-}
-
-void onClick(engine::ui::Widget* widget, std::function<void()> action)
-{
-    if (!widget)
-        return;
-    widget->addTouchEventListener(
-        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        });
 }
 
 std::tm localOf(long long seconds)
@@ -65,17 +51,6 @@ std::tm localOf(long long seconds)
 } // namespace
 
 // --- one row ---------------------------------------------------------------------------------
-
-BJLTongjiCell* BJLTongjiCell::create()
-{
-    auto* cell = new (std::nothrow) BJLTongjiCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
 
 bool BJLTongjiCell::init()
 {
@@ -117,7 +92,7 @@ void BJLTongjiCell::setPlayTime(int time)
 
 void BaiJiaLeStaticPage::setClock(std::function<std::time_t()> clock)
 {
-    clockSource() = std::move(clock);
+    pageClock.set(clock ? std::function<long long()>(std::move(clock)) : std::function<long long()>());
 }
 
 std::string BaiJiaLeStaticPage::groupThousands(int value)
@@ -146,17 +121,6 @@ bool BaiJiaLeStaticPage::resultMarkShown(int code, int mark)
     if (extra == 2)
         return mark == 7;
     return mark == 6 || mark == 7;
-}
-
-BaiJiaLeStaticPage* BaiJiaLeStaticPage::create()
-{
-    auto* page = new (std::nothrow) BaiJiaLeStaticPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
 }
 
 BaiJiaLeStaticPage::~BaiJiaLeStaticPage()
@@ -219,11 +183,11 @@ void BaiJiaLeStaticPage::_initUI()
 
 void BaiJiaLeStaticPage::_initEvent()
 {
-    onClick(m_root ? getUINode<engine::ui::Widget>(m_root, "Button_confire") : nullptr, [this] {
+    pagekit::onTouchEnded(m_root ? getUINode<engine::ui::Widget>(m_root, "Button_confire") : nullptr, [this] {
         RecordData::getInstance()->clearBaijiaLeData();
         requestData(0);
     });
-    onClick(dynamic_cast<engine::ui::Widget*>(m_rulesButton), [this] {
+    pagekit::onTouchEnded(dynamic_cast<engine::ui::Widget*>(m_rulesButton), [this] {
         if (m_helperCallback)
             m_helperCallback(0);
     });

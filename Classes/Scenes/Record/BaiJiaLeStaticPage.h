@@ -34,7 +34,7 @@ class Text;
 
 class BJLTongjiCell : public engine::extension::TableViewCell {
 public:
-    static BJLTongjiCell* create();
+    ENGINE_CREATE_FUNC(BJLTongjiCell)
     void setPlayTime(int time);
 
 protected:
@@ -57,7 +57,7 @@ public:
     // How far past its end the list is dragged before more rows are asked for.
     static constexpr int kLoadDistance = 101;
 
-    static BaiJiaLeStaticPage* create();
+    ENGINE_CREATE_FUNC(BaiJiaLeStaticPage)
     void show() override;
     void hide() override;
     void requestData(int offset);

@@ -2,6 +2,7 @@
 
 #include "base/LabelPresets.h"
 #include "base/Log.h"
+#include "base/PageKit.h"
 #include "common/PlatformLinks.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -35,17 +36,6 @@ namespace {
 std::string text(const char* id)
 {
     return TextTable::getInstance()->getTextByID(id);
-}
-
-void onClick(engine::ui::Button* button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->addTouchEventListener(
-        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        });
 }
 
 engine::ui::Button* shareButton(const char* picture, const char* name, float zoom)
@@ -136,14 +126,10 @@ void BillSharePicture::buildMenu()
         addCaption(panel, text("bill_detial_page_weichat_circle"), 32, engine::Vec2(515, 60));
     }
     // The dim layer takes every touch while the menu is open.
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        m_touchListener, this);
-    onClick(m_cancelButton, [this] { hideShareMenu(); });
-    onClick(m_friendButton, [this] { onClickedShare(0); });
-    onClick(m_momentsButton, [this] { onClickedShare(1); });
+    m_touchListener = pagekit::swallowTouches(this);
+    pagekit::onTouchEnded(m_cancelButton, [this] { hideShareMenu(); });
+    pagekit::onTouchEnded(m_friendButton, [this] { onClickedShare(0); });
+    pagekit::onTouchEnded(m_momentsButton, [this] { onClickedShare(1); });
 }
 
 void BillSharePicture::showShareMenu()

@@ -1,6 +1,7 @@
 #include "Scenes/Record/CareerRecordPage.h"
 
 #include "Scenes/Home/model/HomeData.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"
@@ -69,11 +70,8 @@ void CareerRecordPage::initEvent()
         if (costType == STATISTIC_COST_OWN && m_analysisCallback)
             m_analysisCallback(m_statistic);
     });
-    getUINode<engine::ui::Button>(m_root, "button_data")
-        ->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                onAnalysisButton();
-        });
+    pagekit::onTouchEnded(
+        getUINode<engine::ui::Button>(m_root, "button_data"), [this] { onAnalysisButton(); });
 }
 
 void CareerRecordPage::refreshData()

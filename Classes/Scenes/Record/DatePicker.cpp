@@ -1,6 +1,7 @@
 #include "Scenes/Record/DatePicker.h"
 
 #include "base/DateUtils.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 
@@ -18,17 +19,6 @@
 #include <new>
 
 namespace {
-
-void onClick(engine::ui::Widget* widget, std::function<void()> action)
-{
-    if (!widget)
-        return;
-    widget->addTouchEventListener(
-        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        });
-}
 
 // The number the text begins with (blanks skipped, a sign, the digits up to the first other
 // character), 0 without one; a number too large for an int is held to the int's range
@@ -50,17 +40,6 @@ int leadingNumber(const std::string& text)
 } // namespace
 
 // --- the button ------------------------------------------------------------------------------
-
-DatePicker* DatePicker::create()
-{
-    auto* picker = new (std::nothrow) DatePicker();
-    if (picker && picker->init()) {
-        picker->autorelease();
-        return picker;
-    }
-    delete picker;
-    return nullptr;
-}
 
 bool DatePicker::init()
 {
@@ -85,7 +64,7 @@ void DatePicker::initUI()
 
 void DatePicker::initEvent()
 {
-    onClick(m_button, [this] { showDateSelectLayer(m_date); });
+    pagekit::onTouchEnded(m_button, [this] { showDateSelectLayer(m_date); });
 }
 
 void DatePicker::setDate(const Date& date)
@@ -112,17 +91,6 @@ void DatePicker::showDateSelectLayer(const Date&)
 }
 
 // --- the editing layer -----------------------------------------------------------------------
-
-DatePickerLayer* DatePickerLayer::create()
-{
-    auto* layer = new (std::nothrow) DatePickerLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 bool DatePickerLayer::init()
 {
@@ -170,7 +138,8 @@ engine::ui::EditBox* DatePickerLayer::_createEditBox(const char* panelName, cons
 
 void DatePickerLayer::initEvent()
 {
-    onClick(m_root ? getUINode<engine::ui::Button>(m_root, "Button_Yes") : nullptr, [this] { confirm(); });
+    pagekit::onTouchEnded(
+        m_root ? getUINode<engine::ui::Button>(m_root, "Button_Yes") : nullptr, [this] { confirm(); });
 }
 
 void DatePickerLayer::setDate(const Date& date)

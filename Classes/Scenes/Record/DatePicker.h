@@ -29,7 +29,7 @@ struct Date {
 
 class DatePicker : public engine::Node {
 public:
-    static DatePicker* create();
+    ENGINE_CREATE_FUNC(DatePicker)
     void setDate(const Date& date);
     Date getDate() const { return m_date; }
     void showDateSelectLayer(const Date& date);
@@ -56,7 +56,7 @@ class DatePickerLayer : public KeyboardDispatcherDelegate,
 public:
     static constexpr int kLocalZOrder = 0xffff;
 
-    static DatePickerLayer* create();
+    ENGINE_CREATE_FUNC(DatePickerLayer)
     void setDate(const Date& date);
     Date getDate() const { return m_date; }
     void setDateChooseCallback(std::function<void(Date)> callback) { m_chosen = std::move(callback); }

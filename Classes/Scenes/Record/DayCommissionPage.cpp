@@ -14,17 +14,6 @@ using engine::extension::TableView;
 
 // --- one table ---------------------------------------------------------------------------
 
-DayCommissionCell* DayCommissionCell::create()
-{
-    auto* cell = new (std::nothrow) DayCommissionCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool DayCommissionCell::init()
 {
     return initWithLayout("DayCommissionCell.csb");
@@ -45,17 +34,6 @@ void DayCommissionCell::updateInfo(int index, const tagOwnerChouShuiInfo& table)
 }
 
 // --- the page ----------------------------------------------------------------------------
-
-DayCommissionPage* DayCommissionPage::create()
-{
-    auto* page = new (std::nothrow) DayCommissionPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 bool DayCommissionPage::init()
 {

@@ -17,7 +17,7 @@
 
 class DayCommissionCell : public CommissionListCell {
 public:
-    static DayCommissionCell* create();
+    ENGINE_CREATE_FUNC(DayCommissionCell)
     // index counts from 0; the row shows it counted from 1.
     void updateInfo(int index, const tagOwnerChouShuiInfo& table);
 
@@ -28,7 +28,7 @@ protected:
 
 class DayCommissionPage : public CommissionListPage {
 public:
-    static DayCommissionPage* create();
+    ENGINE_CREATE_FUNC(DayCommissionPage)
     void updateInfo(int year, int month, int day);
     const std::vector<tagOwnerChouShuiInfo>& getRows() const { return m_rows; }
 

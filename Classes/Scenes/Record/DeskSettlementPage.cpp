@@ -27,17 +27,6 @@ void setText(engine::ui::Text* widget, const std::string& value)
 
 // --- one row -------------------------------------------------------------------------------
 
-DeskSettlementCell* DeskSettlementCell::create()
-{
-    auto* cell = new (std::nothrow) DeskSettlementCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool DeskSettlementCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -60,17 +49,6 @@ void DeskSettlementCell::setInfo(const BaccaratSettleInfo& row)
 }
 
 // --- the page ------------------------------------------------------------------------------
-
-DeskSettlementPage* DeskSettlementPage::create()
-{
-    auto* page = new (std::nothrow) DeskSettlementPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 DeskSettlementPage::~DeskSettlementPage()
 {

@@ -34,7 +34,7 @@ class Widget;
 
 class DeskSettlementCell : public engine::extension::TableViewCell {
 public:
-    static DeskSettlementCell* create();
+    ENGINE_CREATE_FUNC(DeskSettlementCell)
     void setInfo(const BaccaratSettleInfo& row);
 
 protected:
@@ -54,7 +54,7 @@ public:
     enum RequestType : int { kPerDate = 0, kPerTable = 1 };
     static constexpr float kRowHeight = 75;
 
-    static DeskSettlementPage* create();
+    ENGINE_CREATE_FUNC(DeskSettlementPage)
     void setRequestType(RequestType type);
     RequestType getRequestType() const { return m_requestType; }
     void setHelperCallback(std::function<void(int panel)> callback)

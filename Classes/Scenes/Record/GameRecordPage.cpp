@@ -1,6 +1,7 @@
 #include "Scenes/Record/GameRecordPage.h"
 
 #include "Scenes/Record/RecordData.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
@@ -25,11 +26,11 @@ using engine::ui::Text;
 
 namespace {
 
-std::function<std::time_t()> g_clock;
+pagekit::Clock g_clock;
 
 std::time_t now()
 {
-    return g_clock ? g_clock() : std::time(nullptr);
+    return static_cast<std::time_t>(g_clock.now());
 }
 
 std::tm localOf(long long seconds)
@@ -92,12 +93,6 @@ bool showsDayMarker(const std::vector<tagPlayerBillInfo>& rows, size_t index)
 
 // --- one row -----------------------------------------------------------------------------------
 
-RecordCell* RecordCell::create()
-{
-    auto* cell = new (std::nothrow) RecordCell();
-    return engine::finishCreate(cell, cell && cell->init());
-}
-
 bool RecordCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -151,7 +146,7 @@ void RecordCell::upateInfo(const tagPlayerBillInfo& bill, int, bool dayMarker)
 
 void GameRecordPage::setClock(std::function<std::time_t()> clock)
 {
-    g_clock = std::move(clock);
+    g_clock.set(clock ? std::function<long long()>(std::move(clock)) : std::function<long long()>());
 }
 
 GameRecordPage::~GameRecordPage()
@@ -209,28 +204,18 @@ bool GameRecordPage::initUI()
 
 void GameRecordPage::initEvent()
 {
-    auto* swallow = engine::EventListenerTouchOneByOne::create();
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [this](engine::Touch*, engine::Event*) { return shownOnStage(this); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, this);
+    pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return shownOnStage(this); });
 
     m_listeners.add(events::kUserMonthRecordBack, [this](engine::EventCustom*) { updateUI(); });
-    auto onEnded = [](engine::ui::Button* button, std::function<void()> action) {
-        button->addTouchEventListener(
-            [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type == engine::ui::Widget::TouchEventType::ENDED)
-                    action();
-            });
-    };
-    onEnded(m_previousButton, [this] {
+    pagekit::onTouchEnded(m_previousButton, [this] {
         _previousMonth();
         _monthChanged();
     });
-    onEnded(m_nextButton, [this] {
+    pagekit::onTouchEnded(m_nextButton, [this] {
         _nextMonth();
         _monthChanged();
     });
-    onEnded(m_commissionButton, [this] {
+    pagekit::onTouchEnded(m_commissionButton, [this] {
         if (m_monthCommissionCallback)
             m_monthCommissionCallback(m_year, m_month);
     });

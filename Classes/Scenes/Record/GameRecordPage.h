@@ -30,7 +30,7 @@ class RecordCell : public engine::extension::TableViewCell {
 public:
     static constexpr const char* kLayout = "BillListItem.csb";
 
-    static RecordCell* create();
+    ENGINE_CREATE_FUNC(RecordCell)
     void upateInfo(const tagPlayerBillInfo& bill, int index, bool dayMarker);
 
     engine::Node* rootNode = nullptr;

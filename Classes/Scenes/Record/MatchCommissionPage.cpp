@@ -3,6 +3,7 @@
 #include "Scenes/Record/CommissionListPage.h"
 #include "Scenes/Record/RecordData.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"
@@ -45,31 +46,9 @@ void setText(engine::Node* root, const char* name, const std::string& value)
         widget->setString(value);
 }
 
-void onClick(engine::ui::Button* button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->addTouchEventListener(
-        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        });
-}
-
 } // namespace
 
 // --- one hand ------------------------------------------------------------------------------
-
-MonthCommissionCell* MonthCommissionCell::create()
-{
-    auto* cell = new (std::nothrow) MonthCommissionCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
 
 void MonthCommissionCell::updateInfo(tagChouShuiInfo& share, int index)
 {
@@ -95,17 +74,6 @@ void MonthCommissionCell::updateInfo(tagChouShuiInfo& share, int index)
 }
 
 // --- the chooser ---------------------------------------------------------------------------
-
-PlayerChoiceLayer* PlayerChoiceLayer::create()
-{
-    auto* layer = new (std::nothrow) PlayerChoiceLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 PlayerChoiceLayer::~PlayerChoiceLayer()
 {
@@ -204,17 +172,6 @@ void PlayerChoiceLayer::tableCellTouched(TableView*, engine::extension::TableVie
 
 // --- the page ------------------------------------------------------------------------------
 
-MatchCommissionPage* MatchCommissionPage::create()
-{
-    auto* page = new (std::nothrow) MatchCommissionPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 MatchCommissionPage::~MatchCommissionPage()
 {
     m_listeners.removeAll();
@@ -278,8 +235,8 @@ void MatchCommissionPage::initEvent()
     auto* choose = m_root ? getUINode<engine::ui::Button>(m_root, "Button_choose_player") : nullptr;
     if (choose)
         choose->setZoomScale(0.01f);
-    onClick(choose, [this] { openChooser(); });
-    onClick(m_closeButton, [this] { updateUIByUser(""); });
+    pagekit::onTouchEnded(choose, [this] { openChooser(); });
+    pagekit::onTouchEnded(m_closeButton, [this] { updateUIByUser(""); });
 }
 
 void MatchCommissionPage::updateInfo(int billId)

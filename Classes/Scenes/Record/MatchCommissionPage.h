@@ -41,7 +41,7 @@ class MonthCommissionCell : public engine::extension::TableViewCell {
 public:
     static constexpr float kWinnerHeight = 60;
 
-    static MonthCommissionCell* create();
+    ENGINE_CREATE_FUNC(MonthCommissionCell)
     // Sorts the share's winners by win, ascending, in place.
     void updateInfo(tagChouShuiInfo& share, int index);
 
@@ -57,7 +57,7 @@ public:
     static constexpr float kRowHeight = 58;
     static constexpr int kClosingTag = 101;
 
-    static PlayerChoiceLayer* create();
+    ENGINE_CREATE_FUNC(PlayerChoiceLayer)
     void setPlayerInfo(const std::vector<std::string>& names);
     const std::string& getChosenName() const { return m_chosen; }
     engine::extension::TableView* getTable() const { return m_tableView; }
@@ -87,7 +87,7 @@ class MatchCommissionPage : public TitleWithBackLayer,
 public:
     static constexpr float kListHeight = 910;
 
-    static MatchCommissionPage* create();
+    ENGINE_CREATE_FUNC(MatchCommissionPage)
     void updateInfo(int billId);
     void updateUIByUser(const std::string& name);
     std::vector<std::string> getPlayers() const;

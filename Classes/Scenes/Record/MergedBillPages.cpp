@@ -31,17 +31,6 @@ engine::Label* named(engine::Label* label, const char* name, engine::Node* paren
 
 // --- one merged table ------------------------------------------------------------------------
 
-MergeMatchCell* MergeMatchCell::create()
-{
-    auto* cell = new (std::nothrow) MergeMatchCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool MergeMatchCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -81,17 +70,6 @@ void MergeMatchCell::updateInfo(const MergeMatchInfo& info)
 }
 
 // --- the tables of one merged bill -----------------------------------------------------------
-
-MergedMatchListPage* MergedMatchListPage::create()
-{
-    auto* page = new (std::nothrow) MergedMatchListPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 MergedMatchListPage::~MergedMatchListPage()
 {
@@ -165,17 +143,6 @@ ssize_t MergedMatchListPage::numberOfCellsInTableView(TableView*)
 
 // --- one merged bill (sample content) --------------------------------------------------------
 
-MergedRecordCell* MergedRecordCell::create()
-{
-    auto* cell = new (std::nothrow) MergedRecordCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool MergedRecordCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -206,17 +173,6 @@ bool MergedRecordCell::init()
 }
 
 // --- the merged bills ------------------------------------------------------------------------
-
-MergedRecordPage* MergedRecordPage::create()
-{
-    auto* page = new (std::nothrow) MergedRecordPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 MergedRecordPage::~MergedRecordPage()
 {

@@ -29,7 +29,7 @@ class Node;
 
 class MergeMatchCell : public engine::extension::TableViewCell {
 public:
-    static MergeMatchCell* create();
+    ENGINE_CREATE_FUNC(MergeMatchCell)
     void updateInfo(const MergeMatchInfo& info);
     engine::Label* getNameLabel() const { return m_name; }
     engine::Label* getIdLabel() const { return m_id; }
@@ -51,7 +51,7 @@ public:
     static constexpr float kRowWidth = 680;
     static constexpr float kRowHeight = 160;
 
-    static MergedMatchListPage* create();
+    ENGINE_CREATE_FUNC(MergedMatchListPage)
     void setBillID(long long billId);
     long long getBillID() const { return m_billId; }
     engine::extension::TableView* getTable() const { return m_tableView; }
@@ -78,7 +78,7 @@ private:
 
 class MergedRecordCell : public engine::extension::TableViewCell {
 public:
-    static MergedRecordCell* create();
+    ENGINE_CREATE_FUNC(MergedRecordCell)
     long long getBillID() const { return m_billId; }
 
 protected:
@@ -97,7 +97,7 @@ class MergedRecordPage : public engine::Layer,
 public:
     static constexpr int kSampleRows = 10;
 
-    static MergedRecordPage* create();
+    ENGINE_CREATE_FUNC(MergedRecordPage)
     void setMergedCellCallback(std::function<void(long long billId)> callback)
     {
         m_mergedCellCallback = std::move(callback);

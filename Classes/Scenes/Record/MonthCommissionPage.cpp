@@ -15,17 +15,6 @@ using engine::extension::TableView;
 
 // --- one day -----------------------------------------------------------------------------
 
-MonthCommissionIItemCell* MonthCommissionIItemCell::create()
-{
-    auto* cell = new (std::nothrow) MonthCommissionIItemCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool MonthCommissionIItemCell::init()
 {
     return initWithLayout("MonthCommissionCell.csb");
@@ -50,17 +39,6 @@ void MonthCommissionIItemCell::updateInfo(int, int, int day)
 }
 
 // --- the page ----------------------------------------------------------------------------
-
-MonthCommissionPage* MonthCommissionPage::create()
-{
-    auto* page = new (std::nothrow) MonthCommissionPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 bool MonthCommissionPage::init()
 {

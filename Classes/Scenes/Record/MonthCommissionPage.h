@@ -15,7 +15,7 @@
 
 class MonthCommissionIItemCell : public CommissionListCell {
 public:
-    static MonthCommissionIItemCell* create();
+    ENGINE_CREATE_FUNC(MonthCommissionIItemCell)
     // The year and the month are not shown by the row.
     void updateInfo(int year, int month, int day);
     int getDay() const { return m_day; }
@@ -30,7 +30,7 @@ private:
 
 class MonthCommissionPage : public CommissionListPage {
 public:
-    static MonthCommissionPage* create();
+    ENGINE_CREATE_FUNC(MonthCommissionPage)
     void setShowDayCommissionPageCallback(std::function<void(int year, int month, int day)> callback)
     {
         m_dayCallback = std::move(callback);

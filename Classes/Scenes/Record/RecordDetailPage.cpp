@@ -2,6 +2,7 @@
 
 #include "Scenes/Record/BillSharePicture.h"
 #include "Scenes/Record/RecordData.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
@@ -92,12 +93,6 @@ std::string billTimeText(long long billTime)
 
 // --- one player row ----------------------------------------------------------------------------
 
-RecordDetailCell* RecordDetailCell::create()
-{
-    auto* cell = new (std::nothrow) RecordDetailCell();
-    return engine::finishCreate(cell, cell && cell->init());
-}
-
 bool RecordDetailCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -150,11 +145,7 @@ bool RecordDetailPage::init()
     if (m_share) {
         addChild(m_share, BillSharePicture::kLocalZOrder);
         if (m_optionButton)
-            m_optionButton->addTouchEventListener(
-                [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                    if (type == engine::ui::Widget::TouchEventType::ENDED)
-                        m_share->showShareMenu();
-                });
+            pagekit::onTouchEnded(m_optionButton, [this] { m_share->showShareMenu(); });
     }
     return true;
 }

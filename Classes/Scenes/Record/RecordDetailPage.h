@@ -29,7 +29,7 @@ class RecordDetailCell : public engine::extension::TableViewCell {
 public:
     static constexpr const char* kLayout = "BillPlayerListItem.csb";
 
-    static RecordDetailCell* create();
+    ENGINE_CREATE_FUNC(RecordDetailCell)
     void upateInfo(const tagMatchPlayerBillInfo& player, int index);
 
     engine::Node* rootNode = nullptr;

@@ -4,6 +4,7 @@
 #include "Scenes/Record/DeskSettlementPage.h"
 #include "Scenes/Record/GameRecordPage.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/UINode.h"
 #include "common/TextTable.h"
 
@@ -19,31 +20,9 @@ namespace {
 
 constexpr int kTitleBarZOrder = 100;
 
-void onClick(engine::ui::Widget* widget, std::function<void()> action)
-{
-    if (!widget)
-        return;
-    widget->addTouchEventListener(
-        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        });
-}
-
 } // namespace
 
 // --- the settlement tab ----------------------------------------------------------------------
-
-TotalSettlePage* TotalSettlePage::create()
-{
-    auto* page = new (std::nothrow) TotalSettlePage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 bool TotalSettlePage::init()
 {
@@ -102,8 +81,8 @@ void TotalSettlePage::initUI()
 
 void TotalSettlePage::initEvent()
 {
-    onClick(m_pokeBtn, [this] { selectPoker(); });
-    onClick(m_baccaratBtn, [this] { selectBaccarat(); });
+    pagekit::onTouchEnded(m_pokeBtn, [this] { selectPoker(); });
+    pagekit::onTouchEnded(m_baccaratBtn, [this] { selectBaccarat(); });
 }
 
 void TotalSettlePage::show()
@@ -147,17 +126,6 @@ void TotalSettlePage::selectBaccarat()
 
 // --- the help pop-up -------------------------------------------------------------------------
 
-SettleHelperPage* SettleHelperPage::create()
-{
-    auto* page = new (std::nothrow) SettleHelperPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 bool SettleHelperPage::init()
 {
     if (!engine::Layer::init())
@@ -171,7 +139,7 @@ bool SettleHelperPage::init()
     m_firstPanel = getUINode<engine::Node>(m_root, "history_top_txt");
     m_secondPanel = getUINode<engine::Node>(m_root, "history_top_Settlement_txt");
     setShowType(kFirstPanel);
-    onClick(getUINode<engine::ui::Button>(m_root, "close"), [this] { hide(); });
+    pagekit::onTouchEnded(getUINode<engine::ui::Button>(m_root, "close"), [this] { hide(); });
     return true;
 }
 
@@ -185,17 +153,6 @@ void SettleHelperPage::setShowType(int type)
 
 // --- the statistics chooser ------------------------------------------------------------------
 
-StaticTypePage* StaticTypePage::create()
-{
-    auto* page = new (std::nothrow) StaticTypePage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 bool StaticTypePage::init()
 {
     if (!TitleWithBackLayer::init(TextTable::getInstance()->getTextByID("CAREERECORD_DATA")))
@@ -206,11 +163,11 @@ bool StaticTypePage::init()
         return true;
     }
     addChild(m_root);
-    onClick(getUINode<engine::ui::Button>(m_root, "Button_dezhou"), [this] {
+    pagekit::onTouchEnded(getUINode<engine::ui::Button>(m_root, "Button_dezhou"), [this] {
         if (m_pokerCallback)
             m_pokerCallback();
     });
-    onClick(getUINode<engine::ui::Button>(m_root, "Button_baijile"), [this] {
+    pagekit::onTouchEnded(getUINode<engine::ui::Button>(m_root, "Button_baijile"), [this] {
         if (m_baccaratCallback)
             m_baccaratCallback();
     });

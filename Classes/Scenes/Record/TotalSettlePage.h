@@ -24,7 +24,7 @@ class Button;
 
 class TotalSettlePage : public engine::Layer {
 public:
-    static TotalSettlePage* create();
+    ENGINE_CREATE_FUNC(TotalSettlePage)
     void show();
     void hide();
     void selectPoker();
@@ -53,7 +53,7 @@ class SettleHelperPage : public engine::Layer {
 public:
     enum ShowType : int { kFirstPanel = 0, kSecondPanel = 1 };
 
-    static SettleHelperPage* create();
+    ENGINE_CREATE_FUNC(SettleHelperPage)
     // Any other value hides both panels.
     void setShowType(int type);
     void show() { setVisible(true); }
@@ -71,7 +71,7 @@ private:
 
 class StaticTypePage : public TitleWithBackLayer {
 public:
-    static StaticTypePage* create();
+    ENGINE_CREATE_FUNC(StaticTypePage)
     void show() override;
     void setKelvoBtnClick(std::function<void()> callback) { m_pokerCallback = std::move(callback); }
     void setBaijieleBtnClick(std::function<void()> callback) { m_baccaratCallback = std::move(callback); }

@@ -3,6 +3,7 @@
 #include "Scenes/Home/model/HandRecords.h"
 #include "Scenes/Replay/ReplayControl.h"
 #include "Scenes/Replay/ReplaySeatViews.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/EventNames.h"
@@ -48,17 +49,6 @@ Button* makeButton(const char* picture, const char* name, const Vec2& position, 
     button->setPosition(position);
     parent->addChild(button);
     return button;
-}
-
-void onTouchEnded(Button* button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->addTouchEventListener(
-        [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        });
 }
 
 } // namespace
@@ -175,10 +165,8 @@ void ReplayView::initUI()
 
 void ReplayView::initEvent()
 {
-    m_modalListener = engine::EventListenerTouchOneByOne::create();
-    m_modalListener->setSwallowTouches(true);
-    m_modalListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_modalListener, this);
+    m_modalListener
+        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
 
     engine::Layer* touchLayer = engine::Layer::create();
     touchLayer->setName("touch_layer");
@@ -195,20 +183,20 @@ void ReplayView::initEvent()
 
     // The back button's touch ends inside the button's own handler: the screen goes at the
     // end of this frame's touch, not while the button still runs.
-    onTouchEnded(m_backButton, [this] {
+    pagekit::onTouchEnded(m_backButton, [this] {
         retain();
         removeFromParentAndCleanup(true);
         autorelease();
     });
-    onTouchEnded(m_playButton, [this] {
+    pagekit::onTouchEnded(m_playButton, [this] {
         if (m_control)
             m_control->playpause();
     });
-    onTouchEnded(m_replayButton, [this] {
+    pagekit::onTouchEnded(m_replayButton, [this] {
         if (m_control)
             m_control->replay();
     });
-    onTouchEnded(m_speedButton, [this] {
+    pagekit::onTouchEnded(m_speedButton, [this] {
         if (m_control)
             m_control->changeSpeed();
     });

@@ -1,5 +1,6 @@
 #include "Scenes/Game/controls/BetControlSlider.h"
 
+#include "base/PageKit.h"
 #include "base/WidgetFactory.h"
 
 #include "engine/event/EventDispatcher.h"
@@ -83,10 +84,7 @@ bool BetControlSlider::init()
     const float confirmY = trackSize.height + m_confirmButton->getContentSize().height / 2;
     m_confirmButton->setName("confirm_button");
     m_confirmButton->setPosition(Vec2(trackSize.width / 2, confirmY));
-    m_confirmButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            onConfirmReleased();
-    });
+    pagekit::onTouchEnded(m_confirmButton, [this] { onConfirmReleased(); });
     m_track->addChild(m_confirmButton);
     m_confirmLabel->setName("confirm_label");
     m_confirmLabel->setPosition(centreOf(m_confirmButton));

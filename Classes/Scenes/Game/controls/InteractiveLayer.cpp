@@ -8,6 +8,7 @@
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/UINode.h"
 #include "base/WidgetFactory.h"
 #include "common/EventNames.h"
@@ -197,10 +198,7 @@ Button* InteractiveLayer::makeButton(
 void InteractiveLayer::wireButton(Button* button, int id)
 {
     button->setZoomScale(kZoomScale);
-    button->addTouchEventListener([this, id](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            onButton(id);
-    });
+    pagekit::onTouchEnded(button, [this, id] { onButton(id); });
 }
 
 void InteractiveLayer::buildTableButtons()
@@ -277,10 +275,7 @@ void InteractiveLayer::buildActionControls()
         button->setName(name);
         button->setPosition(Vec2(kQuickRaiseX + kQuickRaiseStep * static_cast<float>(i), kQuickRaiseY));
         button->setZoomScale(kZoomScale);
-        button->addTouchEventListener([this, i](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                onQuickRaise(i);
-        });
+        pagekit::onTouchEnded(button, [this, i] { onQuickRaise(i); });
         m_actionLayer->addChild(button);
         m_quickRaiseButtons[i] = button;
     }
@@ -329,11 +324,7 @@ void InteractiveLayer::buildAutoToggles()
         toggles[i]->setName(names[i]);
         toggles[i]->setPosition(positions[i]);
         toggles[i]->setZoomScale(kZoomScale);
-        toggles[i]->addTouchEventListener(
-            [this, fold](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type == engine::ui::Widget::TouchEventType::ENDED)
-                    onAutoToggle(fold);
-            });
+        pagekit::onTouchEnded(toggles[i], [this, fold] { onAutoToggle(fold); });
         addChild(toggles[i]);
     }
     if (m_autoCallToggle)
@@ -370,15 +361,12 @@ void InteractiveLayer::buildMenu()
             caption->setString(TextTable::getInstance()->getTextByID(kMenuCaptions[i]));
     }
 
-    m_menuTouchListener = engine::EventListenerTouchOneByOne::create();
-    m_menuTouchListener->setSwallowTouches(true);
-    m_menuTouchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    m_menuTouchListener = pagekit::swallowTouches(m_menuRoot, [this](engine::Touch* touch, engine::Event*) {
         const Vec2 point = m_menuPanel->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_menuPanel->getBoundingBox().containsPoint(point))
             hideMenu();
         return true;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_menuTouchListener, m_menuRoot);
+    });
 }
 
 void InteractiveLayer::buildApplicationsButton()

@@ -21,12 +21,11 @@ using namespace gamewire;
 
 void GameData::ReponseBringChips(QMessage& message)
 {
-    ReceivedMessage received(message, "ReponseBringChips");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body"))
+    ReceivedReply received(message, "ReponseBringChips");
+    if (!received)
         return;
+    WireReader& in = received.in();
+    const int result = received.result();
     if (result == 0) {
         int unused = 0;
         in >> unused;
@@ -129,12 +128,11 @@ void GameData::ResponseInningReview(QMessage& message)
 
 void GameData::ResponseCollect(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseCollect");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body"))
+    ReceivedReply received(message, "ResponseCollect");
+    if (!received)
         return;
+    WireReader& in = received.in();
+    const int result = received.result();
     switch (result) {
     case 0: {
         int handNo = 0;
@@ -166,12 +164,10 @@ void GameData::ResponseCollect(QMessage& message)
 
 void GameData::ResponseMatchChipsStatus(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseMatchChipsStatus");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body") || result != 0)
+    ReceivedReply received(message, "ResponseMatchChipsStatus");
+    if (!received.succeeded())
         return;
+    WireReader& in = received.in();
     int count = 0;
     in >> count;
     count = received.boundedCount(count);
@@ -196,12 +192,11 @@ void GameData::ResponseMatchChipsStatus(QMessage& message)
 
 void GameData::ResponseMatchOwnerChips(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseMatchOwnerChips");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body"))
+    ReceivedReply received(message, "ResponseMatchOwnerChips");
+    if (!received)
         return;
+    WireReader& in = received.in();
+    const int result = received.result();
     if (result != 0) {
         engine::log("请求房主服务费详情错误：%d", result);
         return;
@@ -233,12 +228,10 @@ void GameData::ResponseMatchOwnerChips(QMessage& message)
 
 void GameData::ResponseSendEmote(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseSendEmote");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body") || result != 0)
+    ReceivedReply received(message, "ResponseSendEmote");
+    if (!received.succeeded())
         return;
+    WireReader& in = received.in();
     int cost = 0;
     in >> cost;
     if (!received.cutShort("body"))

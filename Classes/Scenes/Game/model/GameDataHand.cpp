@@ -156,12 +156,10 @@ void GameData::NotifyCurOpertaionIndex(QMessage& message)
 
 void GameData::ResponseOperationResult(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseOperationResult");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body"))
+    ReceivedReply received(message, "ResponseOperationResult");
+    if (!received)
         return;
+    const int result = received.result();
     engine::log(result == 0 ? "用户操作成功" : "用户操作失败!");
 }
 
@@ -392,12 +390,11 @@ void GameData::NotifyCancelAutoOperator(QMessage&)
 
 void GameData::ResponsePublicCard(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponsePublicCard");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body"))
+    ReceivedReply received(message, "ResponsePublicCard");
+    if (!received)
         return;
+    WireReader& in = received.in();
+    const int result = received.result();
     if (result == 0) {
         int index = -1;
         int card = -1;

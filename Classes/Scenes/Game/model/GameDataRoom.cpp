@@ -239,11 +239,8 @@ void GameData::OtherPlayerInRoom(QMessage& message)
 
 void GameData::UserLeaveRoomBack(QMessage& message)
 {
-    ReceivedMessage received(message, "UserLeaveRoomBack");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body") || result != 0)
+    ReceivedReply received(message, "UserLeaveRoomBack");
+    if (!received.succeeded())
         return;
     ConnectManager::getConnect(SERVER_TYPE_GAME)->closeConnect();
     ClearUserData();

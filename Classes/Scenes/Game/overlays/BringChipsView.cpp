@@ -5,6 +5,7 @@
 #include "Scenes/Game/model/GamePlayerManager.h"
 #include "base/ErrorLog.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "common/BlockValueSelector.h"
@@ -92,17 +93,11 @@ bool BringChipsView::init()
     m_selector->setValueChangeCallback([this](int value) { slideCallback(value); });
 
     if (m_okButton) {
-        m_okButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                AddScore();
-        });
+        pagekit::onTouchEnded(m_okButton, [this] { AddScore(); });
     }
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan
-        = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener = pagekit::swallowTouches(
+        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); });
     m_touchListener->setEnabled(false);
     setVisible(false);
 

@@ -2,6 +2,7 @@
 
 #include "Scenes/Game/overlays/ChatCell.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/WidgetFactory.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
@@ -78,15 +79,12 @@ bool ChatEditView::init()
         m_background->addChild(m_editBox);
     }
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch* touch, engine::Event*) {
         const Vec2 point = m_background->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_background->getBoundingBox().containsPoint(point))
             hide();
         return true;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    });
     m_touchListener->setEnabled(false);
     setVisible(false);
     return true;

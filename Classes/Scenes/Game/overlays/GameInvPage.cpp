@@ -23,17 +23,6 @@ constexpr float kRowMiddle = 75;
 
 // --- one row ---------------------------------------------------------------------------
 
-InvCell* InvCell::create()
-{
-    InvCell* cell = new (std::nothrow) InvCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool InvCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -93,17 +82,6 @@ void InvCell::setSelected(bool selected)
 }
 
 // --- the page --------------------------------------------------------------------------
-
-GameInvPage* GameInvPage::create()
-{
-    GameInvPage* page = new (std::nothrow) GameInvPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 GameInvPage::~GameInvPage()
 {

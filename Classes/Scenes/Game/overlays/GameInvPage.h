@@ -33,7 +33,7 @@ class Sprite;
 
 class InvCell : public engine::extension::TableViewCell {
 public:
-    static InvCell* create();
+    ENGINE_CREATE_FUNC(InvCell)
 
     void setAccountID(unsigned int accountId) { m_accountId = accountId; }
     unsigned int getAccountID() const { return m_accountId; }
@@ -69,7 +69,7 @@ public:
     static constexpr float kRowHeight = 150;
     static constexpr float kListHeight = 1140;
 
-    static GameInvPage* create();
+    ENGINE_CREATE_FUNC(GameInvPage)
     ~GameInvPage() override;
 
     // Takes the lobby model's friend list again and reloads the list; marks stay by row.

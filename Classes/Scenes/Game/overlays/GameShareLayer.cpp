@@ -3,6 +3,7 @@
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/model/MatchInfo.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "base/WidgetFactory.h"
@@ -42,17 +43,6 @@ std::string printed(const char* format, int first, int second)
 
 } // namespace
 
-GameShareLayer* GameShareLayer::create()
-{
-    GameShareLayer* layer = new (std::nothrow) GameShareLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 GameShareLayer::~GameShareLayer()
 {
     KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
@@ -88,9 +78,8 @@ void GameShareLayer::initUI()
 
 void GameShareLayer::initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
+    m_touchListener
+        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         // Only where the touch ends counts: a touch that slides off the panel closes it.
         if (!m_background || !m_background->getParent()) {
@@ -101,7 +90,6 @@ void GameShareLayer::initEvent()
         if (!m_background->getBoundingBox().containsPoint(at))
             hide();
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 
     const struct {
         engine::ui::Button* button;
@@ -112,11 +100,7 @@ void GameShareLayer::initEvent()
         if (!entry.button)
             continue;
         const int target = entry.target;
-        entry.button->addTouchEventListener(
-            [this, target](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type == engine::ui::Widget::TouchEventType::ENDED)
-                    choose(target);
-            });
+        pagekit::onTouchEnded(entry.button, [this, target] { choose(target); });
     }
 }
 

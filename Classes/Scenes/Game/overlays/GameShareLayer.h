@@ -38,7 +38,7 @@ public:
     static constexpr const char* kThumbFile = "match_code_small.jpg";
     static constexpr float kThumbScale = 0.3f;
 
-    static GameShareLayer* create();
+    ENGINE_CREATE_FUNC(GameShareLayer)
     ~GameShareLayer() override;
 
     void show();

@@ -3,6 +3,7 @@
 #include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/model/MatchInfo.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
@@ -95,15 +96,13 @@ void GameWaitPage::initEvent()
                 onTouchShare(sender, type, target);
             });
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return m_panel->isVisible(); };
+    m_touchListener = pagekit::swallowTouches(
+        m_panel, [this](engine::Touch*, engine::Event*) { return m_panel->isVisible(); });
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 point = m_panel->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_panel->getBoundingBox().containsPoint(point))
             hidePanel();
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, m_panel);
 }
 
 void GameWaitPage::show()

@@ -1,6 +1,7 @@
 #include "Scenes/Game/overlays/GameWinView.h"
 
 #include "Scenes/Game/seats/PokerFunctions.h"
+#include "base/PageKit.h"
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -72,13 +73,10 @@ void GameWinView::initUI()
 
 void GameWinView::initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) {
         hide();
         return true;
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    });
     m_touchListener->setEnabled(false);
 }
 

@@ -37,17 +37,6 @@ struct GiftNotice {
 
 } // namespace
 
-GiftInfoView* GiftInfoView::create()
-{
-    GiftInfoView* view = new (std::nothrow) GiftInfoView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
 bool GiftInfoView::init()
 {
     if (!BaseView::init())

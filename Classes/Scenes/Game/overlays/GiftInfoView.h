@@ -24,7 +24,7 @@ public:
     static constexpr float kFadeSeconds = 1.0f;
     static constexpr size_t kMaxNotices = 5;
 
-    static GiftInfoView* create();
+    ENGINE_CREATE_FUNC(GiftInfoView)
 
     void pushGift(engine::ui::Widget* notice);
     void popGift();

@@ -31,17 +31,6 @@ struct RankRow {
 
 } // namespace
 
-GiftListView* GiftListView::create()
-{
-    GiftListView* view = new (std::nothrow) GiftListView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
 bool GiftListView::init()
 {
     if (!BaseView::init())

@@ -19,7 +19,7 @@ class GiftListView : public BaseView, public KeyboardDispatcherDelegate {
 public:
     static constexpr const char* kLayoutFile = "UIGameGiftList.csb";
 
-    static GiftListView* create();
+    ENGINE_CREATE_FUNC(GiftListView)
 
     // While it is on the stage the back key closes it, as its background does.
     bool onKeyReleased() override;

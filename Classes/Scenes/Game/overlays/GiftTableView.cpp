@@ -22,17 +22,6 @@ constexpr const char* kModel = "GiftTableView";
 
 } // namespace
 
-GiftTableView* GiftTableView::create()
-{
-    GiftTableView* view = new (std::nothrow) GiftTableView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
 bool GiftTableView::init()
 {
     if (!BaseView::init())

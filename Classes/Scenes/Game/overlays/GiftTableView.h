@@ -17,7 +17,7 @@ class GiftTableView : public BaseView, public KeyboardDispatcherDelegate {
 public:
     static constexpr const char* kLayoutFile = "UIGameGiftTable.csb";
 
-    static GiftTableView* create();
+    ENGINE_CREATE_FUNC(GiftTableView)
 
     // While it is on the stage the back key closes it, as its background does.
     bool onKeyReleased() override;

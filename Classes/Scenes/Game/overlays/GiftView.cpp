@@ -37,17 +37,6 @@ std::string numbered(const char* stem, int number)
 
 } // namespace
 
-GiftView* GiftView::create()
-{
-    GiftView* view = new (std::nothrow) GiftView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
 bool GiftView::init()
 {
     if (!BaseView::init())

@@ -26,7 +26,7 @@ class GiftView : public BaseView, public KeyboardDispatcherDelegate {
 public:
     static constexpr const char* kLayoutFile = "UIGameGift.csb";
 
-    static GiftView* create();
+    ENGINE_CREATE_FUNC(GiftView)
 
     // While it is on the stage the back key closes it, as its background does.
     bool onKeyReleased() override;

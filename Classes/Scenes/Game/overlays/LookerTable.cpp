@@ -23,12 +23,6 @@ constexpr float kNameY = 21;
 
 // --- one row ---------------------------------------------------------------------------
 
-LookerCell* LookerCell::create()
-{
-    LookerCell* cell = new (std::nothrow) LookerCell();
-    return engine::finishCreate(cell, cell && cell->init());
-}
-
 bool LookerCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -66,12 +60,6 @@ void LookerCell::updateInfo(std::vector<scoreboard::Watcher>::const_iterator fir
 }
 
 // --- the list --------------------------------------------------------------------------
-
-LookerTable* LookerTable::create()
-{
-    LookerTable* table = new (std::nothrow) LookerTable();
-    return engine::finishCreate(table, table && table->init());
-}
 
 LookerTable::~LookerTable()
 {

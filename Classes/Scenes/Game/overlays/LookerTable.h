@@ -23,7 +23,7 @@ class Label;
 
 class LookerCell : public engine::extension::TableViewCell {
 public:
-    static LookerCell* create();
+    ENGINE_CREATE_FUNC(LookerCell)
 
     // Shows the watchers from first, at most three, stopping at end; the slots after the
     // last one are hidden.
@@ -48,7 +48,7 @@ public:
     static constexpr float kRowHeight = 164;
     static constexpr float kListHeight = 434;
 
-    static LookerTable* create();
+    ENGINE_CREATE_FUNC(LookerTable)
     ~LookerTable() override;
 
     // Takes the room's watchers again and reloads the list.

@@ -21,17 +21,6 @@ const engine::Vec2 kMiddleLeft(0, 0.5f);
 
 } // namespace
 
-MatchApplyCell* MatchApplyCell::create()
-{
-    MatchApplyCell* cell = new (std::nothrow) MatchApplyCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool MatchApplyCell::init()
 {
     if (!engine::extension::TableViewCell::init())

@@ -26,7 +26,7 @@ public:
     static constexpr int kApprove = 1;
     static constexpr int kDeny = 2;
 
-    static MatchApplyCell* create();
+    ENGINE_CREATE_FUNC(MatchApplyCell)
 
     void updateInfo(ApplyBringChipInfo info);
     const ApplyBringChipInfo& getInfo() const { return m_info; }

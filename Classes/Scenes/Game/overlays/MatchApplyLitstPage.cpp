@@ -28,17 +28,6 @@ bool inList(ssize_t idx)
 
 } // namespace
 
-MatchApplyLitstPage* MatchApplyLitstPage::create()
-{
-    MatchApplyLitstPage* page = new (std::nothrow) MatchApplyLitstPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 MatchApplyLitstPage::~MatchApplyLitstPage()
 {
     m_listeners.removeAll();

@@ -23,7 +23,7 @@ public:
     static constexpr float kListHeight = 1120;
     static constexpr float kRefusalToastSeconds = 2;
 
-    static MatchApplyLitstPage* create();
+    ENGINE_CREATE_FUNC(MatchApplyLitstPage)
     ~MatchApplyLitstPage() override;
 
     void show() override;

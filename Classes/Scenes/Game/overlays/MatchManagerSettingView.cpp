@@ -3,6 +3,7 @@
 #include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/model/MatchInfo.h"
+#include "base/PageKit.h"
 #include "common/EventNames.h"
 #include "common/MutilValueSelector.h"
 #include "common/Switcher.h"
@@ -23,17 +24,6 @@ const engine::Vec2 kSliderPosition(334.5f, 194);
 const engine::Vec2 kSwitchPosition(569, 400);
 
 } // namespace
-
-MatchManagerSettingView* MatchManagerSettingView::create()
-{
-    MatchManagerSettingView* view = new (std::nothrow) MatchManagerSettingView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
 
 MatchManagerSettingView::~MatchManagerSettingView()
 {
@@ -84,10 +74,7 @@ void MatchManagerSettingView::initUI()
 void MatchManagerSettingView::initEvent()
 {
     if (m_okButton) {
-        m_okButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                confirm();
-        });
+        pagekit::onTouchEnded(m_okButton, [this] { confirm(); });
     }
     m_listeners.add(events::kModiyMatchAdvanceSettingSucess,
         [this](engine::EventCustom*) { finish("HOST_MODIFY_SUCCESS"); });

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kLayoutFile = "UIGameHost.csb";
     static constexpr float kToastSeconds = 2;
 
-    static MatchManagerSettingView* create();
+    ENGINE_CREATE_FUNC(MatchManagerSettingView)
     ~MatchManagerSettingView() override;
 
     MutilValueSelector* getRangeSlider() const { return m_rangeSlider; }

@@ -6,6 +6,7 @@
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "base/WidgetFactory.h"
@@ -116,11 +117,7 @@ bool PlayerInteractivePanel::initUI()
             node->setVisible(m_poker);
     }
     if (m_analysisButton) {
-        m_analysisButton->addTouchEventListener(
-            [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type == engine::ui::Widget::TouchEventType::ENDED)
-                    onAnalysisButton();
-            });
+        pagekit::onTouchEnded(m_analysisButton, [this] { onAnalysisButton(); });
     }
 
     m_avatar = AvartarView::create();
@@ -157,15 +154,12 @@ bool PlayerInteractivePanel::initUI()
     }
     m_background->addChild(m_watcherCover);
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    m_touchListener = pagekit::swallowTouches(this);
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const Vec2 point = m_background->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_background->getBoundingBox().containsPoint(point))
             hide();
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     m_touchListener->setEnabled(false);
     return true;
 }

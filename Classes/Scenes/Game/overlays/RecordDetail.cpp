@@ -5,6 +5,7 @@
 #include "Scenes/Game/overlays/RecordFilter.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
@@ -54,12 +55,6 @@ engine::Label* addRowLabel(engine::Node* parent, const char* name, float x)
 
 // --- one row ---------------------------------------------------------------------------
 
-GameRecordCell* GameRecordCell::create()
-{
-    GameRecordCell* cell = new (std::nothrow) GameRecordCell();
-    return engine::finishCreate(cell, cell && cell->init());
-}
-
 bool GameRecordCell::init()
 {
     if (!engine::extension::TableViewCell::init())
@@ -94,12 +89,6 @@ void GameRecordCell::updateInfo(const HostCutInfo& line, int displayIndex)
 }
 
 // --- the records -----------------------------------------------------------------------
-
-RecordDetail* RecordDetail::create()
-{
-    RecordDetail* detail = new (std::nothrow) RecordDetail();
-    return engine::finishCreate(detail, detail && detail->init());
-}
 
 RecordDetail::~RecordDetail()
 {
@@ -188,21 +177,13 @@ void RecordDetail::initUI()
 
 void RecordDetail::initEvent()
 {
-    const auto onRelease = [](std::function<void()> action) {
-        return [action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        };
-    };
     if (m_backButton)
-        m_backButton->addTouchEventListener(onRelease([this] { hide(); }));
-    m_searchBox->addTouchEventListener(onRelease([this] { showFilter(); }));
-    m_clearButton->addTouchEventListener(onRelease([this] { filterByName(std::string()); }));
+        pagekit::onTouchEnded(m_backButton, [this] { hide(); });
+    pagekit::onTouchEnded(m_searchBox, [this] { showFilter(); });
+    pagekit::onTouchEnded(m_clearButton, [this] { filterByName(std::string()); });
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener
+        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
 
     // A fresh answer is shown under the filter chosen before.
     m_listeners.add(events::kHostcutResp, [this](engine::EventCustom*) { filterByName(m_filterName); });

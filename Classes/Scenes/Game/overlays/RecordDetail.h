@@ -35,7 +35,7 @@ class Button;
 
 class GameRecordCell : public engine::extension::TableViewCell {
 public:
-    static GameRecordCell* create();
+    ENGINE_CREATE_FUNC(GameRecordCell)
 
     // displayIndex is commission::kUnfiltered for a row of all lines, else the row's index.
     void updateInfo(const HostCutInfo& line, int displayIndex);
@@ -68,7 +68,7 @@ public:
     static constexpr float kRowHeight = 60;
     static constexpr float kListHeight = 894;
 
-    static RecordDetail* create();
+    ENGINE_CREATE_FUNC(RecordDetail)
     ~RecordDetail() override;
 
     void show();

@@ -2,6 +2,7 @@
 
 #include "Scenes/Game/model/GameData.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -20,12 +21,6 @@ const Vec2 kListTopLeft(132, 1082);
 } // namespace
 
 // --- one row ---------------------------------------------------------------------------
-
-GameFilterCell* GameFilterCell::create()
-{
-    GameFilterCell* cell = new (std::nothrow) GameFilterCell();
-    return engine::finishCreate(cell, cell && cell->init());
-}
 
 bool GameFilterCell::init()
 {
@@ -58,12 +53,6 @@ void GameFilterCell::updateInfo(int row, const FilterPlayer& player)
 }
 
 // --- the filter ------------------------------------------------------------------------
-
-RecordFilter* RecordFilter::create()
-{
-    RecordFilter* filter = new (std::nothrow) RecordFilter();
-    return engine::finishCreate(filter, filter && filter->init());
-}
 
 RecordFilter::~RecordFilter()
 {
@@ -103,16 +92,13 @@ void RecordFilter::initUI()
 
 void RecordFilter::initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) {
         return isVisible() && getParent() && getParent()->isVisible();
-    };
+    });
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         if (!listArea().containsPoint(convertToNodeSpace(touch->getLocation())))
             hide();
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 engine::Rect RecordFilter::listArea() const

@@ -27,7 +27,7 @@ class Sprite;
 
 class GameFilterCell : public engine::extension::TableViewCell {
 public:
-    static GameFilterCell* create();
+    ENGINE_CREATE_FUNC(GameFilterCell)
 
     void updateInfo(int row, const FilterPlayer& player);
 
@@ -55,7 +55,7 @@ public:
     static constexpr float kRowHeight = 58;
     static constexpr float kListHeight = 977;
 
-    static RecordFilter* create();
+    ENGINE_CREATE_FUNC(RecordFilter)
     ~RecordFilter() override;
 
     void setFilterCallback(FilterCallback callback) { m_filterCallback = std::move(callback); }

@@ -41,17 +41,6 @@ void apply(engine::Sprite* sprite, const review::CardLook& look)
 
 } // namespace
 
-ReviewCell* ReviewCell::create()
-{
-    ReviewCell* cell = new (std::nothrow) ReviewCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 ReviewCell::~ReviewCell() = default;
 
 bool ReviewCell::init()

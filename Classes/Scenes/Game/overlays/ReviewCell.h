@@ -24,7 +24,7 @@ public:
     static constexpr float kWidth = 614;
     static constexpr float kHeight = 147;
 
-    static ReviewCell* create();
+    ENGINE_CREATE_FUNC(ReviewCell)
     ~ReviewCell() override;
 
     void updateInfo(const ReviewInfo& line);

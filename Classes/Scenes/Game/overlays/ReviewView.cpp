@@ -4,6 +4,7 @@
 #include "Scenes/Game/overlays/ReviewCell.h"
 #include "Scenes/Game/overlays/ReviewRules.h"
 #include "base/KeyboardDispatcher.h"
+#include "base/PageKit.h"
 #include "base/UINode.h"
 #include "common/EventNames.h"
 
@@ -22,17 +23,6 @@ namespace {
 constexpr float kCollectZoom = 0.01f;
 
 } // namespace
-
-ReviewView* ReviewView::create()
-{
-    ReviewView* view = new (std::nothrow) ReviewView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
 
 ReviewView::~ReviewView()
 {
@@ -97,9 +87,7 @@ void ReviewView::initUI()
 
 void ReviewView::initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch* touch, engine::Event*) {
         // Swallowed either way: nothing under the pop-up hears it.
         if (!m_background || !m_background->getParent()) {
             onKeyReleased();
@@ -109,18 +97,15 @@ void ReviewView::initEvent()
         if (!m_background->getBoundingBox().containsPoint(at))
             onKeyReleased();
         return true;
-    };
+    });
     m_touchListener->setEnabled(false);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 
     m_listeners.add(events::kReviewResp, [this](engine::EventCustom*) { onReviewUpdate(); });
     m_listeners.add(events::kCollectUpdate, [this](engine::EventCustom*) { onCollectUpdate(); });
 
     if (m_collectButton) {
-        m_collectButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                GameData::getInstance()->RequestCollected(m_currentHand);
-        });
+        pagekit::onTouchEnded(
+            m_collectButton, [this] { GameData::getInstance()->RequestCollected(m_currentHand); });
     }
     const struct {
         engine::ui::Button* button;

@@ -40,7 +40,7 @@ public:
     static constexpr float kListHeight = 968;
     static constexpr float kListY = 184;
 
-    static ReviewView* create();
+    ENGINE_CREATE_FUNC(ReviewView)
     ~ReviewView() override;
 
     // On the back-key stack, visible, touches on; starts again at the latest hand.

@@ -7,6 +7,7 @@
 #include "Scenes/Home/model/MatchInfo.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
@@ -37,12 +38,6 @@ constexpr float kLineMiddle = 29;
 } // namespace
 
 // --- one score line --------------------------------------------------------------------
-
-ScoreCell* ScoreCell::create()
-{
-    ScoreCell* cell = new (std::nothrow) ScoreCell();
-    return engine::finishCreate(cell, cell && cell->init());
-}
 
 bool ScoreCell::init()
 {
@@ -76,12 +71,6 @@ void ScoreCell::updateInfo(const ChipsStatus& line)
 }
 
 // --- the scoreboard --------------------------------------------------------------------
-
-StatisticsView* StatisticsView::create()
-{
-    StatisticsView* view = new (std::nothrow) StatisticsView();
-    return engine::finishCreate(view, view && view->init());
-}
 
 StatisticsView::~StatisticsView()
 {
@@ -149,8 +138,7 @@ void StatisticsView::initUI()
 
 void StatisticsView::initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
+    m_touchListener = pagekit::swallowTouches(this);
     // Every touch is claimed, so the table under the board gets none while it is shown.
     m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         engine::Node* frame = m_panel->getParent();
@@ -159,7 +147,6 @@ void StatisticsView::initEvent()
             hide();
         return true;
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     m_touchListener->setEnabled(false);
 
     m_listeners.add(events::kGamebillOk, [this](engine::EventCustom*) {
@@ -167,10 +154,7 @@ void StatisticsView::initEvent()
             m_scoreList->reloadData();
     });
     if (m_detailButton) {
-        m_detailButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                showDetail();
-        });
+        pagekit::onTouchEnded(m_detailButton, [this] { showDetail(); });
     }
 }
 

@@ -40,7 +40,7 @@ class Text;
 
 class ScoreCell : public engine::extension::TableViewCell {
 public:
-    static ScoreCell* create();
+    ENGINE_CREATE_FUNC(ScoreCell)
 
     void updateInfo(const ChipsStatus& line);
 
@@ -67,7 +67,7 @@ public:
     static constexpr float kRowHeight = 58;
     static constexpr float kListHeight = 530;
 
-    static StatisticsView* create();
+    ENGINE_CREATE_FUNC(StatisticsView)
     ~StatisticsView() override;
 
     void show();

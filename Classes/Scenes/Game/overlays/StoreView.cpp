@@ -4,6 +4,7 @@
 #include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/ConfigManager.h"
@@ -33,17 +34,6 @@ constexpr const char* kDiamondPicture = "icon_diamond_45.png";
 } // namespace
 
 // --- one row ---------------------------------------------------------------------------
-
-ProductCell* ProductCell::create()
-{
-    ProductCell* cell = new (std::nothrow) ProductCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
 
 bool ProductCell::init()
 {
@@ -116,17 +106,6 @@ void ProductCell::updateInfo(const ProductCfg& product)
 
 // --- the store -------------------------------------------------------------------------
 
-StoreView* StoreView::create()
-{
-    StoreView* view = new (std::nothrow) StoreView();
-    if (view && view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
 StoreView::~StoreView()
 {
     KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
@@ -180,16 +159,10 @@ void StoreView::initUI()
 void StoreView::initEvent()
 {
     // Nothing under the store can be touched while it shows.
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    m_touchListener = pagekit::swallowTouches(this);
     m_touchListener->setEnabled(false);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     if (m_closeButton) {
-        m_closeButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                onKeyReleased();
-        });
+        pagekit::onTouchEnded(m_closeButton, [this] { onKeyReleased(); });
     }
 }
 

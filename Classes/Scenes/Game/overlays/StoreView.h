@@ -33,7 +33,7 @@ class Button;
 // One product row.
 class ProductCell : public engine::extension::TableViewCell {
 public:
-    static ProductCell* create();
+    ENGINE_CREATE_FUNC(ProductCell)
     void updateInfo(const ProductCfg& product);
 
 protected:
@@ -60,7 +60,7 @@ public:
     static constexpr float kRowWidth = 620;
     static constexpr float kRowHeight = 170;
 
-    static StoreView* create();
+    ENGINE_CREATE_FUNC(StoreView)
     ~StoreView() override;
 
     void show();

@@ -2,6 +2,7 @@
 // named events, entering and leaving the stage, the per-frame end-of-match clock and turn
 // countdown, going to the background, the back key and the voice channel.
 #include "Scenes/Game/scene/GameScene.h"
+#include "base/PageKit.h"
 
 #include "ClientCom/PlayMusic.h"
 #include "SceneSwitcher.h"
@@ -347,25 +348,16 @@ void GameScene::initEvent()
     }
 
     // While the chart shows, every touch of the table comes here; one outside it hides it.
-    typePromptListener = engine::EventListenerTouchOneByOne::create();
-    typePromptListener->setSwallowTouches(true);
-    typePromptListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    typePromptListener = pagekit::swallowTouches(typePrompt, [this](engine::Touch* touch, engine::Event*) {
         const Vec2 point = typePrompt->getParent()->convertToNodeSpace(touch->getLocation());
         if (!typePrompt->getBoundingBox().containsPoint(point))
             hideTypePrompt();
         return true;
-    };
+    });
     typePromptListener->setEnabled(false);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(typePromptListener, typePrompt);
 
-    seeTurnButton->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            GameData::getInstance()->RequestSeeCard(3);
-    });
-    seeRiverButton->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            GameData::getInstance()->RequestSeeCard(4);
-    });
+    pagekit::onTouchEnded(seeTurnButton, [] { GameData::getInstance()->RequestSeeCard(3); });
+    pagekit::onTouchEnded(seeRiverButton, [] { GameData::getInstance()->RequestSeeCard(4); });
 }
 
 // --- on the stage --------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/seats/PokerFunctions.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -45,10 +46,7 @@ bool HandCards::init()
         card->setPressedActionEnabled(false);
         card->setScale(kCardScale);
         card->setPosition(kCardSpots[i]);
-        card->addTouchEventListener([this, i](engine::Ref*, TouchEventType type) {
-            if (type == TouchEventType::ENDED)
-                onCardTouched(i);
-        });
+        pagekit::onTouchEnded(card, [this, i] { onCardTouched(i); });
         addChild(card);
         eye->setName(eyeNames[i]);
         eye->setPosition(kEyeSpot);

@@ -107,17 +107,6 @@ bool tagCashInfo::unSerialize(WireReader& in)
 
 // --- the detail page ---------------------------------------------------------------------
 
-CashDetailPage* CashDetailPage::create()
-{
-    auto* page = new (std::nothrow) CashDetailPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 bool CashDetailPage::init()
 {
     if (!TitleWithBackLayer::init(text("CASH_DETAIL_TITLE")))
@@ -168,17 +157,6 @@ void CashDetailPage::setDetailInfo(const tagCashInfo& info)
 }
 
 // --- the cash-out page -------------------------------------------------------------------
-
-CashPage* CashPage::create()
-{
-    auto* page = new (std::nothrow) CashPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 CashPage::~CashPage()
 {

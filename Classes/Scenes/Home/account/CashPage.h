@@ -55,7 +55,7 @@ struct tagCashInfo {
 
 class CashDetailPage : public TitleWithBackLayer {
 public:
-    static CashDetailPage* create();
+    ENGINE_CREATE_FUNC(CashDetailPage)
 
     void setDetailInfo(const tagCashInfo& info);
     void show() override { TitleWithBackLayer::show(); }
@@ -88,7 +88,7 @@ public:
     // The counted sum and a new amount together may not pass it.
     static constexpr int kSumLimit = 500;
 
-    static CashPage* create();
+    ENGINE_CREATE_FUNC(CashPage)
 
     void show() override;
     void hide() override;

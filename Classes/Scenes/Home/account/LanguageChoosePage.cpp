@@ -23,17 +23,6 @@ constexpr LanguageBox kBoxes[] = {
 
 } // namespace
 
-LanguageChoosePage* LanguageChoosePage::create()
-{
-    auto* page = new (std::nothrow) LanguageChoosePage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 bool LanguageChoosePage::init()
 {
     if (!TitleWithBackLayer::init(TextTable::getInstance()->getTextByID("LANGUAGE_LAGUAGECHOOSE")))

@@ -13,7 +13,7 @@ class LanguageChoosePage : public TitleWithBackLayer {
 public:
     static constexpr const char* kLayout = "languagepage.csb";
 
-    static LanguageChoosePage* create();
+    ENGINE_CREATE_FUNC(LanguageChoosePage)
 
     void initUI();
     void initEvent();

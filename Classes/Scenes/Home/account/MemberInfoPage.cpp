@@ -149,10 +149,8 @@ bool MemberInfoPage::initUI()
 
 void MemberInfoPage::initEvent()
 {
-    m_listeners.add(
-        std::string(events::kDelFriendSuc), [this](engine::EventCustom* e) { UpdateUserInfo(e); });
-    m_listeners.add(
-        std::string(events::kUserInClubsBack), [this](engine::EventCustom* e) { UserInClubsBack(e); });
+    m_listeners.add(events::kDelFriendSuc, [this](engine::EventCustom* e) { UpdateUserInfo(e); });
+    m_listeners.add(events::kUserInClubsBack, [this](engine::EventCustom* e) { UserInClubsBack(e); });
 }
 
 void MemberInfoPage::UpdateUserInfo(engine::EventCustom* event)

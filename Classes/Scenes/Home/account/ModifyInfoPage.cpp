@@ -73,17 +73,6 @@ bool readPhotoId(const std::string& digits, long long& photoId)
 
 } // namespace
 
-ModifyInfoPage* ModifyInfoPage::create()
-{
-    auto* page = new (std::nothrow) ModifyInfoPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 ModifyInfoPage::~ModifyInfoPage()
 {
     m_listeners.removeAll();

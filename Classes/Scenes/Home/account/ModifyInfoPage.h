@@ -34,7 +34,7 @@ public:
     static constexpr float kAnswerSeconds = 60;
     static constexpr const char* kPhotoMask = "edit_add_avatar_btn.png";
 
-    static ModifyInfoPage* create();
+    ENGINE_CREATE_FUNC(ModifyInfoPage)
 
     void initUI();
     void initEvent();

@@ -3,6 +3,7 @@
 #include "Display.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/ConfigManager.h"
@@ -70,17 +71,6 @@ engine::Sprite* cardSprite(const engine::Vec2& position)
 } // namespace
 
 // --- the row ----------------------------------------------------------------------------
-
-MyGamesCell* MyGamesCell::create()
-{
-    auto* cell = new (std::nothrow) MyGamesCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
 
 MyGamesCell::~MyGamesCell()
 {
@@ -165,10 +155,7 @@ void MyGamesCell::initUI()
 
 void MyGamesCell::initEvent()
 {
-    m_openButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            open();
-    });
+    pagekit::onTouchEnded(m_openButton, [this] { open(); });
     // Any touch anywhere closes an open row; the touch goes on to whatever it was for.
     m_touchListener = engine::EventListenerTouchOneByOne::create();
     m_touchListener->setSwallowTouches(false);
@@ -265,17 +252,6 @@ void MyGamesCell::resetPos()
 }
 
 // --- the page ---------------------------------------------------------------------------
-
-MyGamesPage* MyGamesPage::create()
-{
-    auto* page = new (std::nothrow) MyGamesPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 MyGamesPage::~MyGamesPage()
 {

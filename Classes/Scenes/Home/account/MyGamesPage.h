@@ -33,7 +33,7 @@ public:
     static constexpr float kSlide = 146;
     static constexpr float kSlideSeconds = 0.1f;
 
-    static MyGamesCell* create();
+    ENGINE_CREATE_FUNC(MyGamesCell)
     ~MyGamesCell() override;
 
     InningInfo getInningInfo() const { return m_record; }
@@ -89,7 +89,7 @@ public:
     static constexpr float kRowHeight = 200;
     using ReplayCallback = std::function<void(long long matchId, int handNo)>;
 
-    static MyGamesPage* create();
+    ENGINE_CREATE_FUNC(MyGamesPage)
 
     void show() override;
     void setRecentGameCallback(ReplayCallback callback) { m_replayCallback = std::move(callback); }

@@ -236,17 +236,6 @@ void MyMatchNode::onTouchEnd(engine::Touch*, engine::Event*)
 
 // --- a day's row -------------------------------------------------------------------------
 
-TableViewCellMatchesOfDay* TableViewCellMatchesOfDay::create()
-{
-    auto* cell = new (std::nothrow) TableViewCellMatchesOfDay();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool TableViewCellMatchesOfDay::init()
 {
     if (!TableViewCell::init())
@@ -316,17 +305,6 @@ void TableViewCellMatchesOfDay::_rebuildCell(const std::vector<MatchItemInfo>& c
 }
 
 // --- the page ----------------------------------------------------------------------------
-
-MyMatchListPage* MyMatchListPage::create()
-{
-    auto* page = new (std::nothrow) MyMatchListPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 MyMatchListPage::~MyMatchListPage()
 {

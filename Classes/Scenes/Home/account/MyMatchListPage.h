@@ -109,7 +109,7 @@ public:
     static constexpr float kLineHeight = 204;
     static constexpr float kDateHeight = 78;
 
-    static TableViewCellMatchesOfDay* create();
+    ENGINE_CREATE_FUNC(TableViewCellMatchesOfDay)
     // 720 x (lines x 204 + 78) for n cards, two to a line.
     static engine::Size rowSize(size_t cards);
 
@@ -139,7 +139,7 @@ private:
 
 class MyMatchListPage : public TitleWithBackLayer, public engine::extension::TableViewDataSource {
 public:
-    static MyMatchListPage* create();
+    ENGINE_CREATE_FUNC(MyMatchListPage)
     ~MyMatchListPage() override;
 
     void show() override;

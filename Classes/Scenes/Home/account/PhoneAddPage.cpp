@@ -112,11 +112,9 @@ void PhoneAddPage::initEvent()
 {
     m_names.clear();
     m_numbers.clear();
-    m_listeners.add(
-        std::string(events::kPhoneListBack), [this](engine::EventCustom* e) { PhoneListBack(e); });
-    m_listeners.add(
-        std::string(events::kPhoneFriendList), [this](engine::EventCustom* e) { PhoneFriendList(e); });
-    m_listeners.add(std::string(events::kSendSMSEND), [this](engine::EventCustom* e) { SendSMSEND(e); });
+    m_listeners.add(events::kPhoneListBack, [this](engine::EventCustom* e) { PhoneListBack(e); });
+    m_listeners.add(events::kPhoneFriendList, [this](engine::EventCustom* e) { PhoneFriendList(e); });
+    m_listeners.add(events::kSendSMSEND, [this](engine::EventCustom* e) { SendSMSEND(e); });
     platformlinks::readUserAddresses();
 }
 

@@ -35,17 +35,6 @@ constexpr Caption kCaptions[] = {
 
 } // namespace
 
-SettingPage* SettingPage::create()
-{
-    auto* page = new (std::nothrow) SettingPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 bool SettingPage::init()
 {
     if (!TitleWithBackLayer::init(TextTable::getInstance()->getTextByID("SETTING_TITLE")))

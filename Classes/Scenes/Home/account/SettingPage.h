@@ -16,7 +16,7 @@ public:
     static constexpr const char* kAutoLoginKey = "autoLogin";
     using Callback = std::function<void()>;
 
-    static SettingPage* create();
+    ENGINE_CREATE_FUNC(SettingPage)
 
     void initUI();
     void initEvent();

@@ -1,6 +1,7 @@
 #include "Scenes/Home/account/StorePage.h"
 
 #include "Scenes/Home/account/VIPPurchasePage.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
@@ -16,19 +17,11 @@
 
 namespace {
 
-std::function<long long()>& clockSlot()
-{
-    static std::function<long long()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 long long now()
 {
-    if (clockSlot())
-        return clockSlot()();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return pageClock.now();
 }
 
 template <class T> T* childOf(engine::Node* parent, const char* name)
@@ -46,18 +39,7 @@ void writeNumber(engine::ui::Text* text, int value)
 
 void StorePage::setClock(std::function<long long()> clock)
 {
-    clockSlot() = std::move(clock);
-}
-
-StorePage* StorePage::create()
-{
-    auto* page = new (std::nothrow) StorePage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
+    pageClock.set(std::move(clock));
 }
 
 StorePage::~StorePage()

@@ -18,7 +18,7 @@ class StorePage : public TitleWithBackLayer {
 public:
     enum SwitchBtnIdx { kDiamondPane = 0, kChipsPane = 1, kVipPane = 2 };
 
-    static StorePage* create();
+    ENGINE_CREATE_FUNC(StorePage)
 
     void initUI();
     void initEvent();

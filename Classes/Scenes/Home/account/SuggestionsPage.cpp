@@ -1,5 +1,6 @@
 #include "Scenes/Home/account/SuggestionsPage.h"
 
+#include "base/PageKit.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -19,17 +20,6 @@ std::string text(const char* id)
 }
 
 } // namespace
-
-SuggestionsPage* SuggestionsPage::create()
-{
-    auto* page = new (std::nothrow) SuggestionsPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 SuggestionsPage::~SuggestionsPage()
 {
@@ -85,10 +75,7 @@ void SuggestionsPage::initEvent()
         ui::showSystemBox(text("SUGESTION_OK_NOTE"), text("SUGESTION_OK_TITLE"));
     });
     if (m_submitButton)
-        m_submitButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                submit();
-        });
+        pagekit::onTouchEnded(m_submitButton, [this] { submit(); });
 }
 
 void SuggestionsPage::submit()

@@ -17,7 +17,7 @@ public:
     static constexpr int kMaxFeedbackLength = 200;
     static constexpr int kMaxContactLength = 15;
 
-    static SuggestionsPage* create();
+    ENGINE_CREATE_FUNC(SuggestionsPage)
 
     void initUI();
     void initEvent();

@@ -1,6 +1,7 @@
 #include "Scenes/Home/account/UIMyPage.h"
 
 #include "Scenes/Home/model/HomeData.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "common/ChatInfoManager.h"
@@ -26,19 +27,11 @@ constexpr std::array<const char*, 10> kEntryButtons
     = { "button_userinfo", "button_vip", "button_shop", "button_collect", "button_data", "button_friend",
           "button_setting", "button_news", "button_cash", "button_tablecash" };
 
-std::function<long long()>& clockSlot()
-{
-    static std::function<long long()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 long long now()
 {
-    if (clockSlot())
-        return clockSlot()();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return pageClock.now();
 }
 
 int dayOfYear(long long seconds)
@@ -54,7 +47,7 @@ int dayOfYear(long long seconds)
 
 void UIMyPage::setClock(std::function<long long()> clock)
 {
-    clockSlot() = std::move(clock);
+    pageClock.set(std::move(clock));
 }
 
 UIMyPage::~UIMyPage()

@@ -37,17 +37,6 @@ std::string indexed(const char* prefix, int index)
 
 // --- a privilege row --------------------------------------------------------------------
 
-VipInfoCell* VipInfoCell::create()
-{
-    auto* cell = new (std::nothrow) VipInfoCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool VipInfoCell::init()
 {
     if (!TableViewCell::init())
@@ -98,17 +87,6 @@ void VipInfoCell::upateInfo(const VipCellData& row, unsigned index)
 }
 
 // --- the pane ---------------------------------------------------------------------------
-
-VIPPurchasePage* VIPPurchasePage::create()
-{
-    auto* page = new (std::nothrow) VIPPurchasePage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 VIPPurchasePage::~VIPPurchasePage()
 {

@@ -39,7 +39,7 @@ struct VipCellData {
 
 class VipInfoCell : public engine::extension::TableViewCell {
 public:
-    static VipInfoCell* create();
+    ENGINE_CREATE_FUNC(VipInfoCell)
     void upateInfo(const VipCellData& row, unsigned index);
 
 protected:
@@ -65,7 +65,7 @@ public:
     static constexpr float kRowHeight = 76;
     enum class GoodsType { DIAMOND, CHIPS, VIP };
 
-    static VIPPurchasePage* create();
+    ENGINE_CREATE_FUNC(VIPPurchasePage)
     ~VIPPurchasePage() override;
     bool init() override;
 

@@ -16,17 +16,6 @@ const engine::Vec2 kAvatarPlace(76, 64);
 
 } // namespace
 
-ClubAskCell* ClubAskCell::create()
-{
-    auto* cell = new ClubAskCell();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubAskCell::init()
 {
     return engine::extension::TableViewCell::init() && initUI();

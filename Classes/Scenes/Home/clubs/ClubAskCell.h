@@ -18,7 +18,7 @@ class ClubAskCell : public engine::extension::TableViewCell {
 public:
     static constexpr const char* kLayout = "ClubJoinAskCell.csb";
 
-    static ClubAskCell* create();
+    ENGINE_CREATE_FUNC(ClubAskCell)
 
     AvartarView* avatarView = nullptr;
     engine::ui::Text* nameText = nullptr;

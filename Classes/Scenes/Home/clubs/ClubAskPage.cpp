@@ -46,7 +46,7 @@ bool ClubAskPage::initUI()
 
 void ClubAskPage::initEvent()
 {
-    m_listeners.add(std::string(events::kClubApplyListChanged), [this](engine::EventCustom*) {
+    m_listeners.add(events::kClubApplyListChanged, [this](engine::EventCustom*) {
         ui::hideLoading();
         if (isVisible())
             m_table->reloadData();

@@ -24,17 +24,6 @@ const engine::Vec2 kAvatarPlace(80, 75);
 
 } // namespace
 
-ClubCell2* ClubCell2::create()
-{
-    auto* cell = new ClubCell2();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubCell2::init()
 {
     if (!engine::extension::TableViewCell::init() || !initUI())
@@ -94,7 +83,7 @@ void ClubCell2::initEvent()
         if (m_askCallback)
             m_askCallback(m_clubId);
     });
-    m_listeners.add(std::string(events::kClubRedPointStatusChanged), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kClubRedPointStatusChanged, [this](engine::EventCustom* event) {
         if (const int* clubId = static_cast<const int*>(event->getUserData()))
             onRedPointChanged(*clubId);
     });

@@ -29,7 +29,7 @@ public:
     static constexpr float kOtherNameX = 159;
     static constexpr float kNameY = 106;
 
-    static ClubCell2* create();
+    ENGINE_CREATE_FUNC(ClubCell2)
     void updateInfo(int clubId);
     void setShowClubAskPageCallback(std::function<void(int clubId)> callback)
     {

@@ -130,12 +130,12 @@ void ClubCreatePage::initEvent()
             m_showCitySelect([this](int cityId) { onCitySelected(cityId); });
     });
     m_createButton->addClickEventListener([this](engine::Ref*) { CreateClubRoom(); });
-    m_listeners.add(std::string(events::kTakePhotoSuccess), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kTakePhotoSuccess, [this](engine::EventCustom* event) {
         const auto* path = static_cast<const std::string*>(event->getUserData());
         if (path && isVisible())
             TakePhotoSuccess(*path);
     });
-    m_listeners.add(std::string(events::kUpdatePhoto), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kUpdatePhoto, [this](engine::EventCustom* event) {
         const auto* body = static_cast<const std::string*>(event->getUserData());
         if (body && isVisible())
             UploadImgBack(*body);

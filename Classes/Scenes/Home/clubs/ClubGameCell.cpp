@@ -23,17 +23,6 @@ constexpr int kOpen = 2;
 
 } // namespace
 
-ClubGameCell* ClubGameCell::create()
-{
-    auto* cell = new ClubGameCell();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubGameCell::init()
 {
     return engine::extension::TableViewCell::init() && initUI();

@@ -17,7 +17,7 @@ class ClubGameCell : public engine::extension::TableViewCell {
 public:
     static constexpr const char* kLayout = "ClubMatchItem.csb";
 
-    static ClubGameCell* create();
+    ENGINE_CREATE_FUNC(ClubGameCell)
     void setMatchID(long long matchId);
     long long getMatchID() const { return m_matchId; }
     static long long _getMinutesForm(long long time);

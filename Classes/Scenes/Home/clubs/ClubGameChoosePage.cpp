@@ -54,8 +54,7 @@ void ClubGameChoosePage::initEvent()
     } else {
         engine::log("ClubGameChoosePage: \"%s\" has no button_create_match", kLayout);
     }
-    m_listeners.add(
-        std::string(events::kClubMatchListBack), [this](engine::EventCustom*) { m_table->reloadData(); });
+    m_listeners.add(events::kClubMatchListBack, [this](engine::EventCustom*) { m_table->reloadData(); });
 }
 
 void ClubGameChoosePage::loadData(int clubId)

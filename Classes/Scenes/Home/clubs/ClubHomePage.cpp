@@ -4,6 +4,7 @@
 #include "Scenes/Home/clubs/ClubCell2.h"
 #include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/ClubData.h"
+#include "base/PageKit.h"
 #include "common/EventNames.h"
 
 #include "engine/base/Console.h"
@@ -83,16 +84,13 @@ bool ClubHomePage::initUI()
 
 void ClubHomePage::initEvent()
 {
-    m_menuListener = engine::EventListenerTouchOneByOne::create();
-    m_menuListener->setSwallowTouches(true);
-    m_menuListener->onTouchBegan
-        = [this](engine::Touch*, engine::Event*) { return m_menuPanel->isVisible(); };
+    m_menuListener = pagekit::swallowTouches(
+        m_menuPanel, [this](engine::Touch*, engine::Event*) { return m_menuPanel->isVisible(); });
     m_menuListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 point = m_menuPanel->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_menuPanel->getBoundingBox().containsPoint(point))
             hideMenu();
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_menuListener, m_menuPanel);
 
     for (const char* name :
         { events::kClubListChanged, events::kClubInfoChanged, events::kClubApplyListChanged })

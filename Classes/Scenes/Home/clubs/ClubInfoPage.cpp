@@ -165,13 +165,13 @@ void ClubInfoPage::initEvent()
             memberPage->setClubId(clubId);
     }));
 
-    listeners.add(std::string(events::kClubMemberRecieve), [this](engine::EventCustom*) {
+    listeners.add(events::kClubMemberRecieve, [this](engine::EventCustom*) {
         if (!memberPage)
             return;
         memberPage->setClubId(clubId);
         memberPage->UpdatePage();
     });
-    listeners.add(std::string(events::kUserLeaveClubDone), [this](engine::EventCustom*) { hide(); });
+    listeners.add(events::kUserLeaveClubDone, [this](engine::EventCustom*) { hide(); });
     // The two messages of a club gone, marked by the lobby model before this listener runs.
     // Only this page's club takes the page away: another club's dismissal or deletion
     // leaves it open.
@@ -195,26 +195,26 @@ void ClubInfoPage::initEvent()
         if (received.in().ok() && clubId != 0 && clubName == clubInfo.clubName)
             hide();
     });
-    listeners.add(std::string(events::kClubUserRoleChanged),
-        [this](engine::EventCustom*) { UpdateLayerInfo(kShownClub); });
-    listeners.add(std::string(events::kClubKickoutUser), [this](engine::EventCustom* event) {
+    listeners.add(
+        events::kClubUserRoleChanged, [this](engine::EventCustom*) { UpdateLayerInfo(kShownClub); });
+    listeners.add(events::kClubKickoutUser, [this](engine::EventCustom* event) {
         UpdateLayerInfo(kShownClub);
         const int* removedFrom = static_cast<const int*>(event->getUserData());
         if (removedFrom && *removedFrom == clubId)
             hide();
     });
-    listeners.add(std::string(events::kTakePhotoSuccess), [this](engine::EventCustom* event) {
+    listeners.add(events::kTakePhotoSuccess, [this](engine::EventCustom* event) {
         const auto* path = static_cast<const std::string*>(event->getUserData());
         if (path && isVisible())
             onPhotoTaken(*path);
     });
-    listeners.add(std::string(events::kUpdatePhoto), [this](engine::EventCustom* event) {
+    listeners.add(events::kUpdatePhoto, [this](engine::EventCustom* event) {
         const auto* body = static_cast<const std::string*>(event->getUserData());
         if (body && isVisible())
             onPhotoUploaded(*body);
     });
     listeners.add(frontmsg::kClubInviteReply, [this](engine::EventCustom*) { UpdateLayerInfo(kShownClub); });
-    listeners.add(std::string(events::kClubInfoChanged), [this](engine::EventCustom*) {
+    listeners.add(events::kClubInfoChanged, [this](engine::EventCustom*) {
         if (isVisible())
             UpdateLayerInfo(kShownClub);
     });

@@ -54,8 +54,7 @@ bool ClubLevelPage::initUI()
 
 void ClubLevelPage::initEvent()
 {
-    m_listeners.add(
-        std::string(events::kClubInfoChanged), [this](engine::EventCustom*) { clubInfoChanged(); });
+    m_listeners.add(events::kClubInfoChanged, [this](engine::EventCustom*) { clubInfoChanged(); });
 }
 
 void ClubLevelPage::updateInfo(int clubId)

@@ -23,17 +23,6 @@ const engine::Color4B kCreatorColour(253, 74, 75, 255);
 
 } // namespace
 
-ClubMemberCell* ClubMemberCell::create()
-{
-    auto* cell = new ClubMemberCell();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubMemberCell::init()
 {
     return engine::extension::TableViewCell::init() && initUI();

@@ -18,7 +18,7 @@ class ClubMemberCell : public engine::extension::TableViewCell {
 public:
     static constexpr const char* kLayout = "ClubMenberCell.csb";
 
-    static ClubMemberCell* create();
+    ENGINE_CREATE_FUNC(ClubMemberCell)
     void updateCell(const stClubMebData& member);
 
     engine::Node* rootNode = nullptr;

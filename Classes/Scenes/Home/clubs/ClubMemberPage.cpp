@@ -52,13 +52,13 @@ bool ClubMemberPage::initUI()
 
 void ClubMemberPage::initEvent()
 {
-    m_listeners.add(std::string(events::kClubKickoutUser), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kClubKickoutUser, [this](engine::EventCustom* event) {
         UpdatePage();
         const int* clubId = static_cast<const int*>(event->getUserData());
         if (clubId && *clubId == m_clubId)
             hide();
     });
-    m_listeners.add(std::string(events::kClubUserRoleChanged), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kClubUserRoleChanged, [this](engine::EventCustom* event) {
         const auto* change = static_cast<const long long*>(event->getUserData());
         if (!change || *change == 0)
             return;

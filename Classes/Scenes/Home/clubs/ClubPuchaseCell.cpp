@@ -21,17 +21,6 @@ constexpr const char* kTexts[]
 
 } // namespace
 
-ClubPuchaseCell* ClubPuchaseCell::create()
-{
-    auto* cell = new ClubPuchaseCell();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubPuchaseCell::init()
 {
     if (!engine::extension::TableViewCell::init())

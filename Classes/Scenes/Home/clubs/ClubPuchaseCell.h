@@ -18,7 +18,7 @@ class ClubPuchaseCell : public engine::extension::TableViewCell {
 public:
     static constexpr const char* kLayout = "ClubPurchaseItem.csb";
 
-    static ClubPuchaseCell* create();
+    ENGINE_CREATE_FUNC(ClubPuchaseCell)
     void updateInfo(const ClubShopItem& item);
     const ClubShopItem& getShopItemInfo() const { return m_item; }
     engine::ui::Text* text(const char* name) const;

@@ -100,7 +100,7 @@ bool ClubReqInfoPage::initUI()
 
 void ClubReqInfoPage::initEvent()
 {
-    m_listeners.add(std::string(events::kClubMemberRecieve), [this](engine::EventCustom*) {
+    m_listeners.add(events::kClubMemberRecieve, [this](engine::EventCustom*) {
         if (!isVisible())
             return;
         ui::hideLoading();

@@ -1,5 +1,6 @@
 #include "Scenes/Home/clubs/ClubRules.h"
 
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 
 #include "engine/math/Vec2.h"
@@ -12,11 +13,7 @@ namespace clubrules {
 
 namespace {
 
-std::function<long long()>& clockSlot()
-{
-    static std::function<long long()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 // The width of the character whose lead byte this is, and its length in bytes.
 void measure(unsigned char lead, int& width, size_t& bytes)
@@ -42,13 +39,12 @@ constexpr float kFirstRowDrop = 85;
 
 long long now()
 {
-    const auto& clock = clockSlot();
-    return clock ? clock() : static_cast<long long>(std::time(nullptr));
+    return pageClock.now();
 }
 
 void setClock(std::function<long long()> clock)
 {
-    clockSlot() = std::move(clock);
+    pageClock.set(std::move(clock));
 }
 
 long long hoursLeft(long long expiry, long long nowSeconds)

@@ -18,17 +18,6 @@ const engine::Vec2 kAvatarPlace(77.5f, 80);
 
 } // namespace
 
-ClubSearchCell* ClubSearchCell::create()
-{
-    auto* cell = new ClubSearchCell();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubSearchCell::init()
 {
     return engine::extension::TableViewCell::init() && initUI();

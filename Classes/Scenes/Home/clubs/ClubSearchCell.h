@@ -20,7 +20,7 @@ public:
     static constexpr const char* kLayout = "clubSearchResultItem.csb";
     static constexpr size_t kStars = 9;
 
-    static ClubSearchCell* create();
+    ENGINE_CREATE_FUNC(ClubSearchCell)
     void updateInfo(const ClubInfo& club);
 
     int getClubId() const { return m_clubId; }

@@ -67,10 +67,10 @@ bool ClubSearchResultPage::initUI()
 
 void ClubSearchResultPage::initEvent()
 {
-    m_listeners.add(std::string(events::kSearchClubBakc), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kSearchClubBakc, [this](engine::EventCustom* event) {
         searchFriendEnd(static_cast<const std::vector<ClubInfo>*>(event->getUserData()));
     });
-    m_listeners.add(std::string(events::kClubMemberRecieve), [this](engine::EventCustom*) {
+    m_listeners.add(events::kClubMemberRecieve, [this](engine::EventCustom*) {
         if (m_selected >= 0 && static_cast<size_t>(m_selected) < m_results.size() && m_reqInfoPage)
             m_reqInfoPage->UpdateLayerInfo(&m_results[static_cast<size_t>(m_selected)]);
     });

@@ -135,7 +135,7 @@ void UserCareerRecordPage::initEvent()
             onAnalysisButton();
     });
 
-    m_listeners.add(std::string(events::kWinLostInfo), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kWinLostInfo, [this](engine::EventCustom* event) {
         const auto* statistic = static_cast<const tagAccountStatistic*>(event->getUserData());
         if (isVisible() && statistic)
             showStatistic(*statistic);
@@ -148,8 +148,8 @@ void UserCareerRecordPage::initEvent()
             openAnalysis();
         };
     };
-    m_listeners.add(std::string(events::kRequestStatisicSucessNotify), analysisPaid(kCostTypeOne));
-    m_listeners.add(std::string(events::kUserLeaveClubDone), [this](engine::EventCustom*) {
+    m_listeners.add(events::kRequestStatisicSucessNotify, analysisPaid(kCostTypeOne));
+    m_listeners.add(events::kUserLeaveClubDone, [this](engine::EventCustom*) {
         if (m_pageType == kClubMember)
             hide();
     });
@@ -164,15 +164,15 @@ void UserCareerRecordPage::initEvent()
     };
     m_listeners.add(frontmsg::kClubDismissReply, clubGone("UserCareerRecordPage dismissed"));
     m_listeners.add(frontmsg::kClubRemovedPush, clubGone("UserCareerRecordPage removed"));
-    m_listeners.add(std::string(events::kSetSpecialEnd), [this](engine::EventCustom*) {
+    m_listeners.add(events::kSetSpecialEnd, [this](engine::EventCustom*) {
         const bool special = m_roleButton->getTitleText() == textOf("club_member_info_page_spacial");
         m_roleButton->setTitleText(
             textOf(special ? "club_member_info_page_no_spacial" : "club_member_info_page_spacial"));
     });
-    m_listeners.add(std::string(events::kDeleteFriendEnd), [this](engine::EventCustom*) { hide(); });
-    m_listeners.add(std::string(events::kRequestStatisicSucessNotify), analysisPaid(STATISTIC_COST_OTHER));
-    m_listeners.add(std::string(events::kClubKickoutUser), [this](engine::EventCustom*) { hide(); });
-    m_listeners.add(std::string(events::kClubUserRoleChanged), [this](engine::EventCustom* event) {
+    m_listeners.add(events::kDeleteFriendEnd, [this](engine::EventCustom*) { hide(); });
+    m_listeners.add(events::kRequestStatisicSucessNotify, analysisPaid(STATISTIC_COST_OTHER));
+    m_listeners.add(events::kClubKickoutUser, [this](engine::EventCustom*) { hide(); });
+    m_listeners.add(events::kClubUserRoleChanged, [this](engine::EventCustom* event) {
         const auto* change = static_cast<const long long*>(event->getUserData());
         if (change && *change != 0 && (*change >> 32) == kRemoveOperation)
             hide();

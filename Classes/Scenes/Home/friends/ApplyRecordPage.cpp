@@ -3,6 +3,7 @@
 #include "Display.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
 #include "network/AvartarView.h"
@@ -26,17 +27,6 @@ std::string text(const char* id)
 } // namespace
 
 // --- one row ---------------------------------------------------------------------------
-
-ApplyRecordCell* ApplyRecordCell::create()
-{
-    auto* cell = new (std::nothrow) ApplyRecordCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
 
 bool ApplyRecordCell::init()
 {
@@ -106,15 +96,9 @@ void ApplyRecordCell::initUI()
 void ApplyRecordCell::initEvent()
 {
     if (m_agreeButton)
-        m_agreeButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                answer(kAccept);
-        });
+        pagekit::onTouchEnded(m_agreeButton, [this] { answer(kAccept); });
     if (m_refuseButton)
-        m_refuseButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                answer(kRefuse);
-        });
+        pagekit::onTouchEnded(m_refuseButton, [this] { answer(kRefuse); });
 }
 
 void ApplyRecordCell::upateInfo(const ApplyRecordCellInfo& row)
@@ -148,17 +132,6 @@ void ApplyRecordCell::answer(int decision)
 }
 
 // --- the page --------------------------------------------------------------------------
-
-ApplyRecordPage* ApplyRecordPage::create()
-{
-    auto* page = new (std::nothrow) ApplyRecordPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 ApplyRecordPage::~ApplyRecordPage()
 {

@@ -40,7 +40,7 @@ public:
     static constexpr int kAccept = 1;
     static constexpr int kRefuse = 2;
 
-    static ApplyRecordCell* create();
+    ENGINE_CREATE_FUNC(ApplyRecordCell)
     void upateInfo(const ApplyRecordCellInfo& row);
     int getAccountId() const { return m_accountId; }
     engine::Label* getNameLabel() const { return m_nameLabel; }
@@ -73,7 +73,7 @@ class ApplyRecordPage : public TitleWithBackLayer,
 public:
     static constexpr float kRowHeight = 136;
 
-    static ApplyRecordPage* create();
+    ENGINE_CREATE_FUNC(ApplyRecordPage)
     void updateRecordList();
     const std::vector<ApplyRecordCellInfo>& getRecords() const { return m_records; }
     engine::extension::TableView* getTable() const { return m_tableView; }

@@ -39,17 +39,6 @@ const engine::Vec2 kRefusedAt(585, 18);
 
 } // namespace
 
-ClubChatCell* ClubChatCell::create()
-{
-    auto* cell = new (std::nothrow) ClubChatCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool ClubChatCell::init()
 {
     if (!engine::extension::TableViewCell::init())

@@ -27,7 +27,7 @@ class Scale9Sprite;
 
 class ClubChatCell : public engine::extension::TableViewCell {
 public:
-    static ClubChatCell* create();
+    ENGINE_CREATE_FUNC(ClubChatCell)
     void showMsg(ChatMsgInfo* message);
     virtual void gotoMatch();
 

@@ -4,6 +4,7 @@
 #include "Scenes/Home/model/ClubData.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
@@ -71,10 +72,7 @@ void ClubChatPage::initUI()
         createMatch->setName("btn_create_match");
         createMatch->setPosition(engine::Vec2(622, 1080));
         createMatch->setZoomScale(0.01f);
-        createMatch->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                _pressentingGamelistPage();
-        });
+        pagekit::onTouchEnded(createMatch, [this] { _pressentingGamelistPage(); });
         addChild(createMatch, 256);
         if (auto* circle = engine::Sprite::create("match_cntcircle.png")) {
             circle->setPosition(engine::Vec2(40, 40));

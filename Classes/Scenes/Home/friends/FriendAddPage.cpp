@@ -4,6 +4,7 @@
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/WireText.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
@@ -35,17 +36,6 @@ std::string text(const char* id)
 } // namespace
 
 // --- one row ---------------------------------------------------------------------------
-
-FriendSearchCell* FriendSearchCell::create()
-{
-    auto* cell = new (std::nothrow) FriendSearchCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
 
 bool FriendSearchCell::init()
 {
@@ -94,10 +84,7 @@ void FriendSearchCell::initUI()
 void FriendSearchCell::initEvent()
 {
     if (m_addButton)
-        m_addButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                onAdd();
-        });
+        pagekit::onTouchEnded(m_addButton, [this] { onAdd(); });
 }
 
 void FriendSearchCell::upateInfo(const tagUnionAccountInfo& account)
@@ -142,17 +129,6 @@ void FriendSearchCell::onAdd()
 }
 
 // --- the page --------------------------------------------------------------------------
-
-FriendAddPage* FriendAddPage::create()
-{
-    auto* page = new (std::nothrow) FriendAddPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 FriendAddPage::~FriendAddPage()
 {

@@ -32,7 +32,7 @@ class EditBox;
 
 class FriendSearchCell : public engine::extension::TableViewCell {
 public:
-    static FriendSearchCell* create();
+    ENGINE_CREATE_FUNC(FriendSearchCell)
     void upateInfo(const tagUnionAccountInfo& account);
     unsigned int getAccountId() const { return m_accountId; }
     engine::Label* getNameLabel() const { return m_nameLabel; }
@@ -63,7 +63,7 @@ class FriendAddPage : public TitleWithBackLayer,
                       public engine::ui::EditBoxDelegate,
                       public engine::extension::TableViewDataSource {
 public:
-    static FriendAddPage* create();
+    ENGINE_CREATE_FUNC(FriendAddPage)
     void setPhoneAddClickedCallback(std::function<void()> callback)
     {
         m_phoneAddCallback = std::move(callback);

@@ -10,17 +10,6 @@
 
 #include <new>
 
-FriendChatPage* FriendChatPage::create()
-{
-    auto* page = new (std::nothrow) FriendChatPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 bool FriendChatPage::init()
 {
     if (!TitleWithBackLayer::init("好友聊天"))

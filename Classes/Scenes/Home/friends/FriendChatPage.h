@@ -9,7 +9,7 @@
 
 class FriendChatPage : public ChatPage {
 public:
-    static FriendChatPage* create();
+    ENGINE_CREATE_FUNC(FriendChatPage)
 
     void show() override;
     void hide() override;

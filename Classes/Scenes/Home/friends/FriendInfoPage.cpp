@@ -40,17 +40,6 @@ std::string text(const char* id)
 
 } // namespace
 
-FriendInfoPage* FriendInfoPage::create()
-{
-    auto* page = new (std::nothrow) FriendInfoPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 FriendInfoPage::~FriendInfoPage()
 {
     m_listeners.removeAll();

@@ -27,7 +27,7 @@ public:
     static constexpr int kMostSpecialFriends = 5;
     static constexpr int kAnalysisCost = 10; // diamonds
 
-    static FriendInfoPage* create();
+    ENGINE_CREATE_FUNC(FriendInfoPage)
     void setOwner(HomeScene* owner) { m_owner = owner; }
     void setFriendData(stClubMebData member);
     void refreshData();

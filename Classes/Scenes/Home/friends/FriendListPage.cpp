@@ -41,17 +41,6 @@ bool touchEnded(engine::ui::Widget::TouchEventType type)
 
 // --- one row ---------------------------------------------------------------------------
 
-FriendCell* FriendCell::create()
-{
-    auto* cell = new (std::nothrow) FriendCell();
-    if (cell && cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 FriendCell::~FriendCell()
 {
     if (m_listener) {
@@ -172,17 +161,6 @@ bool FriendCell::isMsgTipShown() const
 }
 
 // --- the page --------------------------------------------------------------------------
-
-FriendListPage* FriendListPage::create()
-{
-    auto* page = new (std::nothrow) FriendListPage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
 
 FriendListPage::~FriendListPage()
 {

@@ -37,7 +37,7 @@ class EditBox;
 
 class FriendCell : public engine::extension::TableViewCell {
 public:
-    static FriendCell* create();
+    ENGINE_CREATE_FUNC(FriendCell)
     void upateInfo(const FriendCellInfo& row);
     // A section header instead of a friend.
     void showHeader(const std::string& text);
@@ -77,7 +77,7 @@ public:
     static constexpr float kHeaderHeight = 68;
     static constexpr float kRowHeight = 132;
 
-    static FriendListPage* create();
+    ENGINE_CREATE_FUNC(FriendListPage)
     void show() override;
     void hide() override;
     void setLobbyScene(HomeScene* lobby) { m_lobby = lobby; }

@@ -5,6 +5,7 @@
 #include "Scenes/Home/model/MatchInfo.h"
 #include "base/DateUtils.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
@@ -39,15 +40,11 @@ const engine::Color4B kWaitingColour(156, 227, 157, 255);
 constexpr int kStatusWaiting = 0;
 constexpr int kStatusRunning = 2;
 
-std::function<long long()>& clockSlot()
-{
-    static std::function<long long()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 long long now()
 {
-    return clockSlot() ? clockSlot()() : static_cast<long long>(std::time(nullptr));
+    return pageClock.now();
 }
 
 int clampToInt(long long value)
@@ -61,7 +58,7 @@ int clampToInt(long long value)
 
 void GameCell::setClock(std::function<long long()> clock)
 {
-    clockSlot() = std::move(clock);
+    pageClock.set(std::move(clock));
 }
 
 long long GameCell::_getMinutesForm(long long t)

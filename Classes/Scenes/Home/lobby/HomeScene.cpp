@@ -1,6 +1,7 @@
 // The lobby scene's life cycle, its named-event listeners, the back key and the match road;
 // the page operations are in HomeSceneNavigation.cpp.
 #include "Scenes/Home/lobby/HomeScene.h"
+#include "base/PageKit.h"
 
 #include "Display.h"
 #include "SceneSwitcher.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-std::function<long long()>& clockSlot()
-{
-    static std::function<long long()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 // 0 for 1 January, up to 365.
 int dayOfYear(long long seconds)
@@ -45,7 +42,7 @@ int dayOfYear(long long seconds)
 
 void HomeScene::setClock(std::function<long long()> clock)
 {
-    clockSlot() = std::move(clock);
+    pageClock.set(std::move(clock));
 }
 
 HomeScene::~HomeScene()
@@ -88,7 +85,7 @@ void HomeScene::initEvent()
 
 void HomeScene::recordDay()
 {
-    const long long now = clockSlot() ? clockSlot()() : static_cast<long long>(std::time(nullptr));
+    const long long now = pageClock.now();
     const int today = dayOfYear(now);
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
     if (preferences->getIntegerForKey(kDayKey, 0) != today)

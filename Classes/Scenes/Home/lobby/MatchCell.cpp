@@ -1,6 +1,7 @@
 #include "Scenes/Home/lobby/MatchCell.h"
 
 #include "base/DateUtils.h"
+#include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-std::function<long long()>& clockSlot()
-{
-    static std::function<long long()> clock;
-    return clock;
-}
+pagekit::Clock pageClock;
 
 template <class T> T* childAs(engine::Node* parent, const char* name)
 {
@@ -33,14 +30,12 @@ template <class T> T* childAs(engine::Node* parent, const char* name)
 
 void MatchCell::setClock(std::function<long long()> clock)
 {
-    clockSlot() = std::move(clock);
+    pageClock.set(std::move(clock));
 }
 
 long long MatchCell::now()
 {
-    if (clockSlot())
-        return clockSlot()();
-    return static_cast<long long>(std::time(nullptr));
+    return pageClock.now();
 }
 
 long long MatchCell::_getMinutesForm(long long t)

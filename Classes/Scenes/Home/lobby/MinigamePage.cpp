@@ -4,6 +4,7 @@
 #include "Scenes/Home/model/HomeData.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "common/EventNames.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
@@ -113,17 +114,6 @@ engine::Label* addDigits(engine::Node* page, const std::string& text, float size
 
 } // namespace
 
-MinigamePage* MinigamePage::create()
-{
-    auto* page = new (std::nothrow) MinigamePage();
-    if (page && page->init()) {
-        page->autorelease();
-        return page;
-    }
-    delete page;
-    return nullptr;
-}
-
 MinigamePage::~MinigamePage()
 {
     m_listeners.removeAll();
@@ -206,21 +196,12 @@ void MinigamePage::initUI()
 
 void MinigamePage::initEvent()
 {
-    auto onEnded = [](std::function<void()> action) {
-        return [action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                action();
-        };
-    };
-    if (m_backButton)
-        m_backButton->addTouchEventListener(onEnded([this] { hide(); }));
-    if (m_shopButton)
-        m_shopButton->addTouchEventListener(onEnded([this] {
-            if (m_shopCallback)
-                m_shopCallback();
-        }));
-    if (m_lever)
-        m_lever->addTouchEventListener(onEnded([this] { spin(); }));
+    pagekit::onTouchEnded(m_backButton, [this] { hide(); });
+    pagekit::onTouchEnded(m_shopButton, [this] {
+        if (m_shopCallback)
+            m_shopCallback();
+    });
+    pagekit::onTouchEnded(m_lever, [this] { spin(); });
     m_listeners.add(events::kGame777BufScore, [this](engine::EventCustom* event) {
         // The pool travels in the pointer itself.
         const auto pool = reinterpret_cast<uintptr_t>(event->getUserData());
@@ -240,12 +221,9 @@ void MinigamePage::initMaskLayer()
     m_maskLayer->setName("mask");
     m_maskLayer->setContentSize({ kWidth, kHeight });
     addChild(m_maskLayer, kMaskIdleZOrder);
-    m_maskListener = engine::EventListenerTouchOneByOne::create();
-    m_maskListener->setSwallowTouches(true);
-    m_maskListener->onTouchBegan
-        = [this](engine::Touch*, engine::Event*) { return m_maskLayer && m_maskLayer->isVisible(); };
+    m_maskListener = pagekit::swallowTouches(m_maskLayer,
+        [this](engine::Touch*, engine::Event*) { return m_maskLayer && m_maskLayer->isVisible(); });
     m_maskListener->retain();
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_maskListener, m_maskLayer);
 }
 
 void MinigamePage::show()

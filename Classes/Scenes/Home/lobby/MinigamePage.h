@@ -59,7 +59,7 @@ public:
     static constexpr float kStopDelay = 1.3f;
     static constexpr const char* kTimeoutKey = "requestBack";
 
-    static MinigamePage* create();
+    ENGINE_CREATE_FUNC(MinigamePage)
     ~MinigamePage() override;
 
     bool onKeyReleased() override;

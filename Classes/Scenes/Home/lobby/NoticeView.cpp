@@ -1,5 +1,6 @@
 #include "Scenes/Home/lobby/NoticeView.h"
 
+#include "base/PageKit.h"
 #include "common/ConfigManager.h"
 
 #include "engine/base/Console.h"
@@ -89,16 +90,11 @@ bool NoticeView::init()
     m_closeButton = engine::ui::Button::create("icon_add_club.png");
     m_closeButton->setName("btn_close");
     m_closeButton->setPosition({ 360, 640 });
-    m_closeButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED)
-            close();
-    });
+    pagekit::onTouchEnded(m_closeButton, [this] { close(); });
     addChild(m_closeButton, 255);
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener
+        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
 
     const Addresses addresses = getAddresses();
     m_closeAddress = addresses.close;

@@ -1,5 +1,6 @@
 #include "Scenes/Home/lobby/ScrollNode.h"
 
+#include "base/PageKit.h"
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -84,12 +85,9 @@ bool ScrollNode::init(const engine::Size& size)
     overlay->setPosition({ size.width / 2, size.height / 2 });
     addChild(overlay, kOverlayZOrder);
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this, overlay](engine::Touch* touch, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(overlay, [this, overlay](engine::Touch* touch, engine::Event*) {
         return overlay->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()));
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, overlay);
+    });
 
     setStripPosition(restPosition());
     return true;

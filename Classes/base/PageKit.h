@@ -1,0 +1,50 @@
+// The small kit the pages are built with (the page recipe in Classes/README.md):
+//
+//   ENGINE_CREATE_FUNC(Page)                  the no-argument create, in the class
+//   pagekit::swallowTouches(this, began)      nothing under the page hears a touch it takes
+//   pagekit::onTouchEnded(button, action)     a button acts when a touch ends on it
+//   pagekit::Clock                            the seconds a page reads as now; tests set theirs
+//
+// The reply prologue of a model's handler is ReceivedReply (common/ReceivedMessage.h), for an
+// event's message and for the table model's QMessage& alike. Main thread only.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <functional>
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Node;
+class Touch;
+namespace ui {
+class Widget;
+}
+} // namespace engine
+
+namespace pagekit {
+
+using TouchBegan = std::function<bool(engine::Touch* touch, engine::Event* event)>;
+
+// A one-by-one touch listener that swallows each touch its began takes (every touch when began
+// is empty), at the node's scene-graph priority, so that it goes with the node. Returned for
+// the rest of its set-up (onTouchMoved, onTouchEnded, setEnabled); null for a null node.
+engine::EventListenerTouchOneByOne* swallowTouches(engine::Node* node, TouchBegan began = {});
+
+// The action runs at the end of every touch that ends on the widget (TouchEventType::ENDED),
+// replacing the widget's touch callback; a null widget is left alone.
+void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action);
+
+// The time a page takes as now, in whole seconds since the epoch: the system's, unless a test
+// has set a source of its own (an empty source gives the system's back).
+class Clock {
+public:
+    void set(std::function<long long()> source) { m_source = std::move(source); }
+    long long now() const;
+
+private:
+    std::function<long long()> m_source;
+};
+
+} // namespace pagekit
