@@ -102,6 +102,10 @@ BENCHMARK(BM_EvaluateSevenCards_Direct)->Apply(workingSets);
 // evaluation on the whole ten million.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
+    RateReporter()
+        : ConsoleReporter(OO_None)
+    {
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
