@@ -10,12 +10,13 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +86,45 @@ std::map<std::string, std::string> layoutPictures()
     return names;
 }
 
+// The quoted strings of a source text that name pictures (letters, digits and "_%./<>-").
+std::vector<std::string> quotedPictureNames(const std::string& text)
+{
+    std::vector<std::string> out;
+    for (size_t open = text.find('"'); open != std::string::npos;) {
+        size_t close = text.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        std::string inside = text.substr(open + 1, close - open - 1);
+        bool plain = !inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_%./<>-", c);
+        });
+        if (plain && isPictureName(inside)) {
+            out.push_back(inside);
+            open = text.find('"', close + 1);
+        } else {
+            open = close; // the closing quote may open the next string
+        }
+    }
+    return out;
+}
+
+// Whether the name is one the printf pattern makes, each "%d" standing for digits.
+bool matchesPattern(const std::string& name, const std::string& pattern, size_t n = 0, size_t p = 0)
+{
+    if (p == pattern.size())
+        return n == name.size();
+    if (pattern.compare(p, 2, "%d") == 0) {
+        size_t digits = n;
+        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits])))
+            ++digits;
+        for (size_t end = digits; end > n; --end)
+            if (matchesPattern(name, pattern, end, p + 2))
+                return true;
+        return false;
+    }
+    return n < name.size() && name[n] == pattern[p] && matchesPattern(name, pattern, n + 1, p + 1);
+}
+
 // The picture names written in the code: whole names as they stand, printf patterns
 // ("poker_%d_%d.png") matched against the manifest. Pieces of a name put together in code
 // ("_0.png") are not names; the manifest's own rows cover what they build.
@@ -93,7 +133,6 @@ std::map<std::string, std::string> codePictures(const std::map<std::string, pict
     // Files the application writes or downloads itself, not pictures of the set.
     static const std::set<std::string> written = { "TakePhoto.jpg", "ClubCreate.jpg", "match_share_code.jpg",
         "match_code_small.jpg", "BILL_SHARE.png", "BILL_SHARE_THUMB.png", "0.jpg", "-7.jpg" };
-    const std::regex literal("\"([A-Za-z0-9_%./<>-]+\\.(png|jpg))\"");
     std::map<std::string, std::string> names;
     for (const char* folder : { "Classes", "launch", "login" })
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(QV_SOURCE_DIR) / folder)) {
@@ -102,8 +141,7 @@ std::map<std::string, std::string> codePictures(const std::map<std::string, pict
                 continue;
             std::string text = readText(entry.path());
             std::string where = entry.path().filename().string();
-            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-                std::string name = (*it)[1].str();
+            for (const std::string& name : quotedPictureNames(text)) {
                 if (name.front() == '_' || name.front() == '.' || name.find('<') != std::string::npos
                     || written.count(name))
                     continue;
@@ -113,12 +151,9 @@ std::map<std::string, std::string> codePictures(const std::map<std::string, pict
                 }
                 if (name.find("%lld") != std::string::npos)
                     continue; // downloaded pictures by id
-                std::string pattern = std::regex_replace(name, std::regex("\\."), "\\.");
-                pattern = std::regex_replace(pattern, std::regex("%d"), "[0-9]+");
-                const std::regex family(pattern);
                 int found = 0;
                 for (const auto& row : manifest)
-                    if (std::regex_match(row.first, family)) {
+                    if (matchesPattern(row.first, name)) {
                         names.emplace(row.first, where);
                         ++found;
                     }
@@ -126,6 +161,23 @@ std::map<std::string, std::string> codePictures(const std::map<std::string, pict
             }
         }
     return names;
+}
+
+// A layout node's two faces that must differ: a button's normal and pressed, a check box's
+// background and chosen background, when they are different pictures.
+void collectFaces(const rapidjson::Value& node, std::vector<std::vector<std::string>>& groups)
+{
+    if (!node.IsObject())
+        return;
+    const char* const pairs[][2] = { { "normal", "pressed" }, { "background", "backgroundSelected" } };
+    for (const auto& pair : pairs)
+        if (node.HasMember(pair[0]) && node.HasMember(pair[1]) && node[pair[0]].IsString()
+            && node[pair[1]].IsString()
+            && std::string(node[pair[0]].GetString()) != node[pair[1]].GetString())
+            groups.push_back({ node[pair[0]].GetString(), node[pair[1]].GetString() });
+    if (node.HasMember("children") && node["children"].IsArray())
+        for (const auto& child : node["children"].GetArray())
+            collectFaces(child, groups);
 }
 
 struct Drawn {
@@ -264,11 +316,10 @@ TEST(ShownPictures, PicturesThatStandForDifferentThingsAreDrawnApart)
         if (entry.path().extension() != ".csb")
             continue;
         std::string text = readText(entry.path());
-        const std::regex pair(
-            "\"(normal|background)\": \"([^\"]+)\",\\s*\"(pressed|backgroundSelected)\": \"([^\"]+)\"");
-        for (std::sregex_iterator it(text.begin(), text.end(), pair), end; it != end; ++it)
-            if ((*it)[2].str() != (*it)[4].str())
-                groups.push_back({ (*it)[2].str(), (*it)[4].str() });
+        rapidjson::Document doc;
+        doc.Parse<rapidjson::kParseCommentsFlag>(text.c_str(), text.size());
+        if (!doc.HasParseError() && doc.IsObject() && doc.HasMember("root"))
+            collectFaces(doc["root"], groups);
     }
     ASSERT_GT(groups.size(), 50u);
     std::map<std::string, Drawn> drawn;
