@@ -128,6 +128,11 @@ void GameLayer::initPageView(const PageCallback& callback)
     auto* pages = dynamic_cast<engine::ui::PageView*>(getWidget("PageView").get());
     if (!pages)
         return;
+    // Each start of the room's controllers builds the pages: the ones built before go
+    // first, so that enter replies do not pile pages up.
+    for (engine::ui::Widget* built : m_chipPages)
+        pages->removePage(built);
+    m_chipPages.clear();
     const int count = BJLConfig::getInstance()->getInt("chip_page_count", 0);
     for (int n = 1; n <= count; ++n) {
         SmartWidget page = getWidget(fmtstr("chipPanel_%d", n));
@@ -136,6 +141,7 @@ void GameLayer::initPageView(const PageCallback& callback)
         engine::ui::Widget* clone = page->clone();
         clone->setVisible(true);
         pages->addPage(clone);
+        m_chipPages.push_back(clone);
     }
     pages->addEventListener(callback);
 }

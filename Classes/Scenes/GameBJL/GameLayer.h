@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameLayer : public engine::Layer {
 public:
@@ -83,4 +84,5 @@ private:
     SmartWidget m_root;
     std::string m_animationFile;
     SmartWidget m_animationRoot;
+    std::vector<engine::ui::Widget*> m_chipPages; // the page view's, as built last
 };

@@ -261,6 +261,9 @@ void GameModel::enter(engine::EventCustom* event, bool created)
     match->ownerId = static_cast<int>(_roomInfo.creatorId);
     match->ownerName = _roomInfo.creatorName;
     match->ownerGoldDiamonds = _roomInfo.creatorDiamonds;
+    // A room entered is a new room: its one member is its creator, whatever rooms (or
+    // enter replies) came before.
+    table->GetPlayerManager()->reset();
     PlayerBaseInfo creator;
     creator.playerId = static_cast<int>(_roomInfo.creatorId);
     creator.nickname = _roomInfo.creatorName;

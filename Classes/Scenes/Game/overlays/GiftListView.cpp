@@ -138,8 +138,12 @@ void GiftListView::onGiftDetailEvent(engine::EventCustom* event)
     if (!readServerMessage(event, kModel, "gift detail", [&](WireReader& in) { in >> result; })
         || result != 0)
         return;
+    // One detail over the ranking: a new answer replaces the one open.
     if (GiftTableView* detail = GiftTableView::create()) {
         detail->refreshListView(event);
+        while (engine::Node* open = getChildByName(kDetailName))
+            open->removeFromParent();
+        detail->setName(kDetailName);
         addChild(detail);
     }
 }

@@ -18,6 +18,8 @@
 class GiftListView : public BaseView, public KeyboardDispatcherDelegate {
 public:
     static constexpr const char* kLayoutFile = "UIGameGiftList.csb";
+    // The name of the one player's gifts over the ranking: one at a time.
+    static constexpr const char* kDetailName = "gift_detail";
 
     ENGINE_CREATE_FUNC(GiftListView)
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 using QSystem::Net::QMessage;
@@ -208,6 +209,9 @@ void PlayerHeadView::pushPlayerComingInfo(const std::string& nickname)
 {
     const bool running = !m_arrivals.empty();
     m_arrivals.push_back(nickname);
+    // The first name is on show; the oldest of those waiting go first.
+    while (m_arrivals.size() > kArrivalsWaiting + 1)
+        m_arrivals.erase(std::next(m_arrivals.begin()));
     if (running || !m_arrivalBanner)
         return; // the running cycle reaches it
     m_arrivalBanner->stopAllActions();
@@ -303,9 +307,14 @@ void PlayerHeadView::onGiftRankEvent(engine::EventCustom* event)
     if (!readServerMessage(event, kModel, "gift ranking", [&](WireReader& in) { in >> result; })
         || result != 0 || !m_giftRankingMaker)
         return;
-    // Every answer adds a ranking of its own over the block; it reads the answer from its start.
-    if (engine::Node* ranking = m_giftRankingMaker(event))
+    // The answer's ranking reads it from its start. It replaces the one open: answers the
+    // server sends unasked would otherwise pile rankings up over the block for good.
+    if (engine::Node* ranking = m_giftRankingMaker(event)) {
+        while (engine::Node* open = getChildByName(kGiftRankingName))
+            open->removeFromParent();
+        ranking->setName(kGiftRankingName);
         addChild(ranking);
+    }
     if (auto* message = static_cast<QMessage*>(event->getUserData()))
         message->SeekBegin(0);
 }

@@ -9,6 +9,7 @@
 
 #include "Scenes/Game/overlays/BaseView.h"
 
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <string>
@@ -32,6 +33,11 @@ public:
     // Each arrival stays this long: shown, then faded.
     static constexpr float kArrivalShownSeconds = 1.0f;
     static constexpr float kArrivalFadeSeconds = 1.0f;
+    // Names waiting for the ticker beside the one on show; a flood of arrivals keeps the
+    // newest (each name takes 2 s, so more would announce players long in the room).
+    static constexpr size_t kArrivalsWaiting = 20;
+    // The name of the gift ranking over the block: one at a time, a new answer replaces it.
+    static constexpr const char* kGiftRankingName = "gift_ranking";
     // Fan counts above this are shown in tens of thousands.
     static constexpr int kFansPlainLimit = 9999;
     // The gift ranking view belongs to the table's gift views; the owner makes it from the

@@ -13,6 +13,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
 
 #include <algorithm>
 
@@ -196,6 +197,28 @@ TEST_F(BaccaratPlayTest, EveryAreaTakesAChipUnderTheShippedLimits)
     ASSERT_EQ(bets.size(), 1u);
     EXPECT_EQ(
         ints(bets[0], 15), (std::vector<int> { 7, 1, 100, 2, 100, 3, 100, 4, 100, 5, 100, 6, 100, 7, 100 }));
+}
+
+TEST_F(BaccaratPlayTest, AnotherEnterReplyBuildsTheChipPagesAnew)
+{
+    ASSERT_NE(enterRoom(), nullptr);
+    auto* pages = dynamic_cast<engine::ui::PageView*>(widget("PageView"));
+    ASSERT_NE(pages, nullptr);
+    const size_t built = pages->getPageCount();
+    ASSERT_GT(built, 0u);
+    for (int enter = 0; enter < 3; ++enter) {
+        ASSERT_TRUE(deliver(gamemsg::kBaccaratJoinReply, [](QMessage& m) {
+            writeEnter(m, 0, Room(), Round(), Result());
+            writeJoinTail(m, JoinTail());
+        }));
+        kit.step();
+    }
+    EXPECT_EQ(pages->getPageCount(), built);
+    ASSERT_TRUE(state(GameModel::kStateBetting, 15));
+    ASSERT_TRUE(kit.tap("PageView/chip_2"));
+    auto* chosen = dynamic_cast<engine::ui::CheckBox*>(kit.find("PageView/chip_2"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->isSelected()) << "the chips of the pages built last answer";
 }
 
 TEST_F(BaccaratPlayTest, AChipOfAnotherPageFliesFromThatSide)

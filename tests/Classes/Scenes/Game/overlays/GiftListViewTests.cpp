@@ -214,13 +214,31 @@ TEST_F(GiftListTest, ARowAsksForThatPlayersGiftsSortedById)
     EXPECT_NE(errorLog().substr(logBefore).find("unknown gift id 500"), std::string::npos);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GiftTableView"));
 
-    // A refused detail opens nothing and takes the overlay down; two touches, two details.
+    // A refused detail opens nothing and takes the overlay down; a second detail takes the
+    // place of the first.
     ASSERT_TRUE(deliver(gamemsg::kGiftDetailReply, [&](QMessage& m) { m << 4; }));
     EXPECT_EQ(detailsOver(ranking).size(), 1u);
     EXPECT_EQ(loadingHidden, 2);
     ASSERT_TRUE(
         deliver(gamemsg::kGiftDetailReply, [&](QMessage& m) { m << 0 << 0 << std::string("Bob") << 0; }));
-    EXPECT_EQ(detailsOver(ranking).size(), 2u);
+    ASSERT_EQ(detailsOver(ranking).size(), 1u);
+    EXPECT_EQ(textOf(detailsOver(ranking)[0], "Text_Name"), "Bob");
+}
+
+TEST_F(GiftListTest, AnswersTheServerSendsUnaskedOpenOneRankingAndOneDetailAtATime)
+{
+    openHead();
+    for (int answer = 0; answer < 50; ++answer) {
+        ASSERT_TRUE(deliver(gamemsg::kGiftRankReply, [&](QMessage& m) {
+            writeRanking(m, 0, { { 7, "Gus", answer }, { 8, "Hal", 2 } }, answer);
+        }));
+        ASSERT_TRUE(
+            deliver(gamemsg::kGiftDetailReply, [&](QMessage& m) { m << 0 << 0 << std::string("Gus") << 0; }));
+    }
+    kit.step();
+    ASSERT_EQ(rankings().size(), 1u);
+    EXPECT_EQ(textOf(rankings()[0], "Text_total"), "49") << "the newest";
+    EXPECT_EQ(detailsOver(rankings()[0]).size(), 1u);
 }
 
 TEST_F(GiftListTest, BothCloseByTheirControlsBackgroundAndTheBackKey)

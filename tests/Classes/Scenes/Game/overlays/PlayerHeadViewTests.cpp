@@ -13,6 +13,10 @@
 #include "kit/Screenshot.h"
 #include "network/AvartarView.h"
 
+#include <iterator>
+#include <list>
+#include <string>
+
 using namespace tabletest;
 
 namespace {
@@ -223,7 +227,25 @@ TEST_F(HeadTest, ArrivalsWaitTheirTurnAndEachStaysOneCycle)
     EXPECT_EQ(banner(), "Gus" + suffix);
 }
 
-TEST_F(HeadTest, TheGiftRankingIsAskedForAndEveryAnswerAddsAView)
+TEST_F(HeadTest, AFloodOfArrivalsKeepsTheNameOnShowAndTheNewestWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(openHead());
+    const std::string suffix = texts("Text_come_info");
+    // Within one frame, as a burst of notices comes.
+    comes(3999, "P0");
+    for (int i = 1; i < 500; ++i)
+        head->pushPlayerComingInfo("P" + std::to_string(i));
+    const std::list<std::string>& queue = head->getArrivalQueue();
+    ASSERT_EQ(queue.size(), PlayerHeadView::kArrivalsWaiting + 1);
+    EXPECT_EQ(queue.front(), "P0") << "on show";
+    EXPECT_EQ(*std::next(queue.begin()), "P" + std::to_string(500 - PlayerHeadView::kArrivalsWaiting));
+    EXPECT_EQ(queue.back(), "P499");
+    EXPECT_EQ(banner(), "P0" + suffix);
+    kit.stepSeconds(2);
+    EXPECT_EQ(banner(), "P" + std::to_string(500 - PlayerHeadView::kArrivalsWaiting) + suffix);
+}
+
+TEST_F(HeadTest, TheGiftRankingIsAskedForAndEveryAnswerShowsItsViewInPlaceOfTheLast)
 {
     ASSERT_NO_FATAL_FAILURE(openHead());
     std::vector<int> readResults;
@@ -234,7 +256,7 @@ TEST_F(HeadTest, TheGiftRankingIsAskedForAndEveryAnswerAddsAView)
         *message >> result;
         readResults.push_back(result);
         engine::Node* ranking = engine::Node::create();
-        ranking->setName("gift_ranking");
+        ranking->setTag(static_cast<int>(readResults.size()));
         return ranking;
     });
     ASSERT_TRUE(kit.tap("head_view/player_dimond"));
@@ -243,19 +265,21 @@ TEST_F(HeadTest, TheGiftRankingIsAskedForAndEveryAnswerAddsAView)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].bodySize(), 0u);
 
+    // One ranking over the block at a time: the newest answer's (the maker's tag counts them).
     struct Case {
         int result;
-        size_t views;
+        int shownTag;
     };
     for (const Case& c : { Case { 0, 1 }, Case { 5, 1 }, Case { 0, 2 } }) {
         SCOPED_TRACE(c.result);
         const int hiddenBefore = loadingHidden;
         ASSERT_TRUE(deliver(gamemsg::kGiftRankReply, [&](QMessage& m) { m << c.result << 0 << 0; }));
         EXPECT_EQ(loadingHidden, hiddenBefore + 1);
-        size_t views = 0;
+        std::vector<int> views;
         for (engine::Node* child : head->getChildren())
-            views += child->getName() == "gift_ranking";
-        EXPECT_EQ(views, c.views);
+            if (child->getName() == PlayerHeadView::kGiftRankingName)
+                views.push_back(child->getTag());
+        EXPECT_EQ(views, std::vector<int> { c.shownTag });
     }
     EXPECT_EQ(readResults, (std::vector<int> { 0, 0 }));
 }
