@@ -1,7 +1,7 @@
 // The table scene's answers to the action bar's buttons and menu, and the pages and views it
 // opens over the table: each made on first use and kept (the host settings and the gift view
-// anew each time), added at its depth and shown. Views that are not built yet stand in
-// through tableoverlays, which writes down what the table asked of them.
+// anew each time), added at its depth and shown. The style analysis page stands in through
+// tableoverlays, which writes down what the table asked of it.
 #include "Scenes/Game/controls/InteractiveLayer.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/overlays/BringChipsView.h"

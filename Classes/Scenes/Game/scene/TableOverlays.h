@@ -1,9 +1,9 @@
-// The pages and views over the poker table that other parts of the application build and
-// that are not built yet (the style analysis page).
-// Until one of them exists, the table opens it through here: an empty, hidden node named
-// after the view stands in its place in the scene (so the table keeps, shows, moves and
-// removes it as it will the real one) and each call the table makes on it is written
-// down, the newest kMaxCalls kept, for tests to read. Nothing shows. Main thread only.
+// The table's stand-in for a page it opens over the poker table without drawing it: the
+// style analysis page of a seat's player (the page itself, Scenes/Record/UserPreferencePage,
+// opens from the lobby). An empty, hidden node named after the page stands in its place in
+// the scene (so the table keeps, shows, moves and removes it as it would the page) and each
+// call the table makes on it is written down, the newest kMaxCalls kept, for tests to read.
+// Nothing shows. Main thread only.
 //
 //   gameShareLayer = tableoverlays::create("GameShareLayer");   // "GameShareLayer::create"
 //   tableoverlays::call(gameShareLayer, "show");                // "GameShareLayer::show"
