@@ -1,11 +1,20 @@
 // Fuzzes the message handlers of every data model through the connection's own routing:
-// each input is a run of frames, each with an id taken from the ids the models' listeners
+// each input is a run of frames, each with an id taken from the ids the listeners
 // registered (read back from the event dispatcher, so the harness follows the handler
 // tables as they change) and a fuzzed body. Front-end ids go through the front-end
 // connection, the game server's through the game connection to the table model, which
 // first gets a valid join snapshot of a six-seat table with the player and one other
-// seated, so that the in-table handlers start from a live hand. Every input starts from
-// new models.
+// seated, so that the in-table handlers start from a live hand.
+//
+// Two harnesses are built from this file:
+// - fuzz_model_messages: the models alone; every input starts from new models.
+// - fuzz_page_messages (QV_FUZZ_PAGES): the pages' handlers too. On the stage beside the
+//   table: the lobby with its chat, club, record and account pages open, and the baccarat
+//   room with its road panel; their ids join the models'. Models and pages are made once
+//   and live for the whole run, as in the application (the pages listen after the models,
+//   and a page's layout costs more than a thousand inputs), so an input meets what the ones
+//   before it left, as a long session does; the baccarat model, which a room's end takes
+//   away, is made again for the next input.
 //
 // A frame: the id (3 bytes; an id no model listens to picks one that does, by its value
 // modulo their count), the body length (2 bytes), both little endian, then the body (cut to
@@ -17,6 +26,12 @@
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/model/GamePlayerManager.h"
 #include "Scenes/Game/scene/GameScene.h"
+#include "Scenes/GameBJL/GameBJLScene.h"
+#include "Scenes/GameBJL/GameController.h"
+#include "Scenes/GameBJL/GameModel.h"
+#include "Scenes/GameBJL/GameOperationLayer.h"
+#include "Scenes/GameBJL/GameRecordPanel.h"
+#include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/ClubData.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Record/RecordData.h"
@@ -29,7 +44,10 @@
 #include "engine/base/Ref.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/PictureManifest.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/FontTable.h"
 #include "network/ConnectManager.h"
 #include "network/NetConnect.h"
 
@@ -115,16 +133,79 @@ std::vector<unsigned char> frameOf(unsigned long id, const uint8_t* body, size_t
     return frame;
 }
 
+// The running scene: the table, the lobby and the baccarat room are its children, so that all
+// three are on the stage at once.
+engine::Scene* stage()
+{
+    static engine::Scene* scene = nullptr;
+    if (!scene) {
+        scene = engine::Scene::create();
+        scene->retain();
+        engine::Director::getInstance()->runWithScene(scene);
+        fuzzengine::step();
+    }
+    return scene;
+}
+
 FuzzTable* table()
 {
     static FuzzTable* scene = nullptr;
     if (!scene) {
         scene = FuzzTable::create();
         scene->retain();
-        engine::Director::getInstance()->runWithScene(scene);
+        stage()->addChild(scene);
         fuzzengine::step();
     }
     return scene;
+}
+
+#ifdef QV_FUZZ_PAGES
+constexpr bool kWithPages = true;
+#else
+constexpr bool kWithPages = false;
+#endif
+
+constexpr int kClubId = 7;
+HomeScene* s_lobby = nullptr;
+
+// The lobby with the pages whose listeners come after the models': chat, clubs, records,
+// account.
+void openPages()
+{
+    s_lobby = HomeScene::create();
+    if (!s_lobby)
+        std::abort();
+    stage()->addChild(s_lobby);
+    s_lobby->showFriendChatPage();
+    s_lobby->showClubChatPage(kClubId);
+    s_lobby->showclubMatchListPage(kClubId);
+    s_lobby->showClubInfoPage(kClubId);
+    s_lobby->showClubLevelPage(kClubId);
+    s_lobby->showClubAskPage();
+    s_lobby->showMemberInfoPage(static_cast<int>(kOtherId), 0);
+    s_lobby->showRecordDetailPage(77);
+    s_lobby->showMonthCommissionPage(2026, 12);
+    s_lobby->showDayCommissionPage(2026, 12, 5);
+    s_lobby->showMatchCommissionPage(77);
+    s_lobby->showDeskSettlementPage();
+    s_lobby->showBaiJiaLeStaticPage();
+    s_lobby->showCareerPage();
+    s_lobby->showMyPage();
+    s_lobby->showStorePage();
+    s_lobby->showCashPage();
+    s_lobby->showMyGamePage();
+    s_lobby->showMyMatchListPage();
+    // The baccarat room: its scene (table, function layer, head block, chat, gifts) with the
+    // road panel open; the model comes with the models.
+    GameBJLScene* room = GameBJLScene::getInstance();
+    if (!room)
+        std::abort();
+    stage()->addChild(room);
+    if (GameOperationLayer* function = room->getFunctionLayer())
+        function->onTouchBJLRound(nullptr);
+    if (GameController* root = GameController::getInstance())
+        root->startGame();
+    fuzzengine::step();
 }
 
 // Builds every model and wires the table model to the scene on the stage.
@@ -136,10 +217,12 @@ void buildModels()
     GameData* game = GameData::getInstance();
     game->RegGameScene(table());
     game->RegCallBackFun();
+    GameModel::getInstance();
 }
 
 void dropModels()
 {
+    GameModel::destroyInstance();
     GameData::destroyInstance();
     RecordData::destroyInstance();
     ClubData::destroyInstance();
@@ -164,6 +247,11 @@ const std::vector<unsigned long>& setUp()
     if (!ids.empty())
         return ids;
     const std::string& folder = fuzzengine::start();
+    // The shipped layouts, pictures and fonts the pages are built of.
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(QV_SHIPPED_RESOURCES);
+    if (!engine::PictureManifest::getInstance()->loadFile(QV_SHIPPED_RESOURCES "/pictures.json")
+        || !engine::FontTable::getInstance()->loadFile(QV_SHIPPED_RESOURCES "/fonts.json"))
+        std::abort();
     // Servers on a port nobody listens on: a request a handler sends fails at once.
     fuzzengine::writeFile(folder + "client.json", "{}");
     engine::FileUtils::getInstance()->addSearchPath(folder, true);
@@ -177,10 +265,13 @@ const std::vector<unsigned long>& setUp()
     ConnectManager::getConnect(SERVER_TYPE_FEP)->resetAddrInfo("127.0.0.1", 9);
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo("127.0.0.1", 9);
     buildModels();
+    if (kWithPages)
+        openPages();
     ids = registeredIds();
     if (ids.empty())
         std::abort();
-    dropModels();
+    if (!kWithPages)
+        dropModels();
     // For building the seed corpus: the ids in force, one a line, and no fuzzing.
     if (std::getenv("QV_FUZZ_LIST_IDS")) {
         for (unsigned long id : ids)
@@ -204,7 +295,14 @@ void deliver(const std::vector<unsigned char>& frame, unsigned long id)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<unsigned long>& ids = setUp();
-    buildModels();
+    if (!kWithPages) {
+        buildModels();
+    } else if (!GameModel::peekInstance()) {
+        // A room closed by the input before: the lobby makes a new model for the next room.
+        GameModel::getInstance();
+        if (GameController* root = GameController::getInstance())
+            root->startGame();
+    }
     static const std::vector<unsigned char> snapshot = joinSnapshot();
     deliver(snapshot, kJoinReply);
 
@@ -229,7 +327,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // what it put on the stage, so its children are not simply taken away.
     table()->reset();
     table()->resetGame();
-    dropModels();
+    if (!kWithPages)
+        dropModels();
     LoadingView::destroyInstance();
     return 0;
 }
