@@ -223,7 +223,9 @@ bool GameScene::initUI()
         addChild(betLabels[localIdx]);
     }
 
+    // Hidden until a hand places it: the waiting room has no dealer yet.
     dealerButton = named(tableSprite("delayicon.png"), "dealer_button");
+    dealerButton->setVisible(false);
     addChild(dealerButton);
 
     handCards = named(HandCards::create(), "hand_cards");

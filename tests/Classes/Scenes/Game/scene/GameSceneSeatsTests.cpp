@@ -180,6 +180,24 @@ TEST_F(SeatingTest, JoiningBetweenHandsShowsNoCardsPotsOrCountdown)
     EXPECT_TRUE(kit.find("wait_banner")->isVisible()) << "waiting for the next hand";
 }
 
+TEST_F(SeatingTest, TheDealerButtonWaitsForTheFirstHandToPlaceIt)
+{
+    // The waiting room of a new table, watched and then sat at: no hand has placed the
+    // button, so it is nowhere to be seen (not at the screen's corner).
+    Snapshot s = table(9, -1);
+    s.bankerSeat = -1;
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(TestKit::isShown(dealerButton()));
+    ASSERT_TRUE(deliver(kSitNotice, [](QMessage& m) { m << kSelfId << 0; }));
+    EXPECT_FALSE(TestKit::isShown(dealerButton())) << "sitting down places no button";
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "TableWaitingRoomNoDealer"));
+    // The first hand puts it beside its dealer.
+    ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << 4; }));
+    EXPECT_TRUE(TestKit::isShown(dealerButton()));
+    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[4]);
+}
+
 TEST_F(SeatingTest, JoiningOnTheOwnTurnOpensTheBarWithItsRingPartlyUsed)
 {
     Snapshot s = midHand(6, 0);
