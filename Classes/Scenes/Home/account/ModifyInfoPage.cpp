@@ -16,6 +16,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/event/EventCustom.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -240,6 +241,22 @@ void ModifyInfoPage::show()
 void ModifyInfoPage::hide()
 {
     TitleWithBackLayer::hide();
+}
+
+void ModifyInfoPage::showMenu()
+{
+    if (m_menuNode)
+        m_menuNode->setVisible(true);
+    if (m_menuListener)
+        m_menuListener->setEnabled(true);
+}
+
+void ModifyInfoPage::hideMenu()
+{
+    if (m_menuNode)
+        m_menuNode->setVisible(false);
+    if (m_menuListener)
+        m_menuListener->setEnabled(false);
 }
 
 int ModifyInfoPage::getCharCnt(const std::string& name)

@@ -19,6 +19,7 @@
 class AvartarView;
 namespace engine {
 class EventCustom;
+class EventListenerTouchOneByOne;
 namespace ui {
 class Button;
 class EditBox;
@@ -42,6 +43,10 @@ public:
     // The base's slide, then the form refilled from the signed-in user.
     void show() override;
     void hide() override;
+    // The page's menu, shown with its touch listener on or hidden with it off. The page
+    // makes no menu, so while it has none both leave the page as it is.
+    void showMenu();
+    void hideMenu();
     void TakePhotoSuccess(engine::EventCustom* event);
     void UpdateUserInfoSuccess(engine::EventCustom* event);
     // The width of a text: a one-byte character 1, a longer one 2.
@@ -80,6 +85,8 @@ private:
     engine::ui::RadioButton* m_maleButton = nullptr;
     engine::ui::RadioButton* m_femaleButton = nullptr;
     engine::ui::RadioButtonGroup* m_sexGroup = nullptr;
+    engine::Node* m_menuNode = nullptr;
+    engine::EventListenerTouchOneByOne* m_menuListener = nullptr;
     MessageListeners m_listeners;
     std::string m_photoPath;
     std::function<void()> m_showShopPage;

@@ -126,6 +126,35 @@ TEST_F(ModifyInfoPageTest, OpensFromThePersonalTabFilledFromThePlayer)
     EXPECT_EQ(page->getSexGroup()->getSelectedButtonIndex(), 0);
 }
 
+TEST_F(ModifyInfoPageTest, ItsMenuOperationsLeaveAPageWithoutAMenuAsItIs)
+{
+    ModifyInfoPage* page = openFromTab();
+    ASSERT_NE(page, nullptr);
+    kit.stepSeconds(0.3);
+    // A spot of the page with no widget: the page's own barrier takes the touch.
+    const engine::Vec2 bare(360, 150);
+    engine::Node* barrier = kit.nodeTouchedAt(bare);
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier, page);
+    page->hideMenu();
+    kit.step();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(kit.nodeTouchedAt(bare), page) << "the page still covers what lies below";
+    page->showMenu();
+    kit.step();
+    EXPECT_EQ(kit.nodeTouchedAt(bare), page);
+
+    // Hidden, the page stays out of the way whatever its menu is told.
+    kit.pressBack();
+    kit.stepSeconds(0.3);
+    ASSERT_FALSE(page->isVisible());
+    page->showMenu();
+    kit.step();
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_NE(kit.nodeTouchedAt(bare), page);
+    EXPECT_TRUE(kit.tap("my_page/button_userinfo")) << "the personal tab takes its touches";
+}
+
 TEST_F(ModifyInfoPageTest, TheNicknameWidthRuleAndTheCutAtTheEndOfTheInput)
 {
     struct Case {
