@@ -210,8 +210,8 @@ void Node::reorderChild(Node* child, int localZOrder)
 
 void Node::setLocalZOrder(int localZOrder)
 {
-    if (localZOrder == m_localZOrder)
-        return;
+    // Setting the z it already has is a reorder too: the child comes after its equals,
+    // which is how a kept page shown again is put on top of the pages of its band.
     if (m_parent)
         m_parent->reorderChild(this, localZOrder);
     else

@@ -151,6 +151,8 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // Changes a child's z order; it then draws after its equal-z siblings.
     virtual void reorderChild(Node* child, int localZOrder);
+    // A reorder in its parent, also when the z is the one it has: it then draws after its
+    // equal-z siblings.
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return m_localZOrder; }
 

@@ -318,6 +318,8 @@ void HomeScene::showCreateGamePage(int kind, int ownerId)
         });
         addChild(m_createMatchPage, kZSubPage);
     }
+    // Kept from an earlier opening, it must come above the page that opens it now.
+    reorderChild(m_createMatchPage, kZSubPage);
     m_createMatchPage->setGameType(kind, ownerId);
     m_createMatchPage->show();
 }

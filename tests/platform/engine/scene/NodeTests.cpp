@@ -82,8 +82,12 @@ TEST_F(NodeTest, ChildrenDrawByZOrderThenArrivalAndAReorderCountsAsNewArrival)
 
     parent->getChildByName("a")->setLocalZOrder(5); // after "renamed", its equal
     EXPECT_EQ(namesOf(parent), (std::vector<std::string> { "b", "c", "e", "renamed", "a" }));
-    parent->getChildByName("c")->setLocalZOrder(0); // same z: nothing moves
-    EXPECT_EQ(namesOf(parent), (std::vector<std::string> { "b", "c", "e", "renamed", "a" }));
+    parent->getChildByName("c")->setLocalZOrder(0); // same z: a new arrival all the same
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string> { "b", "e", "c", "renamed", "a" }));
+    parent->getChildByName("a")->setLocalZOrder(5); // already the last of its equals
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string> { "b", "e", "c", "renamed", "a" }));
+    parent->getChildByName("renamed")->setLocalZOrder(5);
+    EXPECT_EQ(namesOf(parent), (std::vector<std::string> { "b", "e", "c", "a", "renamed" }));
 }
 
 TEST_F(NodeTest, AddingToARunningSceneEntersAtOnceAndRemovingExitsAtOnce)

@@ -13,6 +13,9 @@
 
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace clubpages;
 
 namespace {
@@ -147,4 +150,47 @@ TEST_F(ClubGameChoosePageTest, ATouchJoinsTheMatchAndTheButtonOpensAClubTable)
     long long matchId = 0;
     m >> matchId;
     EXPECT_EQ(matchId, 0x100000031LL);
+}
+
+// The lobby keeps its pages: the create page made from the games tab is the same one the
+// club's list opens later, and it must then be drawn, touched and closed above that list.
+TEST_F(ClubGameChoosePageTest, TheCreatePageKeptFromTheGamesTabOpensAboveTheList)
+{
+    giveClubs({ { 7, "Poker nights", static_cast<int>(kSelfId), 3 } });
+    ASSERT_TRUE(kit.tap("bottom_bar/tab_home"));
+    ASSERT_TRUE(kit.tap("game_page/create_private_btn"));
+    kit.stepSeconds(0.5);
+    CreateMatchPage* create = lobby->getCreateMatchPage();
+    ASSERT_NE(create, nullptr);
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    ASSERT_FALSE(create->isVisible());
+
+    lobby->showClubChatPage(7);
+    giveMatches({}); // the chat page's question, answered
+    kit.stepSeconds(0.5);
+    ASSERT_TRUE(kit.tap("club_chat_page/btn_create_match"));
+    giveMatches({});
+    kit.stepSeconds(0.5);
+    ClubGameChoosePage* list = lobby->getClubMatchListPage();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(kit.tap("club_match_list_page/button_create_match"));
+    kit.stepSeconds(0.5);
+    ASSERT_TRUE(engine::testkit::TestKit::isShown(create));
+    EXPECT_EQ(create->getKind(), 3);
+    // Drawn after the list, and what a finger meets in the middle of the screen.
+    const std::vector<engine::Node*>& pages = lobby->getChildren();
+    const auto at = [&](const engine::Node* page) { return std::find(pages.begin(), pages.end(), page); };
+    EXPECT_GT(at(create), at(list));
+    engine::Node* touched = kit.nodeTouchedAt(engine::Vec2(360, 640));
+    while (touched && touched != create && touched != list)
+        touched = touched->getParent();
+    EXPECT_EQ(touched, create);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "ClubCreatePageOverTheList"));
+
+    // The back key closes the page the player sees, and the list is there again.
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(create->isVisible());
+    EXPECT_TRUE(engine::testkit::TestKit::isShown(list));
 }

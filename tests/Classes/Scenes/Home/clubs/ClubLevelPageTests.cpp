@@ -15,6 +15,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace clubpages;
 
 namespace {
@@ -198,4 +201,37 @@ TEST_F(ClubLevelPageTest, APageWhoseClubIsGoneHides)
         R"({"clubpurchase": [{"level": 1, "diamondcost": 0, "memberlimit": 50, "managerlimit": 2, "validDate": 0}]})");
     ConfigManager::getInstance()->parseClubShopCfgInfo();
     EXPECT_EQ(page->numberOfCellsInTableView(page->getTable()), 0);
+}
+
+// The store kept from the personal tab is the one the level page offers later: it must then
+// be drawn, touched and closed above the level page.
+TEST_F(ClubLevelPageTest, TheStoreKeptFromThePersonalTabOpensAboveTheLevelPage)
+{
+    ASSERT_TRUE(kit.tap("bottom_bar/tab_person"));
+    ASSERT_TRUE(kit.tap("my_page/button_shop"));
+    kit.stepSeconds(0.5);
+    StorePage* store = lobby->getStorePage();
+    ASSERT_NE(store, nullptr);
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    ASSERT_FALSE(store->isVisible());
+
+    ClubLevelPage* page = openFromTheInformationPage(299);
+    ASSERT_NE(page, nullptr);
+    kit.tap(engine::testkit::TestKit::centreOf(rowOf(page, 0)->text("text_level")));
+    closeBox(true);
+    ASSERT_TRUE(engine::testkit::TestKit::isShown(store));
+    const std::vector<engine::Node*>& pages = lobby->getChildren();
+    const auto at = [&](const engine::Node* node) { return std::find(pages.begin(), pages.end(), node); };
+    EXPECT_GT(at(store), at(page));
+    engine::Node* touched = kit.nodeTouchedAt(engine::Vec2(360, 640));
+    while (touched && touched != store && touched != page)
+        touched = touched->getParent();
+    EXPECT_EQ(touched, store);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "ClubLevelStoreOnTop"));
+
+    kit.pressBack();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(store->isVisible());
+    EXPECT_TRUE(engine::testkit::TestKit::isShown(page));
 }
