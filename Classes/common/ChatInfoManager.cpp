@@ -37,10 +37,42 @@ std::vector<ChatMsgInfo>& ChatInfoManager::getChatMsgByGroup(int groupId)
     return groupOf(groupId);
 }
 
-void ChatInfoManager::tellObserver(int groupId, bool scrollToNewest) const
+void ChatInfoManager::addMessageOberver(const void* owner, Observer observer)
 {
-    if (m_observer)
-        m_observer(groupId, scrollToNewest);
+    if (!observer)
+        return;
+    for (auto& entry : m_observers) {
+        if (entry.first == owner) {
+            entry.second = std::move(observer);
+            return;
+        }
+    }
+    m_observers.emplace_back(owner, std::move(observer));
+}
+
+void ChatInfoManager::removeMessageOberver(const void* owner)
+{
+    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(),
+                          [owner](const auto& entry) { return entry.first == owner; }),
+        m_observers.end());
+}
+
+void ChatInfoManager::tellObservers(int groupId, bool scrollToNewest) const
+{
+    // NOTE: an observer may close a page (and so remove it or another) while it is told:
+    // each one is looked up again before it is called, and called through a copy.
+    std::vector<const void*> owners;
+    owners.reserve(m_observers.size());
+    for (const auto& entry : m_observers)
+        owners.push_back(entry.first);
+    for (const void* owner : owners) {
+        const auto found = std::find_if(m_observers.begin(), m_observers.end(),
+            [owner](const auto& entry) { return entry.first == owner; });
+        if (found == m_observers.end())
+            continue;
+        const Observer observer = found->second;
+        observer(groupId, scrollToNewest);
+    }
 }
 
 void ChatInfoManager::userReciveChatMsg(const ChatMsgInfo& message)
@@ -48,7 +80,7 @@ void ChatInfoManager::userReciveChatMsg(const ChatMsgInfo& message)
     const int groupId = message.groupId;
     groupOf(groupId).push_back(message);
     reCalculateTimeLabelById(groupId);
-    tellObserver(groupId, true);
+    tellObservers(groupId, true);
     if (message.groupKind == ChatMsgInfo::kClubGroup) {
         if (message.type == ChatMsgInfo::kNotice)
             return;
@@ -76,7 +108,7 @@ void ChatInfoManager::addSendingMsg(ChatMsgInfo message)
     m_awaiting.push_back({ message.groupKind, groupId, message.sendNumber });
     groupOf(groupId).push_back(std::move(message));
     reCalculateTimeLabelById(groupId);
-    tellObserver(groupId, true);
+    tellObservers(groupId, true);
 }
 
 void ChatInfoManager::sendAnswered(int groupKind, bool accepted)
@@ -94,7 +126,7 @@ void ChatInfoManager::sendAnswered(int groupKind, bool accepted)
     for (ChatMsgInfo& message : groupOf(answered.groupId)) {
         if (message.sendNumber == answered.sendNumber) {
             message.refused = true;
-            tellObserver(answered.groupId, false);
+            tellObservers(answered.groupId, false);
             return;
         }
     }
@@ -121,7 +153,7 @@ void ChatInfoManager::historyMsgReceived(const std::vector<ChatMsgInfo>& batch)
     if (batch.empty())
         return;
     addBatch(batch, true);
-    tellObserver(batch.back().groupId, true);
+    tellObservers(batch.back().groupId, true);
 }
 
 void ChatInfoManager::searchMsgReceived(const std::vector<ChatMsgInfo>& batch)
@@ -129,7 +161,7 @@ void ChatInfoManager::searchMsgReceived(const std::vector<ChatMsgInfo>& batch)
     if (batch.empty())
         return;
     addBatch(batch, false);
-    tellObserver(batch.back().groupId, false);
+    tellObservers(batch.back().groupId, false);
 }
 
 void ChatInfoManager::updateMatchStatus(const std::string& matchId, bool flag)

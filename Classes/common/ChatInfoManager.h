@@ -1,8 +1,8 @@
 // The chat messages of the run, in memory: one list per chat group (a club's chat or the
 // chat with one friend), the unread counts behind the red points of the club list, the tab
-// bar and the friend list, and the one open chat page told when its group changes. Sends
-// nothing: the lobby model hands messages in, the chat pages read the lists back.
-// Main thread only.
+// bar and the friend list, and every open chat page told when a group changes (each page
+// picks its own group). Sends nothing: the lobby model hands messages in, the chat pages
+// read the lists back. Main thread only.
 #pragma once
 
 #include "common/ChatMsgInfo.h"
@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ChatInfoManager {
@@ -42,22 +43,27 @@ public:
     void updateMatchStatus(const std::string& matchId, bool flag);
     void reCalculateTimeLabelById(int groupId);
 
-    void addMessageOberver(Observer observer) { m_observer = std::move(observer); }
-    void removeMessageOberver() { m_observer = nullptr; }
+    // One observer per owner (a chat page, from its entering the stage to its leaving):
+    // a second one of the same owner replaces the first. An observer removed while the
+    // store tells the others is not called any more.
+    void addMessageOberver(const void* owner, Observer observer);
+    void removeMessageOberver(const void* owner);
+    void clearMessageObervers() { m_observers.clear(); }
+    size_t messageOberverCount() const { return m_observers.size(); }
 
     bool hasNewMsgInGroup(int groupId) const;
     bool hasClubNewChat() const { return !m_clubUnread.empty(); }
     bool hasFriendNewChat() const { return !m_friendUnread.empty(); }
     int friendChatMsgCnt(int groupId) const;
     void clearChatMsgCount(int groupId);
-    // Every group and count; the observer stays.
+    // Every group and count; the observers stay.
     void clearData();
 
 private:
     ChatInfoManager() = default;
     std::vector<ChatMsgInfo>& groupOf(int groupId) { return m_groups[groupId]; }
     void addBatch(const std::vector<ChatMsgInfo>& batch, bool logEach);
-    void tellObserver(int groupId, bool scrollToNewest) const;
+    void tellObservers(int groupId, bool scrollToNewest) const;
 
     struct Awaiting {
         int groupKind = 0;
@@ -68,7 +74,7 @@ private:
     std::map<int, std::vector<ChatMsgInfo>> m_groups;
     std::vector<Awaiting> m_awaiting; // oldest first
     unsigned int m_lastSendNumber = 0;
-    Observer m_observer;
+    std::vector<std::pair<const void*, Observer>> m_observers; // in the order they came
     std::map<int, int> m_friendUnread;
     // A club group is here exactly while it has unread messages; only presence is read.
     std::map<int, int> m_clubUnread;

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,13 +46,13 @@ protected:
     {
         store = ChatInfoManager::getInstance();
         store->clearData();
-        store->removeMessageOberver();
+        store->clearMessageObervers();
         UserData::getInstance()->SetUserID(kOwnId);
     }
     void TearDown() override
     {
         store->clearData();
-        store->removeMessageOberver();
+        store->clearMessageObervers();
         UserData::destroyInstance();
         TextTable::destroyInstance();
     }
@@ -137,7 +139,7 @@ TEST_F(ChatStoreTest, ReceivedMessagesAreCountedPerKindOfGroup)
 TEST_F(ChatStoreTest, SentMessagesAreStoredAndShownWithoutCounting)
 {
     std::vector<std::pair<int, bool>> told;
-    store->addMessageOberver([&](int group, bool newest) { told.emplace_back(group, newest); });
+    store->addMessageOberver(&told, [&](int group, bool newest) { told.emplace_back(group, newest); });
     hear("ClubRedPointStatusChanged");
     store->addSendingMsg(message(1, 600, 1, 100));
     store->addSendingMsg(message(2, 601, 1, 100));
@@ -148,10 +150,39 @@ TEST_F(ChatStoreTest, SentMessagesAreStoredAndShownWithoutCounting)
     EXPECT_EQ(store->getChatMsgByGroup(600).size(), 1u);
 
     // A page that left hears nothing more; the store keeps filling.
-    store->removeMessageOberver();
+    store->removeMessageOberver(&told);
     store->userReciveChatMsg(message(1, 600, 1, 200));
     EXPECT_EQ(told.size(), 2u);
     EXPECT_EQ(store->getChatMsgByGroup(600).size(), 2u);
+}
+
+TEST_F(ChatStoreTest, EveryObserverIsToldUntilItsOwnerLeaves)
+{
+    // Two open chat pages and a third that closes the second while it is told.
+    std::vector<std::string> told;
+    int club = 0, friendChat = 0, closer = 0;
+    store->addMessageOberver(
+        &club, [&](int group, bool) { told.push_back("club " + std::to_string(group)); });
+    store->addMessageOberver(&closer, [&](int, bool) {
+        told.push_back("closer");
+        store->removeMessageOberver(&friendChat);
+    });
+    store->addMessageOberver(&friendChat, [&](int, bool) { told.push_back("friend"); });
+    EXPECT_EQ(store->messageOberverCount(), 3u);
+    store->userReciveChatMsg(message(1, 600, 1, 100));
+    EXPECT_EQ(told, (std::vector<std::string> { "club 600", "closer" }))
+        << "a removed observer is not called";
+
+    // The same owner again replaces its observer; an owner that left hears nothing.
+    told.clear();
+    store->addMessageOberver(&club, [&](int, bool) { told.push_back("club again"); });
+    store->removeMessageOberver(&closer);
+    store->addSendingMsg(message(2, 601, 1, 100));
+    EXPECT_EQ(told, (std::vector<std::string> { "club again" }));
+    EXPECT_EQ(store->messageOberverCount(), 1u);
+    store->removeMessageOberver(&club);
+    store->userReciveChatMsg(message(1, 600, 1, 200));
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(ChatStoreTest, TimeLinesFollowGapsOfMoreThanFiveMinutes)
@@ -169,7 +200,7 @@ TEST_F(ChatStoreTest, TimeLinesFollowGapsOfMoreThanFiveMinutes)
 TEST_F(ChatStoreTest, BatchesGoAheadOfWhatAGroupHolds)
 {
     std::vector<std::pair<int, bool>> told;
-    store->addMessageOberver([&](int group, bool newest) { told.emplace_back(group, newest); });
+    store->addMessageOberver(&told, [&](int group, bool newest) { told.emplace_back(group, newest); });
     store->userReciveChatMsg(message(1, 800, 1, 4000)); // S
     told.clear();
 

@@ -23,6 +23,7 @@ const engine::Color3B kInputColour(207, 200, 188);
 
 ChatPage::~ChatPage()
 {
+    ChatInfoManager::getInstance()->removeMessageOberver(this);
     m_listeners.removeAll();
     if (m_tableView) {
         m_tableView->setDataSource(nullptr);
@@ -91,14 +92,16 @@ void ChatPage::buildChat(InputParent inputParent)
 void ChatPage::onEnter()
 {
     TitleWithBackLayer::onEnter();
+    // Every chat page on the stage hears of every group's change: the club chat and a
+    // friend chat may both be open, one above the other.
     ChatInfoManager::getInstance()->addMessageOberver(
-        [this](int groupId, bool mode) { reviceMsg(groupId, mode); });
+        this, [this](int groupId, bool mode) { reviceMsg(groupId, mode); });
 }
 
 void ChatPage::onExit()
 {
     TitleWithBackLayer::onExit();
-    ChatInfoManager::getInstance()->removeMessageOberver();
+    ChatInfoManager::getInstance()->removeMessageOberver(this);
 }
 
 engine::Size ChatPage::tableCellSizeForIndex(TableView*, ssize_t idx)

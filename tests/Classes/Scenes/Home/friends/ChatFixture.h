@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         ChatInfoManager::getInstance()->clearData();
-        ChatInfoManager::getInstance()->removeMessageOberver();
+        ChatInfoManager::getInstance()->clearMessageObervers();
         LobbySceneTest::TearDown();
     }
 

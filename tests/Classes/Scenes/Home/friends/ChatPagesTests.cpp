@@ -440,18 +440,42 @@ TEST_F(FriendChatPageTest, AFriendsChatSendsAndAsksInTheFriendsGroup)
     EXPECT_EQ(ChatInfoManager::getInstance()->friendChatMsgCnt(kFriendId), 0);
 }
 
-TEST_F(ClubChatPageTest, TheChatPageThatEnteredLastIsTheOneTold)
+TEST_F(ClubChatPageTest, EveryOpenChatPageIsToldOfItsGroup)
 {
     fill(3);
     open();
-    const float before = list()->getContainer()->getContentSize().height;
-    push(message(ChatMsgInfo::kText, "seen by the club page"));
-    const float grown = list()->getContainer()->getContentSize().height;
-    EXPECT_GT(grown, before);
-    // The friend chat page enters the lobby after it: from now on the store tells that one.
-    ASSERT_NE(lobby->showFriendChatPage(), nullptr);
-    push(message(ChatMsgInfo::kText, "not told to the club page"));
-    EXPECT_FLOAT_EQ(list()->getContainer()->getContentSize().height, grown);
+    const auto height = [](TableView* table) { return table->getContainer()->getContentSize().height; };
+    float club = height(list());
+    // A friend chat opened over the club chat, with Bob's chat, then closed again.
+    FriendChatPage* friendPage = lobby->showFriendChatPage();
+    ASSERT_NE(friendPage, nullptr);
+    FriendCellInfo bob;
+    bob.accountId = kFriendId;
+    bob.name = "Bob";
+    bob.kind = FriendCellInfo::kNormal;
+    friendPage->updateInfo(bob);
+    kit.stepSeconds(TitleWithBackLayer::kSlideSeconds);
+    float chat = height(friendPage->getTableView());
+    push(message(ChatMsgInfo::kText, "to the club, while the friend chat is open"));
+    EXPECT_GT(height(list()), club) << "the club page under the friend chat";
+    club = height(list());
+    push(message(
+        ChatMsgInfo::kText, "to Ann", kFriendId, "Bob", kChatNow, kFriendId, ChatMsgInfo::kFriendGroup));
+    EXPECT_GT(height(friendPage->getTableView()), chat);
+    EXPECT_FLOAT_EQ(height(list()), club) << "another group's message leaves the club's rows";
+    kit.pressBack();
+    kit.stepSeconds(TitleWithBackLayer::kSlideSeconds);
+    ASSERT_FALSE(friendPage->isVisible());
+
+    // Back on the club chat: the player's own message and the next one come in at once.
+    type("Ready at nine?");
+    ASSERT_TRUE(kit.tap("club_chat_page/btn_send"));
+    EXPECT_GT(height(list()), club) << "the own message";
+    club = height(list());
+    push(message(ChatMsgInfo::kText, "nine it is"));
+    EXPECT_GT(height(list()), club);
+    EXPECT_EQ(page->numberOfCellsInTableView(list()), 6);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "ChatClubAfterFriendChat"));
 }
 
 TEST_F(ClubChatPageTest, AClubNotInThePlayersListKeepsTitleBadgeAndUnreadCount)

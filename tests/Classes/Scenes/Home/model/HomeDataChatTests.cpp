@@ -38,7 +38,7 @@ TEST_F(HomeChatTest, SentMessagesAreStampedStoredAndSent)
     UserData::getInstance()->SetPhotoID(0x500000001LL);
     engine::Clock::getInstance()->setWallTime(1700001234);
     std::vector<std::pair<int, bool>> told;
-    store()->addMessageOberver([&](int group, bool newest) { told.emplace_back(group, newest); });
+    store()->addMessageOberver(&told, [&](int group, bool newest) { told.emplace_back(group, newest); });
 
     ChatMsgInfo club;
     club.groupKind = ChatMsgInfo::kClubGroup;
@@ -138,7 +138,7 @@ TEST_F(HomeChatTest, OlderMessagesAreAskedForFromTheOldestShown)
             { 60, 200, 100 }, true },
     };
     std::vector<std::pair<int, bool>> told;
-    store()->addMessageOberver([&](int group, bool newest) { told.emplace_back(group, newest); });
+    store()->addMessageOberver(&told, [&](int group, bool newest) { told.emplace_back(group, newest); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t linesBefore = errorLines();

@@ -19,7 +19,7 @@ protected:
         ModelTest::SetUp();
         writeResource("client.json", "{}");
         ChatInfoManager::getInstance()->clearData();
-        ChatInfoManager::getInstance()->removeMessageOberver();
+        ChatInfoManager::getInstance()->clearMessageObervers();
         home = HomeData::getInstance();
         clubs = ClubData::getInstance();
         analytics::clearReports();
@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         ChatInfoManager::getInstance()->clearData();
-        ChatInfoManager::getInstance()->removeMessageOberver();
+        ChatInfoManager::getInstance()->clearMessageObervers();
         ClubData::destroyInstance();
         HomeData::destroyInstance();
         ModelTest::TearDown();
