@@ -9,6 +9,7 @@
 #include "engine/event/EventKeyboard.h"
 #include "engine/event/EventTouch.h"
 #include "engine/event/Touch.h"
+#include "engine/event/TouchReach.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
@@ -213,9 +214,90 @@ private:
 };
 #endif
 
-constexpr int kBegan = 0, kMoved = 1, kEnded = 2;
+constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCancelled = 3;
+
+bool isShown(const engine::Node* node)
+{
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
+
+bool ConsoleWatch::has(const std::string& file, const std::string& text)
+{
+    if (found)
+        return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(static_cast<std::streamoff>(offset));
+    std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (added.empty())
+        return false;
+    offset += added.size();
+    // The text may straddle what was read before and now: keep the tail of the old part.
+    tail += added;
+    found = tail.find(text) != std::string::npos;
+    if (tail.size() > text.size())
+        tail.erase(0, tail.size() - text.size());
+    return found;
+}
+
+bool hasCome(const ScriptStep& step, ConsoleWatch& console)
+{
+    switch (step.kind) {
+    case ScriptStep::Kind::WaitFor:
+        return findNodeByPath(step.text) != nullptr;
+    case ScriptStep::Kind::WaitReady: {
+        const engine::Node* node = findNodeByPath(step.text);
+        if (!node || !isShown(node))
+            return false;
+        const engine::Size& size = node->getContentSize();
+        const Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+        const engine::Size screen = Director::getInstance()->getWinSize();
+        return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.width && centre.y <= screen.height;
+    }
+    case ScriptStep::Kind::WaitGone: {
+        const engine::Node* node = findNodeByPath(step.text);
+        return !node || !isShown(node);
+    }
+    case ScriptStep::Kind::WaitLine:
+        return console.has(step.file, step.text);
+    default:
+        return true;
+    }
+}
+
+std::string awaitedInVain(const ScriptStep& step)
+{
+    switch (step.kind) {
+    case ScriptStep::Kind::WaitReady: {
+        const engine::Node* node = findNodeByPath(step.text);
+        std::string why = "missing";
+        if (node && !isShown(node)) {
+            why = "hidden";
+        } else if (node) {
+            const engine::Size& size = node->getContentSize();
+            const Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+            char at[64];
+            std::snprintf(at, sizeof at, "its centre at (%g, %g)", static_cast<double>(centre.x),
+                static_cast<double>(centre.y));
+            why = at;
+        }
+        return "\"" + step.text + "\" was not shown on the screen (" + why + ")";
+    }
+    case ScriptStep::Kind::WaitGone:
+        return "\"" + step.text + "\" was still shown";
+    case ScriptStep::Kind::WaitLine:
+        return "no \"" + step.text + "\" came in \"" + step.file + "\"";
+    default:
+        return "no node \"" + step.text + "\" came";
+    }
+}
 
 engine::Node* findNodeByPath(const std::string& path)
 {
@@ -267,10 +349,11 @@ void Host::touch(int phase, const Vec2& point)
     engine::EventTouch event;
     event.setEventCode(phase == kBegan ? engine::EventTouch::EventCode::BEGAN
             : phase == kMoved          ? engine::EventTouch::EventCode::MOVED
-                                       : engine::EventTouch::EventCode::ENDED);
+            : phase == kEnded          ? engine::EventTouch::EventCode::ENDED
+                                       : engine::EventTouch::EventCode::CANCELLED);
     event.setTouches({ finger });
     events->dispatchEvent(&event);
-    if (phase == kEnded && m_finger == finger) {
+    if ((phase == kEnded || phase == kCancelled) && m_finger == finger) {
         m_finger->release();
         m_finger = nullptr;
     }
@@ -308,6 +391,46 @@ bool Host::writeScreenshot(const std::string& path)
     return true;
 }
 
+bool Host::tapAsAPerson(const ScriptStep& step, engine::Node* node, const Vec2& point, std::string& error)
+{
+    auto fail = [&](const std::string& why) {
+        error = "script line " + std::to_string(step.line) + ": " + why;
+        return false;
+    };
+    char where[64];
+    std::snprintf(
+        where, sizeof where, "(%g, %g)", static_cast<double>(point.x), static_cast<double>(point.y));
+    const engine::Size screen = Director::getInstance()->getWinSize();
+    if (point.x < 0 || point.y < 0 || point.x > screen.width || point.y > screen.height)
+        return fail("the centre of \"" + step.text + "\", " + where + ", is off the screen");
+    // The host's own box is modal: what lies under it is out of reach.
+    if (engine::Node* box = m_box ? m_box->shown() : nullptr) {
+        bool inBox = false;
+        for (const engine::Node* up = node; up && !inBox; up = up->getParent())
+            inBox = up == box;
+        if (!inBox)
+            return fail(
+                "a touch on \"" + step.text + "\" at " + where + " is taken by the host's message box");
+    }
+    // The touch that goes down must reach the node, not the busy overlay, a box or a page
+    // on top that would swallow it unseen.
+    node->retain();
+    std::string taker;
+    {
+        engine::TouchClaimRecorder recorder(Director::getInstance()->getEventDispatcher());
+        touch(kBegan, point);
+        if (const engine::TouchClaim* claim = engine::claimKeepingTouchFrom(recorder.claims(), node))
+            taker = claim->description;
+    }
+    node->release();
+    if (!taker.empty()) {
+        touch(kCancelled, point);
+        return fail("a touch on \"" + step.text + "\" at " + where + " is taken by " + taker + " first");
+    }
+    touch(kEnded, point);
+    return true;
+}
+
 bool Host::runStep(const ScriptStep& step, std::string& error)
 {
     auto fail = [&](const std::string& why) {
@@ -323,6 +446,7 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
                 return fail("no node \"" + step.text + "\" in the running scene");
             const engine::Size& size = node->getContentSize();
             point = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+            return tapAsAPerson(step, node, point, error);
         }
         touch(kBegan, point);
         touch(kEnded, point);
@@ -362,6 +486,9 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
         return writeScreenshot(step.text) || fail("cannot write \"" + step.text + "\"");
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::WaitFor:
+    case ScriptStep::Kind::WaitReady:
+    case ScriptStep::Kind::WaitGone:
+    case ScriptStep::Kind::WaitLine:
     case ScriptStep::Kind::Quit:
         return true;
     }
@@ -474,6 +601,7 @@ int Host::run(const HostOptions& options)
     size_t next = 0;
     int waiting = 0;
     const ScriptStep* awaited = nullptr;
+    ConsoleWatch console;
     std::chrono::steady_clock::time_point awaitedUntil;
     int frame = 0;
     bool quit = false;
@@ -540,13 +668,13 @@ int Host::run(const HostOptions& options)
 #endif
         if (m_box)
             m_box->update();
-        // A node awaited from a peer: frames go on until it is there, within real time.
+        // A state awaited from a peer: frames go on until it is there, within real time.
         if (awaited) {
-            if (findNodeByPath(awaited->text)) {
+            if (hasCome(*awaited, console)) {
                 awaited = nullptr;
             } else if (std::chrono::steady_clock::now() > awaitedUntil) {
-                std::fprintf(stderr, "quorvane-desktop: script line %d: no node \"%s\" came within %g s\n",
-                    awaited->line, awaited->text.c_str(), awaited->seconds);
+                std::fprintf(stderr, "quorvane-desktop: script line %d: %s within %g s\n", awaited->line,
+                    awaitedInVain(*awaited).c_str(), awaited->seconds);
                 exitCode = 3;
                 break;
             }
@@ -558,8 +686,10 @@ int Host::run(const HostOptions& options)
                 waiting = step.frames;
                 continue;
             }
-            if (step.kind == ScriptStep::Kind::WaitFor) {
-                if (!findNodeByPath(step.text)) {
+            if (step.kind == ScriptStep::Kind::WaitFor || step.kind == ScriptStep::Kind::WaitReady
+                || step.kind == ScriptStep::Kind::WaitGone || step.kind == ScriptStep::Kind::WaitLine) {
+                console = ConsoleWatch();
+                if (!hasCome(step, console)) {
                     awaited = &step;
                     awaitedUntil = std::chrono::steady_clock::now()
                         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -60,6 +60,10 @@ public:
 
 private:
     bool runStep(const ScriptStep& step, std::string& error);
+    // A tap on a node by name: fails, naming why, when its centre is off the screen or the
+    // touch would be swallowed by something else first (then it is cancelled).
+    bool tapAsAPerson(
+        const ScriptStep& step, engine::Node* node, const engine::Vec2& point, std::string& error);
     void touch(int phase, const engine::Vec2& point);
     void backKey();
     bool writeScreenshot(const std::string& path);
@@ -72,5 +76,19 @@ private:
 // Depth-first below the running scene, each name of "a/b/c" below the previous; null when
 // a name is missing.
 engine::Node* findNodeByPath(const std::string& path);
+
+// What a waitline step has read of its file so far.
+struct ConsoleWatch {
+    size_t offset = 0;
+    std::string tail; // the last bytes read, for a text cut between two reads
+    bool found = false;
+    // Reads what the file gained; true once the text was in it.
+    bool has(const std::string& file, const std::string& text);
+};
+
+// Whether a waitfor, waitgone or waitline step's state is there (other steps: true).
+bool hasCome(const ScriptStep& step, ConsoleWatch& console);
+// Why such a step failed: "no node "a/b" came", ""LoadingView" was still shown", ...
+std::string awaitedInVain(const ScriptStep& step);
 
 } // namespace desktop

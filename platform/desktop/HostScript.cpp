@@ -86,17 +86,27 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
                 return fail(verb + " needs a number of " + (verb == "wait" ? "seconds" : "frames"));
             step.frames
                 = verb == "wait" ? static_cast<int>(std::ceil(value * 60 - 1e-9)) : static_cast<int>(value);
-        } else if (verb == "waitfor") {
-            step.kind = ScriptStep::Kind::WaitFor;
+        } else if (verb == "waitfor" || verb == "waitready" || verb == "waitgone") {
+            step.kind = verb == "waitfor" ? ScriptStep::Kind::WaitFor
+                : verb == "waitready"     ? ScriptStep::Kind::WaitReady
+                                          : ScriptStep::Kind::WaitGone;
             size_t gap = rest.find_first_of(" \t");
             step.text = rest.substr(0, gap);
             step.seconds = 60;
             if (step.text.empty())
-                return fail("waitfor needs a node path");
+                return fail(verb + " needs a node path");
             if (gap != std::string::npos
                 && (!parseNumber(trim(rest.substr(gap)), step.seconds) || step.seconds <= 0
                     || step.seconds > 3600))
-                return fail("waitfor's time is a number of seconds up to 3600");
+                return fail(verb + "'s time is a number of seconds up to 3600");
+        } else if (verb == "waitline") {
+            step.kind = ScriptStep::Kind::WaitLine;
+            size_t gap = rest.find_first_of(" \t");
+            step.file = rest.substr(0, gap);
+            step.text = gap == std::string::npos ? std::string() : trim(rest.substr(gap));
+            step.seconds = 60;
+            if (step.file.empty() || step.text.empty())
+                return fail("waitline needs a file and a text");
         } else if (verb == "screenshot") {
             step.kind = ScriptStep::Kind::Screenshot;
             if (rest.empty())

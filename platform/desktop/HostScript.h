@@ -12,6 +12,14 @@
 //                          when it has not come within the seconds of real time (60);
 //                          a windowed host's message box is "host_message_box", its
 //                          OK "host_message_box/btn_ok" (HostMessageBox.h)
+//   waitready <name/path> [seconds] frames until the node is shown (it and every ancestor)
+//                          with its centre on the screen, where a tap could reach it; the
+//                          same bound
+//   waitgone <name/path> [seconds]  frames until the node is not shown (missing, or it or
+//                          an ancestor hidden): "waitgone LoadingView" waits out the busy
+//                          overlay; the same bound
+//   waitline <file> <text>  frames until the file (a peer's console) has the text, read
+//                          from its start, within 60 s of real time
 //   screenshot <file.png>  the frame drawn last
 //   quit                   ends the host, in its window too (headless it ends anyway after
 //                          the last line)
@@ -27,14 +35,29 @@
 namespace desktop {
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Type, Key, Wait, WaitFor, Screenshot, Quit };
+    enum class Kind {
+        Tap,
+        Press,
+        Move,
+        Release,
+        Type,
+        Key,
+        Wait,
+        WaitFor,
+        WaitReady,
+        WaitGone,
+        WaitLine,
+        Screenshot,
+        Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text; // node path, typed text, key name or file
+    std::string text; // node path, typed text, key name or file; waitline's text
+    std::string file; // waitline's file
     bool atPoint = false;
     engine::Vec2 point;
     int frames = 0; // waits
-    double seconds = 0; // the real time a waitfor is given
+    double seconds = 0; // the real time a waitfor, waitgone or waitline is given
 };
 
 // False with the error ("script line 3: ...") when a line does not parse.

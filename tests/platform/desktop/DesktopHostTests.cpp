@@ -88,6 +88,20 @@ TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
     EXPECT_LT(button[0], 80);
     EXPECT_GT(button[2], 150);
 
+    // Waits for states that are there go on at once: the button shown on the screen, a node
+    // that is not there, and a peer's console that has the line; then the tap.
+    writeFile(folder.file("console.txt"), "[peer] starting\n[peer] ready at 127.0.0.1:1\n");
+    writeFile(folder.file("states.txt"),
+        "waitready btn_sample 5\nwaitgone page/overlay 5\nwaitline " + folder.file("console.txt")
+            + " ready at 127.0.0.1\ntap btn_sample\nframes 2\n");
+    HostRun waited = runHost(folder,
+        "--sample --headless --script '" + folder.file("states.txt") + "' --screenshot '"
+            + folder.file("waited.png") + "'");
+    ASSERT_EQ(waited.exitCode, 0) << waited.errors;
+    Picture afterWaits;
+    ASSERT_TRUE(loadPng(folder.file("waited.png"), afterWaits));
+    EXPECT_GT(afterWaits.at(120, 500)[2], 150) << "the tap after the waits reached the button";
+
     // And the back key (the sample counts back to red).
     writeFile(folder.file("back.txt"), "tap 360,250\nkey back\nframes 1\n");
     HostRun back = runHost(folder,
@@ -136,8 +150,8 @@ TEST(DesktopHostTest, TheWindowDrawsThePlatformsMessageBoxOverTheSceneUntilItsOk
     writeFile(folder.file("box.txt"),
         "tap btn_box\nwaitfor host_message_box 10\nframes 1\nscreenshot " + folder.file("box.png")
             + "\n"
-              "# the box is modal: this touch does not reach the scene\n"
-              "tap btn_sample\nframes 1\n"
+              "# the box is modal: this touch at the sample button's place does not reach the scene\n"
+              "tap 360,250\nframes 1\n"
               "tap host_message_box/btn_ok\nframes 2\ntap btn_sample\nframes 2\n");
     // A window runs until it is closed: two seconds of frames, the script's dozen included.
     HostRun run = runHost(folder,
@@ -214,6 +228,9 @@ TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
     writeFile(folder.file("missing.txt"), "tap page/no_such_button\n");
     writeFile(folder.file("bad.txt"), "wait soon\n");
     writeFile(folder.file("never.txt"), "waitfor btn_sample 5\nwaitfor page/never_there 0.2\n");
+    writeFile(folder.file("stays.txt"), "waitgone btn_sample 0.2\n");
+    writeFile(folder.file("never-ready.txt"), "waitready page/never_there 0.2\n");
+    writeFile(folder.file("no-text.txt"), "waitline " + folder.file("console.txt") + "\n");
     struct Case {
         const char* name;
         std::string arguments;
@@ -228,8 +245,14 @@ TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
             "script line 1: no node \"page/no_such_button\"" },
         { "awaited node never comes", "--sample --headless --script '" + folder.file("never.txt") + "'", "",
             3, "script line 2: no node \"page/never_there\" came within 0.2 s" },
+        { "shown node never goes", "--sample --headless --script '" + folder.file("stays.txt") + "'", "", 3,
+            "script line 1: \"btn_sample\" was still shown within 0.2 s" },
+        { "awaited node never ready", "--sample --headless --script '" + folder.file("never-ready.txt") + "'",
+            "", 3, "script line 1: \"page/never_there\" was not shown on the screen (missing) within 0.2 s" },
         { "bad script", "--headless --script '" + folder.file("bad.txt") + "'", "", 3,
             "script line 1: wait needs" },
+        { "waitline without its text", "--headless --script '" + folder.file("no-text.txt") + "'", "", 3,
+            "script line 1: waitline needs a file and a text" },
         { "no script file", "--headless --script '" + folder.file("none.txt") + "'", "", 4,
             "cannot read the script" },
         { "unknown argument", "--fullscreen", "", 64, "unknown argument \"--fullscreen\"" },
@@ -246,13 +269,22 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
 {
     std::vector<desktop::ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(
-        desktop::parseScript("tap lobby/btn_ok\ntap 10.5, 20\n\n# note\ntype 你好 world\nkey return\n"
-                             "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
-                             "waitfor lobby/bar\nwaitfor lobby/bar 2.5\nquit\n",
-            steps, error))
+    ASSERT_TRUE(desktop::parseScript(
+        "tap lobby/btn_ok\ntap 10.5, 20\n\n# note\ntype 你好 world\nkey return\n"
+        "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
+        "waitfor lobby/bar\nwaitfor lobby/bar 2.5\nwaitready lobby/ok 3\nwaitgone LoadingView\n"
+        "waitline /tmp/peer.log [peer] the answer went\nquit\n",
+        steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 13u);
+    ASSERT_EQ(steps.size(), 16u);
+    EXPECT_EQ(steps[12].kind, desktop::ScriptStep::Kind::WaitReady);
+    EXPECT_EQ(steps[12].seconds, 3);
+    EXPECT_EQ(steps[13].kind, desktop::ScriptStep::Kind::WaitGone);
+    EXPECT_EQ(steps[13].text, "LoadingView");
+    EXPECT_EQ(steps[13].seconds, 60);
+    EXPECT_EQ(steps[14].kind, desktop::ScriptStep::Kind::WaitLine);
+    EXPECT_EQ(steps[14].file, "/tmp/peer.log");
+    EXPECT_EQ(steps[14].text, "[peer] the answer went");
     EXPECT_FALSE(steps[0].atPoint);
     EXPECT_EQ(steps[0].text, "lobby/btn_ok");
     EXPECT_TRUE(steps[1].atPoint);
@@ -266,7 +298,7 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     EXPECT_EQ(steps[10].text, "lobby/bar");
     EXPECT_EQ(steps[10].seconds, 60); // real time, for answers from a peer
     EXPECT_EQ(steps[11].seconds, 2.5);
-    EXPECT_EQ(steps[12].kind, desktop::ScriptStep::Kind::Quit);
+    EXPECT_EQ(steps[15].kind, desktop::ScriptStep::Kind::Quit);
 
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
         "waitfor a/b soon", "waitfor a/b 0", "quit now" };
