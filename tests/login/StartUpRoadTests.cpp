@@ -142,10 +142,10 @@ TEST_F(StartUpRoadTest, TheDesktopHostAsAProcessShowsTheErrorBoxOfTheFrontEndsCo
     fixture::writeResource(folder, "writable/client.json", clientJson());
     // The script fails (status 3) when a name is missing: the last tap finds the box's
     // button only when the box is there.
-    std::ofstream(folder.file("script.txt")) << "wait 3\n"
+    std::ofstream(folder.file("script.txt")) << "waitfor login_phone\nwaitready login_phone\n"
                                                 "tap login_phone\ntype 13800138000\n"
                                                 "tap login_password\ntype secret1\n"
-                                                "tap btn_login\nwait 8\n"
+                                                "tap btn_login\nwaitfor panel/btn_first\nwait 0.5\n"
                                                 "screenshot "
                                              << folder.file("box.png") << "\ntap panel/btn_first\nwait 0.5\n";
     // The host's config folder, where the sealed store's key goes, is the test's own.

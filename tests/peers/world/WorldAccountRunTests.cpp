@@ -60,7 +60,7 @@ const std::vector<Step> kSignUpSteps = {
             EXPECT_TRUE(has(c, "[world] front-end: account 1 read its account (VIP level 0, 2000 diamonds"))
                 << c.world.log();
         } },
-    { "account-02-personal-tab", "wait 1\ntap bottom_bar/tab_person\nwait 1\n",
+    { "account-02-personal-tab", "tap bottom_bar/tab_person\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the personal tab could not be built")) << c.host.console;
         } },
@@ -71,12 +71,12 @@ const std::vector<Step> kSignUpSteps = {
 // opened in the next start, signed in through the login form as a returning player. The
 // world's first VIP card (level 1): 300 diamonds, 30 days, 1000 chips given.
 const std::vector<Step> kShopSteps = {
-    { "account-03-store", kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_shop\nwait 1\n",
+    { "account-03-store", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_shop\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the store could not be built")) << c.host.console;
         } },
     // The first card is chosen at the start; buying asks first.
-    { "account-04-vip-confirmation", "tap store_page/vip_pane/BUTTON_BUY\nwait 1\n",
+    { "account-04-vip-confirmation", "tap store_page/vip_pane/BUTTON_BUY\n",
         [](const Context& c) {
             // The pane had the levels of the configuration the world served.
             EXPECT_FALSE(hostSaid(c, "VIPPurchasePage: the VIP configuration holds 0 levels"))
@@ -95,7 +95,7 @@ const std::vector<Step> kShopSteps = {
     // refused while the higher level runs, and the refusal's box shows.
     { "account-06-second-card",
         "tap btn_first\nwait 0.5\ntap store_page/vip_pane/card_1\nwait 0.5\ntap "
-        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwaitfor btn_first\nwait 0.5\n",
+        "store_page/vip_pane/BUTTON_BUY\ntap btn_second\nwaitfor btn_first\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(
                 has(c, "[world] account 1 bought VIP level 2 (card 3) for 980 diamonds, 5000 chips given"))
@@ -103,46 +103,44 @@ const std::vector<Step> kShopSteps = {
         } },
     { "account-07-lower-card-refused",
         "tap btn_first\nwait 0.5\ntap store_page/vip_pane/card_0\nwait 0.5\ntap "
-        "store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwaitfor btn_first\nwait 0.5\n",
+        "store_page/vip_pane/BUTTON_BUY\ntap btn_second\nwaitfor btn_first\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1: VIP card 2 refused (1)")) << c.world.log();
         } },
     // The box closed and the store left: the personal tab's VIP line and card follow the
     // purchases, and its VIP entry opens the store on its VIP pane.
-    { "account-08-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\nwait 1\n",
+    { "account-08-personal-tab-vip", "tap btn_first\nwait 0.5\ntap store_page/btn_back\n",
         [](const Context& c) {
             // The store keeps the level, the 1280 diamonds paid and the two purchases.
             EXPECT_EQ(inStore(c, "SELECT level FROM vip WHERE account = 1"), 2);
             EXPECT_EQ(inStore(c, "SELECT diamonds FROM accounts WHERE id = 1"), 720);
             EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM purchases WHERE account = 1 AND kind = 'vip'"), 2);
         } },
-    { "account-09-vip-entry", "tap my_page/vip_touch_area\nwait 1\n",
+    { "account-09-vip-entry", "tap my_page/vip_touch_area\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "VIPPurchasePage: the chosen card has no VIP configuration entry"))
                 << c.host.console;
         } },
-    { "account-10-no-collected-hands",
-        "tap store_page/btn_back\nwait 1\ntap my_page/button_collect\nwait 4\n",
+    { "account-10-no-collected-hands", "tap store_page/btn_back\ntap my_page/button_collect\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 0 collected hands")) << c.world.log();
         } },
     // A club of the player's own (the VIP level allows two), its members from its
     // information page, and the member's career from the member's row.
     { "account-11-club-created",
-        "tap my_games_page/btn_back\nwait 1\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait "
-        "1\n"
-        "tap name_box\ntype Account Club\nkey return\ntap button_area\nwait 1\ntap city_101\nwait 1\n"
-        "tap button_create\nwaitfor club_table/club_avatar\nwait 1\n",
+        "tap my_games_page/btn_back\ntap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
+        ""
+        "tap name_box\ntype Account Club\nkey return\ntap button_area\ntap city_101\n"
+        "tap button_create\nwaitfor club_table/club_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"Account Club\" created by account 1 in city 101"))
                 << c.world.log();
         } },
-    { "account-12-club-members",
-        "tap club_table/club_avatar\nwait 1\ntap 662,1220\nwait 1\ntap button_member\nwait 2\n",
+    { "account-12-club-members", "tap club_table/club_avatar\ntap 662,1220\ntap button_member\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: 1 members listed")) << c.world.log();
         } },
-    { "account-13-member-career", "tap member_table/member_avatar\nwait 2\n",
+    { "account-13-member-career", "tap member_table/member_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: career of account 1 read")) << c.world.log();
             EXPECT_FALSE(hostSaid(c, "HomeScene: the member career page could not be built"))
@@ -156,7 +154,7 @@ std::string playHands()
 {
     std::string lines;
     for (int i = 0; i < 30; ++i)
-        lines += "tap btn_call\nwait 0.5\n";
+        lines += "tap 516,241\nwait 0.5\n";
     return lines;
 }
 
@@ -165,22 +163,22 @@ std::string playHands()
 const std::vector<Step> kTableSteps = {
     { "account-14-table",
         kSignsIn
-            + "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
+            + "tap bottom_bar/tab_home\ntap create_private_btn\n"
               "tap name_box\ntype Collectors\nkey return\n"
-              "tap button_create_match\nwaitfor BUTTON_START\nwait 1\n"
-              "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 3\n"
-              "tap bring_chips/BUTTON_OK\nwait 2\n"
+              "tap button_create_match\nwaitfor BUTTON_START\n"
+              "tap UIGameStart/BACKGROUND/BUTTON_START\ntap seat_5/sit_button\n"
+              "tap bring_chips/BUTTON_OK\n"
             + playHands(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();
         } },
-    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\nwait 4\n",
+    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\n",
         [](const Context& c) {
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
                 << c.world.log();
         } },
-    { "account-16-collected", "tap BUTTON_COLLECT\nwait 4\n",
+    { "account-16-collected", "tap BUTTON_COLLECT\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();
@@ -189,9 +187,9 @@ const std::vector<Step> kTableSteps = {
     // the personal tab's collected hands list the one hand.
     { "account-17-collected-hands",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
-        "interactive_layer/BUTTON_8\nwaitfor bottom_bar\nwait 1\n"
-        "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_collect\nwaitfor "
-        "collected_list/row_content\nwait 1\n",
+        "interactive_layer/BUTTON_8\nwaitfor bottom_bar\n"
+        "tap bottom_bar/tab_person\ntap my_page/button_collect\nwaitfor "
+        "collected_list/row_content\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
@@ -201,7 +199,7 @@ const std::vector<Step> kTableSteps = {
             EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM collected_hands WHERE account = 1"), 0);
         } },
     // The delete button removes it on the server, which lists the collection again.
-    { "account-19-hand-removed", "tap my_games_page/btn_delete\nwait 4\n",
+    { "account-19-hand-removed", "tap my_games_page/btn_delete\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] account 1 no longer collects hand ").size(), 1u)
                 << c.world.log();
@@ -230,8 +228,7 @@ std::string deletes(int count)
 const std::vector<Step> kSettingsSteps = {
     // The profile from the personal tab's avatar: the nickname typed over, the other sex
     // chosen; the first change is sent at once and the web server keeps it.
-    { "account-20-profile",
-        kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_userinfo\nwait 1\n",
+    { "account-20-profile", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_userinfo\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the profile page could not be built")) << c.host.console;
         } },
@@ -249,36 +246,35 @@ const std::vector<Step> kSettingsSteps = {
             EXPECT_FALSE(has(c, "without its sign-in refused")) << c.world.log();
         } },
     // The box's button asks for the account again: the personal tab shows the new name.
-    { "account-23-renamed", "tap btn_first\nwait 2\n",
+    { "account-23-renamed", "tap btn_first\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] front-end: account 1 read its account")) << c.world.log();
         } },
-    { "account-24-settings", "tap my_page/button_setting\nwait 1\n",
+    { "account-24-settings", "tap my_page/button_setting\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the settings page could not be built")) << c.host.console;
         } },
     // The suggestions from the settings, with a contact; the web server keeps it for the
     // account whose token it carries. Back to the settings with the page's back button.
     { "account-25-suggestion-typed",
-        "tap setting_page/button_suggestion\nwait 1\ntap suggestions_page/feedback_box\ntype More tables at "
+        "tap setting_page/button_suggestion\ntap suggestions_page/feedback_box\ntype More tables at "
         "night\nkey return\ntap suggestions_page/contact_box\ntype 12345\nkey return\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_EQ(
                 inStore(c, "SELECT COUNT(*) FROM suggestions WHERE account = 1 AND contact = '12345'"), 1);
         } },
-    { "account-26-suggestion-sent", "tap suggestions_page/submit_button\nwait 3\n",
+    { "account-26-suggestion-sent", "tap suggestions_page/submit_button\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 sent a suggestion (20 bytes)")) << c.world.log();
         } },
-    { "account-27-languages",
-        "tap suggestions_page/btn_back\nwait 1\ntap setting_page/button_language\nwait 1\n",
+    { "account-27-languages", "tap suggestions_page/btn_back\ntap setting_page/button_language\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the language page could not be built")) << c.host.console;
         } },
-    { "account-28-in-english", "tap language_page/checkbox_english\nwait 2\n",
+    { "account-28-in-english", "tap language_page/checkbox_english\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "LANGUAGE", "2")); } },
     // Signing out forgets the sign-in and leads to the login page.
-    { "account-29-signed-out", "tap setting_page/button_exit\nwait 2\n",
+    { "account-29-signed-out", "tap setting_page/button_exit\n",
         [](const Context& c) { EXPECT_TRUE(stored(c, "autoLogin", "false")); } },
 };
 

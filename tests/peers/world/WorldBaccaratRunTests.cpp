@@ -29,7 +29,7 @@ struct Context {
 
 struct Step {
     const char* name; // of its screenshot
-    const char* script; // the host's script lines up to the screenshot
+    std::string script; // the host's script lines up to the screenshot
     const char* waitsFor; // the page or control the step needs; null when it runs today
     std::function<void(const Context&)> check;
 };
@@ -50,23 +50,23 @@ const Step kSteps[] = {
         "waitfor btn_register\n"
         "tap btn_register\nwait 0.5\n"
         "tap register_page/reg_phone\ntype 13900000021\n"
-        "tap register_page/btn_get_code\nwait 2\n"
-        "tap register_page/reg_code\ntype 246810\n"
-        "tap register_page/reg_password\ntype secret12\n"
-        "tap register_page/btn_reg\nwaitfor btn_first\nwait 0.5\n",
+        "tap register_page/btn_get_code\n"
+            + worldSays("[world] verification code for 8613900000021: 246810")
+            + "tap register_page/reg_code\ntype 246810\n"
+              "tap register_page/reg_password\ntype secret12\n"
+              "tap register_page/btn_reg\nwaitfor btn_first\nwait 0.5\n",
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] verification code for 8613900000021: 246810")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] web: account 2 registered")) << c.world.log();
         } },
-    { "bjl-02-sign-in", "tap btn_first\nwaitfor bottom_bar\nwait 1\n", nullptr,
+    { "bjl-02-sign-in", "tap btn_first\nwaitfor bottom_bar\n", nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 2 signed in")) << c.world.log();
             EXPECT_EQ(c.host.console.find("secret12"), std::string::npos) << "the password is never logged";
         } },
     // The discover tab again: its hot list asks the world, which lists the open room.
-    { "bjl-03-hot-list", "wait 1\ntap bottom_bar/tab_record\nwait 0.5\ntap bottom_bar/tab_found\nwait 2\n",
-        nullptr,
+    { "bjl-03-hot-list", "tap bottom_bar/tab_record\nwait 0.5\ntap bottom_bar/tab_found\n", nullptr,
         [](const Context& c) {
             EXPECT_EQ(
                 c.host.console.find("HomeScene: the discover page could not be built"), std::string::npos)
@@ -79,7 +79,8 @@ const Step kSteps[] = {
         "baccarat room page; no control shows it yet)",
         {} },
     // The room's row at the top of the hot list; entering opens the betting at once.
-    { "bjl-05-enter-the-room", "tap 360,930\nwait 3\n", nullptr,
+    { "bjl-05-enter-the-room", "tap 360,930\n" + worldSays("[world] game: account 2 entered baccarat room 1"),
+        nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 entered baccarat room 1")) << c.world.log();
             EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
@@ -92,7 +93,7 @@ const Step kSteps[] = {
         nullptr, {} },
     // The confirm sends both bets at once; the player being the room's only member, the
     // world deals the round: the cards fly to their places and turn.
-    { "bjl-07-confirm-and-deal", "tap bac_yes\nwait 1\n", nullptr,
+    { "bjl-07-confirm-and-deal", "tap bac_yes\n" + worldSays("[world] baccarat room 1 round 1: "), nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             EXPECT_EQ(linesWith(log, "[world] baccarat: account 2 bet ").size(), 2u) << log;
@@ -109,7 +110,11 @@ const Step kSteps[] = {
         } },
     // The roads: the panel asks for the record, which holds the round just dealt; the
     // world then opens the next round.
-    { "bjl-09-roads", "tap Button_Baccarat_Record\nwait 1\ntap Railway_button\nwait 1\n", nullptr,
+    { "bjl-09-roads",
+        "tap Button_Baccarat_Record\n"
+            + worldSays("[world] baccarat: account 2 read the road of room 1, 1 rounds")
+            + "tap Railway_button\n",
+        nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] baccarat: account 2 read the road of room 1, 1 rounds"))
                 << c.world.log();
@@ -118,9 +123,8 @@ const Step kSteps[] = {
     // The panel closed by a touch beside it; the menu's exit leads back to the lobby, whose
     // tab bar the last touch finds (a missing node stops the script).
     { "bjl-10-back-to-the-lobby",
-        "tap 360,100\nwait 0.5\ntap Button_muen\nwait 0.5\ntap Button_exitroom\nwait 3\ntap "
-        "bottom_bar/tab_home\nwait "
-        "1\n",
+        "tap 360,100\nwait 0.5\ntap Button_muen\nwait 0.5\ntap Button_exitroom\ntap "
+        "bottom_bar/tab_home\n",
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 left baccarat room 1")) << c.world.log();

@@ -40,10 +40,10 @@ const std::vector<Step> kSignUpSteps = {
 const std::vector<Step> kCreateSteps = {
     { "chat-02-create-page",
         kSignsIn
-            + "tap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait 1\n"
-              "tap name_box\ntype Chat Table\nkey return\ntap button_area\nwait 1\ntap city_101\nwait 1\n",
+            + "tap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
+              "tap name_box\ntype Chat Table\nkey return\ntap button_area\ntap city_101\n",
         {} },
-    { "chat-03-club-created", "tap button_create\nwait 2\n",
+    { "chat-03-club-created", "tap button_create\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"Chat Table\" created by account 1 in city 101"))
                 << c.world.log();
@@ -55,13 +55,13 @@ const char* const kChatTyped = "chat-06-typed";
 const char* const kChatSent = "chat-07-sent";
 
 const std::vector<Step> kChatSteps = {
-    { "chat-04-club-tab", kSignsIn + "tap bottom_bar/tab_club\nwait 2\n", {} },
+    { "chat-04-club-tab", kSignsIn + "tap bottom_bar/tab_club\n", {} },
     // The club's row opens its chat.
-    { kChatOpened, "tap club_table/club_avatar\nwait 1\n", {} },
+    { kChatOpened, "tap club_table/club_avatar\n", {} },
     // A screenshot is of the frame drawn last: one frame after the typing shows the text.
     { kChatTyped, "tap club_chat_page/chat_input\ntype Good evening, club\nkey return\nframes 1\n", {} },
     // The world stores it and answers; no other member yet.
-    { kChatSent, "tap club_chat_page/btn_send\nwait 1\n",
+    { kChatSent, "tap club_chat_page/btn_send\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 wrote in the chat, 0 members online told"))
                 << c.world.log();
@@ -69,8 +69,8 @@ const std::vector<Step> kChatSteps = {
 };
 
 const std::vector<Step> kFriendSteps = {
-    { "chat-08-personal-tab", kSignsIn + "tap bottom_bar/tab_person\nwait 1\n", {} },
-    { "chat-09-friend-list", "tap my_page/button_friend\nwait 1\n", {} },
+    { "chat-08-personal-tab", kSignsIn + "tap bottom_bar/tab_person\n", {} },
+    { "chat-09-friend-list", "tap my_page/button_friend\n", {} },
 };
 
 // A second player on a phone of their own asks account 1 to be friends, found by its id
@@ -84,10 +84,10 @@ const std::vector<Step> kAskSteps = {
 const std::vector<Step> kAskAgainSteps = {
     { "chat-11-friend-search",
         kSignsIn
-            + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 1\ntap 662,1220\nwait 1\n"
-              "tap friend_add_page/friend_search\ntype 1\nkey return\nwait 2\n",
+            + "tap bottom_bar/tab_person\ntap my_page/button_friend\ntap 662,1220\n"
+              "tap friend_add_page/friend_search\ntype 1\nkey return\n",
         {} },
-    { "chat-12-asked", "tap friend_add_page/search_results/btn_add\nwait 2\n", {} },
+    { "chat-12-asked", "tap friend_add_page/search_results/btn_add\n", {} },
 };
 
 // Account 1 agrees from the friend list's new friends, then opens the chat from the
@@ -98,20 +98,19 @@ const char* const kFriendChatSent = "chat-16-friend-sent";
 const std::vector<Step> kAgreeSteps = {
     { "chat-13-applications",
         kSignsIn
-            + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 1\n"
-              "tap friend_list_page/new_friends\nwait 2\n",
+            + "tap bottom_bar/tab_person\ntap my_page/button_friend\n"
+              "tap friend_list_page/new_friends\n",
         {} },
-    { "chat-14-agreed", "tap apply_record_page/btn_accept\nwait 2\n", {} },
+    { "chat-14-agreed", "tap apply_record_page/btn_accept\n", {} },
 };
 
 const std::vector<Step> kFriendChatSteps = {
-    { "chat-14b-friend-row",
-        kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 2\n", {} },
+    { "chat-14b-friend-row", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_friend\n", {} },
     // The friend's row, the one below the two headers.
-    { kFriendChatOpened, "tap 360,754\nwait 1\n", {} },
+    { kFriendChatOpened, "tap 360,754\n", {} },
     { kFriendChatSent,
         "tap friend_chat_page/chat_input\ntype Hello, friend\nkey return\ntap "
-        "friend_chat_page/btn_send\nwait 1\n",
+        "friend_chat_page/btn_send\n",
         {} },
 };
 
@@ -120,9 +119,8 @@ const std::vector<Step> kFriendChatSteps = {
 const char* const kFriendChatRead = "chat-18-friend-read";
 
 const std::vector<Step> kReadSteps = {
-    { "chat-17-unread-friend",
-        kSignsIn + "tap bottom_bar/tab_person\nwait 1\ntap my_page/button_friend\nwait 2\n", {} },
-    { kFriendChatRead, "tap 360,754\nwait 1\n", {} },
+    { "chat-17-unread-friend", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_friend\n", {} },
+    { kFriendChatRead, "tap 360,754\n", {} },
 };
 
 // The second player asks to join the club, found by its name on the club tab's search;
@@ -131,13 +129,13 @@ const std::vector<Step> kReadSteps = {
 const std::vector<Step> kJoinSteps = {
     { "chat-19-club-search",
         kSignsIn
-            + "tap bottom_bar/tab_club\nwait 1\ntap BUTTON_JOIN_CLUB\nwait 1\ntap search_box\ntype Chat "
+            + "tap bottom_bar/tab_club\ntap BUTTON_JOIN_CLUB\ntap search_box\ntype Chat "
               "Table\n"
-              "tap button_search\nwait 2\n",
+              "tap button_search\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club search by name \"Chat Table\": club 100001")) << c.world.log();
         } },
-    { "chat-20-asked-to-join", "tap result_table/text_club_name\nwait 2\ntap button_quit\nwait 2\n",
+    { "chat-20-asked-to-join", "tap result_table/text_club_name\ntap button_quit\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 2 asks to join")) << c.world.log();
         } },
@@ -146,8 +144,8 @@ const std::vector<Step> kJoinSteps = {
 const std::vector<Step> kAdmitSteps = {
     { "chat-21-admitted",
         kSignsIn
-            + "tap bottom_bar/tab_club\nwait 2\ntap club_table/join_apply_button\nwait 1\n"
-              "tap ask_table/button_yes\nwait 2\n",
+            + "tap bottom_bar/tab_club\ntap club_table/join_apply_button\n"
+              "tap ask_table/button_yes\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
         } },
@@ -156,8 +154,8 @@ const std::vector<Step> kAdmitSteps = {
 const char* const kClubChatRead = "chat-23-club-read";
 
 const std::vector<Step> kClubReadSteps = {
-    { "chat-22-member-club-tab", kSignsIn + "tap bottom_bar/tab_club\nwait 2\n", {} },
-    { kClubChatRead, "tap club_table/club_avatar\nwait 1\n", {} },
+    { "chat-22-member-club-tab", kSignsIn + "tap bottom_bar/tab_club\n", {} },
+    { kClubChatRead, "tap club_table/club_avatar\n", {} },
 };
 
 // The owner makes a table for the club from its chat's create-match entry; the world posts
@@ -165,11 +163,11 @@ const std::vector<Step> kClubReadSteps = {
 const std::vector<Step> kClubTableSteps = {
     { "chat-24-club-table",
         kSignsIn
-            + "tap bottom_bar/tab_club\nwait 2\ntap club_table/club_avatar\nwait 1\n"
-              "tap club_chat_page/btn_create_match\nwait 1\ntap "
-              "club_match_list_page/button_create_match\nwait 1\n"
+            + "tap bottom_bar/tab_club\ntap club_table/club_avatar\n"
+              "tap club_chat_page/btn_create_match\ntap "
+              "club_match_list_page/button_create_match\n"
               "tap create_match_page/name_box\ntype Club aces\nkey return\n"
-              "tap create_match_page/button_create_match\nwait 6\n",
+              "tap create_match_page/button_create_match\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 created match 1")) << c.world.log();
         } },
@@ -178,9 +176,9 @@ const std::vector<Step> kClubTableSteps = {
 const char* const kCardShown = "chat-25-match-card";
 
 const std::vector<Step> kCardSteps = {
-    { kCardShown, kSignsIn + "tap bottom_bar/tab_club\nwait 2\ntap club_table/club_avatar\nwait 1\n", {} },
+    { kCardShown, kSignsIn + "tap bottom_bar/tab_club\ntap club_table/club_avatar\n", {} },
     // The card, the third row: the table opens.
-    { "chat-26-joined-from-card", "tap 350,580\nwait 6\n",
+    { "chat-26-joined-from-card", "tap 350,580\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 joined match 1")) << c.world.log();
         } },

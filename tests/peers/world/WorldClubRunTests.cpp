@@ -33,20 +33,20 @@ const std::vector<Step> kOwnerSignsUpSteps = {
     { "club-01-sign-in", kOwnerSignsUp,
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log(); } },
     // No clubs yet: the tab's picture with its join and create buttons.
-    { "club-02-club-tab", "wait 1\ntap bottom_bar/tab_club\nwait 1\n",
+    { "club-02-club-tab", "tap bottom_bar/tab_club\n",
         [](const Context& c) { EXPECT_FALSE(has(c, "no handler for 0x1004")) << c.world.log(); } },
 };
 
 const std::vector<Step> kOwnerCreatesSteps = {
     { "club-03-create-page",
         signInScript()
-            + "tap bottom_bar/tab_club\nwait 1\ntap BUTTON_CREATE_CLUB\nwait 1\n"
+            + "tap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
               "tap name_box\ntype World Aces\nkey return\n",
         {} },
-    { "club-04-city-select", "tap button_area\nwait 1\n", {} },
+    { "club-04-city-select", "tap button_area\n", {} },
     // Beijing, the first city of the first region; the page goes back to the create page.
-    { "club-05-city-chosen", "tap city_101\nwait 1\n", {} },
-    { "club-06-club-created", "tap button_create\nwait 2\n",
+    { "club-05-city-chosen", "tap city_101\n", {} },
+    { "club-06-club-created", "tap button_create\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"World Aces\" created by account 1 in city 101"))
                 << c.world.log();
@@ -57,16 +57,16 @@ const std::vector<Step> kPlayerSteps = {
     { "club-07-second-player", kPlayerSignsUp,
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 2 signed in")) << c.world.log(); } },
     { "club-08-search-page",
-        "wait 1\ntap bottom_bar/tab_club\nwait 1\ntap BUTTON_JOIN_CLUB\nwait 1\ntap search_box\ntype World "
+        "tap bottom_bar/tab_club\ntap BUTTON_JOIN_CLUB\ntap search_box\ntype World "
         "Aces\n",
         {} },
-    { "club-09-search-results", "tap button_search\nwait 2\n",
+    { "club-09-search-results", "tap button_search\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club search by name \"World Aces\": club 100001")) << c.world.log();
         } },
     // The result's row opens the application page, which asks for the members.
-    { "club-10-application", "tap result_table/text_club_name\nwait 2\n", {} },
-    { "club-11-applied", "tap button_quit\nwait 2\n",
+    { "club-10-application", "tap result_table/text_club_name\n", {} },
+    { "club-11-applied", "tap button_quit\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 2 asks to join")) << c.world.log();
         } },
@@ -75,21 +75,21 @@ const std::vector<Step> kPlayerSteps = {
 // The owner's phone again: the club list asks for each club's requests, and the row shows
 // the requests button.
 const std::vector<Step> kOwnerAgreesSteps = {
-    { "club-12-owner-back", signInScript() + "tap bottom_bar/tab_club\nwait 2\n",
+    { "club-12-owner-back", signInScript() + "tap bottom_bar/tab_club\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 read 1 requests")) << c.world.log();
         } },
-    { "club-13-join-requests", "tap club_table/join_apply_button\nwait 1\n", {} },
-    { "club-14-agreed", "tap ask_table/button_yes\nwait 2\n",
+    { "club-13-join-requests", "tap club_table/join_apply_button\n", {} },
+    { "club-14-agreed", "tap ask_table/button_yes\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
         } },
     // Back on the club tab, the club's row opens its page; its option button (the title
     // bar's right end: every page has one of that name) the club's information, whose
     // members button the members: the new one among them.
-    { "club-15-club-page", "tap btn_back\nwait 1\ntap club_table/club_avatar\nwait 1\n", {} },
-    { "club-16-club-information", "tap 662,1220\nwait 1\n", {} },
-    { "club-17-members", "tap button_member\nwait 1\n",
+    { "club-15-club-page", "tap btn_back\ntap club_table/club_avatar\n", {} },
+    { "club-16-club-information", "tap 662,1220\n", {} },
+    { "club-17-members", "tap button_member\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: 2 members listed")) << c.world.log();
         } },

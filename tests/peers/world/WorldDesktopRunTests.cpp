@@ -5,6 +5,7 @@
 // with the page they need; a page's work fills in its step's script (taps by widget name,
 // typed text) and its check, and takes the step out of waiting.
 #include "engine/render/Image.h"
+#include "world/WorldHostRun.h"
 #include "world/WorldTestClient.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ HostRun runHost(const fs::path& folder, const fs::path& writable, const std::str
     const std::string& extra, const std::string& name = "host")
 {
     const fs::path file = folder / (name + "-script.txt");
-    std::ofstream(file) << script;
+    std::ofstream(file) << world::run::hostScript(folder, script);
     const fs::path textLog = writable / "Log" / "quorvane.log";
     std::error_code ignored;
     fs::remove(textLog, ignored);
@@ -211,7 +212,7 @@ struct Context {
 
 struct Step {
     const char* name; // of its screenshot
-    const char* script; // the host's script lines up to the screenshot
+    std::string script; // the host's script lines up to the screenshot
     const char* waitsFor; // the page the step needs; null when it runs today
     const char* blankUntil; // the frame may still be blank until this page exists
     std::function<void(const Context&)> check;
@@ -231,7 +232,7 @@ std::string playHands()
 {
     std::string lines;
     for (int i = 0; i < 40; ++i)
-        lines += "tap btn_call\nwait 0.5\n";
+        lines += "tap 516,241\nwait 0.5\n";
     return lines;
 }
 const std::string kPlayHands = playHands();
@@ -244,8 +245,8 @@ std::string playToTheEnd()
 {
     std::string lines = "key back\nwait 0.5\n";
     for (int i = 0; i < 120; ++i)
-        lines += "tap btn_call\nwait 0.5\n";
-    return lines + "waitfor RecordDetailPage 120\nwait 2\n";
+        lines += "tap 516,241\nwait 0.5\n";
+    return lines + "waitfor RecordDetailPage 120\n";
 }
 const std::string kPlayToTheEnd = playToTheEnd();
 
@@ -271,10 +272,11 @@ const Step kSteps[] = {
     { "03-register",
         "tap btn_register\nwait 0.5\n"
         "tap register_page/reg_phone\ntype 13900000001\n"
-        "tap register_page/btn_get_code\nwait 4\n"
-        "tap register_page/reg_code\ntype 246810\n"
-        "tap register_page/reg_password\ntype secret12\n"
-        "tap register_page/btn_reg\nwaitfor btn_first\nwait 0.5\n",
+        "tap register_page/btn_get_code\n"
+            + world::run::worldSays("[world] verification code for 8613900000001: 246810")
+            + "tap register_page/reg_code\ntype 246810\n"
+              "tap register_page/reg_password\ntype secret12\n"
+              "tap register_page/btn_reg\nwaitfor btn_first\nwait 0.5\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -282,7 +284,7 @@ const Step kSteps[] = {
                 << log;
             EXPECT_NE(log.find("registered"), std::string::npos) << log;
         } },
-    { "04-sign-in", "tap btn_first\nwaitfor bottom_bar\nwait 1\n", nullptr, nullptr,
+    { "04-sign-in", "tap btn_first\nwaitfor bottom_bar\n", nullptr, nullptr,
         [](const Context& c) {
             // The web login, then the front-end login with its token, whose reply is the lobby's.
             const std::string log = c.world.log();
@@ -296,8 +298,7 @@ const Step kSteps[] = {
                 << c.host.console;
         } },
     // The discover tab with the world's open tables, then the tabs touched in turn.
-    { "05-lobby", "wait 1\ntap bottom_bar/tab_record\nwait 0.5\ntap bottom_bar/tab_found\nwait 1\n", nullptr,
-        nullptr,
+    { "05-lobby", "tap bottom_bar/tab_record\nwait 0.5\ntap bottom_bar/tab_found\n", nullptr, nullptr,
         [](const Context& c) {
             EXPECT_EQ(
                 c.host.console.find("HomeScene: the discover page could not be built"), std::string::npos)
@@ -310,10 +311,10 @@ const Step kSteps[] = {
     // tab, names the table and creates it; the world seats nine. The create road ends on
     // the table scene with the waiting room.
     { "06-create-nine-seat-table",
-        "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\nwait 1\n"
-        "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
+        "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\n"
+        "tap bottom_bar/tab_home\ntap create_private_btn\n"
         "tap name_box\ntype Nine at the world\nkey return\n"
-        "tap button_create_match\nwait 6\n",
+        "tap button_create_match\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -327,7 +328,9 @@ const Step kSteps[] = {
     // The waiting room's start (its first touch, outside the panel, folds the panel; the
     // second presses the start button left on the table), the world's opponents take their
     // seats, and the player takes seat 5: the buy-in dialog opens.
-    { "07-sit", "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n",
+    { "07-sit",
+        "tap UIGameStart/BACKGROUND/BUTTON_START\n" + world::run::worldSays("took seat 2 of match 1")
+            + "tap seat_5/sit_button\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -337,14 +340,17 @@ const Step kSteps[] = {
             EXPECT_NE(log.find("[world] game: opponent Bot Ada took seat 0 of match 1"), std::string::npos);
         },
         1 },
-    { "08-buy-in", "tap bring_chips/BUTTON_OK\nwait 1\n", nullptr, nullptr,
+    { "08-buy-in",
+        "tap bring_chips/BUTTON_OK\n"
+            + world::run::worldSays("[world] game: account 1 bought in 200 at match 1"),
+        nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             // The least of the range: one bring unit of the 1/2 blinds.
             EXPECT_NE(log.find("[world] game: account 1 bought in 200 at match 1"), std::string::npos) << log;
         },
         1 },
-    { "09-three-hands-to-the-showdown", kPlayHands.c_str(), nullptr, nullptr,
+    { "09-three-hands-to-the-showdown", kPlayHands, nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             // Acted through the action bar, not by the world's time-out, and shown down.
@@ -354,7 +360,7 @@ const Step kSteps[] = {
         },
         1 },
     // The review button: the latest hand, from the world's record of it.
-    { "10-hand-review", "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\n", nullptr, nullptr,
+    { "10-hand-review", "tap interactive_layer/BUTTON_REVIEW\n", nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             const std::vector<std::string> reviews = linesWith(log, "[world] game: account 1 reviews hand ");
@@ -368,7 +374,7 @@ const Step kSteps[] = {
     // hands above reach: the review closed, the player plays on until the world ends the
     // match and pushes the bill, which the table opens as the bill page. Touches past the
     // end fall on the bill's player list, which takes none.
-    { "11-bill", kPlayToTheEnd.c_str(), nullptr, nullptr,
+    { "11-bill", kPlayToTheEnd, nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             EXPECT_NE(log.find("[world] game: match 1 ended after 12 hands"), std::string::npos) << log;
@@ -379,8 +385,7 @@ const Step kSteps[] = {
         1 },
     // The bill page's back button leaves the table for the lobby, whose tab bar the last
     // touch finds (a missing node stops the script).
-    { "12-back-to-the-lobby", "tap RecordDetailPage/btn_back\nwait 3\ntap bottom_bar/tab_home\nwait 1\n",
-        nullptr, nullptr,
+    { "12-back-to-the-lobby", "tap RecordDetailPage/btn_back\ntap bottom_bar/tab_home\n", nullptr, nullptr,
         [](const Context& c) {
             EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
             EXPECT_EQ(
@@ -747,15 +752,15 @@ int finish(pid_t pid, int seconds)
 std::string signInScript(const char* phone)
 {
     return std::string("waitfor login_phone\ntap login_phone\ntype ") + phone
-        + "\ntap login_password\ntype secret12\ntap btn_login\nwaitfor bottom_bar\nwait 1\ntap "
-          "bottom_bar/tab_home\nwait 1\n";
+        + "\ntap login_password\ntype secret12\ntap btn_login\nwaitfor bottom_bar\ntap "
+          "bottom_bar/tab_home\n";
 }
 
 std::string turns(int count)
 {
     std::string lines;
     for (int i = 0; i < count; ++i)
-        lines += "tap btn_call\nwait 0.5\n";
+        lines += "tap 516,241\nwait 0.5\n";
     return lines;
 }
 
@@ -790,13 +795,12 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     fs::remove(shotFirst);
     fs::remove(shotSecond);
 
-    std::ofstream(folder / "first.txt")
-        << signInScript("13900000011")
-        << "tap create_private_btn\nwait 1\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
-           "key return\ntap button_create_match\nwait 3\n"
-           "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 1\n"
-           "tap seat_0/sit_button\nwait 1.5\ntap bring_chips/BUTTON_OK\nwait 1\n"
-        << turns(90) << "screenshot " << shotFirst.string() << "\n";
+    std::ofstream(folder / "first.txt") << world::run::waitingTaps(signInScript("13900000011")
+        + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
+          "key return\ntap button_create_match\n"
+          "tap UIGameStart/BACKGROUND/BUTTON_START\n"
+          "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
+        + turns(90) + "screenshot " + shotFirst.string() + "\n");
     const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),
                                   "--script", (folder / "first.txt").string() },
         {}, folder / "first-host.txt");
@@ -808,10 +812,10 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     const std::string invitation = log.substr(code + 7, 6);
 
     std::ofstream(folder / "second.txt")
-        << signInScript("13900000012") << "tap code_box\ntype " << invitation
-        << "\nkey return\ntap Button_1\nwait 3\n"
-           "tap seat_4/sit_button\nwait 1.5\ntap bring_chips/BUTTON_OK\nwait 1\n"
-        << turns(40) << "screenshot " << shotSecond.string() << "\n";
+        << world::run::waitingTaps(signInScript("13900000012") + "tap code_box\ntype " + invitation
+               + "\nkey return\ntap Button_1\n"
+                 "tap seat_4/sit_button\ntap bring_chips/BUTTON_OK\n"
+               + turns(40) + "screenshot " + shotSecond.string() + "\n");
     const pid_t secondHost = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", second.string(),
                                        "--script", (folder / "second.txt").string() },
         {}, folder / "second-host.txt");

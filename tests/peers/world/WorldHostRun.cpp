@@ -149,11 +149,43 @@ int WorldProcess::gamePort() const
     return portAfter("game 127.0.0.1:");
 }
 
+std::string waitingTaps(const std::string& script)
+{
+    std::string out;
+    bool settled = false; // the line before let frames pass
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("tap ", 0) == 0) {
+            // A page that has just opened or closed slides for 0.2 s: its frames pass first.
+            if (!settled)
+                out += "wait 0.5\n";
+            // "tap 360,754" is a point; node names hold no comma.
+            if (line.find(',') == std::string::npos)
+                out += "waitready " + line.substr(4) + "\n";
+            out += "waitgone LoadingView\n";
+        } else if (line.rfind("screenshot ", 0) == 0) {
+            out += "waitgone LoadingView\n";
+        }
+        out += line + "\n";
+        settled = line.rfind("wait ", 0) == 0 || line.rfind("frames ", 0) == 0;
+    }
+    return out;
+}
+
+std::string hostScript(const fs::path& folder, const std::string& script)
+{
+    std::string lines = waitingTaps(script);
+    const std::string worldLog = (folder / "world" / "world.log").string();
+    for (size_t at = lines.find(kWorldLog); at != std::string::npos; at = lines.find(kWorldLog, at))
+        lines.replace(at, std::string(kWorldLog).size(), worldLog);
+    return lines;
+}
+
 HostRun runHost(
     const fs::path& folder, const fs::path& writable, const std::string& script, const std::string& name)
 {
     const fs::path file = folder / (name + "-script.txt");
-    std::ofstream(file) << script;
+    std::ofstream(file) << hostScript(folder, script);
     const fs::path textLog = writable / "Log" / "quorvane.log";
     std::error_code ignored;
     fs::remove(textLog, ignored);
@@ -167,23 +199,27 @@ HostRun runHost(
     return run;
 }
 
+std::string worldSays(const std::string& text)
+{
+    return std::string("waitline ") + kWorldLog + " " + text + "\n";
+}
+
 std::string signUpScript(const std::string& phone)
 {
     return "waitfor btn_register\n"
-           "tap btn_register\nwait 0.5\n"
+           "tap btn_register\n"
            "tap register_page/reg_phone\ntype "
-        + phone
-        + "\n"
-          "tap register_page/btn_get_code\nwait 8\n"
-          "tap register_page/reg_code\ntype 246810\n"
+        + phone + "\ntap register_page/btn_get_code\n"
+        + worldSays("[world] verification code for 86" + phone + ": 246810")
+        + "tap register_page/reg_code\ntype 246810\n"
           "tap register_page/reg_password\ntype secret12\n"
           "tap register_page/btn_reg\nwaitfor btn_first\n"
-          "tap btn_first\nwaitfor bottom_bar\nwait 1\n";
+          "tap btn_first\nwaitfor bottom_bar\n";
 }
 
 std::string signInScript()
 {
-    return "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\nwait 1\n";
+    return "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\n";
 }
 
 } // namespace world::run

@@ -45,15 +45,32 @@ private:
     pid_t m_pid = -1;
 };
 
+// In a host script, the world's console of the run: runHost puts the path of the world
+// started below the run's folder ("world/world.log") in its place, for "waitline".
+constexpr const char* kWorldLog = "{world.log}";
+
+// The lines a person's eyes would wait on: each tap lets a page's slide end (0.5 s of frames,
+// unless the line before let frames pass), then waits for the busy overlay to be gone
+// ("waitgone LoadingView") and, of a node by name, for the node to be shown on the screen
+// ("waitready"); each screenshot waits for the overlay gone. Other lines stay as they are.
+std::string waitingTaps(const std::string& script);
+
+// The script as a run's host reads it: through waitingTaps, kWorldLog filled in with the
+// console of the world started below the folder.
+std::string hostScript(const fs::path& folder, const std::string& script);
+
 struct HostRun {
     int status = -1;
     std::string console; // its output and its text log
 };
 
-// One headless start of the host with the script; its script, console and text log are
-// kept in the folder under the name.
+// One headless start of the host with the script (through waitingTaps, kWorldLog filled in);
+// its script, console and text log are kept in the folder under the name.
 HostRun runHost(const fs::path& folder, const fs::path& writable, const std::string& script,
     const std::string& name = "host");
+
+// A host script line that waits (within 60 s of real time) for the world to say the text.
+std::string worldSays(const std::string& text);
 
 // The host script's first lines of a run. They wait for the nodes the world's answers
 // bring, not for a number of frames, since a loaded machine's headless frames outrun them.

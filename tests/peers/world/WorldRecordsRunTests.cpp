@@ -74,7 +74,7 @@ std::string playHands()
 {
     std::string lines;
     for (int i = 0; i < 30; ++i)
-        lines += "tap btn_call\nwait 0.5\n";
+        lines += "tap 516,241\nwait 0.5\n";
     return lines;
 }
 
@@ -85,27 +85,26 @@ const std::vector<Step> kRecordsSteps = {
     // banker, confirmed; the only member having bet, the paced world deals the round at once.
     { "records-02-baccarat-round",
         signInScript()
-            + "wait 7\ntap 360,930\nwait 3\n"
-              "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\nwait 4\n",
+            + "tap 360,930\n"
+              "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 entered baccarat room 1")) << c.world.log();
             EXPECT_EQ(linesWith(c.world.log(), "[world] baccarat room 1 round 1: ").size(), 1u)
                 << c.world.log();
         } },
     { "records-03-hands-played",
-        "tap Button_muen\nwait 0.5\ntap Button_exitroom\nwait 3\n"
-        "tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n"
+        "tap Button_muen\nwait 0.5\ntap Button_exitroom\n"
+        "tap bottom_bar/tab_home\ntap create_private_btn\n"
         "tap name_box\ntype Records table\nkey return\n"
-        "tap button_create_match\nwait 5\n"
-        "tap BUTTON_START\nwait 0.5\ntap BUTTON_START\nwait 2\ntap seat_5/sit_button\nwait 1.5\n"
-        "tap bring_chips/BUTTON_OK\nwait 1\n"
+        "tap button_create_match\n"
+        "tap UIGameStart/BACKGROUND/BUTTON_START\ntap seat_5/sit_button\n"
+        "tap bring_chips/BUTTON_OK\n"
             + playHands(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_GE(linesWith(c.world.log(), "[world] game: match 1 hand ").size(), 2u) << c.world.log();
         } },
-    { "records-04-hand-collected",
-        "tap interactive_layer/BUTTON_REVIEW\nwait 1.5\ntap BUTTON_COLLECT\nwait 3\n",
+    { "records-04-hand-collected", "tap interactive_layer/BUTTON_REVIEW\ntap BUTTON_COLLECT\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();
@@ -114,8 +113,8 @@ const std::vector<Step> kRecordsSteps = {
     // whose records tab asks for the month's bills and the owner's commission in that order.
     { "records-05-records-tab",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
-        "interactive_layer/BUTTON_8\nwait 6\n"
-        "tap bottom_bar/tab_record\nwait 3\n",
+        "interactive_layer/BUTTON_8\n"
+        "tap bottom_bar/tab_record\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: match 1 ended after ")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] records: account 1 read the bills of " + thisMonth() + " (1 tables)"))
@@ -125,7 +124,7 @@ const std::vector<Step> kRecordsSteps = {
                 << c.world.log();
         } },
     // The month before: nothing played then.
-    { "records-06-month-before", "tap buttonleft\nwait 3\n",
+    { "records-06-month-before", "tap buttonleft\n",
         [](const Context& c) {
             EXPECT_TRUE(
                 has(c, "[world] records: account 1 read the bills of " + thisMonth(true) + " (0 tables)"))
@@ -133,11 +132,11 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // Back to this month: the table's row opens its bill; the owner's commission button the
     // table's commission by hand.
-    { "records-07-bill", "tap buttonright\nwait 3\ntap bill_list/creator_avatar\nwait 3\n",
+    { "records-07-bill", "tap buttonright\ntap bill_list/creator_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: the bill of match 1 read (")) << c.world.log();
         } },
-    { "records-08-table-commission", "tap RecordDetailPage/button_commission\nwait 3\n",
+    { "records-08-table-commission", "tap RecordDetailPage/button_commission\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the commission of match 1 ("))
                 << c.world.log();
@@ -145,15 +144,15 @@ const std::vector<Step> kRecordsSteps = {
     // Back on the records, only the own tables, whose commission button opens the month and
     // a day's row the day.
     { "records-09-month-commission",
-        "key back\nwait 1\nkey back\nwait 1\ntap choosemygame\nwait 0.5\n"
-        "tap button_choushui_total\nwait 1.5\n",
+        "key back\nwait 0.5\nkey back\nwait 0.5\ntap choosemygame\nwait 0.5\n"
+        "tap button_choushui_total\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
-    { "records-10-day-commission", "tap commission_days/text_day\nwait 1.5\n",
+    { "records-10-day-commission", "tap commission_days/text_day\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The personal tab's data button: the career record of the hands played.
     { "records-11-career",
-        "key back\nwait 1\nkey back\nwait 1\ntap bottom_bar/tab_person\nwait 1\ntap "
-        "my_page/button_data\nwait 3\n",
+        "key back\nwait 0.5\nkey back\nwait 0.5\ntap bottom_bar/tab_person\ntap "
+        "my_page/button_data\n",
         [](const Context& c) {
             const std::vector<std::string> lines
                 = linesWith(c.world.log(), "[world] records: career of account 1 read");
@@ -161,7 +160,7 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_NE(lines.back().find("(1 tables, "), std::string::npos) << lines.back();
         } },
     // The analysis needs a VIP level that may read it: without one the page says so.
-    { "records-12-analysis-needs-vip", "tap CareerRecordPage/button_data\nwait 1\n",
+    { "records-12-analysis-needs-vip", "tap CareerRecordPage/button_data\n",
         [](const Context& c) {
             // The statistic was opened once, after the card was bought: not from here.
             const std::string log = c.world.log();
@@ -173,10 +172,10 @@ const std::vector<Step> kRecordsSteps = {
     // The store's second card (level 2 may read it), bought with the new account's diamonds,
     // then the analysis, after the server's consent.
     { "records-13-style-analysis",
-        "tap btn_first\nwait 0.5\nkey back\nwait 1\n"
-        "tap my_page/button_shop\nwait 1\ntap store_page/vip_pane/card_1\nwait 0.5\n"
-        "tap store_page/vip_pane/BUTTON_BUY\nwait 1\ntap btn_second\nwait 4\ntap btn_first\nwait 0.5\n"
-        "key back\nwait 1\ntap my_page/button_data\nwait 3\ntap CareerRecordPage/button_data\nwait 3\n",
+        "tap btn_first\nwait 0.5\nkey back\nwait 0.5\n"
+        "tap my_page/button_shop\ntap store_page/vip_pane/card_1\nwait 0.5\n"
+        "tap store_page/vip_pane/BUTTON_BUY\ntap btn_second\ntap btn_first\nwait 0.5\n"
+        "key back\nwait 0.5\ntap my_page/button_data\ntap CareerRecordPage/button_data\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 bought VIP level 2")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] records: account 1 opened the statistic of account 1 (cost type 0)"))
@@ -186,12 +185,11 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The collected hand from the personal tab, replayed: its record from the world, the
     // opening position, then at double speed to its result.
-    { "records-14-collected-hands",
-        "key back\nwait 1\nkey back\nwait 1\ntap my_page/button_collect\nwait 3\n",
+    { "records-14-collected-hands", "key back\nwait 0.5\nkey back\nwait 0.5\ntap my_page/button_collect\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "records-15-replay-opening", "tap collected_list/row_content\nwait 1\n",
+    { "records-15-replay-opening", "tap collected_list/row_content\n",
         [](const Context& c) {
             // The hand collected at the table, with its actions.
             const std::string log = c.world.log();
@@ -212,8 +210,7 @@ const std::vector<Step> kRecordsSteps = {
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The baccarat settlement history of the personal tab (the current week, nothing bet),
     // and the records tab's baccarat tab, which asks for the other kind.
-    { "records-18-baccarat-settlement",
-        "tap back_button\nwait 1\nkey back\nwait 1\ntap my_page/button_tablecash\nwait 3\n",
+    { "records-18-baccarat-settlement", "tap back_button\nkey back\nwait 0.5\ntap my_page/button_tablecash\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the baccarat settlement of "))
                 << c.world.log();
@@ -221,9 +218,9 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_EQ(linesWith(c.world.log(), "(type 0, 1 rows)").size(), 1u) << c.world.log();
         } },
     { "records-19-baccarat-tab",
-        "key back\nwait 1\ntap bottom_bar/tab_record\nwait 1\ntap "
+        "key back\nwait 0.5\ntap bottom_bar/tab_record\ntap "
         "TotalSettlePage/settle_titlebar/btnNode/baccaratBtn\n"
-        "wait 3\n",
+        "",
         [](const Context& c) {
             // The room of the round bet.
             EXPECT_EQ(linesWith(c.world.log(), "(type 1, 1 rows)").size(), 1u) << c.world.log();

@@ -99,17 +99,21 @@ TEST(TableHostRun, TheDesktopHostSignsInJoinsByCodeAndShowsTheTable)
               "[{\"Name\": \"Local\", \"WebSvr\": \""
             + web.webSvr() + "\", \"GameID\": " + std::to_string(kGameId) + "}]}");
     const std::string table = folder.file("table.png");
-    // The lobby's overlay waits for answers the stand-in does not give: it times out first.
-    std::ofstream(folder.file("script.txt")) << "wait 3\n"
-                                                "tap login_phone\ntype 13800138000\n"
-                                                "tap login_password\ntype secret1\n"
-                                                "tap btn_login\nwait 185\n"
-                                                "tap bottom_bar/tab_home\nwait 1\n"
-                                                "tap code_box\ntype "
-                                             << kInviteCode
-                                             << "\nkey return\ntap Button_1\nwait 3\n"
-                                                "tap blinds\nwait 1\nscreenshot "
-                                             << table << "\n";
+    // Each step waits for the state it needs: the login form the launch's answers bring, the
+    // lobby, whose busy overlay waits for answers the stand-in does not give until its time-out
+    // (180 s of frames, a minute or more of real time on a busy machine), the games tab's
+    // code box, and the table scene the join opens.
+    std::ofstream(folder.file("script.txt"))
+        << "waitfor login_phone\nwaitready login_phone\n"
+           "tap login_phone\ntype 13800138000\n"
+           "tap login_password\ntype secret1\n"
+           "tap btn_login\nwaitfor bottom_bar\nwaitgone LoadingView 900\n"
+           "tap bottom_bar/tab_home\nwaitready code_box\n"
+           "tap code_box\ntype "
+        << kInviteCode
+        << "\nkey return\ntap Button_1\nwaitready blinds\n"
+           "waitgone LoadingView\ntap blinds\nframes 1\nscreenshot "
+        << table << "\n";
     const std::string command = std::string("'") + QV_TABLE_HOST + "' --headless --writable '" + writable
         + "' --script '" + folder.file("script.txt") + "' > '" + folder.file("host.txt") + "' 2>&1";
     const int status = std::system(command.c_str());

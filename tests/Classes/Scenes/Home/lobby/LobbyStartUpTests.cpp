@@ -108,10 +108,12 @@ TEST(LobbyStartUp, ARejoinAtLoginReachesTheTable)
     game.answer(0x103308, StandInServer::frame(0x103309, [](QMessage& m) { writeJoinSnapshot(m); }));
 
     const std::string script = folder.file("script.txt");
-    std::ofstream(script) << "wait 3\n"
+    // The login form the launch's answers bring; the table scene (its blinds label) the join
+    // of the cached match opens.
+    std::ofstream(script) << "waitfor login_phone\nwaitready login_phone\n"
                              "tap login_phone\ntype 13800138000\n"
                              "tap login_password\ntype secret1\n"
-                             "tap btn_login\nwait 5\n";
+                             "tap btn_login\nwaitfor blinds\n";
     const std::string command = std::string("'") + QV_WORLD_DESKTOP + "' --headless --writable '" + writable
         + "' --script '" + script + "' > '" + folder.file("host.txt") + "' 2>&1";
     const int status = std::system(command.c_str());
