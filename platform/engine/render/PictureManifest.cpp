@@ -138,6 +138,8 @@ void PictureManifest::clear()
 {
     m_entries.clear();
     m_roots.clear();
+    // Rows loaded again are new rows: their flat stand-ins are told of again.
+    m_reportedFlat.clear();
     // Cleared on purpose: the next lookup must not pull the shipped manifest back in.
     m_loaded = true;
 }
