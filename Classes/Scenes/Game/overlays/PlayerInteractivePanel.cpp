@@ -5,6 +5,7 @@
 #include "Scenes/Game/seats/EmoteActionManager.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "Scenes/Record/UserPreferencePage.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/PageKit.h"
 #include "base/TextFormat.h"
@@ -24,6 +25,7 @@
 #include "engine/event/Touch.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -188,6 +190,9 @@ void PlayerInteractivePanel::show()
 void PlayerInteractivePanel::hide()
 {
     KeyboardDispatcher::getInstance()->removeDelegate(this);
+    UserPreferencePage* page = getPreferencePage();
+    if (page && page->isVisible())
+        page->hide();
     setVisible(false);
     m_touchListener->setEnabled(false);
 }
@@ -272,8 +277,31 @@ void PlayerInteractivePanel::showUserPreferencePage()
 {
     if (!isVisible())
         return;
-    if (m_preferencePage)
-        m_preferencePage(m_statistic);
+    engine::Scene* scene = getScene();
+    if (!scene) {
+        engine::log("PlayerInteractivePanel: no scene to show the style analysis in");
+        return;
+    }
+    UserPreferencePage* page = getPreferencePage();
+    if (!page) {
+        page = UserPreferencePage::create();
+        if (!page) {
+            engine::log("PlayerInteractivePanel: the style analysis page could not be built");
+            return;
+        }
+        page->setName(kPreferencePageName);
+        scene->addChild(page, kPreferencePageZOrder);
+    }
+    // Above whatever the table opened at its depth since it was last shown.
+    page->setLocalZOrder(kPreferencePageZOrder);
+    page->updateInfo(m_statistic);
+    page->show();
+}
+
+UserPreferencePage* PlayerInteractivePanel::getPreferencePage() const
+{
+    engine::Scene* scene = getScene();
+    return scene ? dynamic_cast<UserPreferencePage*>(scene->getChildByName(kPreferencePageName)) : nullptr;
 }
 
 // --- the emote list -----------------------------------------------------------------------

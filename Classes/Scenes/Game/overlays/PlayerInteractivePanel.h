@@ -18,10 +18,10 @@
 #include "engine/ui/extension/TableViewDataSource.h"
 #include "engine/ui/extension/TableViewDelegate.h"
 
-#include <functional>
 #include <vector>
 
 class AvartarView;
+class UserPreferencePage;
 
 namespace engine {
 class EventListenerTouchOneByOne;
@@ -42,8 +42,11 @@ public:
     static constexpr const char* kLayout = "UIPlayerInfo.csb";
     // Another player's style analysis costs diamonds: more than this many are needed.
     static constexpr int kAnalysisDiamondFloor = 9;
-    // The style-analysis page is the record pages'; its owner opens it with the record.
-    using PreferencePageCallback = std::function<void(const tagAccountStatistic& statistic)>;
+    // The style analysis page: one of the scene's, made on first use and shared by the
+    // scene's panels, above every view and panel of the table (a panel inside the head
+    // block or the chat log would keep a page of its own under the views drawn after them).
+    static constexpr int kPreferencePageZOrder = 512;
+    static constexpr const char* kPreferencePageName = "UserPreferencePage";
 
     ENGINE_CREATE_FUNC(PlayerInteractivePanel)
     bool init() override;
@@ -53,11 +56,9 @@ public:
     void hide();
     // Fills the panel for the member; seat -1: opened without a seat (no emotes).
     void setPlayer(const PlayerBaseInfo& member, int seat);
+    // While the panel is shown: the style analysis page over the table, filled from the
+    // kept statistics record.
     void showUserPreferencePage();
-    void setPreferencePageCallback(PreferencePageCallback callback)
-    {
-        m_preferencePage = std::move(callback);
-    }
 
     // --- the emote list ------------------------------------------------------------------
     engine::Size tableCellSizeForIndex(engine::extension::TableView* table, ssize_t idx) override;
@@ -79,6 +80,7 @@ public:
     engine::LayerColor* getWatcherCover() const { return m_watcherCover; }
     engine::Node* getBackground() const { return m_background; }
     AvartarView* getAvatar() const { return m_avatar; }
+    UserPreferencePage* getPreferencePage() const;
 
 protected:
     PlayerInteractivePanel() = default;
@@ -115,5 +117,4 @@ private:
     engine::LayerColor* m_watcherCover = nullptr;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr; // the dispatcher holds it
     MessageListeners m_listeners; // "WinLostInfo", "RequestStatisicSucessNotify"
-    PreferencePageCallback m_preferencePage;
 };

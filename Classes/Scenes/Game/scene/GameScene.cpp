@@ -17,7 +17,6 @@
 #include "Scenes/Game/overlays/StatisticsView.h"
 #include "Scenes/Game/overlays/TimeWarningView.h"
 #include "Scenes/Game/scene/TableLayout.h"
-#include "Scenes/Game/scene/TableOverlays.h"
 #include "Scenes/Game/seats/HandCards.h"
 #include "Scenes/Game/seats/PlayerView.h"
 #include "Scenes/Game/seats/PokerFunctions.h"

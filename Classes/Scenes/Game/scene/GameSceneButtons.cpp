@@ -1,7 +1,7 @@
 // The table scene's answers to the action bar's buttons and menu, and the pages and views it
 // opens over the table: each made on first use and kept (the host settings and the gift view
-// anew each time), added at its depth and shown. The style analysis page stands in through
-// tableoverlays, which writes down what the table asked of it.
+// anew each time), added at its depth and shown. The player panel opens the style analysis
+// page over itself.
 #include "Scenes/Game/controls/InteractiveLayer.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/overlays/BringChipsView.h"
@@ -17,7 +17,6 @@
 #include "Scenes/Game/overlays/StatisticsView.h"
 #include "Scenes/Game/overlays/StoreView.h"
 #include "Scenes/Game/scene/GameScene.h"
-#include "Scenes/Game/scene/TableOverlays.h"
 #include "Scenes/Record/MatchCommissionPage.h"
 #include "Scenes/Record/RecordDetailPage.h"
 #include "Scenes/Record/RecordRecords.h"
@@ -213,14 +212,6 @@ void GameScene::showPlayerInteractivePanel()
             return;
         interactivePanel->setName("player_panel");
         addChild(interactivePanel, kOverlayDepth);
-        // The style analysis is one of the record pages.
-        interactivePanel->setPreferencePageCallback([this](const tagAccountStatistic&) {
-            engine::Node* page = getChildByName("UserPreferencePage");
-            if (!page && (page = tableoverlays::create("UserPreferencePage")))
-                addChild(page, kOverlayDepth);
-            tableoverlays::call(page, "updateInfo");
-            tableoverlays::call(page, "show");
-        });
     }
     interactivePanel->show();
 }

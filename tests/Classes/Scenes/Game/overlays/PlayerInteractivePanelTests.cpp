@@ -8,6 +8,7 @@
 #include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "Scenes/Game/overlays/SelfEmoteCell.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
+#include "Scenes/Record/UserPreferencePage.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "engine/base/Diagnostics.h"
@@ -284,12 +285,16 @@ TEST_F(PanelTest, TheAnalysisButtonAsksForDiamondsOrAVipRight)
         // Last: the paid request shows the busy overlay until its answer.
         { "10 diamonds pay for another player's analysis", 2002, 10, 0, nullptr, nullptr, true, false },
     };
-    int pages = 0;
-    panel->setPreferencePageCallback([&pages](const tagAccountStatistic&) { ++pages; });
+    const auto pageShown = [this] {
+        UserPreferencePage* page = panel->getPreferencePage();
+        return page && page->isVisible();
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::clearRecordedMessageBoxes();
-        pages = 0;
+        if (pageShown())
+            panel->getPreferencePage()->hide();
+        kit.stepSeconds(0.5);
         UserData::getInstance()->SetDiamonNum(c.diamonds);
         UserData::getInstance()->SetVipLevel(c.vipLevel);
         panel->setPlayer(*GamePlayerManager::getInstance()->getPlayerByID(c.playerId), -1);
@@ -305,23 +310,26 @@ TEST_F(PanelTest, TheAnalysisButtonAsksForDiamondsOrAVipRight)
             const auto paid = sentFront(frontmsg::kStatisticCostRequest, paidBefore + 1);
             EXPECT_EQ(ints(paid.back(), 3), (std::vector<int> { 2002, 0, STATISTIC_COST_OTHER }));
         }
-        EXPECT_EQ(pages, c.page ? 1 : 0);
+        EXPECT_EQ(pageShown(), c.page);
         EXPECT_TRUE(panel->isVisible());
     }
-    // The paid answer for another player opens the page with the statistics kept.
+    // The paid answer for another player opens the page; another cost type opens nothing.
     panel->setPlayer(*GamePlayerManager::getInstance()->getPlayerByID(2002), 1);
     answerStatistics(2002, 40, 10, 8);
-    tagAccountStatistic handed;
-    panel->setPreferencePageCallback([&](const tagAccountStatistic& s) {
-        handed = s;
-        ++pages;
-    });
-    pages = 0;
     ASSERT_TRUE(deliverFront(frontmsg::kStatisticCostReply, [](QMessage& m) { m << 0 << 3; }));
-    EXPECT_EQ(pages, 1);
-    EXPECT_EQ(handed.totalHands, 40);
+    EXPECT_TRUE(pageShown());
+    EXPECT_EQ(panel->getPreferencePage()->getParent(), kit.scene());
+    EXPECT_EQ(panel->getPreferencePage()->getView()->getItem(0), nullptr) << "no style file here";
+    panel->getPreferencePage()->hide();
+    kit.stepSeconds(0.5);
     ASSERT_TRUE(deliverFront(frontmsg::kStatisticCostReply, [](QMessage& m) { m << 0 << 0; }));
-    EXPECT_EQ(pages, 1) << "another cost type opens nothing";
+    EXPECT_FALSE(pageShown());
+    // Closing the panel takes the page with it.
+    panel->showUserPreferencePage();
+    EXPECT_TRUE(pageShown());
+    panel->hide();
+    kit.stepSeconds(0.5);
+    EXPECT_FALSE(pageShown());
 }
 
 TEST_F(PanelTest, TouchesOutsideCloseItTouchesAreSwallowedAndTheBackKeyClosesIt)

@@ -91,7 +91,6 @@ TEST_F(OverTableTest, TheGiftButtonOpensANewPickerEachTime)
     for (GiftView* picker : pickers)
         EXPECT_EQ(picker->getLocalZOrder(), 768);
     EXPECT_FALSE(scene->getInteractiveLayer()->isMenuOpen());
-    EXPECT_EQ(overlayCount("GiftView::create"), 0u) << "no stand-in any more";
     pickers[0]->close();
     kit.step();
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GiftViewOverTable"));
@@ -112,7 +111,6 @@ TEST_F(OverTableTest, TheSceneKeepsTheNoticesAndTheHeadBlockOpensTheRanking)
     const auto notices = childrenOf<GiftInfoView>(scene);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]->getLocalZOrder(), 255);
-    EXPECT_EQ(overlayCount("GiftInfoView::create"), 0u);
     const int gift = ConfigManager::getInstance()->getGiftCfg().front().ID;
     ASSERT_TRUE(deliver(gamemsg::kGiftNotice,
         [&](QMessage& m) { m << 0 << 2002u << std::string("Bob") << 0LL << gift << 10; }));
@@ -127,7 +125,6 @@ TEST_F(OverTableTest, TheSceneKeepsTheNoticesAndTheHeadBlockOpensTheRanking)
     }));
     const auto rankings = childrenOf<GiftListView>(kit.find("head_view"));
     ASSERT_EQ(rankings.size(), 1u);
-    EXPECT_EQ(overlayCount("GiftListView::create"), 0u);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "GiftListViewOverTable"));
 
     // Bob's row asks for his gifts, which open over the ranking.
@@ -156,7 +153,6 @@ TEST_F(OverTableTest, TheStoreListsTheProductsAndBuysOnConfirmation)
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getLocalZOrder(), 256);
     EXPECT_TRUE(TestKit::isShown(store));
-    EXPECT_EQ(overlayCount("StoreView::create"), 0u);
     ASSERT_EQ(store->numberOfCellsInTableView(store->getList()), 2);
     ASSERT_NE(row(store, 0), nullptr);
     EXPECT_EQ(labelOf(row(store, 0), "name"), "60钻石");

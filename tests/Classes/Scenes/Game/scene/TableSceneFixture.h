@@ -1,13 +1,12 @@
 // The poker table scene itself at a table of the stand-in game server: the join reply read
 // by the table model, then the scene made and put on the stage as the scene switcher does,
-// with the shipped resources, texts and emote table; the voice channel and the overlays not
-// built yet written down, and the sounds played read back from the audio record.
+// with the shipped resources, texts and emote table; the voice channel written down, and the
+// sounds played read back from the audio record.
 #pragma once
 
 #include "Classes/Scenes/Game/overlays/PanelsFixture.h"
 
 #include "Scenes/Game/scene/GameScene.h"
-#include "Scenes/Game/scene/TableOverlays.h"
 #include "common/VoiceChannelLinks.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioRecorder.h"
@@ -35,14 +34,12 @@ protected:
         voice.close = [this] { voiceCalls.push_back("close"); };
         voice.visible = [this](bool shown) { voiceCalls.push_back(shown ? "show" : "hide"); };
         voicechannel::setLinks(std::move(voice));
-        tableoverlays::clearCalls();
         engine::AudioRecorder::getInstance()->clear();
     }
 
     void TearDown() override
     {
         voicechannel::resetLinks();
-        tableoverlays::clearCalls();
         engine::AudioRecorder::getInstance()->clear();
         PanelsTest::TearDown();
     }
@@ -56,7 +53,6 @@ protected:
             connected = true;
         } else {
             model->ClearUserData();
-            tableoverlays::clearCalls();
         }
         EXPECT_TRUE(deliver(kJoinReply, [&](QMessage& m) { writeSnapshot(m, snapshot); }));
         GameScene* scene = GameScene::create();
@@ -109,14 +105,6 @@ protected:
             }
         }
         return s;
-    }
-
-    size_t overlayCount(const std::string& call) const
-    {
-        size_t n = 0;
-        for (const std::string& made : tableoverlays::calls())
-            n += made == call ? 1 : 0;
-        return n;
     }
 
     size_t soundCount(const std::string& file) const
