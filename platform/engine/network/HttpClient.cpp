@@ -100,15 +100,17 @@ bool HttpClient::waitForResponses(std::chrono::milliseconds timeout)
 
 void HttpClient::deliverResults()
 {
-    for (;;) {
-        HttpResult result;
-        {
-            std::lock_guard<std::mutex> lock(m_resultsMutex);
-            if (m_results.empty())
-                return;
-            result = std::move(m_results.front());
-            m_results.pop_front();
-        }
+    // Only the answers already in when the frame delivers: an answer to a request that a
+    // callback sends waits for the next frame, whatever the worker's speed, so a chain of
+    // requests advances one answer a frame on every machine.
+    std::deque<HttpResult> arrived;
+    {
+        std::lock_guard<std::mutex> lock(m_resultsMutex);
+        arrived.swap(m_results);
+    }
+    while (!arrived.empty()) {
+        HttpResult result = std::move(arrived.front());
+        arrived.pop_front();
         auto found = m_inFlight.find(result.id);
         if (found == m_inFlight.end())
             continue;

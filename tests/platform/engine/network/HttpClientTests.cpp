@@ -419,4 +419,31 @@ TEST_F(HttpClientTest, ACallbackMaySendTheNextRequest)
     EXPECT_EQ(m_answers[1].body, "2");
 }
 
+TEST_F(HttpClientTest, AnAnswerToARequestSentFromACallbackWaitsForTheNextFrame)
+{
+    // The second answer is made to be in before the first callback returns, as a fast worker
+    // on an idle machine would have it; it still belongs to the next frame.
+    m_server.setPage("/first", 200, "1");
+    m_server.setPage("/second", 200, "2");
+    HttpRequest* first = makeRequest(m_server.url("/first"), "first");
+    first->setResponseCallback([this](HttpClient* client, HttpResponse*) {
+        Answer answer;
+        answer.tag = "first";
+        m_answers.push_back(answer);
+        HttpRequest* second = makeRequest(m_server.url("/second"), "second");
+        client->send(second);
+        second->release();
+        EXPECT_TRUE(client->waitForResponses(10s));
+    });
+    sendAndRelease(first);
+    ASSERT_TRUE(HttpClient::getInstance()->waitForResponses(10s));
+    Director::getInstance()->mainLoop();
+    ASSERT_EQ(m_answers.size(), 1u);
+    uint64_t frame = Director::getInstance()->getTotalFrames();
+    Director::getInstance()->mainLoop();
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_EQ(m_answers[1].tag, "second");
+    EXPECT_GT(m_answers[1].frame, frame);
+}
+
 } // namespace
