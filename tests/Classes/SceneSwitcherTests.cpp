@@ -9,12 +9,17 @@
 #include "launch/LaunchScene.h"
 #include "login/LoginScene.h"
 
+#include "common/TextTable.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/scene/Director.h"
 #include "kit/TestKit.h"
+#include "peers/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -23,18 +28,37 @@ protected:
     void SetUp() override
     {
         // The shipped layouts and pictures: the table scene builds its action bar from them.
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(QV_SHIPPED_RESOURCES);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setDefaultResourceRootPath(QV_SHIPPED_RESOURCES);
         engine::PictureManifest::getInstance()->loadFile(QV_SHIPPED_RESOURCES "/pictures.json");
-        ConfigManager::getInstance(); // the application's search paths
+        // The launch scene asks its web server for the port: a loopback server that takes the
+        // connection and never answers, named by a client.json searched before the shipped one,
+        // so that no name is looked up and no answer lands in a later test.
+        ASSERT_TRUE(web.start());
+        std::ofstream(kit.writablePath() + "client.json")
+            << "{\"LocalVersion\": 100, \"SelectSvr\": false, \"AppName\": \"Quorvane\", \"Apps\": "
+               "[{\"Name\": "
+               "\"Quorvane\", \"ResourcesPath\": \"res/\", \"WeXinAppID\": \"wx\", \"GameID\": 1001}], "
+               "\"DefaultSvr\": \"Loopback\", \"ServerAddrs\": [{\"Name\": \"Loopback\", \"WebSvr\": "
+               "\"http://127.0.0.1:"
+            << web.port() << "\", \"GameID\": -1}]}";
+        files->setSearchPaths({ kit.writablePath() });
+        ConfigManager::destroyInstance();
+        ConfigManager::getInstance(); // the application's search paths, the test's folder among them
         SceneSwitcher::reset();
         KeyboardDispatcher::getInstance()->clear();
     }
     void TearDown() override
     {
+        // The transfers under way end with their thread, before the next test's director.
+        engine::HttpClient::destroyInstance();
         SceneSwitcher::reset();
         KeyboardDispatcher::getInstance()->clear();
+        ConfigManager::destroyInstance();
+        TextTable::destroyInstance();
     }
 
+    peers::LoopbackServer web;
     engine::testkit::TestKit kit;
     struct Plain : KeyboardDispatcherDelegate {
     } delegate;
