@@ -41,11 +41,16 @@ TEST_F(CustomEventDispatcherTest, OneListenerPerOwner)
 
 TEST_F(CustomEventDispatcherTest, UnnamedDispatchersAreNumbered)
 {
+    // The count is the process's: other tests of the program may have taken numbers before.
+    const std::string prefix = "EventDisptcher_Custom_Name_";
     CustomEventDispatcher first;
     CustomEventDispatcher named("E_NAMED");
     CustomEventDispatcher second("");
-    EXPECT_EQ(first.getName(), "EventDisptcher_Custom_Name_0");
-    EXPECT_EQ(second.getName(), "EventDisptcher_Custom_Name_1");
+    ASSERT_EQ(first.getName().rfind(prefix, 0), 0u) << first.getName();
+    const int number = std::stoi(first.getName().substr(prefix.size()));
+    EXPECT_GE(number, 0);
+    EXPECT_EQ(named.getName(), "E_NAMED");
+    EXPECT_EQ(second.getName(), prefix + std::to_string(number + 1));
 }
 
 TEST_F(CustomEventDispatcherTest, CopiesShareListenersAndTheEndRemovesThem)

@@ -279,8 +279,10 @@ TEST(GameFunctionsTime, PartsTextsAndParsing)
     EXPECT_TRUE(parseTimeSecond(5, out, "%s left%n", "%02d", "%02d"));
     EXPECT_EQ(out["total_sec"].asString(), "%s left%n");
 
-    EXPECT_EQ(getGlobalTime(), 0.0f);
-    EXPECT_GE(getGlobalTime(), 0.0f);
+    // Seconds since the process's first call (an earlier test's, maybe): never back.
+    const float first = getGlobalTime();
+    EXPECT_GE(first, 0.0f);
+    EXPECT_GE(getGlobalTime(), first);
 }
 
 TEST(GameFunctionsGeometry, AnglesPolygonsAndPolylines)

@@ -81,10 +81,12 @@ TEST_F(TextFormatFallback, ShowsTheRawTextAndLogsItOnce)
 {
     engine::testkit::ConsoleCapture console;
     // As a downloaded text table might ship it: the translation dropped a value and added %n.
-    const std::string downloaded = "%s%n bought in";
+    // A text of this run's own: each text is logged once in the process, repeated runs included.
+    static int run = 0;
+    const std::string downloaded = "%s%n bought in (" + std::to_string(++run) + ")";
     EXPECT_EQ(formatText(downloaded, "river", 200), downloaded);
     EXPECT_EQ(formatText(downloaded, "lake", 300), downloaded);
-    EXPECT_EQ(console.count("text format \"%s%n bought in\" does not fit its 2 value(s)"), 1u);
+    EXPECT_EQ(console.count("text format \"" + downloaded + "\" does not fit its 2 value(s)"), 1u);
 
     EXPECT_EQ(formatText(std::string("%s bought in %d"), std::string("river"), 200), "river bought in 200");
     EXPECT_EQ(formatText("%d"), "%d");
