@@ -166,7 +166,8 @@ const std::vector<Step> kTableSteps = {
             + "tap bottom_bar/tab_home\ntap create_private_btn\n"
               "tap name_box\ntype Collectors\nkey return\n"
               "tap button_create_match\nwaitfor BUTTON_START\n"
-              "tap UIGameStart/BACKGROUND/BUTTON_START\ntap seat_5/sit_button\n"
+              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap "
+              "seat_5/sit_button\n"
               "tap bring_chips/BUTTON_OK\n"
             + playHands(),
         [](const Context& c) {

@@ -329,8 +329,8 @@ const Step kSteps[] = {
     // second presses the start button left on the table), the world's opponents take their
     // seats, and the player takes seat 5: the buy-in dialog opens.
     { "07-sit",
-        "tap UIGameStart/BACKGROUND/BUTTON_START\n" + world::run::worldSays("took seat 2 of match 1")
-            + "tap seat_5/sit_button\n",
+        "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
+            + world::run::worldSays("took seat 2 of match 1") + "tap seat_5/sit_button\n",
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -798,7 +798,7 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     std::ofstream(folder / "first.txt") << world::run::waitingTaps(signInScript("13900000011")
         + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
           "key return\ntap button_create_match\n"
-          "tap UIGameStart/BACKGROUND/BUTTON_START\n"
+          "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
           "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
         + turns(90) + "screenshot " + shotFirst.string() + "\n");
     const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),

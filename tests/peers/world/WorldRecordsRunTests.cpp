@@ -97,7 +97,7 @@ const std::vector<Step> kRecordsSteps = {
         "tap bottom_bar/tab_home\ntap create_private_btn\n"
         "tap name_box\ntype Records table\nkey return\n"
         "tap button_create_match\n"
-        "tap UIGameStart/BACKGROUND/BUTTON_START\ntap seat_5/sit_button\n"
+        "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap seat_5/sit_button\n"
         "tap bring_chips/BUTTON_OK\n"
             + playHands(),
         [](const Context& c) {
