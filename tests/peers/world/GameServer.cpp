@@ -95,11 +95,13 @@ void GameServer::registerHandlers()
         t.review(a, hand);
     }));
     m_routes.add(0x103325, atTable([](WorldTable& t, int a, QMessage&) { t.scoreboard(a); }));
-    m_routes.add(0x103329, atTable([this](WorldTable&, int a, QMessage&) {
+    m_routes.add(0x103329, atTable([this](WorldTable& t, int a, QMessage&) {
         for (const auto& entry : m_routes.accounts()) {
             if (entry.second == a)
                 m_server.send(entry.first, frame(0x10332A, [](QMessage& out) { out << 0 << 0; }));
         }
+        std::printf("[world] game: account %d read the host's commission of match %lld\n", a, t.match().id);
+        std::fflush(stdout);
     }));
     m_routes.add(0x103701, atTable([](WorldTable& t, int a, QMessage& m) {
         int emote = 0, seat = -1;

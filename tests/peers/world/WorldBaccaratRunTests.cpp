@@ -72,12 +72,7 @@ const Step kSteps[] = {
                 c.host.console.find("HomeScene: the discover page could not be built"), std::string::npos)
                 << c.host.console;
         } },
-    // The games tab's game-kind chooser, whose baccarat button opens the create page, is
-    // built hidden and no control shows it: a person cannot reach the page yet.
-    { "bjl-04-create-baccarat-room", "",
-        "a control that shows the games tab's game-kind chooser (its baccarat button opens the create "
-        "baccarat room page; no control shows it yet)",
-        {} },
+    // A room made through the games tab's create road is WorldBaccaratCreateRunTests.cpp's.
     // The room's row at the top of the hot list; entering opens the betting at once.
     { "bjl-05-enter-the-room", "tap 360,930\n" + worldSays("[world] game: account 2 entered baccarat room 1"),
         nullptr,
@@ -217,6 +212,7 @@ TEST_F(WorldBaccaratRun, ThroughTheRoomAndBackToTheLobby)
 
 // The steps still waiting, each named with what it needs.
 class WorldBaccaratWaitingStep : public ::testing::TestWithParam<const Step*> { };
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorldBaccaratWaitingStep);
 
 TEST_P(WorldBaccaratWaitingStep, WaitsForItsPage)
 {

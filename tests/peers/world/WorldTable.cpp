@@ -277,6 +277,7 @@ void WorldTable::buyIn(int account, int chips, int seat)
     if (m_match.approval && account != m_match.owner) {
         // The chips are held from the balance until the owner decides.
         m_applications[account] = chips;
+        say("[world] game: account %d asks to buy in %d at match %lld\n", account, chips, m_match.id);
         m->memberType = 3;
         playerState(*m);
         world.frontEnd().pushBalance(account);
@@ -492,6 +493,8 @@ void WorldTable::scoreboard(int account)
             out << p.account << fieldText(p.nickname) << true << 0 << p.buyIn << chips;
         }
     }));
+    say("[world] game: account %d read the scoreboard of match %lld, %zu players\n", account, m_match.id,
+        players.size());
 }
 
 void WorldTable::emote(int account, int emote, int toSeat)

@@ -23,6 +23,7 @@ const char* usage()
            "                      [--game-port N] [--front-end-port N] [--web-delay MS] [--fixed-code "
            "DIGITS]\n"
            "                      [--refuse-port N] [--table-seats N] [--baccarat-paced] [--match-hands N]\n"
+           "                      [--start-diamonds N] [--start-chips N]\n"
            "  --data DIR           the SQLite store (default: world-data)\n"
            "  --resources DIR      the shipped resources, whose configuration files are served\n"
            "  --client-config FILE written with the client configuration that points here, and the\n"
@@ -30,6 +31,7 @@ const char* usage()
            "  --web-delay MS       every web answer waits (scripted runs that show the splash)\n"
            "  --fixed-code DIGITS  scripted runs: every verification code is this one\n"
            "  --start-diamonds N   a new account's diamonds (default 2000)\n"
+           "  --start-chips N      a new account's chips (default 100000)\n"
            "  --refuse-port N      scripted runs: the first N port requests fail (HTTP 503)\n"
            "  --table-seats N      tables are created with N seats (2 to 9) whatever the create page asks\n"
            "  --baccarat-paced     scripted runs: a baccarat round opens for bets as a member enters, is\n"
@@ -100,6 +102,8 @@ int main(int argc, char** argv)
             options.refusePort = static_cast<int>(needNumber());
         else if (arg == "--start-diamonds")
             options.startDiamonds = std::min<long long>(needNumber(), 0x7fffffff);
+        else if (arg == "--start-chips")
+            options.startChips = std::min<long long>(needNumber(), 0x7fffffff);
         else if (arg == "--table-seats") {
             options.tableSeats = static_cast<int>(needNumber());
             if (options.tableSeats < 2 || options.tableSeats > 9) {
