@@ -10,13 +10,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 
+#include <rapidjson/document.h>
+
 #include <new>
+#include <string>
 
 namespace {
 
 std::string text(const char* id)
 {
     return TextTable::getInstance()->getTextByID(id);
+}
+
+// The answer's body says {"code": 0} when the suggestion was taken.
+bool isAccepted(const std::string* body)
+{
+    if (!body)
+        return false;
+    rapidjson::Document doc;
+    doc.Parse(body->c_str(), body->size());
+    if (doc.HasParseError() || !doc.IsObject())
+        return false;
+    const auto code = doc.FindMember("code");
+    return code != doc.MemberEnd() && code->value.IsInt() && code->value.GetInt() == 0;
 }
 
 } // namespace
@@ -71,8 +87,14 @@ void SuggestionsPage::initUI()
 void SuggestionsPage::initEvent()
 {
     // Registered for the page's whole life, so an answer to a hidden page still thanks.
-    m_answerListener.add(events::kWebGetSuggestion, [](engine::EventCustom*) {
-        ui::showSystemBox(text("SUGESTION_OK_NOTE"), text("SUGESTION_OK_TITLE"));
+    // The server refuses in the body ({"code": -1} for a stale sign-in or a text too long):
+    // only a code of 0 thanks, anything else says the suggestion did not go through.
+    m_answerListener.add(events::kWebGetSuggestion, [](engine::EventCustom* event) {
+        const auto* body = static_cast<const std::string*>(event ? event->getUserData() : nullptr);
+        if (isAccepted(body))
+            ui::showSystemBox(text("SUGESTION_OK_NOTE"), text("SUGESTION_OK_TITLE"));
+        else
+            ui::showSystemBox(text("SUGESTION_FAIL_NOTE"), text("SUGESTION_ERROR_TITLE"));
     });
     if (m_submitButton)
         pagekit::onTouchEnded(m_submitButton, [this] { submit(); });

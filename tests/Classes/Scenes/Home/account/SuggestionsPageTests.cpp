@@ -19,6 +19,7 @@ using namespace personalpages;
 namespace {
 
 constexpr const char* kPage = "PostFeedback.aspx";
+constexpr const char* kTaken = R"({"code":0})";
 
 } // namespace
 
@@ -49,6 +50,11 @@ protected:
         return static_cast<size_t>(
             std::count(screen.begin(), screen.end(), "system box " + text("SUGESTION_OK_NOTE")));
     }
+    size_t refusals() const
+    {
+        return static_cast<size_t>(
+            std::count(screen.begin(), screen.end(), "system box " + text("SUGESTION_FAIL_NOTE")));
+    }
 
     HomeScene* lobby = nullptr;
     SuggestionsPage* page = nullptr;
@@ -62,7 +68,7 @@ TEST_F(SuggestionsPageTest, OpensFromTheSettingsWithItsBoxesAndSendsTheTypedSugg
     EXPECT_EQ(page->getContactBox()->getPlaceHolder(), text("SUGESTION_QQ_NOTE"));
     EXPECT_EQ(kit.findAs<engine::ui::Button>("suggestions_page/submit_button")->getTitleText(),
         text("SUGESTION_SUBMIT"));
-    web.answer(kPage, "ok");
+    web.answer(kPage, kTaken);
     typeInto("feedback_box", "More tables & bigger blinds=yes");
     typeInto("contact_box", "+86 138");
     EXPECT_TRUE(engine::testkit::screenshot(kit, "SuggestionsPage"));
@@ -116,7 +122,7 @@ TEST_F(SuggestionsPageTest, TheBoxesRefuseCharactersPastTheirLimits)
 
 TEST_F(SuggestionsPageTest, EachTouchSendsAgainAndEachAnswerThanksEvenWhenHidden)
 {
-    web.answer(kPage, "");
+    web.answer(kPage, kTaken);
     typeInto("feedback_box", "hello");
     submit();
     submit();
@@ -124,7 +130,7 @@ TEST_F(SuggestionsPageTest, EachTouchSendsAgainAndEachAnswerThanksEvenWhenHidden
     EXPECT_EQ(thanks(), 2u);
 
     // An answer that comes after the page went still thanks; the boxes are empty by then.
-    web.answer(kPage, peers::HttpTestReply::text("").held());
+    web.answer(kPage, peers::HttpTestReply::text(kTaken).held());
     submit();
     ASSERT_TRUE(web.http().waitForHeld(1, kWait));
     kit.pressBack();
@@ -135,6 +141,39 @@ TEST_F(SuggestionsPageTest, EachTouchSendsAgainAndEachAnswerThanksEvenWhenHidden
     web.http().releaseHeld();
     ASSERT_EQ(posts(3).size(), 3u);
     EXPECT_EQ(thanks(), 3u);
+}
+
+TEST_F(SuggestionsPageTest, ARefusalInTheAnswerIsSaidAsOneAndKeepsTheTexts)
+{
+    // HTTP 200 each time; only the body says whether the suggestion was taken.
+    struct Case {
+        const char* what;
+        const char* body;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "taken", R"({"code":0})", true },
+        { "refused: a stale sign-in or a text too long", R"({"code":-1})", false },
+        { "another code", R"({"code":3})", false },
+        { "no code", R"({"ok":true})", false },
+        { "a code that is no number", R"({"code":"0"})", false },
+        { "no JSON", "ok", false },
+        { "empty", "", false },
+    };
+    typeInto("feedback_box", "hello");
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t thanked = thanks(), refused = refusals();
+        web.answer(kPage, c.body);
+        submit();
+        ASSERT_EQ(posts(++sent).size(), sent);
+        ASSERT_TRUE(stepUntil([&] { return thanks() + refusals() > thanked + refused; }));
+        EXPECT_EQ(thanks(), thanked + (c.taken ? 1 : 0));
+        EXPECT_EQ(refusals(), refused + (c.taken ? 0 : 1));
+        EXPECT_EQ(systemBoxTitles.back(), text(c.taken ? "SUGESTION_OK_TITLE" : "SUGESTION_ERROR_TITLE"));
+        EXPECT_EQ(page->getFeedbackBox()->getText(), "hello") << "kept for another try";
+    }
 }
 
 TEST_F(SuggestionsPageTest, AFailedRequestThanksForNothingAndKeepsTheTexts)
