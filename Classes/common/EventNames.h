@@ -176,4 +176,9 @@ inline constexpr char kUserInClubsBack[] = "UserInClubsBack";
 inline constexpr char kGame777BufScore[] = "Game777BufScore";
 inline constexpr char kGame777BeginGameBack[] = "Game777BeginGameBack";
 
+// Server connections: a connection that was up dropped (not closed by the client), before
+// its reconnection starts; what was queued or awaited on it is lost. User data: the
+// NetConnect.
+inline constexpr char kConnectLost[] = "E_ID_CONNECT_LOST";
+
 } // namespace events

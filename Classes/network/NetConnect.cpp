@@ -282,6 +282,7 @@ void NetConnect::onClose(QTSocket*, int reason)
 {
     if (reason != kCloseByClient) {
         closeConnect();
+        raise(events::kConnectLost);
         if (m_reconnectCount >= kMaxReconnects) {
             raise(events::kConnectClosed);
         } else {

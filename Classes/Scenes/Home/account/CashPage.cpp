@@ -300,6 +300,8 @@ bool CashPage::initUI()
 
 void CashPage::initEvent()
 {
+    // Released by the answer, or after the time-out or a lost connection with a box.
+    m_cashOut.attach(this, "cashOutAnswer");
     auto tabs = [this](engine::Ref* sender, Widget::TouchEventType type) { onTouchBtn(sender, type); };
     m_operTab->addTouchEventListener(tabs);
     m_recordTab->addTouchEventListener(tabs);
@@ -433,15 +435,15 @@ void CashPage::onTouchCashBtn(engine::Ref*, Widget::TouchEventType type)
         return;
     }
     // One cash-out at a time: a second touch before the answer would ask for the money twice.
-    if (m_cashOutAwaited) {
+    if (m_cashOut.isHeld()) {
         engine::log("CashPage: a cash-out awaits its answer; not sent again");
         return;
     }
     const std::string mobile = (m_areaCode.empty() ? std::string() : m_areaCode.substr(1)) + number;
     auto* request = new QSystem::Net::QMessage(frontmsg::kCashOutRequest, 0);
     *request << account << name << mobile << amount;
-    m_cashOutAwaited = true;
     HomeData::getInstance()->sendMsgToFEP(request);
+    m_cashOut.hold();
 }
 
 void CashPage::ReqCashInfo()
@@ -473,7 +475,7 @@ void CashPage::OnMsgCashResult(engine::EventCustom* event)
     if (!message)
         return;
     // Whatever it says, the answer has come: the next touch may ask again.
-    m_cashOutAwaited = false;
+    m_cashOut.release();
     int result = -1;
     message.in() >> result;
     const bool read = !message.cutShort("cash-out result");

@@ -13,6 +13,7 @@
 // "cash_area_name", "cash_area_code", "cash_area_chooser", "cash_detail_page".
 #pragma once
 
+#include "Scenes/Home/account/AnswerLock.h"
 #include "common/MessageListeners.h"
 #include "common/TitleWithBackLayer.h"
 
@@ -126,7 +127,7 @@ public:
     int getAvailableAmounts() const { return m_available; }
     int getCountedSum() const { return m_countedSum; }
     int getBalance() const { return m_balance; }
-    bool isCashOutAwaited() const { return m_cashOutAwaited; }
+    bool isCashOutAwaited() const { return m_cashOut.isHeld(); }
     const std::vector<tagCashInfo>& getRecords() const { return m_records; }
     engine::ui::Button* getAmountButton(int index) const;
     CashDetailPage* getDetailPage() const { return m_detailPage; }
@@ -168,5 +169,5 @@ private:
     int m_selected = -1;
     int m_balance = 0;
     std::vector<tagCashInfo> m_records;
-    bool m_cashOutAwaited = false;
+    AnswerLock m_cashOut; // one cash-out at a time
 };

@@ -200,8 +200,10 @@ void VIPPurchasePage::initEvent()
         m_buy->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             onTouchPurchase(sender, type);
         });
-    // Whatever the answer says, the next confirmation may go out again.
-    m_listeners.add(frontmsg::kBuyVipReply, [this](engine::EventCustom*) { m_purchaseAwaited = false; });
+    // Whatever the answer says, the next confirmation may go out again; so it may after the
+    // lock's time-out or a lost connection.
+    m_purchase.attach(this, "vipPurchaseAnswer");
+    m_listeners.add(frontmsg::kBuyVipReply, [this](engine::EventCustom*) { m_purchase.release(); });
 }
 
 void VIPPurchasePage::onTouchPurchase(engine::Ref*, engine::ui::Widget::TouchEventType type)
@@ -216,13 +218,13 @@ void VIPPurchasePage::onTouchPurchase(engine::Ref*, engine::ui::Widget::TouchEve
     const VipCfg entry = *chosen;
     const std::string message = formatText(text("STORE_BUYVIP_NOTE"), entry.price, text(entry.name.c_str()));
     ui::showBox({ message, text("STORE_BUYVIP_NOTE_CANCEL"), {}, text("STORE_BUYVIP_NOTE_OK"), [this, entry] {
-                     if (m_purchaseAwaited) {
+                     if (m_purchase.isHeld()) {
                          engine::log("VIPPurchasePage: a VIP purchase awaits its answer; not sent again");
                          return;
                      }
                      engine::log("buy Vip Card:%s", entry.name.c_str());
-                     m_purchaseAwaited = true;
                      HomeData::getInstance()->RequestBuyVip(entry.vipId);
+                     m_purchase.hold();
                  } });
 }
 

@@ -5,6 +5,7 @@
 // A card or level the configuration lacks shows nothing and cannot be bought. Main thread.
 #pragma once
 
+#include "Scenes/Home/account/AnswerLock.h"
 #include "common/ConfigRecords.h"
 #include "common/MessageListeners.h"
 
@@ -79,7 +80,7 @@ public:
     engine::ui::RadioButtonGroup* getCardGroup() const { return m_cardGroup; }
     engine::extension::TableView* getPrivileges() const { return m_privileges; }
     const std::array<VipCellData, kRows>& getRows() const { return m_rows; }
-    bool isPurchaseAwaited() const { return m_purchaseAwaited; }
+    bool isPurchaseAwaited() const { return m_purchase.isHeld(); }
 
     engine::Size tableCellSizeForIndex(engine::extension::TableView*, ssize_t) override;
     engine::Size cellSizeForTable(engine::extension::TableView*) override;
@@ -104,5 +105,5 @@ private:
     std::array<VipCellData, kRows> m_rows;
     std::vector<VipCfg> m_levels;
     MessageListeners m_listeners;
-    bool m_purchaseAwaited = false;
+    AnswerLock m_purchase; // one purchase at a time
 };

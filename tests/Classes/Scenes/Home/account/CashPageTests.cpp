@@ -269,6 +269,50 @@ TEST_F(CashPageTest, TheFormIsCheckedInOrderAndACashOutGoesOutOnceUntilItsAnswer
     EXPECT_FALSE(page()->isCashOutAwaited());
 }
 
+TEST_F(CashPageTest, ACashOutWhoseAnswerNeverComesIsReleasedWithABox)
+{
+    ASSERT_NE(open(), nullptr);
+    answerCashInfo(0, 600000);
+    ASSERT_TRUE(kit.tap("cash_page/Button_2"));
+    type("cash_account_box", "6222 0000 1111");
+    type("cash_name_box", "王小明");
+    type("cash_mobile_box", "13800138000");
+    struct Case {
+        const char* what;
+        bool drop; // the connection drops; else the time-out passes
+        const char* textId;
+    };
+    const Case cases[] = {
+        { "no answer within the time-out", false, AnswerLock::kTimeOutText },
+        { "the connection drops meanwhile", true, AnswerLock::kLostText },
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(stepUntil([&] { return front.connectionCount() > 0 && !overlayShown(); }));
+        EXPECT_EQ(submit(), "");
+        ASSERT_EQ(received(front, frontmsg::kCashOutRequest, ++sent).size(), sent);
+        ASSERT_TRUE(page()->isCashOutAwaited());
+        const size_t shown = boxes.size();
+        if (c.drop) {
+            front.dropNewest();
+            ASSERT_TRUE(stepUntil([&] { return !page()->isCashOutAwaited(); }));
+        } else {
+            kit.stepSeconds(AnswerLock::kTimeOutSeconds - 1);
+            EXPECT_TRUE(page()->isCashOutAwaited()) << "still waiting";
+            kit.stepSeconds(1.1);
+            EXPECT_FALSE(page()->isCashOutAwaited());
+        }
+        ASSERT_EQ(boxes.size(), shown + 1);
+        EXPECT_EQ(boxes.back().text, TextTable::getInstance()->getTextByID(c.textId));
+        closeBox();
+    }
+    // The next touch asks again.
+    ASSERT_TRUE(stepUntil([&] { return front.connectionCount() > 0 && !overlayShown(); }));
+    EXPECT_EQ(submit(), "");
+    EXPECT_EQ(received(front, frontmsg::kCashOutRequest, sent + 1).size(), sent + 1);
+}
+
 TEST_F(CashPageTest, TheDailyLimitHoldsForCountedSumsAtTheEndsOfInt)
 {
     struct Case {

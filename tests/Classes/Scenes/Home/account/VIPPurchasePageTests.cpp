@@ -255,3 +255,49 @@ TEST_F(VIPPurchasePageTest, ABoughtCardIsStoredReportedAndAnnounced)
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().text, "VIP购买成功");
 }
+
+TEST_F(VIPPurchasePageTest, AnAnswerThatNeverComesReleasesThePurchaseWithABox)
+{
+    useFiveLevels();
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        const char* what;
+        bool drop; // the connection drops; else the time-out passes
+        const char* textId;
+    };
+    const Case cases[] = {
+        { "no answer within the time-out", false, AnswerLock::kTimeOutText },
+        { "the connection drops meanwhile", true, AnswerLock::kLostText },
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(stepUntil([&] { return !overlayShown(); }));
+        ASSERT_TRUE(kit.tap("vip_pane/BUTTON_BUY"));
+        tapBox(true);
+        ASSERT_EQ(received(front, frontmsg::kBuyVipRequest, ++sent).size(), sent);
+        ASSERT_TRUE(pane->isPurchaseAwaited());
+        const size_t shown = boxes.size();
+        if (c.drop) {
+            front.dropNewest();
+            ASSERT_TRUE(stepUntil([&] { return !pane->isPurchaseAwaited(); }));
+        } else {
+            kit.stepSeconds(AnswerLock::kTimeOutSeconds - 1);
+            EXPECT_TRUE(pane->isPurchaseAwaited()) << "still waiting";
+            kit.stepSeconds(1.1);
+            EXPECT_FALSE(pane->isPurchaseAwaited());
+        }
+        ASSERT_EQ(boxes.size(), shown + 1);
+        EXPECT_EQ(boxes.back().text, TextTable::getInstance()->getTextByID(c.textId));
+        tapBox(false);
+        // The card may be asked for again.
+        ASSERT_TRUE(stepUntil([&] { return front.connectionCount() > 0 && !overlayShown(); }));
+        ASSERT_TRUE(kit.tap("vip_pane/BUTTON_BUY"));
+        tapBox(true);
+        ASSERT_EQ(received(front, frontmsg::kBuyVipRequest, ++sent).size(), sent);
+        ASSERT_TRUE(front.send(StandInServer::frame(frontmsg::kBuyVipReply, [](QMessage& m) { m << 1; })));
+        ASSERT_TRUE(stepUntil([&] { return !pane->isPurchaseAwaited(); }));
+        kit.step();
+        tapBox(false);
+    }
+}
