@@ -115,6 +115,20 @@ TEST_F(ShippedTablesTest, EveryBaccaratRoomModeLimitsTheSevenAreas)
     }
 }
 
+// The boxes the table's model raises on the game server's answers (a buy-in refused, the
+// owner's decision, a table that has ended or is a club's own) say their texts, not their
+// ids between at signs.
+TEST_F(ShippedTablesTest, TheTableBoxesTextsAreRows)
+{
+    ConfigManager::getInstance();
+    TextTable* texts = TextTable::getInstance();
+    for (const char* id : { "GAME_BRING_ERROR_YET", "GAME_BRING_ERROR_NOSIT", "BRING_RESULT_YES",
+             "BRING_RESULT_NO", "JOIN_ERR_GAMEOVER", "club_paiju_tishi" }) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(texts->getTextByID(id).find('@'), std::string::npos);
+    }
+}
+
 TEST_F(ShippedTablesTest, TheBaccaratSettingsNameTheSounds)
 {
     ConfigManager::getInstance();

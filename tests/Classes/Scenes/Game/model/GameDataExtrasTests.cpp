@@ -149,10 +149,10 @@ TEST_F(TableTest, BuyInsSettingsAndEmotes)
     EXPECT_TRUE(boxes().empty());
     ASSERT_TRUE(deliver(0x103313, [](QMessage& m) { m << 101; }));
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), "@GAME_BRING_ERROR_YET@");
+    EXPECT_EQ(boxes()[0]->getContentLabel()->getString(), "你已带入筹码，或正等待房主审核");
     ASSERT_TRUE(deliver(0x103522, [](QMessage& m) { m << 0 << 0 << 1; }));
     ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[1]->getContentLabel()->getString(), "@BRING_RESULT_YES@");
+    EXPECT_EQ(boxes()[1]->getContentLabel()->getString(), "房主同意了你的带入申请");
 
     ASSERT_TRUE(deliver(0x103521, [](QMessage& m) { m << false << 2 << 8; }));
     EXPECT_FALSE(model->GetMatchInfo()->approval);

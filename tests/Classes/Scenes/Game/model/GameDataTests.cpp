@@ -165,7 +165,7 @@ TEST_F(TableTest, AFailedJoinReturnsToTheLobby)
         int result;
         const char* text;
     };
-    const Case cases[] = { { 100, "@JOIN_ERR_GAMEOVER@" }, { 7, "加入房间失败，请重试！" } };
+    const Case cases[] = { { 100, "牌局已结束" }, { 7, "加入房间失败，请重试！" } };
     connectGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -186,7 +186,7 @@ TEST_F(TableTest, ACreateReplyOf1006ShowsNothing)
     EXPECT_TRUE(engine::recordedMessageBoxes().empty());
     ASSERT_TRUE(deliver(kCreateReply, [](QMessage& m) { m << 101; }));
     ASSERT_EQ(engine::recordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].text, "@club_paiju_tishi@");
+    EXPECT_EQ(engine::recordedMessageBoxes()[0].text, "俱乐部的牌局数已达上限");
     EXPECT_EQ(server.countOf(kJoin), 0u);
 }
 
