@@ -1,14 +1,19 @@
 #include "kit/Screenshot.h"
 
+#include "engine/event/TouchReach.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/RasterTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "kit/SightCheck.h"
+#include "kit/SightDebts.h"
 #include "kit/TestKit.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace engine::testkit {
 
@@ -40,6 +45,96 @@ bool isOneColour(const RasterTarget& target)
     return true;
 }
 
+// A touch of its own, apart from any a test holds down.
+constexpr int kSightTouchId = 97;
+
+bool holds(const Node* outer, const Node* inner)
+{
+    for (; inner; inner = inner->getParent()) {
+        if (inner == outer)
+            return true;
+    }
+    return false;
+}
+
+// What a touch going down at the point reaches instead of the target, as the kit's touches by
+// name see it; the touch is cancelled at once.
+std::string touchTaker(TestKit& kit, const Node* target, const Vec2& point, double& takerArea)
+{
+    std::string taker;
+    takerArea = 0;
+    {
+        TouchClaimRecorder recorder(kit.dispatcher());
+        kit.touchBegan(point, kSightTouchId);
+        const std::vector<TouchClaim>& claims = recorder.claims();
+        const bool reached = std::any_of(claims.begin(), claims.end(), [target](const TouchClaim& claim) {
+            return claim.node && (holds(target, claim.node) || holds(claim.node, target));
+        });
+        if (const TouchClaim* claim = claimKeepingTouchFrom(claims, target)) {
+            taker = "is taken by " + claim->description + " first";
+            if (claim->node) {
+                const Rect area = claim->node->getNodeToWorldTransform().apply(
+                    Rect(Vec2::ZERO, claim->node->getContentSize()));
+                takerArea = static_cast<double>(area.size.width) * area.size.height;
+            }
+        } else if (!reached)
+            taker = claims.empty() ? std::string("reaches nothing")
+                                   : "reaches " + claims.front().description + " and not the control";
+    }
+    kit.touchCancelled(point, kSightTouchId);
+    return taker;
+}
+
+::testing::AssertionResult checkWhatAPlayerSees(TestKit& kit, Node* root,
+    const std::vector<RenderCommand>& commands, const std::string& name, const SightExemptions& exempt)
+{
+    std::vector<std::string> problems;
+    std::map<const Node*, size_t> exempted; // node -> its exemption
+    for (size_t i = 0; i < exempt.size(); ++i) {
+        Node* node = kit.find(root, exempt[i].path);
+        if (exempt[i].reason.empty())
+            problems.push_back("the exemption of \"" + exempt[i].path + "\" gives no reason");
+        if (!node)
+            problems.push_back("the exemption of \"" + exempt[i].path + "\" names no node");
+        else
+            exempted[node] = i;
+    }
+    std::vector<bool> used(exempt.size(), false);
+    SightInput input;
+    input.root = root;
+    input.commands = &commands;
+    if (root->isRunning() && kit.scene() && holds(kit.scene(), root))
+        input.touchTaker = [&kit](const Node* target, const Vec2& point, double& takerArea) {
+            return touchTaker(kit, target, point, takerArea);
+        };
+    for (const SightFinding& finding : checkSight(input)) {
+        bool excused = false;
+        for (const Node* up = finding.node; up && !excused; up = up->getParent()) {
+            auto it = exempted.find(up);
+            if (it != exempted.end()) {
+                used[it->second] = true;
+                excused = true;
+            }
+            if (up == root)
+                break;
+        }
+        if (!excused && !isSightDebt(name, finding.text))
+            problems.push_back(finding.text);
+    }
+    for (size_t i = 0; i < exempt.size(); ++i) {
+        if (!used[i] && exempted.count(kit.find(root, exempt[i].path)))
+            problems.push_back("the exemption of \"" + exempt[i].path
+                + "\" is not needed: nothing below it is found wanting");
+    }
+    if (problems.empty())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "screenshot \"" << name << "\": what a player sees is wanting:";
+    for (const std::string& problem : problems)
+        failure << "\n  " << problem;
+    return failure;
+}
+
 } // namespace
 
 std::string screenshotFolder()
@@ -47,15 +142,16 @@ std::string screenshotFolder()
     return QV_SCREENSHOT_DIR "/";
 }
 
-::testing::AssertionResult screenshot(TestKit& kit, const std::string& name)
+::testing::AssertionResult screenshot(TestKit& kit, const std::string& name, const SightExemptions& exempt)
 {
     Node* scene = kit.scene();
     if (!scene)
         return ::testing::AssertionFailure() << "screenshot \"" << name << "\": no running scene";
-    return screenshot(kit, scene, name);
+    return screenshot(kit, scene, name, exempt);
 }
 
-::testing::AssertionResult screenshot(TestKit& kit, Node* node, const std::string& name)
+::testing::AssertionResult screenshot(
+    TestKit& kit, Node* node, const std::string& name, const SightExemptions& exempt)
 {
     if (!isFileName(name))
         return ::testing::AssertionFailure() << "screenshot: \"" << name << "\" is not a plain file name";
@@ -95,6 +191,10 @@ std::string screenshotFolder()
     if ((!files->isDirectoryExist(folder) && !files->createDirectory(folder))
         || !files->writeDataToFile(png, path))
         return ::testing::AssertionFailure() << "screenshot \"" << name << "\": cannot write " << path;
+    const std::vector<RenderCommand> commands = renderer.getCommands();
+    ::testing::AssertionResult seen = checkWhatAPlayerSees(kit, node, commands, name, exempt);
+    if (!seen)
+        return seen << "\n(the frame: " << path << ")";
     return ::testing::AssertionSuccess() << path;
 }
 

@@ -4,6 +4,10 @@
 #include "engine/render/Image.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
+#include "kit/SightCheck.h"
 #include "kit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -112,4 +116,200 @@ TEST_F(ScreenshotTest, FailsOnABlankFrameARenderErrorAndABadName)
         EXPECT_NE(std::string(result.message()).find(c.failure), std::string::npos) << result.message();
         EXPECT_FALSE(std::filesystem::exists(screenshotFolder() + c.name + ".png"));
     }
+}
+
+namespace {
+
+using engine::testkit::SightExemptions;
+
+// A scene on a dark ground, with the pieces of each case added on top.
+class SightCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit.runScene();
+        kit.scene()->addChild(engine::LayerColor::create(Color4B(20, 30, 40, 255), 720, 1280), -10);
+        // A mark over everything, so that no frame of a case is blank.
+        auto* mark = engine::LayerColor::create(Color4B(200, 0, 0, 255), 10, 10);
+        mark->setPosition(700, 1260);
+        kit.scene()->addChild(mark, 100);
+    }
+
+    engine::Label* label(
+        const std::string& text, const engine::Vec2& at, const Color4B& colour = Color4B::WHITE)
+    {
+        engine::Label* label = engine::Label::createWithSystemFont(text, "幼圆", 30);
+        label->setName("caption");
+        label->setTextColor(colour);
+        label->setPosition(at);
+        kit.scene()->addChild(label);
+        return label;
+    }
+
+    engine::LayerColor* block(const Color4B& colour, const engine::Rect& where, const std::string& name)
+    {
+        auto* block = engine::LayerColor::create(colour, where.size.width, where.size.height);
+        block->setName(name);
+        block->setPosition(where.origin);
+        kit.scene()->addChild(block);
+        return block;
+    }
+
+    // A control: a widget with a click callback, as the pages make them.
+    engine::ui::Widget* control(const engine::Rect& where, const std::string& name)
+    {
+        auto* widget = engine::ui::Widget::create();
+        widget->setName(name);
+        widget->setContentSize(where.size);
+        widget->setAnchorPoint(engine::Vec2::ZERO);
+        widget->setPosition(where.origin);
+        widget->setTouchEnabled(true);
+        widget->addClickEventListener([](engine::Ref*) {});
+        kit.scene()->addChild(widget);
+        return widget;
+    }
+
+    // The screenshot's failure message (empty when it passes).
+    std::string problems(const SightExemptions& exempt = {})
+    {
+        // Each test its own file: the tests run side by side.
+        const std::string name
+            = std::string("KitSight") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ::testing::AssertionResult result = screenshot(kit, name, exempt);
+        return result ? std::string() : std::string(result.message());
+    }
+
+    TestKit kit;
+};
+
+} // namespace
+
+TEST(SightContrast, FollowsTheRelativeLuminanceOfCommonAccessibilityRules)
+{
+    using engine::testkit::contrastRatio;
+    using engine::testkit::relativeLuminance;
+    EXPECT_NEAR(contrastRatio(relativeLuminance(0, 0, 0), relativeLuminance(255, 255, 255)), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(relativeLuminance(90, 90, 90), relativeLuminance(90, 90, 90)), 1.0, 1e-9);
+    // #767676 on white is the well-known 4.54:1.
+    EXPECT_NEAR(
+        contrastRatio(relativeLuminance(0x76, 0x76, 0x76), relativeLuminance(255, 255, 255)), 4.54, 0.01);
+}
+
+TEST_F(SightCheckTest, PassesReadableTextAndReachableControls)
+{
+    label("设置 Settings", { 360, 640 });
+    label("看不见", { 360, 3000 }); // wholly off the screen: not looked at
+    control({ 100, 100, 200, 80 }, "btn_ok");
+    block(Color4B(200, 60, 60, 255), { 100, 100, 200, 80 }, "btn_ok_face")->setLocalZOrder(-1);
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(SightCheckTest, NamesWhatCoversALabelWhollyOrInPart)
+{
+    struct Case {
+        const char* what;
+        engine::Rect cover;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "wholly", { 250, 600, 220, 80 }, "it is covered (100% of its text) by LayerColor \"chip\"" },
+        { "its right half", { 360, 600, 200, 80 }, "by LayerColor \"chip\"" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit.runScene(engine::Scene::create());
+        SetUp();
+        label("123456", { 360, 640 });
+        block(Color4B(200, 160, 60, 255), c.cover, "chip");
+        const std::string found = problems();
+        EXPECT_NE(found.find("Label \"caption\""), std::string::npos) << found;
+        EXPECT_NE(found.find(c.expected), std::string::npos) << found;
+    }
+}
+
+TEST_F(SightCheckTest, TextUnderAPageOnTopIsNotOnTheScreen)
+{
+    label("大厅", { 360, 640 });
+    block(Color4B(60, 60, 60, 255), { 0, 0, 720, 1280 }, "page");
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(SightCheckTest, FailsTextTooCloseToItsGroundEmptyOrCutByTheEdge)
+{
+    struct Case {
+        const char* what;
+        Color4B colour;
+        engine::Vec2 at;
+        float scale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "white on a white bubble", Color4B(250, 250, 250, 255), { 360, 640 }, 1, "has a contrast of 1.0" },
+        { "navy on the dark ground", Color4B(20, 40, 80, 255), { 360, 640 }, 1, "below 3:1" },
+        { "past the left edge", Color4B::WHITE, { 10, 200 }, 1, "it lies partly off the screen" },
+        { "shrunk to nothing", Color4B::WHITE, { 360, 640 }, 0, "it draws nothing" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit.runScene(engine::Scene::create());
+        SetUp();
+        if (std::string(c.what) == "white on a white bubble")
+            block(Color4B(255, 255, 255, 255), { 200, 600, 320, 80 }, "bubble");
+        label("12:30 提示", c.at, c.colour)->setScale(c.scale);
+        const std::string found = problems();
+        EXPECT_NE(found.find(c.expected), std::string::npos) << found;
+    }
+}
+
+TEST_F(SightCheckTest, TextScrolledOutOfAClippingListIsNotLookedAt)
+{
+    auto* list = engine::ui::Layout::create();
+    list->setClippingEnabled(true);
+    list->setContentSize({ 720, 200 });
+    list->setPosition({ 0, 400 });
+    kit.scene()->addChild(list);
+    engine::Label* row = engine::Label::createWithSystemFont("第九行", "幼圆", 30);
+    row->setPosition({ 360, 900 }); // above the list's view
+    list->addChild(row);
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(SightCheckTest, FailsAControlOffTheScreenOrUnderAnotherOne)
+{
+    control({ -40, 1185, 160, 70 }, "btn_back");
+    control({ 300, 300, 200, 100 }, "btn_sit");
+    control({ 350, 320, 100, 60 }, "badge"); // added later: on top
+    const std::string found = problems();
+    EXPECT_NE(
+        found.find(
+            "Widget \"btn_back\" in Scene: it lies partly off the screen, at (-40, 1185) to (120, 1255)"),
+        std::string::npos)
+        << found;
+    EXPECT_NE(
+        found.find(
+            "Widget \"btn_sit\" in Scene: a touch at its centre (400, 350) is taken by Widget \"badge\""),
+        std::string::npos)
+        << found;
+    EXPECT_EQ(found.find("\"badge\" in Scene:"), std::string::npos) << found;
+}
+
+TEST_F(SightCheckTest, AControlUnderABoxOnTopIsNotLookedAt)
+{
+    control({ 300, 300, 200, 100 }, "btn_sit");
+    auto* mask = control({ 0, 0, 720, 1280 }, "mask"); // a box's mask takes every touch
+    mask->setLocalZOrder(5);
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(SightCheckTest, AnExemptionNeedsAReasonANodeAndAFinding)
+{
+    label("123456", { 360, 640 });
+    block(Color4B(200, 160, 60, 255), { 250, 600, 220, 80 }, "chip");
+    EXPECT_EQ(problems({ { "caption", "the chip flies over the amount for half a second" } }), "");
+
+    const std::string found
+        = problems({ { "caption", "" }, { "no_such_node", "gone" }, { "chip", "nothing wrong" } });
+    EXPECT_NE(found.find("the exemption of \"caption\" gives no reason"), std::string::npos) << found;
+    EXPECT_NE(found.find("the exemption of \"no_such_node\" names no node"), std::string::npos) << found;
+    EXPECT_NE(found.find("the exemption of \"chip\" is not needed"), std::string::npos) << found;
 }

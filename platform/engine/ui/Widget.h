@@ -83,6 +83,9 @@ public:
     void addTouchEventListener(const ccWidgetTouchCallback& callback) { m_touchCallback = callback; }
     // Runs after ENDED, for a touch released on the widget.
     void addClickEventListener(const ccWidgetClickCallback& callback) { m_clickCallback = callback; }
+    // Something listens to its touches (a touch or a click callback): a control a person is
+    // meant to touch, whatever its kind.
+    bool hasTouchCallbacks() const { return m_touchCallback || m_clickCallback; }
     // Whether the world point lies on the widget's content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;
     // Whether every clipping ancestor (a clipping panel, a scroll view, a table view)

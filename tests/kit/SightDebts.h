@@ -1,0 +1,14 @@
+// What the sight checks found on the pages' screenshots and is not mended yet, screenshot by
+// screenshot: each entry lets one node's findings pass in one screenshot until its page is
+// mended, when the entry goes. New findings are never added here: a page that must let a
+// node off says why in its own test (SightExemption).
+#pragma once
+
+#include <string>
+
+namespace engine::testkit {
+
+// The finding ("<node>: <what is wrong>") of the screenshot is one not mended yet.
+bool isSightDebt(const std::string& screenshot, const std::string& finding);
+
+} // namespace engine::testkit
