@@ -1,6 +1,6 @@
 // The scripted run of the desktop host through the account pages against the world, both
-// as processes of their own over real TCP and HTTP, in four starts of the host: a player
-// registers and opens the personal tab; comes back, opens the store and buys the first VIP
+// as processes of their own over real TCP and HTTP, in three starts of the host: a player
+// registers and opens the personal tab; in the same session opens the store and buys the first VIP
 // card with the diamonds every new account has, sees the VIP line of the personal tab and
 // its VIP entry, and opens the empty collected hands; then comes back, plays hands at a
 // table of their own, collects one at the review, ends the table and finds the hand on the
@@ -64,14 +64,10 @@ const std::vector<Step> kSignUpSteps = {
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the personal tab could not be built")) << c.host.console;
         } },
-};
-
-// The registration's own sign-in does not load the configuration tables (the version
-// answer comes before the login scene), so the store, which shows the VIP levels, is
-// opened in the next start, signed in through the login form as a returning player. The
-// world's first VIP card (level 1): 300 diamonds, 30 days, 1000 chips given.
-const std::vector<Step> kShopSteps = {
-    { "account-03-store", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_shop\n",
+    // The registration's own sign-in loaded the configuration tables: the store, which shows
+    // the VIP levels, opens in the same session. The world's first VIP card (level 1): 300
+    // diamonds, 30 days, 1000 chips given.
+    { "account-03-store", "tap my_page/button_shop\n",
         [](const Context& c) {
             EXPECT_FALSE(hostSaid(c, "HomeScene: the store could not be built")) << c.host.console;
         } },
@@ -289,8 +285,8 @@ TEST_F(WorldAccountRun, TheStoreSellsAVipCardAndAPlayedHandIsCollectedAndRemoved
         const char* name;
         const std::vector<Step>& steps;
     };
-    const Start starts[] = { { "sign-up", kSignUpSteps }, { "shop", kShopSteps }, { "table", kTableSteps },
-        { "settings", kSettingsSteps } };
+    const Start starts[]
+        = { { "sign-up-and-shop", kSignUpSteps }, { "table", kTableSteps }, { "settings", kSettingsSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, world.writable(), scriptOf(start.steps), start.name);

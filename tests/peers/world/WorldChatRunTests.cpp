@@ -1,6 +1,6 @@
 // The scripted run of the desktop host through the chat pages against the world, both as
 // processes of their own over real TCP and HTTP, in several starts of the host: a player
-// registers; signs in again and creates a club from the club tab; signs in again, opens the
+// registers and creates a club from the club tab; signs in again, opens the
 // club's chat from its row on the club tab, types a message and sends it; opens the friend
 // list from the personal tab. A second player on a phone of their own asks the first to be
 // friends from the friend search; the first agrees from the friend applications and writes
@@ -29,19 +29,17 @@ bool has(const Context& c, const std::string& text)
 
 const std::string kSignsUp = signUpScript("13900000071");
 
-// A returning player through the login form: the start that loads the configuration tables.
+// A returning player through the login form.
 const std::string kSignsIn = signInScript();
 
-const std::vector<Step> kSignUpSteps = {
+// The registration's own sign-in loaded the configuration tables: the club is made in the
+// same session.
+const std::vector<Step> kCreateSteps = {
     { "chat-01-sign-in", kSignsUp,
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log(); } },
-};
-
-const std::vector<Step> kCreateSteps = {
     { "chat-02-create-page",
-        kSignsIn
-            + "tap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
-              "tap name_box\ntype Chat Table\nkey return\ntap button_area\ntap city_101\n",
+        "tap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
+        "tap name_box\ntype Chat Table\nkey return\ntap button_area\ntap city_101\n",
         {} },
     { "chat-03-club-created", "tap button_create\n",
         [](const Context& c) {
@@ -235,14 +233,13 @@ TEST_F(WorldChatRun, AClubsChatAndAFriendsChatAreWrittenIn)
         fs::path writable;
         const std::vector<Step>& steps;
     };
-    const Start starts[] = { { "sign-up", world.writable(), kSignUpSteps },
-        { "create", world.writable(), kCreateSteps }, { "chat", world.writable(), kChatSteps },
-        { "friends", world.writable(), kFriendSteps }, { "asks", second, kAskSteps },
-        { "asks-again", second, kAskAgainSteps }, { "agrees", world.writable(), kAgreeSteps },
-        { "friend-chat", world.writable(), kFriendChatSteps }, { "reads", second, kReadSteps },
-        { "joins", second, kJoinSteps }, { "admits", world.writable(), kAdmitSteps },
-        { "reads-club", second, kClubReadSteps }, { "club-table", world.writable(), kClubTableSteps },
-        { "card", second, kCardSteps } };
+    const Start starts[] = { { "create", world.writable(), kCreateSteps },
+        { "chat", world.writable(), kChatSteps }, { "friends", world.writable(), kFriendSteps },
+        { "asks", second, kAskSteps }, { "asks-again", second, kAskAgainSteps },
+        { "agrees", world.writable(), kAgreeSteps }, { "friend-chat", world.writable(), kFriendChatSteps },
+        { "reads", second, kReadSteps }, { "joins", second, kJoinSteps },
+        { "admits", world.writable(), kAdmitSteps }, { "reads-club", second, kClubReadSteps },
+        { "club-table", world.writable(), kClubTableSteps }, { "card", second, kCardSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);
         const HostRun host = runHost(folder, start.writable, scriptOf(start.steps), start.name);

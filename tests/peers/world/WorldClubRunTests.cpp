@@ -25,24 +25,16 @@ bool has(const Context& c, const std::string& text)
 const std::string kOwnerSignsUp = signUpScript("13900000061");
 const std::string kPlayerSignsUp = signUpScript("13900000062");
 
-// The owner's phone: account 1 of the fresh store. The registration's own sign-in does not
-// load the configuration tables (the version answer comes before the login scene), so the
-// create page, which counts the clubs the VIP level allows, is opened in the next start,
-// signed in through the login form as a returning player.
-const std::vector<Step> kOwnerSignsUpSteps = {
+// The owner's phone: account 1 of the fresh store. The registration's own sign-in loaded
+// the configuration tables, so the create page, which counts the clubs the VIP level
+// allows, is opened in the same session.
+const std::vector<Step> kOwnerSteps = {
     { "club-01-sign-in", kOwnerSignsUp,
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log(); } },
     // No clubs yet: the tab's picture with its join and create buttons.
     { "club-02-club-tab", "tap bottom_bar/tab_club\n",
         [](const Context& c) { EXPECT_FALSE(has(c, "no handler for 0x1004")) << c.world.log(); } },
-};
-
-const std::vector<Step> kOwnerCreatesSteps = {
-    { "club-03-create-page",
-        signInScript()
-            + "tap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
-              "tap name_box\ntype World Aces\nkey return\n",
-        {} },
+    { "club-03-create-page", "tap BUTTON_CREATE_CLUB\ntap name_box\ntype World Aces\nkey return\n", {} },
     { "club-04-city-select", "tap button_area\n", {} },
     // Beijing, the first city of the first region; the page goes back to the create page.
     { "club-05-city-chosen", "tap city_101\n", {} },
@@ -112,8 +104,7 @@ TEST_F(WorldClubRun, AClubIsCreatedFoundAskedForAndJoined)
         fs::path writable;
         const std::vector<Step>& steps;
     };
-    const Start starts[] = { { "owner", world.writable(), kOwnerSignsUpSteps },
-        { "owner-creates", world.writable(), kOwnerCreatesSteps }, { "player", second, kPlayerSteps },
+    const Start starts[] = { { "owner", world.writable(), kOwnerSteps }, { "player", second, kPlayerSteps },
         { "owner-agrees", world.writable(), kOwnerAgreesSteps } };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.name);

@@ -216,7 +216,6 @@ struct Step {
     const char* waitsFor; // the page the step needs; null when it runs today
     const char* blankUntil; // the frame may still be blank until this page exists
     std::function<void(const Context&)> check;
-    int start = 0; // the host's first start, or its second on the same writable folder
 };
 
 // The account the road registers: the first of a fresh store.
@@ -251,8 +250,8 @@ std::string playToTheEnd()
 const std::string kPlayToTheEnd = playToTheEnd();
 
 // The road of the issue. The launch is run on its own against a world whose web answers
-// wait, so that its frame is the splash; the rest run in two starts of the host against
-// one world.
+// wait, so that its frame is the splash; the rest run in one start of the host against the
+// world, from the registration to the table and back to the lobby.
 const Step kSteps[] = {
     { "02-launch-reaches-the-world", "waitfor btn_register\nwait 0.5\n", nullptr, nullptr,
         [](const Context& c) {
@@ -305,13 +304,11 @@ const Step kSteps[] = {
                 << c.host.console;
             EXPECT_EQ(c.host.console.find("LobbyLinks: no"), std::string::npos) << c.host.console;
         } },
-    // The host's second start on the same writable folder: the player comes back and signs
-    // in through the login form (its version answer loads the table presets, which the
-    // registration's own sign-in does not), opens the private create page on the games
-    // tab, names the table and creates it; the world seats nine. The create road ends on
-    // the table scene with the waiting room.
+    // In the same session (the registration's own sign-in loaded the table presets) the
+    // player opens the private create page on the games tab, names the table and creates
+    // it; the world seats nine. The create road ends on the table scene with the waiting
+    // room.
     { "06-create-nine-seat-table",
-        "waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\n"
         "tap bottom_bar/tab_home\ntap create_private_btn\n"
         "tap name_box\ntype Nine at the world\nkey return\n"
         "tap button_create_match\n",
@@ -323,8 +320,7 @@ const Step kSteps[] = {
                 << log;
             EXPECT_NE(log.find("[world] game: account 1 joined match 1"), std::string::npos) << log;
             EXPECT_EQ(c.host.console.find("CreateMatchPage:"), std::string::npos) << c.host.console;
-        },
-        1 },
+        } },
     // The waiting room's start (its first touch, outside the panel, folds the panel; the
     // second presses the start button left on the table), the world's opponents take their
     // seats, and the player takes seat 5: the buy-in dialog opens.
@@ -338,8 +334,7 @@ const Step kSteps[] = {
             // The start seated the world's three opponents in the first free seats.
             EXPECT_EQ(linesWith(log, "[world] game: opponent Bot ").size(), 3u) << log;
             EXPECT_NE(log.find("[world] game: opponent Bot Ada took seat 0 of match 1"), std::string::npos);
-        },
-        1 },
+        } },
     { "08-buy-in",
         "tap bring_chips/BUTTON_OK\n"
             + world::run::worldSays("[world] game: account 1 bought in 200 at match 1"),
@@ -348,8 +343,7 @@ const Step kSteps[] = {
             const std::string log = c.world.log();
             // The least of the range: one bring unit of the 1/2 blinds.
             EXPECT_NE(log.find("[world] game: account 1 bought in 200 at match 1"), std::string::npos) << log;
-        },
-        1 },
+        } },
     { "09-three-hands-to-the-showdown", kPlayHands, nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -357,8 +351,7 @@ const Step kSteps[] = {
             EXPECT_GE(linesWith(log, "[world] game: account 1 acted ").size(), 3u) << log;
             EXPECT_GE(showdownsOf(log, kPlayer), 3) << log;
             EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
-        },
-        1 },
+        } },
     // The review button: the latest hand, from the world's record of it.
     { "10-hand-review", "tap interactive_layer/BUTTON_REVIEW\n", nullptr, nullptr,
         [](const Context& c) {
@@ -368,8 +361,7 @@ const Step kSteps[] = {
             const int hand = std::atoi(reviews[0].c_str() + reviews[0].find(" hand ") + 6);
             EXPECT_GE(hand, 3) << "the latest of the hands played";
             EXPECT_EQ(c.host.console.find("ReviewView:"), std::string::npos) << c.host.console;
-        },
-        1 },
+        } },
     // The match ends after its twelfth hand (the world's --match-hands), later than the
     // hands above reach: the review closed, the player plays on until the world ends the
     // match and pushes the bill, which the table opens as the bill page. Touches past the
@@ -381,8 +373,7 @@ const Step kSteps[] = {
             EXPECT_NE(log.find("[world] front-end: the bill of match 1 went to account 1"), std::string::npos)
                 << log;
             EXPECT_EQ(c.host.console.find("RecordDetailPage:"), std::string::npos) << c.host.console;
-        },
-        1 },
+        } },
     // The bill page's back button leaves the table for the lobby, whose tab bar the last
     // touch finds (a missing node stops the script).
     { "12-back-to-the-lobby", "tap RecordDetailPage/btn_back\ntap bottom_bar/tab_home\n", nullptr, nullptr,
@@ -391,8 +382,7 @@ const Step kSteps[] = {
             EXPECT_EQ(
                 c.host.console.find("HomeScene: the discover page could not be built"), std::string::npos)
                 << c.host.console;
-        },
-        1 },
+        } },
 };
 
 // Steps are named by their screenshot in test listings.
@@ -443,35 +433,31 @@ TEST_F(WorldDesktopRun, StepsOfTheRoadThatRunToday)
 {
     WorldProcess world(folder / "world", { "--table-seats", "9", "--match-hands", "12" });
     ASSERT_TRUE(world.ready()) << world.log();
-    for (int start = 0; start < 2; ++start) {
-        SCOPED_TRACE("host start " + std::to_string(start + 1));
-        std::string script;
-        std::vector<const Step*> steps;
-        for (const Step& step : kSteps) {
-            if (step.waitsFor || step.start != start)
-                continue;
-            const fs::path shot = screenshotFolder() / (std::string(step.name) + ".png");
-            fs::remove(shot);
-            script += step.script + ("screenshot " + shot.string() + "\n");
-            steps.push_back(&step);
-        }
-        if (steps.empty())
+    std::string script;
+    std::vector<const Step*> steps;
+    for (const Step& step : kSteps) {
+        if (step.waitsFor)
             continue;
-        const HostRun host
-            = runHost(folder, world.writable(), script, "", "host-" + std::to_string(start + 1));
-        ASSERT_EQ(host.status, 0) << host.console;
-        EXPECT_EQ(renderErrors(host.console), "");
-        for (const Step* step : steps) {
-            SCOPED_TRACE(step->name);
-            const fs::path shot = screenshotFolder() / (std::string(step->name) + ".png");
-            ASSERT_TRUE(fs::exists(shot));
-            if (!step->blankUntil) {
-                EXPECT_TRUE(notBlank(shot));
-            }
-            if (step->check)
-                step->check({ world, host });
-        }
+        const fs::path shot = screenshotFolder() / (std::string(step.name) + ".png");
+        fs::remove(shot);
+        script += step.script + ("screenshot " + shot.string() + "\n");
+        steps.push_back(&step);
     }
+    const HostRun host = runHost(folder, world.writable(), script, "", "host");
+    ASSERT_EQ(host.status, 0) << host.console;
+    EXPECT_EQ(renderErrors(host.console), "");
+    for (const Step* step : steps) {
+        SCOPED_TRACE(step->name);
+        const fs::path shot = screenshotFolder() / (std::string(step->name) + ".png");
+        ASSERT_TRUE(fs::exists(shot));
+        if (!step->blankUntil) {
+            EXPECT_TRUE(notBlank(shot));
+        }
+        if (step->check)
+            step->check({ world, host });
+    }
+    // One sign-in for the whole road: the registration's.
+    EXPECT_EQ(linesWith(world.log(), "[world] web: account 1 signed in").size(), 1u) << world.log();
 }
 
 // --- the real window on a virtual display ---------------------------------------------------

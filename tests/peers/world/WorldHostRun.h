@@ -77,8 +77,8 @@ std::string worldSays(const std::string& text);
 // A new player: the code by the world's SMS (its fixed code), then the sign-in that the
 // registration starts once its box is closed; it ends in the lobby.
 std::string signUpScript(const std::string& phone);
-// A returning player through the login form, the start that loads the configuration
-// tables; it ends in the lobby.
+// A returning player through the login form; it ends in the lobby. A new player's session
+// goes on without it: the registration's sign-in loads the configuration tables as well.
 std::string signInScript();
 
 } // namespace world::run
