@@ -81,13 +81,12 @@ void GameData::NotifySeniorSetting(QMessage& message)
 
 void GameData::ResponseInningReview(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseInningReview");
+    ReceivedReply received(message, "ResponseInningReview");
+    if (!received)
+        return;
     WireReader& in = received.in();
     const char* handler = "ResponseInningReview";
-    int result = -1;
-    in >> result;
-    if (received.cutShort("body"))
-        return;
+    const int result = received.result();
     if (result != 0) {
         writeLog("%s MSG_G2C_TEXAS_INNING_LAST_TEXAS_ACK error(%d)", handler, result);
         return;

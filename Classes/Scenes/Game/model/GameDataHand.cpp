@@ -347,12 +347,9 @@ void GameData::NotifyHandCard(QMessage& message)
 
 void GameData::ResponseOpenHandCard(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseOpenHandCard");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (!received.cutShort("body"))
-        engine::log("MSG_G2C_OPEN_HANDCARD_ACK:%d", result);
+    ReceivedReply received(message, "ResponseOpenHandCard");
+    if (received)
+        engine::log("MSG_G2C_OPEN_HANDCARD_ACK:%d", received.result());
 }
 
 void GameData::NotifyOpenHandCard(QMessage& message)

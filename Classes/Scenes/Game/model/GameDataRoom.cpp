@@ -27,23 +27,19 @@ constexpr int kCreateSilent = 1006;
 
 void GameData::UserLoginBack(QMessage& message)
 {
-    ReceivedMessage received(message, "UserLoginBack");
-    WireReader& in = received.in();
-    int result = 0;
-    in >> result;
-    received.cutShort("body");
+    // Only read, so that a short answer is logged.
+    ReceivedReply received(message, "UserLoginBack");
 }
 
 void GameData::ResponseMatchCreate(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseMatchCreate");
-    WireReader& in = received.in();
-    int result = 0;
-    in >> result;
-    if (received.cutShort("body")) {
+    ReceivedReply received(message, "ResponseMatchCreate");
+    if (!received) {
         ui::hideLoading();
         return;
     }
+    WireReader& in = received.in();
+    const int result = received.result();
     if (result != 0) {
         if (result == kCreateClubLimit)
             ui::showSystemBox(TextTable::getInstance()->getTextByID("club_paiju_tishi"), "");
@@ -69,12 +65,8 @@ void GameData::ResponseMatchCreate(QMessage& message)
 
 void GameData::ResponseJoinMatch(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseJoinMatch");
-    WireReader& in = received.in();
-    int result = 0;
-    in >> result;
-    if (received.cutShort("body"))
-        result = -1;
+    ReceivedReply received(message, "ResponseJoinMatch");
+    const int result = received ? received.result() : -1;
     if (result != 0) {
         ui::hideLoading();
         if (result == kJoinGameOver)
@@ -258,11 +250,8 @@ void GameData::NotifyPlayerLeaveMatch(QMessage& message)
 
 void GameData::ReponseMatchStart(QMessage& message)
 {
-    ReceivedMessage received(message, "ReponseMatchStart");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    if (!received.cutShort("body") && result == 0 && scene)
+    ReceivedReply received(message, "ReponseMatchStart");
+    if (received.succeeded() && scene)
         scene->hideGameWaitPage();
 }
 
@@ -301,12 +290,8 @@ void GameData::NotifyPlayerSitdown(QMessage& message)
 
 void GameData::ResponseStandup(QMessage& message)
 {
-    ReceivedMessage received(message, "ResponseStandup");
-    WireReader& in = received.in();
-    int result = -1;
-    in >> result;
-    received.cutShort("body");
-    writeLog("%s standup result(%d)", "ResponseStandup", result);
+    ReceivedReply received(message, "ResponseStandup");
+    writeLog("%s standup result(%d)", "ResponseStandup", received.result());
 }
 
 void GameData::NotifyPlayerStandUp(QMessage& message)
