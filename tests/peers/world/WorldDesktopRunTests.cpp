@@ -623,6 +623,29 @@ std::string touch(int x, int y)
         + " sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3";
 }
 
+// An Xvfb server of its own, its frame buffer file in the folder fb: the display number it
+// took (one no lock file names), or -1 when none would start; its pid in server.
+int startDisplay(const std::string& xvfb, const fs::path& folder, const fs::path& fb, pid_t& server)
+{
+    fs::create_directories(fb);
+    for (int candidate = 90 + ::getpid() % 50; candidate < 200; ++candidate) {
+        if (fs::exists("/tmp/.X" + std::to_string(candidate) + "-lock"))
+            continue;
+        server = spawn({ xvfb, ":" + std::to_string(candidate), "-screen", "0", "480x720x24", "-fbdir",
+                           fb.string(), "-nolisten", "tcp" },
+            {}, folder / "xvfb.txt");
+        // Up and drawing once its frame buffer file exists.
+        for (int i = 0; i < 50; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (fs::exists(fb / "Xvfb_screen0"))
+                return candidate;
+        }
+        stop(server);
+        server = -1;
+    }
+    return -1;
+}
+
 // The host in its SDL window on Xvfb, against the world: the launch fails to reach the web
 // server once (the world refuses the first port request), the retry box is pressed through
 // the window system's input (xdotool), and the launch then reaches the world; the player
@@ -637,26 +660,9 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     if (xvfb.empty() || xdotool.empty())
         GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/deps.sh installs both)";
 
-    // A display number the server picks, read back from the lock files it leaves.
     const fs::path fb = folder / "fb";
-    fs::create_directories(fb);
-    int display = -1;
     pid_t server = -1;
-    for (int candidate = 90 + ::getpid() % 50; candidate < 200 && display < 0; ++candidate) {
-        if (fs::exists("/tmp/.X" + std::to_string(candidate) + "-lock"))
-            continue;
-        server = spawn({ xvfb, ":" + std::to_string(candidate), "-screen", "0", "480x720x24", "-fbdir",
-                           fb.string(), "-nolisten", "tcp" },
-            {}, folder / "xvfb.txt");
-        // Up and drawing once its frame buffer file exists.
-        for (int i = 0; i < 50 && display < 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (fs::exists(fb / "Xvfb_screen0"))
-                display = candidate;
-        }
-        if (display < 0)
-            stop(server);
-    }
+    const int display = startDisplay(xvfb, folder, fb, server);
     ASSERT_GE(display, 0) << readFile(folder / "xvfb.txt");
     const std::string displayEnv = "DISPLAY=:" + std::to_string(display);
     const fs::path screen = fb / "Xvfb_screen0";
@@ -819,6 +825,55 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
         EXPECT_TRUE(notBlank(shot));
     }
     EXPECT_EQ(renderErrors(readFile(folder / "first-host.txt") + readFile(folder / "second-host.txt")), "");
+}
+
+// The host in its SDL window on Xvfb, run by a host script (the window's real clock, its
+// waits for what the world's answers bring): a new player registers through the
+// registration page, and in the session its sign-in opened creates a table on the games
+// tab's private create page; the table scene with its waiting room is taken from the
+// display's frame buffer.
+TEST_F(WorldDesktopRun, ANewPlayerCreatesATableInTheWindowWithoutSigningInAgain)
+{
+    const std::string xvfb = findProgram("Xvfb");
+    if (xvfb.empty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/deps.sh installs it)";
+    const fs::path fb = folder / "fb";
+    pid_t server = -1;
+    const int display = startDisplay(xvfb, folder, fb, server);
+    ASSERT_GE(display, 0) << readFile(folder / "xvfb.txt");
+
+    WorldProcess world(folder / "world", { "--table-seats", "9" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    const fs::path script = folder / "window-script.txt";
+    std::ofstream(script) << world::run::hostScript(folder,
+        world::run::signUpScript("13900000008")
+            + "tap bottom_bar/tab_home\ntap create_private_btn\ntap name_box\ntype In the window\nkey "
+              "return\n"
+              "tap button_create_match\n"
+            + world::run::worldSays("[world] game: account 1 joined match 1")
+            + "waitready UIGameStart/BACKGROUND/BUTTON_START\n");
+    const fs::path hostLog = folder / "window-host.txt";
+    const pid_t host = spawn(
+        { QV_WORLD_DESKTOP, "--writable", world.writable().string(), "--script", script.string() },
+        { "DISPLAY=:" + std::to_string(display), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy" }, hostLog);
+
+    EXPECT_TRUE(waitForText(folder / "world" / "world.log", "[world] game: account 1 joined match 1", 1200))
+        << world.log() << readFile(hostLog);
+    EXPECT_TRUE(waitForSteadyDisplay(fb / "Xvfb_screen0"));
+    EXPECT_GT(
+        saveDisplay(fb / "Xvfb_screen0", screenshotFolder() / "window-05-table-in-the-first-session.png"),
+        1u);
+    stop(host);
+    stop(server);
+
+    const std::string log = world.log();
+    EXPECT_NE(log.find("[world] game: account 1 created match 1 (9 seats, blinds 1/2"), std::string::npos)
+        << log;
+    EXPECT_EQ(linesWith(log, "[world] web: account 1 signed in").size(), 1u) << log;
+    const std::string console = readFile(hostLog) + readFile(world.writable() / "Log" / "quorvane.log");
+    EXPECT_EQ(console.find("script line"), std::string::npos) << console;
+    EXPECT_EQ(console.find("牌局配置缺失"), std::string::npos) << console;
+    EXPECT_EQ(renderErrors(console), "");
 }
 
 // The steps still waiting, each named with the page it needs.
