@@ -34,6 +34,7 @@ constexpr float kParticleScale = 0.5f;
 constexpr float kBackScale = 0.33f;
 constexpr float kFaceScale = 0.57f;
 constexpr uint8_t kFoldedOpacity = 155;
+constexpr float kActionBubbleY = 8;
 const engine::Color3B kLoserGrey(166, 166, 166);
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color4B kChipsWonColour(192, 163, 117, 255);
@@ -238,7 +239,9 @@ void PlayerView::buildLabels()
     m_actionBubble = engine::Sprite::create();
     if (m_actionBubble) {
         m_actionBubble->setName("action_bubble");
-        m_actionBubble->setPosition(Vec2(0, 30));
+        // NOTE: at (0, 30) a bubble lay over the nickname above it; 22 units lower its top
+        // meets the name's bottom, over the avatar's upper half instead.
+        m_actionBubble->setPosition(Vec2(0, kActionBubbleY));
         m_actionBubble->setAnchorPoint(Vec2(0, 0));
         addChild(m_actionBubble);
     }
