@@ -63,6 +63,9 @@ namespace {
 constexpr const char* kLoopCheckKey = "GameScene::loopCheck";
 constexpr int kPublicCardDepth = 256;
 constexpr int kSeatLayerDepth = 1;
+// NOTE: above the seats and the chips stacked at the bet spots: at depth 0 the left column's
+// amounts lay under the avatars and every amount's end under its chips.
+constexpr int kBetLabelDepth = 2;
 constexpr int kBarDepth = 255;
 constexpr int kHeadDepth = 256;
 constexpr int kGiftBannerDepth = 255;
@@ -219,7 +222,7 @@ bool GameScene::initUI()
         if (!betLabels[localIdx])
             return false;
         betLabels[localIdx]->setVisible(false);
-        addChild(betLabels[localIdx]);
+        addChild(betLabels[localIdx], kBetLabelDepth);
     }
 
     // Hidden until a hand places it: the waiting room has no dealer yet.

@@ -91,8 +91,9 @@ TEST_F(GameSceneTest, EveryWidgetStandsInItsOrderPlaceAndDepth)
         { "btn_see_turn", "table_top", { 440, 728 }, 0 },
         { "btn_see_river", "table_top", { 520, 728 }, 0 },
         { "seat_layer", nullptr, { 0, 0 }, 1 },
-        { "bet_label_0", nullptr, Vec2(455, 243) + Vec2(23, 0), 0 },
-        { "bet_label_8", nullptr, Vec2(555, 403) - Vec2(23, 0), 0 },
+        // Above the seats and the chips, so that no avatar or chip hides an amount.
+        { "bet_label_0", nullptr, Vec2(455, 243) + Vec2(23, 0), 2 },
+        { "bet_label_8", nullptr, Vec2(555, 403) - Vec2(23, 0), 2 },
         { "dealer_button", nullptr, { 0, 0 }, 0 },
         { "hand_cards", nullptr, { 386, 94 }, 0 },
         { "interactive_layer", nullptr, { 0, 0 }, 255 },
