@@ -221,6 +221,9 @@ TEST_F(SearchClubPageTest, ACitySearchListsEveryClubFound)
         for (size_t level = 1; level <= ClubSearchCell::kStars; ++level)
             EXPECT_EQ(cell->getStar(level)->isVisible(), static_cast<int>(level) <= rows[i].stars) << level;
     }
+    // The page slides in while the answer is awaited, for as many frames as that takes: the
+    // picture is of the page once it is in.
+    kit.stepSeconds(0.25);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "ClubSearchResults"));
 
     // Shown again: the first region, a new grid with nothing marked, the text kept.
