@@ -26,6 +26,12 @@ namespace {
 
 class PanelTest : public PanelsTest {
 protected:
+    // The reports are the process's: another fixture's test may have left some.
+    void SetUp() override
+    {
+        PanelsTest::SetUp();
+        analytics::clearReports();
+    }
     void TearDown() override
     {
         analytics::clearReports();
