@@ -64,6 +64,16 @@ void JavaBridge::entryTrace(const char* operation) const
     trace("%s::%s() ------------", m_bridgeName, operation);
 }
 
+void JavaBridge::forget(JNIEnv* env)
+{
+    JNI_Helper::deleteGlobalRef(env, m_object);
+    JNI_Helper::deleteGlobalRef(env, m_class);
+    m_object = nullptr;
+    m_class = nullptr;
+    std::lock_guard<std::mutex> lock(m_idMutex);
+    m_ids.clear();
+}
+
 bool JavaBridge::cache(JNIEnv* env, jobject object)
 {
     jclass objectClass = env && object ? env->GetObjectClass(object) : nullptr;

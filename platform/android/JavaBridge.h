@@ -61,6 +61,8 @@ public:
     // Keeps the object's class and the object as global references; on a missing class
     // writes "get <bridge> class Failed!" and keeps nothing.
     bool cache(JNIEnv* env, jobject object);
+    // Tests: drops the object and its class, as a fresh process has none.
+    void forget(JNIEnv* env);
     bool isReady() const { return m_object != nullptr; }
     jclass javaClass() const { return m_class; }
     jobject object() const { return m_object; }

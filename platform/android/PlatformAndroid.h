@@ -24,6 +24,9 @@ public:
     bool init(JNIEnv* env, jobject object);
     // The references stay until the object is destroyed at exit.
     void destory() { }
+    // Tests: forgets the Java object, as before the initialisation export, so that a test
+    // of the process after one that started the Java side sees the platform as it starts.
+    void forgetJavaSideForTests(JNIEnv* env) { m_bridge.forget(env); }
 
     std::string GetDeviceID() override;
     void ReadUserAddresses() override;

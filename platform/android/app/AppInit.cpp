@@ -22,16 +22,24 @@ extern "C" void cocos_android_app_init(JNIEnv*)
 
 namespace android {
 
+namespace {
+std::atomic<bool> s_started { false };
+} // namespace
+
 jint onLibraryLoad(JavaVM* vm)
 {
     JNIEnv* env = nullptr;
     if (!vm || vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK)
         return JNI_ERR;
     setEngineJavaVM(vm);
-    static std::atomic<bool> started { false };
-    if (!started.exchange(true))
+    if (!s_started.exchange(true))
         cocos_android_app_init(env);
     return JNI_VERSION_1_6;
+}
+
+void resetLibraryLoadForTests()
+{
+    s_started = false;
 }
 
 } // namespace android

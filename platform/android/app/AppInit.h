@@ -13,5 +13,7 @@ namespace android {
 // JNI_OnLoad's body: keeps the machine, runs the application-init entry once; the JNI
 // version the library needs, or JNI_ERR.
 jint onLibraryLoad(JavaVM* vm);
+// Tests: the next load runs the application-init entry again, as a fresh process would.
+void resetLibraryLoadForTests();
 
 } // namespace android

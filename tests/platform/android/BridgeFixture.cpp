@@ -1,6 +1,7 @@
 #include "BridgeFixture.h"
 
 #include "android/NativeExports.h"
+#include "android/PlatformAndroid.h"
 
 namespace qvtest {
 
@@ -15,6 +16,9 @@ BridgeFixture::~BridgeFixture()
     if (env) {
         clearJavaCalls(env);
         Java_com_zemrafi_common_PlatformAndroid_nativeDestory(env, platformObject);
+        // The platform keeps its Java object until the process ends, as on the phone: the
+        // next test starts from a platform without one.
+        PlatformAndroid::getInstance()->forgetJavaSideForTests(env);
         env->DeleteLocalRef(platformObject);
     }
     android::AndroidLogRecorder::clear();

@@ -1,7 +1,8 @@
 // The fixture of the bridge tests: an engine on the manual clock, the Android log kept
 // for assertions, and, for tests that need it, the Java side started as the shell starts
-// it (PlatformAndroid first). Each test ends with the destroy export, so the bridges are
-// "not ready" again for the next one whatever the order.
+// it (PlatformAndroid first). Each test ends with the destroy export and the platform's
+// Java object forgotten, so the bridges are "not ready" again for the next one whatever
+// the order.
 #pragma once
 
 #include "JvmHarness.h"

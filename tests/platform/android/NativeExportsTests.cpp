@@ -134,6 +134,7 @@ TEST_F(NativeExportsTest, ApplicationInitOnLoad)
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     sdk::TalkingDataRecorder::clear();
+    android::resetLibraryLoadForTests(); // the load of a fresh process
     const bool hadApplication = engine::Application::getInstance() != nullptr;
 
     EXPECT_EQ(android::onLibraryLoad(vm), JNI_VERSION_1_6);
