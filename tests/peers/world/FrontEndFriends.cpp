@@ -108,7 +108,8 @@ void FrontEndServer::registerFriendHandlers()
             && store.addFriendRequest(account, to);
         m_server.send(c, frame(0x10030f, [&](QMessage& m) { m << (sent ? 0 : 1); }));
         if (sent) {
-            std::printf("world: %d asks %d to be friends\n", account, to);
+            std::printf("[world] friends: account %d asks account %d to be friends\n", account, to);
+            std::fflush(stdout);
             pushToAccount(to, frame(0x100310));
         }
     });
@@ -123,6 +124,8 @@ void FrontEndServer::registerFriendHandlers()
         }
         if (decision == kAgree) {
             store.makeFriends(account, applicant);
+            std::printf("[world] friends: account %d agreed with account %d\n", account, applicant);
+            std::fflush(stdout);
             const std::optional<Account> me = store.account(account);
             pushToAccount(applicant, frame(0x100313, [&](QMessage& m) {
                 m << account << (me ? me->nickname : std::string()) << (me ? me->photoId : 0LL) << 0;
@@ -154,6 +157,8 @@ void FrontEndServer::registerFriendHandlers()
         }
         WorldStore::StoredChat chat { account, other, type, content, m_world.clock().wallSeconds() };
         store.addChat(chat);
+        std::printf("[world] friends: account %d wrote to account %d\n", account, other);
+        std::fflush(stdout);
         m_server.send(c, frame(0x10200c, [](QMessage& m) { m << 0; }));
         const std::optional<Account> me = store.account(account);
         pushToAccount(other, frame(0x102003, [&](QMessage& m) {

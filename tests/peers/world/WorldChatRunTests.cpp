@@ -59,7 +59,9 @@ const std::vector<Step> kChatSteps = {
     // A screenshot is of the frame drawn last: one frame after the typing shows the text.
     { kChatTyped, "tap club_chat_page/chat_input\ntype Good evening, club\nkey return\nframes 1\n", {} },
     // The world stores it and answers; no other member yet.
-    { kChatSent, "tap club_chat_page/btn_send\n",
+    { kChatSent,
+        "tap club_chat_page/btn_send\n"
+            + worldSays("[world] club 100001: account 1 wrote in the chat, 0 members online told"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 wrote in the chat, 0 members online told"))
                 << c.world.log();
@@ -85,7 +87,11 @@ const std::vector<Step> kAskAgainSteps = {
             + "tap bottom_bar/tab_person\ntap my_page/button_friend\ntap 662,1220\n"
               "tap friend_add_page/friend_search\ntype 1\nkey return\n",
         {} },
-    { "chat-12-asked", "tap friend_add_page/search_results/btn_add\n", {} },
+    // Nothing on the page waits for the world: its console does.
+    { "chat-12-asked",
+        "tap friend_add_page/search_results/btn_add\n"
+            + worldSays("[world] friends: account 2 asks account 1 to be friends"),
+        {} },
 };
 
 // Account 1 agrees from the friend list's new friends, then opens the chat from the
@@ -99,7 +105,9 @@ const std::vector<Step> kAgreeSteps = {
             + "tap bottom_bar/tab_person\ntap my_page/button_friend\n"
               "tap friend_list_page/new_friends\n",
         {} },
-    { "chat-14-agreed", "tap apply_record_page/btn_accept\n", {} },
+    { "chat-14-agreed",
+        "tap apply_record_page/btn_accept\n" + worldSays("[world] friends: account 1 agreed with account 2"),
+        {} },
 };
 
 const std::vector<Step> kFriendChatSteps = {
@@ -108,7 +116,8 @@ const std::vector<Step> kFriendChatSteps = {
     { kFriendChatOpened, "tap 360,754\n", {} },
     { kFriendChatSent,
         "tap friend_chat_page/chat_input\ntype Hello, friend\nkey return\ntap "
-        "friend_chat_page/btn_send\n",
+        "friend_chat_page/btn_send\n"
+            + worldSays("[world] friends: account 1 wrote to account 2"),
         {} },
 };
 
@@ -133,7 +142,9 @@ const std::vector<Step> kJoinSteps = {
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club search by name \"Chat Table\": club 100001")) << c.world.log();
         } },
-    { "chat-20-asked-to-join", "tap result_table/text_club_name\ntap button_quit\n",
+    { "chat-20-asked-to-join",
+        "tap result_table/text_club_name\ntap button_quit\n"
+            + worldSays("[world] club 100001: account 2 asks to join"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 2 asks to join")) << c.world.log();
         } },
@@ -143,7 +154,8 @@ const std::vector<Step> kAdmitSteps = {
     { "chat-21-admitted",
         kSignsIn
             + "tap bottom_bar/tab_club\ntap club_table/join_apply_button\n"
-              "tap ask_table/button_yes\n",
+              "tap ask_table/button_yes\n"
+            + worldSays("[world] club 100001: account 1 admitted account 2"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
         } },
@@ -165,7 +177,8 @@ const std::vector<Step> kClubTableSteps = {
               "tap club_chat_page/btn_create_match\ntap "
               "club_match_list_page/button_create_match\n"
               "tap create_match_page/name_box\ntype Club aces\nkey return\n"
-              "tap create_match_page/button_create_match\n",
+              "tap create_match_page/button_create_match\n"
+            + worldSays("[world] club 100001: account 1 created match 1"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 created match 1")) << c.world.log();
         } },
@@ -176,7 +189,7 @@ const char* const kCardShown = "chat-25-match-card";
 const std::vector<Step> kCardSteps = {
     { kCardShown, kSignsIn + "tap bottom_bar/tab_club\ntap club_table/club_avatar\n", {} },
     // The card, the third row: the table opens.
-    { "chat-26-joined-from-card", "tap 350,580\n",
+    { "chat-26-joined-from-card", "tap 350,580\n" + worldSays("[world] game: account 2 joined match 1"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 joined match 1")) << c.world.log();
         } },
