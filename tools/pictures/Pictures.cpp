@@ -1532,8 +1532,12 @@ Kind kindOf(const std::string& name, int width, int height)
         return Kind::EmptySeat;
     if (b == "circle_thinking" || b == "self_thinking" || b == "allinthinking")
         return Kind::CountdownRing;
-    if (b == "moneybg" || b == "bg_w100")
+    if (b == "moneybg")
         return Kind::PotPlate;
+    // The pot's plate is a plain stretchable ground: its amount is centred on it, and a coin
+    // drawn at its left lay under the amount's first digit.
+    if (b == "bg_w100")
+        return Kind::Panel;
     if (startsWith(b, "bubble_"))
         return Kind::Bubble;
     if (startsWith(b, "bg_talk") || startsWith(b, "bg_yuyin") || b == "bg_tishi_chat")
