@@ -1,444 +1,440 @@
-// The evaluator looks every hand up instead of working it out. A hand without a flush
-// is decided by how many cards of each rank it holds: those counts, three bits a rank,
-// are summed from one number per card and looked up in a perfect hash table of every
-// such multiset. A flush is decided by its suit's ranks alone, a direct index. Each
-// entry holds the category and the ranks of the best five in order; the cards
-// themselves are then the highest suits of those ranks not yet taken. The tables are
-// filled once, from the direct evaluator, so both agree on every hand. Seven dealt
-// distinct cards, the showdown's hand, take a path without a branch a card: any hidden,
-// out-of-range or repeated value sends the hand to the general one.
+// The evaluator looks every hand up instead of working it out. Each value 0..63 has two
+// precomputed words, and a hand is their sums, one addition a card for each:
+// - its key: bits 0..15 count each suit in four bits, started at three so that a suit of five
+//   or more sets its lane's top bit (one mask finds a flush); from bit 16 the sum of each card's
+//   rank weight. The weights make every multiset of a given number of ranks (at most seven, at
+//   most four of a rank) sum to its own value, so the sum stands for the hand's count of each
+//   rank;
+// - its cards: bit v for the card v, nothing for the values 52..63 that are no card, so seven
+//   dealt distinct cards set seven bits and a repeat or a non-card fewer: one count checks the
+//   hand.
+// A hand without a flush is decided by its rank counts: the rank sum indexes a table of every
+// multiset of that many ranks through a compressing offset table (row displacement: the sum's
+// low bits pick a row, whose offset moves the row's columns, the sum's high bits, into slots no
+// other row takes). A flush is decided by its suit's ranks alone, a direct index. Either gives
+// the category and one of the few thousand best fives there are, each place as a rank and which
+// of its cards (0 the highest suit) the place takes; the cards are then picked from the hand's
+// bits by rank, without sorting. The tables are filled once, at the first use, from the direct
+// evaluator, so both agree on every hand; hands with hidden, out-of-range or repeated values, or
+// of fewer than five cards, go to the direct evaluator itself.
 #include "Scenes/Game/model/CH_TexasAlgorithm.h"
 
 #include "Scenes/Game/model/TexasBitEvaluator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <map>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kCardCount = 52;
-constexpr int kAceHighRank = 13;
+constexpr int kRankCount = 13;
 constexpr int kAceHighBase = 52;
+constexpr int kBestCount = CH_TexasAlgorithm::kBestCount;
+constexpr int kMaxCards = CH_TexasAlgorithm::kMaxCards;
+constexpr int kFewestLookedUp = 5;
 
-// An entry: the ranks of the best five (1 deuce .. 13 ace, 0 for an empty place),
-// four bits each from the first place up, and the category above them.
-constexpr int kEntryTypeShift = 20;
-// A place of the picks that no card fills.
-constexpr uint32_t kNoRank = 15;
+// Values 0..63 index the per-card words; 52..63 are no card.
+constexpr unsigned kIndexedValues = 64;
 
-// The number of a card: its rank counted in three bits (deuce lowest, so the sum of
-// seven cards is the hand's count of each rank) and its suit counted in four bits from
-// bit 48 (so one addition shows a suit of five).
-constexpr int kSuitCountShift = 48;
-constexpr uint64_t kRankCountMask = (uint64_t(1) << 39) - 1;
-// Adding three to each suit's count sets the lane's top bit exactly at five or more
-// (seven cards never carry out of a lane).
-constexpr uint64_t kFlushBias = 0x3333;
-constexpr uint64_t kFlushBits = 0x8888;
-// The cards of suit 0 in the card mask (one bit a card, by value).
-constexpr uint64_t kSuitZeroCards = 0x0001111111111111ull;
-// Values 0..63 index the per-card tables; 52..63 are no card and carry this bit in the
-// card mask, so that one test of the mask finds them.
-constexpr int kIndexedValues = 64;
-constexpr uint64_t kNoCardBit = uint64_t(1) << kCardCount;
+// The weight of each rank (table coding, the ace first). Found by a greedy search: each weight
+// is the smallest above the one before that keeps the sums of every multiset of n of these
+// ranks apart, for each n up to seven. The ace's 0 is no loss: with n fixed, its count is the
+// rest. The largest sum of seven is 7,825,759, 23 bits.
+constexpr uint32_t kRankWeight[kRankCount]
+    = { 0, 1, 5, 22, 98, 453, 2031, 8698, 22854, 83661, 262349, 636345, 1479181 };
+constexpr int kRankSumShift = 16;
+constexpr uint64_t kSuitCountStart = 0x3333;
+constexpr uint64_t kFlushLanes = 0x8888;
 
-// Rank in the ace-high coding, 0 for a value that is no card in either coding.
-inline int compareRank(int card)
-{
-    if (card >= 0 && card < 4)
-        return kAceHighRank;
-    if (card >= 4 && card < kAceHighBase + 4)
-        return card / 4;
-    return 0;
-}
+// Bits of the rank sum that pick the row of its table, by number of cards: about six
+// multisets a row, which the packing fits into one slot per multiset, or nearly.
+constexpr int kRowBits[kMaxCards + 1] = { 0, 0, 0, 0, 0, 10, 12, 13 };
 
-// The nth highest suit of a rank's cards, by n times 16 plus the mask of its suits.
-struct SuitsOfRank {
-    uint8_t nth[4 * 16];
+// A rank table's value: the category above the index of the five.
+constexpr int kFiveIndexBits = 13;
+constexpr uint32_t kFiveIndexMask = (1u << kFiveIndexBits) - 1;
+constexpr int kFiveLimit = 1 << kFiveIndexBits;
 
-    constexpr SuitsOfRank()
-        : nth {}
-    {
-        for (int suits = 0; suits < 16; ++suits) {
-            int found = 0;
-            for (int suit = 3; suit >= 0; --suit) {
-                if (suits & (1 << suit))
-                    nth[16 * found++ + suits] = static_cast<uint8_t>(suit);
-            }
-        }
-    }
+// A card's two words side by side, so that one vector addition adds both: the key, and the
+// card's bit.
+typedef uint64_t CardWords __attribute__((vector_size(16)));
+
+// One of the best fives: each place as which of its rank's cards it takes (0 the highest suit)
+// times 64, plus four times the rank, which is both the shift of the rank's four bits in the
+// hand's cards and the value of the rank's card of suit 0.
+constexpr int kPlaceNthShift = 6;
+constexpr unsigned kPlaceRankBits = (1u << kPlaceNthShift) - 1;
+struct Five {
+    uint8_t place[kBestCount];
+    uint8_t category;
+    uint8_t unused[2];
 };
-constexpr SuitsOfRank kSuitsOfRank;
 
-struct CardNumbers {
-    uint64_t number[kIndexedValues];
-    uint64_t bit[kIndexedValues];
+// Every multiset of one number of ranks, by rank sum, as a row-displacement table: row = the
+// sum's low bits, column = the rest; the row's start plus the column is the multiset's slot.
+struct RankTable {
+    std::vector<int32_t> rowStart;
+    std::vector<uint16_t> values; // category << kFiveIndexBits | index of the five
+    std::vector<uint8_t> categories; // the category alone, for the lookups of the category
 
-    constexpr CardNumbers()
-        : number {}
-        , bit {}
-    {
-        for (int card = 0; card < kIndexedValues; ++card) {
-            if (card >= kCardCount) {
-                bit[card] = kNoCardBit;
-                continue;
-            }
-            const int rank = card / 4 == 0 ? kAceHighRank : card / 4;
-            number[card]
-                = (uint64_t(1) << (3 * (rank - 1))) | (uint64_t(1) << (kSuitCountShift + 4 * (card % 4)));
-            bit[card] = uint64_t(1) << card;
-        }
-    }
-};
-constexpr CardNumbers kCardNumbers;
-
-// The picks of a hand's five in one word: from bit 0 four bits a place, the place's rank
-// in the table's coding (kNoRank for none); from bit 20 two bits for each place after
-// the first, which card of that rank it takes (0 the highest suit; the first place
-// always takes the highest); the category from bit 28. So each place is picked on its
-// own, without waiting for the one before.
-constexpr int kPickNthShift = 20;
-constexpr int kPickTypeShift = 28;
-
-// A perfect hash of a fixed set of rank counts: a multiply spreads the key, its top
-// bits pick a bucket, whose displacement moves the key's slot to one no other key
-// holds (hash and displace). Built once; a lookup is a multiply, two loads and an xor.
-class RankTable {
-public:
-    void build(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& entries);
-
-    uint32_t slot(uint64_t key) const
-    {
-        const uint64_t spread = key * multiplier;
-        return (static_cast<uint32_t>(spread >> 32) ^ displacement[spread >> bucketShift]) & slotMask;
-    }
-    int category(uint64_t key) const { return categories[slot(key)]; }
-    uint32_t picks(uint64_t key) const { return entries[slot(key)]; }
+    bool build(int rowBits, const std::vector<uint32_t>& sums, const std::vector<uint16_t>& entries);
 
 private:
-    bool tryMultiplier(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values);
-
-    uint64_t multiplier = 0;
-    int bucketShift = 64;
-    uint32_t slotMask = 0;
-    std::vector<uint16_t> displacement;
-    // The category alone, for the lookups of the category: a quarter of the size.
-    std::vector<uint8_t> categories;
-    std::vector<uint32_t> entries; // the picks
+    bool place(const std::vector<std::vector<std::pair<uint32_t, uint16_t>>>& rows,
+        const std::vector<uint32_t>& order, size_t slots);
 };
 
-void RankTable::build(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values)
+bool RankTable::build(int rowBits, const std::vector<uint32_t>& sums, const std::vector<uint16_t>& entries)
 {
-    // About three keys a bucket and a table a fifth empty or more: the seven cards'
-    // 49,205 rank counts fit 65,536 slots, whose categories take 64 KB.
-    int slotBits = 1;
-    while ((size_t(1) << slotBits) * 4 < keys.size() * 5)
-        ++slotBits;
-    const int bucketBits = std::max(1, slotBits - 2);
-    slotMask = (uint32_t(1) << slotBits) - 1;
-    bucketShift = 64 - bucketBits;
-    // A fixed sequence of odd multipliers, so that every run builds the same table.
-    uint64_t seed = 0x9E3779B97F4A7C15ull;
-    for (;;) {
-        seed += 0x9E3779B97F4A7C15ull;
-        uint64_t mixed = seed;
-        mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
-        mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
-        multiplier = (mixed ^ (mixed >> 31)) | 1;
-        if (tryMultiplier(keys, values))
-            return;
+    const uint32_t rowCount = 1u << rowBits;
+    std::vector<std::vector<std::pair<uint32_t, uint16_t>>> rows(rowCount);
+    for (size_t i = 0; i < sums.size(); ++i)
+        rows[sums[i] & (rowCount - 1)].emplace_back(sums[i] >> rowBits, entries[i]);
+    for (std::vector<std::pair<uint32_t, uint16_t>>& columns : rows) {
+        std::sort(columns.begin(), columns.end());
+        for (size_t i = 1; i < columns.size(); ++i) {
+            if (columns[i].first == columns[i - 1].first)
+                return false; // two multisets with one sum
+        }
+    }
+    // The fullest rows first.
+    std::vector<uint32_t> order(rowCount);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(
+        order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rows[a].size() > rows[b].size(); });
+    // A table about a tenth larger than the multisets, grown until every row finds a place.
+    for (size_t slots = sums.size() + sums.size() / 10 + 64;; slots += sums.size() / 10) {
+        if (place(rows, order, slots))
+            return true;
     }
 }
 
-bool RankTable::tryMultiplier(const std::vector<uint64_t>& keys, const std::vector<uint32_t>& values)
+bool RankTable::place(const std::vector<std::vector<std::pair<uint32_t, uint16_t>>>& rows,
+    const std::vector<uint32_t>& order, size_t slots)
 {
-    const size_t bucketCount = size_t(1) << (64 - bucketShift);
-    std::vector<std::vector<uint32_t>> buckets(bucketCount);
-    for (uint32_t i = 0; i < keys.size(); ++i)
-        buckets[(keys[i] * multiplier) >> bucketShift].push_back(i);
-    std::vector<uint32_t> order(bucketCount);
-    for (uint32_t i = 0; i < bucketCount; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-        [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
-
-    displacement.assign(bucketCount, 0);
-    std::vector<bool> taken(size_t(slotMask) + 1, false);
-    std::vector<uint32_t> bases;
-    for (uint32_t bucket : order) {
-        const std::vector<uint32_t>& members = buckets[bucket];
-        if (members.empty())
+    // The slots taken, a bit each, so that 64 places of a row are tried at once; the bits past
+    // the table are set, so that no column lands there, and reach a row's width past its end.
+    size_t width = 0;
+    for (const auto& columns : rows)
+        width = columns.empty() ? width
+                                : std::max<size_t>(width, columns.back().first - columns.front().first + 1);
+    std::vector<uint64_t> taken((slots + width) / 64 + 2, 0);
+    for (size_t slot = slots; slot < taken.size() * 64; ++slot)
+        taken[slot / 64] |= uint64_t(1) << (slot % 64);
+    const auto takenFrom = [&](size_t slot) {
+        const size_t word = slot / 64, bit = slot % 64;
+        return taken[word] >> bit | (taken[word + 1] << 1) << (63 - bit);
+    };
+    rowStart.assign(rows.size(), 0);
+    values.assign(slots, 0);
+    categories.assign(slots, 0);
+    // Each row is tried from a place of its own (a fixed scatter, so every build is the same)
+    // upward, round the table: while it is far from full, the first few tries fit.
+    uint32_t scatter = 0x9E3779B9u;
+    for (uint32_t row : order) {
+        const std::vector<std::pair<uint32_t, uint16_t>>& columns = rows[row];
+        if (columns.empty())
             break;
-        bases.clear();
-        for (uint32_t i : members)
-            bases.push_back(static_cast<uint32_t>((keys[i] * multiplier) >> 32) & slotMask);
-        bool placed = false;
-        for (uint32_t shift = 0; shift <= slotMask && !placed; ++shift) {
-            placed = true;
-            for (size_t m = 0; m < bases.size() && placed; ++m) {
-                const uint32_t at = bases[m] ^ shift;
-                placed = !taken[at] && std::count(bases.begin(), bases.begin() + m, bases[m]) == 0;
-            }
-            if (placed) {
-                for (uint32_t base : bases)
-                    taken[base ^ shift] = true;
-                displacement[bucket] = static_cast<uint16_t>(shift);
+        scatter = scatter * 1664525u + 1013904223u;
+        size_t slot = scatter % slots;
+        bool found = false;
+        for (size_t tried = 0; tried <= slots && !found; tried += 64) {
+            uint64_t blocked = 0;
+            for (size_t i = 0; i < columns.size() && ~blocked; ++i)
+                blocked |= takenFrom(slot + columns[i].first - columns.front().first);
+            if (~blocked) {
+                slot += static_cast<size_t>(__builtin_ctzll(~blocked));
+                found = true;
+            } else {
+                slot = slot + 64 < slots ? slot + 64 : slot + 64 - slots;
             }
         }
-        if (!placed)
-            return false; // two keys of the bucket share a slot: another multiplier
-    }
-    categories.assign(size_t(slotMask) + 1, 0);
-    entries.assign(size_t(slotMask) + 1, 0);
-    for (uint32_t i = 0; i < keys.size(); ++i) {
-        const uint32_t value = values[i];
-        uint32_t picked = (value >> kEntryTypeShift) << kPickTypeShift;
-        for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
-            const uint32_t rank = (value >> (4 * place)) & 0xF;
-            uint32_t nth = 0; // an empty place takes nothing
-            for (int before = 0; before < place && rank != 0; ++before)
-                nth += ((value >> (4 * before)) & 0xF) == rank ? 1 : 0;
-            picked |= (rank == 0 ? kNoRank : rank == kAceHighRank ? 0 : rank) << (4 * place);
-            if (place > 0)
-                picked |= nth << (kPickNthShift + 2 * (place - 1));
+        if (!found)
+            return false;
+        for (const auto& column : columns) {
+            const size_t at = slot + column.first - columns.front().first;
+            taken[at / 64] |= uint64_t(1) << (at % 64);
+            values[at] = column.second;
+            categories[at] = static_cast<uint8_t>(column.second >> kFiveIndexBits);
         }
-        const uint32_t at = slot(keys[i]);
-        entries[at] = picked;
-        categories[at] = static_cast<uint8_t>(value >> kEntryTypeShift);
+        rowStart[row] = static_cast<int32_t>(static_cast<int64_t>(slot) - columns.front().first);
     }
     return true;
 }
 
-// The entry of a hand as the direct evaluator sees it.
-uint32_t entryOf(const int* cards, int count)
-{
-    int best[CH_TexasAlgorithm::kBestCount];
-    const int type = texasbits::evaluate(cards, count, best);
-    uint32_t entry = static_cast<uint32_t>(type) << kEntryTypeShift;
-    for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
-        if (best[place] >= 0)
-            entry |= static_cast<uint32_t>(best[place] / 4) << (4 * place);
-    }
-    return entry;
-}
-
 struct Tables {
-    RankTable sevenCards; // every hand of seven distinct cards without a flush
-    RankTable fewerCards; // hands of none to six cards
-    // By the suit's ranks in the table's coding: bit 0 the ace, bit 1 the deuce .. bit 12
-    // the king.
-    uint32_t flush[1 << kAceHighRank];
-    uint8_t flushCategory[1 << kAceHighRank];
+    // Read a card at a time: the key (rank weight and suit count) and the card's bit.
+    CardWords card[kIndexedValues];
+    // By place and the suits the hand holds of the place's rank: the card the place takes.
+    int8_t pick[1 << 8][16];
+    RankTable byCount[kMaxCards + 1]; // for 5, 6 and 7 cards
+    // By the flush suit's ranks (bit 0 the ace, bit 1 the deuce .. bit 12 the king): the five,
+    // whose places then take that suit.
+    uint16_t flush[1 << kRankCount];
+    Five fives[kFiveLimit];
+    // Whether every table was filled and checked; the lookups are used only then.
+    bool complete = false;
 
     Tables();
+
+private:
+    bool fill();
 };
 
 Tables::Tables()
+    : card {}
+    , pick {}
+    , flush {}
+    , fives {}
 {
-    // Every multiset of ranks of at most seven cards and at most four of a rank, dealt
-    // to the suits in turn so that no suit holds five.
-    std::vector<uint64_t> keys[2];
-    std::vector<uint32_t> values[2];
-    int counts[kAceHighRank] = {};
-    int cards[CH_TexasAlgorithm::kMaxCards];
+    complete = fill();
+}
+
+// The five the direct evaluator gives as places, and whether every place is a card that the
+// pick gives back from the hand's bits.
+bool fiveOf(const int* best, int category, uint64_t handBits, const int8_t (&pick)[1 << 8][16], Five& five)
+{
+    five = Five {};
+    five.category = static_cast<uint8_t>(category);
+    for (int place = 0; place < kBestCount; ++place) {
+        const int card = best[place] >= kAceHighBase ? best[place] - kAceHighBase : best[place];
+        if (card < 0 || card >= kCardCount)
+            return false;
+        int nth = 0;
+        for (int before = 0; before < place; ++before)
+            nth += five.place[before] % 64 == card / 4 * 4 ? 1 : 0;
+        five.place[place] = static_cast<uint8_t>(nth << kPlaceNthShift | card / 4 * 4);
+        const unsigned placed = five.place[place];
+        if (pick[placed][(handBits >> (placed & kPlaceRankBits)) & 0xF] != card)
+            return false;
+    }
+    return true;
+}
+
+bool Tables::fill()
+{
+    for (int value = 0; value < kCardCount; ++value) {
+        card[value] = CardWords { uint64_t(kRankWeight[value / 4]) << kRankSumShift
+                | uint64_t(1) << (4 * (value % 4)),
+            uint64_t(1) << value };
+    }
+    for (unsigned placed = 0; placed < (1u << 8); ++placed) {
+        const int rankCard = static_cast<int>(placed & kPlaceRankBits);
+        const int nth = static_cast<int>(placed >> kPlaceNthShift);
+        for (int suits = 0; suits < 16; ++suits) {
+            int found = 0;
+            pick[placed][suits] = -1;
+            for (int suit = 3; suit >= 0 && rankCard % 4 == 0 && rankCard < kCardCount; --suit) {
+                if ((suits & (1 << suit)) && found++ == nth)
+                    pick[placed][suits] = static_cast<int8_t>(rankCard + suit);
+            }
+        }
+    }
+
+    std::map<uint64_t, uint16_t> fiveIndex;
+    const auto indexOf = [&](const Five& five) -> int {
+        uint64_t packed = five.category;
+        for (int place = 0; place < kBestCount; ++place)
+            packed = packed << 8 | five.place[place];
+        const auto found = fiveIndex.find(packed);
+        if (found != fiveIndex.end())
+            return found->second;
+        const int index = static_cast<int>(fiveIndex.size());
+        if (index >= kFiveLimit)
+            return -1;
+        fives[index] = five;
+        fiveIndex.emplace(packed, static_cast<uint16_t>(index));
+        return index;
+    };
+
+    // Every multiset of five to seven ranks, at most four of a rank, dealt to the suits in
+    // turn so that no suit holds five.
+    std::vector<uint32_t> sums[kMaxCards + 1];
+    std::vector<uint16_t> entries[kMaxCards + 1];
+    int counts[kRankCount] = {};
+    bool right = true;
     const auto visit = [&](auto&& self, int rank, int total) -> void {
-        if (rank == kAceHighRank) {
+        if (rank == kRankCount) {
+            if (total < kFewestLookedUp)
+                return;
+            int cards[kMaxCards];
             int dealt = 0;
-            uint64_t key = 0;
-            for (int r = 0; r < kAceHighRank; ++r) {
+            uint64_t key = 0, bits = 0;
+            for (int r = 0; r < kRankCount; ++r) {
                 for (int n = 0; n < counts[r]; ++n, ++dealt) {
-                    const int tableRank = r + 1 == kAceHighRank ? 0 : r + 1;
-                    cards[dealt] = tableRank * 4 + dealt % 4;
-                    key += kCardNumbers.number[cards[dealt]];
+                    cards[dealt] = r * 4 + dealt % 4;
+                    key += card[cards[dealt]][0];
+                    bits |= card[cards[dealt]][1];
                 }
             }
-            const int which = total == CH_TexasAlgorithm::kMaxCards ? 0 : 1;
-            keys[which].push_back(key & kRankCountMask);
-            values[which].push_back(entryOf(cards, total));
+            int best[kBestCount];
+            const int category = texasbits::evaluate(cards, total, best);
+            Five five;
+            const int index = fiveOf(best, category, bits, pick, five) ? indexOf(five) : -1;
+            right = right && index >= 0 && category < 8;
+            sums[total].push_back(static_cast<uint32_t>(key >> kRankSumShift));
+            entries[total].push_back(
+                static_cast<uint16_t>(category << kFiveIndexBits | (index & kFiveIndexMask)));
             return;
         }
-        for (int n = 0; n <= 4 && total + n <= CH_TexasAlgorithm::kMaxCards; ++n) {
+        for (int n = 0; n <= 4 && total + n <= kMaxCards; ++n) {
             counts[rank] = n;
             self(self, rank + 1, total + n);
         }
         counts[rank] = 0;
     };
     visit(visit, 0, 0);
-    sevenCards.build(keys[0], values[0]);
-    fewerCards.build(keys[1], values[1]);
+    for (int count = kFewestLookedUp; count <= kMaxCards && right; ++count)
+        right = byCount[count].build(kRowBits[count], sums[count], entries[count]);
 
     // Suits of five to seven cards; the rest are never looked up.
-    for (uint32_t ranks = 0; ranks < (1u << kAceHighRank); ++ranks) {
+    for (uint32_t ranks = 0; ranks < (1u << kRankCount) && right; ++ranks) {
+        int cards[kRankCount];
         int count = 0;
-        for (int tableRank = 0; tableRank < kAceHighRank; ++tableRank) {
-            if (ranks & (1u << tableRank))
-                cards[count++ % CH_TexasAlgorithm::kMaxCards] = tableRank * 4;
+        uint64_t bits = 0;
+        for (int rank = 0; rank < kRankCount; ++rank) {
+            if (ranks & (1u << rank)) {
+                cards[count++] = rank * 4;
+                bits |= card[rank * 4][1];
+            }
         }
-        flush[ranks] = count >= 5 && count <= CH_TexasAlgorithm::kMaxCards ? entryOf(cards, count) : 0;
-        flushCategory[ranks] = static_cast<uint8_t>(flush[ranks] >> kEntryTypeShift);
+        if (count < kFewestLookedUp || count > kMaxCards)
+            continue;
+        int best[kBestCount];
+        const int category = texasbits::evaluate(cards, count, best);
+        Five five;
+        const int index = fiveOf(best, category, bits, pick, five) ? indexOf(five) : -1;
+        right = index >= 0;
+        flush[ranks] = static_cast<uint16_t>(index);
     }
+    return right;
 }
 
-const Tables& tables()
+// The number of set bits. Before x86-64-v2 the processor may lack the instruction, so there
+// the compiler is not allowed it; the lookups are then used only on a processor that has it,
+// checked once (processorCountsBits).
+inline int countBits(uint64_t bits)
 {
-    static const Tables built;
-    return built;
+#if defined(__x86_64__) && !defined(__POPCNT__)
+    uint64_t count;
+    asm("popcnt %1, %0" : "=r"(count) : "rm"(bits) : "cc");
+    return static_cast<int>(count);
+#else
+    return __builtin_popcountll(bits);
+#endif
 }
 
-// A hand as the lookups take it: the sum of its cards' numbers, the mask of its cards
-// and how many there are.
+bool processorCountsBits()
+{
+#if defined(__x86_64__) && !defined(__POPCNT__)
+    return __builtin_cpu_supports("popcnt");
+#else
+    return true;
+#endif
+}
+
+// Set once the tables are built, checked and usable here; until then (and for good where they
+// are not) every hand goes to the direct evaluator.
+std::atomic<const Tables*> lookupTables { nullptr };
+
+const Tables* prepareTables()
+{
+    // Never freed: a hand evaluated while the program ends still finds them.
+    static const Tables* const built = new Tables;
+    if (built->complete && processorCountsBits()) {
+        lookupTables.store(built, std::memory_order_release);
+        return built;
+    }
+    return nullptr;
+}
+
+// A hand as the lookups take it: the sums of its cards' two words.
 struct Hand {
-    uint64_t sum = 0;
-    uint64_t cards = 0;
-    int count = 0;
+    uint64_t key;
+    uint64_t bits;
 };
 
-template <int Count> inline void collectCards(const int* cards, Hand& hand)
+// Count values that are all dealt and distinct, summed; false for any other. The values are
+// checked first, all at once, so that no words are read for a value past the table.
+template <int Count> inline bool sumCards(const Tables& tables, const int* cards, Hand& hand)
 {
-    // Hidden and out-of-range values are left out; a repeated card counts once.
-    for (int i = 0; i < Count; ++i) {
-        const int card = cards[i];
-        if (static_cast<unsigned>(card) >= static_cast<unsigned>(kCardCount))
-            continue;
-        const uint64_t bit = uint64_t(1) << card;
-        if (hand.cards & bit)
-            continue;
-        hand.cards |= bit;
-        hand.sum += kCardNumbers.number[card];
-        ++hand.count;
+    // Two values a word: every one is below 64 when no bit above its six low ones is set.
+    uint64_t joined = Count % 2 ? static_cast<unsigned>(cards[Count - 1]) : 0;
+    for (int i = 0; i + 1 < Count; i += 2) {
+        uint64_t pair;
+        std::memcpy(&pair, cards + i, sizeof pair);
+        joined |= pair;
     }
+    if (joined & ~(uint64_t(kIndexedValues - 1) << 32 | (kIndexedValues - 1)))
+        return false;
+    CardWords sum = { kSuitCountStart, 0 };
+    for (int i = 0; i < Count; ++i)
+        sum += tables.card[static_cast<unsigned>(cards[i])];
+    hand.key = sum[0];
+    hand.bits = sum[1];
+    return countBits(hand.bits) == Count;
 }
 
-inline Hand collect(const int* cards, int count)
+// The slot of a hand's rank sum in its table.
+template <int Count> inline uint32_t rankSlot(const RankTable& table, uint64_t key)
 {
-    Hand hand;
-    if (!cards || count < 0)
-        return hand;
-    // Seven, the showdown's count, unrolled.
-    switch (count) {
-    case 0:
-        break;
-    case 1:
-        collectCards<1>(cards, hand);
-        break;
-    case 2:
-        collectCards<2>(cards, hand);
-        break;
-    case 3:
-        collectCards<3>(cards, hand);
-        break;
-    case 4:
-        collectCards<4>(cards, hand);
-        break;
-    case 5:
-        collectCards<5>(cards, hand);
-        break;
-    case 6:
-        collectCards<6>(cards, hand);
-        break;
-    default:
-        collectCards<CH_TexasAlgorithm::kMaxCards>(cards, hand);
-        break;
-    }
-    return hand;
+    constexpr int rowBits = kRowBits[Count];
+    const uint32_t rankSum = static_cast<uint32_t>(key >> kRankSumShift);
+    return (rankSum >> rowBits) + static_cast<uint32_t>(table.rowStart[rankSum & ((1u << rowBits) - 1)]);
 }
 
-// The suit holding five cards or more, -1 for none.
-inline int flushSuit(const Hand& hand)
+inline int flushSuit(uint64_t key)
 {
-    const uint64_t lanes = ((hand.sum >> kSuitCountShift) + kFlushBias) & kFlushBits;
-    return lanes ? __builtin_ctzll(lanes) / 4 : -1;
+    return __builtin_ctzll(key & kFlushLanes) / 4;
 }
 
-// The suit's ranks in the table's coding, bit 0 the ace: every fourth bit of the card
-// mask gathered, the gaps closed in halves.
-inline uint32_t suitRanks(uint64_t cards, int suit)
+// The suit's ranks, bit 0 the ace: every fourth bit of the hand's bits gathered, the gaps
+// closed in halves.
+inline uint32_t suitRanks(uint64_t bits, int suit)
 {
-    uint64_t bits = (cards >> suit) & kSuitZeroCards;
+    bits = (bits >> suit) & 0x0001111111111111ull;
     bits = (bits | bits >> 3) & 0x0303030303030303ull;
     bits = (bits | bits >> 6) & 0x000F000F000F000Full;
     bits = (bits | bits >> 12) & 0x000000FF000000FFull;
     return static_cast<uint32_t>(bits | bits >> 24) & 0x1FFFu;
 }
 
-// Seven values that are all dealt and distinct, as the lookups take them; false for any
-// other seven. Each card is a load and an addition, with one test for the hand.
-inline bool collectSeven(const int* cards, Hand& hand)
+// A flush is rare (one hand in thirty of seven cards): apart, so that the usual road is short.
+__attribute__((noinline)) int flushCategory(const Tables& tables, const Hand& hand)
 {
-    const uint64_t* bit = kCardNumbers.bit;
-    const uint64_t* number = kCardNumbers.number;
-    unsigned values = 0;
-    uint64_t sum = 0, added = 0, joined = 0;
-    for (int i = 0; i < CH_TexasAlgorithm::kMaxCards; ++i) {
-        // Negative values are large unsigned ones; any value past 63 shows in the
-        // union of the values, checked once for the hand.
-        const unsigned value = static_cast<unsigned>(cards[i]);
-        values |= value;
-        const unsigned at = value & (kIndexedValues - 1);
-        sum += number[at];
-        added += bit[at];
-        joined |= bit[at];
+    return tables.fives[tables.flush[suitRanks(hand.bits, flushSuit(hand.key))]].category;
+}
+
+template <int Count> inline int categoryOf(const Tables& tables, const Hand& hand)
+{
+    if (hand.key & kFlushLanes)
+        return flushCategory(tables, hand);
+    const RankTable& table = tables.byCount[Count];
+    return table.categories[rankSlot<Count>(table, hand.key)];
+}
+
+template <int Count> inline int bestOf(const Tables& tables, const Hand& hand, int* best)
+{
+    if (hand.key & kFlushLanes) {
+        const int suit = flushSuit(hand.key);
+        const Five& five = tables.fives[tables.flush[suitRanks(hand.bits, suit)]];
+        for (int place = 0; place < kBestCount; ++place)
+            best[place] = five.place[place] + suit;
+        return five.category;
     }
-    // The sums are made here, card by card, not after the test: held back they would
-    // keep fourteen loaded numbers in registers.
-#if defined(__x86_64__) || defined(__aarch64__)
-    asm("" : "+r"(sum), "+r"(added), "+r"(joined));
-#endif
-    hand.sum = sum;
-    hand.cards = joined;
-    hand.count = CH_TexasAlgorithm::kMaxCards;
-    // A repeated bit carries, so the sum of the bits differs from their union.
-    return values < static_cast<unsigned>(kIndexedValues) && added == joined && !(joined & kNoCardBit);
-}
-
-inline const RankTable& rankTableFor(const Tables& all, const Hand& hand)
-{
-    return hand.count == CH_TexasAlgorithm::kMaxCards ? all.sevenCards : all.fewerCards;
-}
-
-// The category and the best five (table coding) of a collected hand.
-inline int bestOf(const Tables& all, const Hand& hand, bool seven, int* best)
-{
-    const int suit = flushSuit(hand);
-    if (suit >= 0) {
-        const uint32_t entry = all.flush[suitRanks(hand.cards, suit)];
-        for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
-            const int rank = static_cast<int>((entry >> (4 * place)) & 0xF);
-            best[place] = (rank == kAceHighRank ? 0 : rank * 4) + suit;
-        }
-        return static_cast<int>(entry >> kEntryTypeShift);
+    const RankTable& table = tables.byCount[Count];
+    const Five& five = tables.fives[table.values[rankSlot<Count>(table, hand.key)] & kFiveIndexMask];
+    for (int place = 0; place < kBestCount; ++place) {
+        const unsigned placed = five.place[place];
+        best[place] = tables.pick[placed][(hand.bits >> (placed & kPlaceRankBits)) & 0xF];
     }
-
-    // Each place takes the nth highest suit the hand holds of its rank; the mask gives
-    // the suits of rank r in its nibble r.
-    const uint64_t key = hand.sum & kRankCountMask;
-    const uint32_t picks = seven ? all.sevenCards.picks(key) : rankTableFor(all, hand).picks(key);
-    for (int place = 0; place < CH_TexasAlgorithm::kBestCount; ++place) {
-        const uint32_t rank = (picks >> (4 * place)) & 0xFu;
-        const uint32_t nth = place == 0 ? 0 : (picks >> (kPickNthShift + 2 * (place - 1))) & 3u;
-        const uint32_t suits = static_cast<uint32_t>(hand.cards >> ((4 * rank) & 63)) & 0xFu;
-        const int card = static_cast<int>(4 * rank + kSuitsOfRank.nth[16 * nth + suits]);
-        // Seven cards fill every place.
-        best[place] = seven || rank != kNoRank ? card : -1;
-    }
-    return static_cast<int>(picks >> kPickTypeShift);
-}
-
-inline int categoryOf(const Tables& all, const Hand& hand, bool seven)
-{
-    const int suit = flushSuit(hand);
-    if (suit >= 0)
-        return all.flushCategory[suitRanks(hand.cards, suit)];
-    const uint64_t key = hand.sum & kRankCountMask;
-    return seven ? all.sevenCards.category(key) : rankTableFor(all, hand).category(key);
-}
-
-// Hands with hidden, out-of-range or repeated values and hands of fewer cards, apart
-// so that the seven-card path keeps its registers.
-__attribute__((noinline)) int bestOfAny(const int* cards, int count, int* best)
-{
-    return bestOf(tables(), collect(cards, count), false, best);
+    return five.category;
 }
 
 // Pre-flop only a pocket pair counts; a hidden card pairs with nothing.
@@ -450,30 +446,69 @@ inline int pairOfTwo(const int* cards)
                                                                                             : kTexasHighCard;
 }
 
-__attribute__((noinline)) int categoryOfAny(const int* cards, int count)
+int directBest(const int* cards, int count, int* best)
+{
+    int found[kBestCount];
+    const int category = texasbits::evaluate(cards, count, found);
+    CH_TexasAlgorithm::card_a_to_min(found, kBestCount);
+    std::copy(found, found + kBestCount, best);
+    return category;
+}
+
+// Five or six cards, and whatever the seven-card lookups do not take, apart so that the
+// seven-card road keeps its registers. The first call builds the tables.
+__attribute__((noinline)) int bestOfOthers(const int* cards, int count, int* best)
+{
+    const Tables* tables = lookupTables.load(std::memory_order_acquire);
+    if (!tables)
+        tables = prepareTables();
+    Hand hand;
+    if (tables && cards) {
+        if (count >= kMaxCards && sumCards<kMaxCards>(*tables, cards, hand))
+            return bestOf<kMaxCards>(*tables, hand, best);
+        if (count == 6 && sumCards<6>(*tables, cards, hand))
+            return bestOf<6>(*tables, hand, best);
+        if (count == 5 && sumCards<5>(*tables, cards, hand))
+            return bestOf<5>(*tables, hand, best);
+    }
+    return directBest(cards, count, best);
+}
+
+__attribute__((noinline)) int categoryOfOthers(const int* cards, int count)
 {
     if (cards && count == 2)
         return pairOfTwo(cards);
-    return categoryOf(tables(), collect(cards, count), false);
+    const Tables* tables = lookupTables.load(std::memory_order_acquire);
+    if (!tables)
+        tables = prepareTables();
+    Hand hand;
+    if (tables && cards) {
+        if (count >= kMaxCards && sumCards<kMaxCards>(*tables, cards, hand))
+            return categoryOf<kMaxCards>(*tables, hand);
+        if (count == 6 && sumCards<6>(*tables, cards, hand))
+            return categoryOf<6>(*tables, hand);
+        if (count == 5 && sumCards<5>(*tables, cards, hand))
+            return categoryOf<5>(*tables, hand);
+    }
+    int unused[kBestCount];
+    return texasbits::evaluate(cards, count, unused);
 }
 
 } // namespace
 
 int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
 {
-    if (cards && count == 2)
-        return pairOfTwo(cards);
-    if (cards && count >= kMaxCards) {
-        // The tables first, so that their build at the first use comes before the
-        // cards are held in registers.
-        const Tables& all = tables();
+    if (count >= kMaxCards && cards) {
+        const Tables* tables = lookupTables.load(std::memory_order_acquire);
         Hand hand;
-        if (collectSeven(cards, hand)) {
-            card_type = bestOf(all, hand, true, best_cards);
+        if (tables && sumCards<kMaxCards>(*tables, cards, hand)) {
+            card_type = bestOf<kMaxCards>(*tables, hand, best_cards);
             return card_type;
         }
     }
-    card_type = bestOfAny(cards, count, best_cards);
+    if (cards && count == 2)
+        return pairOfTwo(cards);
+    card_type = bestOfOthers(cards, count, best_cards);
     return card_type;
 }
 
@@ -483,6 +518,14 @@ int CH_TexasAlgorithm::card_compare(const int* cardsA, int typeA, const int* car
         return typeA > typeB ? 1 : -1;
     if (!cardsA || !cardsB)
         return 0;
+    // Rank in the ace-high coding, 0 for a value that is no card in either coding.
+    const auto compareRank = [](int card) {
+        if (card >= 0 && card < 4)
+            return kRankCount;
+        if (card >= 4 && card < kAceHighBase + 4)
+            return card / 4;
+        return 0;
+    };
     for (int i = 0; i < kBestCount; ++i) {
         const int rankA = compareRank(cardsA[i]);
         const int rankB = compareRank(cardsB[i]);
@@ -517,22 +560,27 @@ void CH_TexasAlgorithm::card_a_to_min(int* cards, int count)
 
 int evaluateHandType(const int* cards, int count)
 {
-    // The category alone: one lookup, no five picked.
-    if (cards && count >= CH_TexasAlgorithm::kMaxCards) {
-        const Tables& all = tables();
+    if (count >= kMaxCards && cards) {
+        const Tables* tables = lookupTables.load(std::memory_order_acquire);
         Hand hand;
-        if (collectSeven(cards, hand))
-            return categoryOf(all, hand, true);
+        if (tables && sumCards<kMaxCards>(*tables, cards, hand))
+            return categoryOf<kMaxCards>(*tables, hand);
     }
-    return categoryOfAny(cards, count);
+    return categoryOfOthers(cards, count);
 }
 
 int evaluateBestHand(int* cards)
 {
     if (!cards)
         return kTexasHighCard;
-    CH_TexasAlgorithm algorithm;
-    algorithm.calc_best_texas_card(cards, CH_TexasAlgorithm::kMaxCards);
-    algorithm.get_best_texas_card(cards);
-    return algorithm.get_best_card_type();
+    // Straight over the array: the seven values are all read before the first of the five is
+    // written.
+    const Tables* tables = lookupTables.load(std::memory_order_acquire);
+    Hand hand;
+    if (tables && sumCards<kMaxCards>(*tables, cards, hand))
+        return bestOf<kMaxCards>(*tables, hand, cards);
+    int best[kBestCount];
+    const int category = bestOfOthers(cards, kMaxCards, best);
+    std::copy(best, best + kBestCount, cards);
+    return category;
 }
