@@ -306,7 +306,10 @@ TEST_F(CommissionTest, RendersOverTheScoreboard)
     EXPECT_TRUE(engine::testkit::screenshot(kit, "RecordDetail"));
     ASSERT_TRUE(kit.tap("review_bg/search_box"));
     kit.step();
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "RecordFilter"));
+    // The filter's drop-down list lies open over the column titles and the rows it filters,
+    // as it does while a person chooses.
+    EXPECT_TRUE(engine::testkit::screenshot(
+        kit, "RecordFilter", { { "review_bg", "the open filter list lies over the rows it filters" } }));
 }
 
 } // namespace
