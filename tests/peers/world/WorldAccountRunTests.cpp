@@ -175,7 +175,8 @@ const std::vector<Step> kTableSteps = {
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
                 << c.world.log();
         } },
-    { "account-16-collected", "tap BUTTON_COLLECT\n",
+    // The game server keeps it; the collected hands page asks the front-end, so the run waits.
+    { "account-16-collected", "tap BUTTON_COLLECT\n" + worldSays("[world] game: account 1 collected hand "),
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();

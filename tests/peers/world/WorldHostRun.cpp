@@ -163,7 +163,8 @@ std::string waitingTaps(const std::string& script)
             if (line.find(',') == std::string::npos)
                 out += "waitready " + line.substr(4) + "\n";
             out += "waitgone LoadingView\n";
-        } else if (line.rfind("screenshot ", 0) == 0) {
+        } else if (line.rfind("screenshot ", 0) == 0 || line == "key back") {
+            // The overlay shown for a request takes the back key too.
             out += "waitgone LoadingView\n";
         }
         out += line + "\n";

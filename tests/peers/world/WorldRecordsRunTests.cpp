@@ -104,7 +104,9 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_GE(linesWith(c.world.log(), "[world] game: match 1 hand ").size(), 2u) << c.world.log();
         } },
-    { "records-04-hand-collected", "tap interactive_layer/BUTTON_REVIEW\ntap BUTTON_COLLECT\n",
+    { "records-04-hand-collected",
+        "tap interactive_layer/BUTTON_REVIEW\ntap BUTTON_COLLECT\n"
+            + worldSays("[world] game: account 1 collected hand "),
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] game: account 1 collected hand ").size(), 1u)
                 << c.world.log();
