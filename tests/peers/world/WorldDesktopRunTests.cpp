@@ -787,12 +787,16 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     fs::remove(shotFirst);
     fs::remove(shotSecond);
 
-    std::ofstream(folder / "first.txt") << world::run::waitingTaps(signInScript("13900000011")
-        + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
-          "key return\ntap button_create_match\n"
-          "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
-          "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
-        + turns(90) + "screenshot " + shotFirst.string() + "\n");
+    // The first plays once the second has sat down and bought in: alone at the table its
+    // turns would run out, on a loaded machine, before the second had joined.
+    std::ofstream(folder / "first.txt") << world::run::hostScript(folder,
+        signInScript("13900000011")
+            + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
+              "key return\ntap button_create_match\n"
+              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
+              "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
+            + world::run::worldSays("[world] game: account 2 bought in ") + turns(90) + "screenshot "
+            + shotFirst.string() + "\n");
     const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),
                                   "--script", (folder / "first.txt").string() },
         {}, folder / "first-host.txt");
@@ -803,11 +807,11 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     ASSERT_NE(code, std::string::npos) << log;
     const std::string invitation = log.substr(code + 7, 6);
 
-    std::ofstream(folder / "second.txt")
-        << world::run::waitingTaps(signInScript("13900000012") + "tap code_box\ntype " + invitation
-               + "\nkey return\ntap Button_1\n"
-                 "tap seat_4/sit_button\ntap bring_chips/BUTTON_OK\n"
-               + turns(40) + "screenshot " + shotSecond.string() + "\n");
+    std::ofstream(folder / "second.txt") << world::run::hostScript(folder,
+        signInScript("13900000012") + "tap code_box\ntype " + invitation
+            + "\nkey return\ntap Button_1\n"
+              "tap seat_4/sit_button\ntap bring_chips/BUTTON_OK\n"
+            + turns(40) + "screenshot " + shotSecond.string() + "\n");
     const pid_t secondHost = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", second.string(),
                                        "--script", (folder / "second.txt").string() },
         {}, folder / "second-host.txt");
