@@ -1,7 +1,8 @@
 // The hold'em hand evaluator: the category 0..9 and the best five of two to seven
 // cards. The table only names and highlights hands with it; the game server decides
-// every pot. It looks hands up in tables built at start-up: one by the suit's ranks
-// for a flush, one by the count of each rank for every other hand.
+// every pot. It looks hands up in tables built at the first use: one by the suit's ranks
+// for a flush, one by the count of each rank for every other hand. The seven-card roads
+// are inline (TexasHandLookup.h), so that a caller's loop keeps the tables at hand.
 #pragma once
 
 #include <cstdint>
@@ -65,9 +66,11 @@ private:
     int card_type;
 };
 
-// The table model's two ways in, each with a temporary evaluator.
+// The table model's two ways in, straight to the lookups, with no evaluator object.
 // The category of count cards (the two hole cards, then the public cards dealt).
-int evaluateHandType(const int* cards, int count);
+inline int evaluateHandType(const int* cards, int count);
 // cards holds seven values (two hole cards, five public cards); the best five are
 // written over the first five entries, and the category is returned.
-int evaluateBestHand(int* cards);
+inline int evaluateBestHand(int* cards);
+
+#include "Scenes/Game/model/TexasHandLookup.h"

@@ -1,0 +1,183 @@
+// The seven-card roads of the hand evaluator, inline so that a caller's loop keeps the tables
+// at hand: the sums of the cards' two words, one vector addition a card, then one lookup for
+// the category or three for the best five. The tables are built by CH_TexasAlgorithm.cpp at the
+// first call, which also takes every other hand and tells how the words and tables are made.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+namespace texaslookup {
+
+// A card's two words side by side, so that one vector addition adds both: its key (its rank's
+// weight from bit 0, one in its suit's four-bit count from bit 48) and its bit (1 << value).
+typedef uint64_t CardWords __attribute__((vector_size(16)));
+
+constexpr int kSuitCountShift = 48;
+// Each suit's count starts at three, so that five or more sets the lane's top bit.
+constexpr uint64_t kSuitCountStart = uint64_t(0x3333) << kSuitCountShift;
+constexpr uint64_t kFlushLanes = uint64_t(0x8888) << kSuitCountShift;
+
+// The seven-card table by rank sum: the sum's low bits pick the row, its high bits are the
+// column; the row's start (plus kRowStartBias, so that it fits unsigned) plus the column is
+// the slot of the hand's rank counts.
+constexpr int kSevenRowBits = 13;
+constexpr uint32_t kSevenRowMask = (1u << kSevenRowBits) - 1;
+constexpr uint32_t kRowStartBias = 1024;
+
+// One of the best fives: each place as which of its rank's cards it takes (0 the highest suit)
+// times 64, plus four times the rank in the table's coding, which is both where the rank's four
+// bits start in the hand's bits and the value of the rank's card of suit 0.
+struct Five {
+    uint8_t place[5];
+    uint8_t category;
+    uint8_t unused[2];
+};
+constexpr int kPlaceRankBits = 0x3F;
+
+// What the inline roads read, filled once and then only read.
+struct Lookup {
+    CardWords card[64]; // by value; nothing for 52..63, which are no card
+    uint16_t sevenRowStart[1 << kSevenRowBits];
+    // By the suits the hand holds of a place's rank (times 256) and the place: the card.
+    int8_t pick[16 * 256];
+    const uint8_t* sevenCategory; // by slot
+    const uint16_t* sevenFive; // by slot: the index of the five
+    const Five* fives;
+};
+
+// Set once the tables are built and usable here; until then every hand goes out of line.
+extern std::atomic<const Lookup*> readyLookup;
+
+// Out of line, in CH_TexasAlgorithm.cpp: flushes (one hand in thirty), and every hand the
+// seven-card roads do not take (which also builds the tables at the first call).
+int flushCategory(uint64_t key, uint64_t bits);
+int flushBest(uint64_t key, uint64_t bits, int* best);
+int categoryOfOthers(const int* cards, int count);
+int bestOfOthers(const int* cards, int count, int* best);
+int bestHandOfOthers(int* cards);
+
+// The number of set bits. Before x86-64-v2 the processor may lack the instruction, so there the
+// compiler is not allowed it: the tables are then published only on a processor that has it.
+inline int countBits(uint64_t bits)
+{
+#if defined(__x86_64__) && !defined(__POPCNT__)
+    uint64_t count;
+    asm("popcnt %1, %0" : "=r"(count) : "rm"(bits) : "cc");
+    return static_cast<int>(count);
+#else
+    return __builtin_popcountll(bits);
+#endif
+}
+
+// Seven values that are all dealt and distinct, summed; false for any others. The values are
+// checked first, all at once, so that no word is read for a value past the table.
+inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
+{
+    uint32_t values[7];
+    uint32_t joined = 0;
+    for (int i = 0; i < 7; ++i) {
+        values[i] = static_cast<uint32_t>(cards[i]);
+        joined |= values[i];
+        // One or a value: left alone, the vectoriser reads the values twice, and wider.
+        asm("" : "+r"(joined));
+    }
+    if (joined >= 64)
+        return false;
+    CardWords sum = { kSuitCountStart, 0 };
+    for (int i = 0; i < 7; ++i)
+        sum += lookup.card[values[i]];
+    key = sum[0];
+    bits = sum[1];
+    return countBits(bits) == 7;
+}
+
+// The same for an array the caller has just written, as the table model does (a copy that the
+// five then overwrite): the check reads the values two to a word and the sums read them again
+// one by one, which measured a third faster there than reading each once.
+inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
+{
+    uint64_t joined = static_cast<uint32_t>(cards[6]);
+    for (int i = 0; i < 6; i += 2) {
+        uint64_t pair;
+        std::memcpy(&pair, cards + i, sizeof pair);
+        joined |= pair;
+    }
+    // Each value below 64: no bit above the six low ones of either half.
+    if (joined & 0xFFFFFFC0FFFFFFC0ull)
+        return false;
+    CardWords sum = { kSuitCountStart, 0 };
+    for (int i = 0; i < 7; ++i)
+        sum += lookup.card[static_cast<uint32_t>(cards[i])];
+    key = sum[0];
+    bits = sum[1];
+    return countBits(bits) == 7;
+}
+
+inline uint32_t sevenSlot(const Lookup& lookup, uint64_t key)
+{
+    const uint32_t rankSum = static_cast<uint32_t>(key);
+    return (rankSum >> kSevenRowBits) + lookup.sevenRowStart[rankSum & kSevenRowMask] - kRowStartBias;
+}
+
+inline int categoryOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits)
+{
+    if (key & kFlushLanes)
+        return flushCategory(key, bits);
+    return lookup.sevenCategory[sevenSlot(lookup, key)];
+}
+
+// Each place takes the nth highest suit the hand holds of its rank: shifted by the place's low
+// six bits, the hand's bits moved up by eight put that rank's four at bits 8..11.
+inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+{
+    if (key & kFlushLanes)
+        return flushBest(key, bits, best);
+    const Five& five = lookup.fives[lookup.sevenFive[sevenSlot(lookup, key)]];
+    const uint64_t shifted = bits << 8;
+    for (int place = 0; place < 5; ++place) {
+        const uint32_t placed = five.place[place];
+        best[place] = lookup.pick[((shifted >> (placed & kPlaceRankBits)) & 0xF00) | placed];
+    }
+    return five.category;
+}
+
+} // namespace texaslookup
+
+inline int evaluateHandType(const int* cards, int count)
+{
+    const texaslookup::Lookup* lookup = texaslookup::readyLookup.load(std::memory_order_acquire);
+    uint64_t key, bits;
+    if (lookup && count >= CH_TexasAlgorithm::kMaxCards && cards
+        && texaslookup::sumSeven(*lookup, cards, key, bits))
+        return texaslookup::categoryOfSeven(*lookup, key, bits);
+    return texaslookup::categoryOfOthers(cards, count);
+}
+
+inline int evaluateBestHand(int* cards)
+{
+    // Straight over the array: the seven values are all read before the first of the five is
+    // written.
+    const texaslookup::Lookup* lookup = texaslookup::readyLookup.load(std::memory_order_acquire);
+    uint64_t key, bits;
+    if (lookup && cards && texaslookup::sumSevenJustWritten(*lookup, cards, key, bits))
+        return texaslookup::bestOfSeven(*lookup, key, bits, cards);
+    return texaslookup::bestHandOfOthers(cards);
+}
+
+inline int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
+{
+    const texaslookup::Lookup* lookup = texaslookup::readyLookup.load(std::memory_order_acquire);
+    uint64_t key, bits;
+    if (lookup && count >= kMaxCards && cards && texaslookup::sumSeven(*lookup, cards, key, bits)) {
+        card_type = texaslookup::bestOfSeven(*lookup, key, bits, best_cards);
+        return card_type;
+    }
+    if (cards && count == 2) {
+        // Pre-flop only a pocket pair counts; nothing is stored.
+        return texaslookup::categoryOfOthers(cards, count);
+    }
+    card_type = texaslookup::bestOfOthers(cards, count, best_cards);
+    return card_type;
+}
