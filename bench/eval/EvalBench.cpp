@@ -1,8 +1,10 @@
 // Evaluations per second of the hand evaluator on random seven-card hands, one thread:
 // the category alone (as the table names a hand each street) and the category with the
-// best five (as at a showdown), for the table lookups against the direct evaluation they
-// are built from, on the same hands. The argument is the working set: the first N of
-// ten million hands, swept again and again; the last lines give M hands/s and ratios.
+// best five (as at a showdown, both through the evaluator object and through the table
+// model's evaluateBestHand on a copy it overwrites), for the table lookups against the
+// direct evaluation they are built from, on the same hands. The argument is the working
+// set: the first N of ten million hands, swept again and again; the last lines give M
+// hands/s, ratios and the goals with the machine's load.
 #include "Scenes/Game/model/CH_TexasAlgorithm.h"
 #include "Scenes/Game/model/TexasBitEvaluator.h"
 
@@ -77,6 +79,15 @@ void BM_EvaluateSevenCards(benchmark::State& state)
     });
 }
 
+void BM_EvaluateBestHand(benchmark::State& state)
+{
+    sweep(state, [](const int* hand) {
+        int work[7];
+        std::copy(hand, hand + 7, work);
+        return evaluateBestHand(work) + work[0] + work[4];
+    });
+}
+
 void BM_EvaluateSevenCards_Direct(benchmark::State& state)
 {
     sweep(state, [](const int* hand) {
@@ -96,6 +107,7 @@ void workingSets(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_HandTypeOnly)->Apply(workingSets);
 BENCHMARK(BM_HandTypeOnly_Direct)->Apply(workingSets);
 BENCHMARK(BM_EvaluateSevenCards)->Apply(workingSets);
+BENCHMARK(BM_EvaluateBestHand)->Apply(workingSets);
 BENCHMARK(BM_EvaluateSevenCards_Direct)->Apply(workingSets);
 
 // Keeps each run's hands a second so the summary can set the lookups against the direct
@@ -127,15 +139,16 @@ public:
             d->second / 1e6, t->second / d->second);
     }
 
-    // The figure against the goal, which the published anchors set on this machine (an
-    // evaluator with a rank-hash table; the category alone about 250 M hands/s, twice
-    // the other's 40 M with the best five); the load is said since it moves the figure.
+    // The figure against the goal, which the published anchors set on this machine (run in
+    // one process beside them by the shared anchors' run, which bench.sh calls): the category
+    // alone at least OMPEval's 250 M hands/s, the best five at least twice PokerHandEvaluator's
+    // 45 M. The load is said since it moves the figure.
     void printGoal(const char* what, const std::string& tables, double goal) const
     {
         const auto t = handsPerSecond.find(tables + "/" + std::to_string(kAllHands));
         if (t == handsPerSecond.end())
             return;
-        std::printf("%-26s %7.1f M hands/s against a goal of %5.1f: %4.2fx\n", what, t->second / 1e6,
+        std::printf("%-34s %7.1f M hands/s against a goal of %5.1f: %4.2fx\n", what, t->second / 1e6,
             goal / 1e6, t->second / goal);
     }
 
@@ -155,7 +168,8 @@ int main(int argc, char** argv)
     reporter.printPair("category alone", "BM_HandTypeOnly", "BM_HandTypeOnly_Direct");
     reporter.printPair("category and best five", "BM_EvaluateSevenCards", "BM_EvaluateSevenCards_Direct");
     reporter.printGoal("category alone", "BM_HandTypeOnly", 250e6);
-    reporter.printGoal("category and best five", "BM_EvaluateSevenCards", 80e6);
+    reporter.printGoal("best five, evaluator object", "BM_EvaluateSevenCards", 90e6);
+    reporter.printGoal("best five, evaluateBestHand", "BM_EvaluateBestHand", 90e6);
     double load = 0;
     if (getloadavg(&load, 1) == 1)
         std::printf("load %.1f on %u cores; the best of the runs is kept (--benchmark_repetitions)\n", load,

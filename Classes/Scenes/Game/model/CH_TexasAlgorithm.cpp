@@ -350,11 +350,13 @@ const Tables* tables()
 template <int Count> bool sumCards(const Tables& tables, const int* cards, uint64_t& key, uint64_t& bits)
 {
     uint32_t joined = 0;
+#pragma GCC unroll 7
     for (int i = 0; i < Count; ++i)
         joined |= static_cast<uint32_t>(cards[i]);
     if (joined >= kIndexedValues)
         return false;
     CardWords sum = { kSuitCountStart, 0 };
+#pragma GCC unroll 7
     for (int i = 0; i < Count; ++i)
         sum += tables.lookup.card[static_cast<uint32_t>(cards[i])];
     key = sum[0];
@@ -414,6 +416,7 @@ template <int Count> int bestOf(const Tables& tables, uint64_t key, uint64_t bit
     const RankTable& table = tables.byCount[Count];
     const Five& five = tables.fives[table.five[rankSlot<Count>(table, key)]];
     const uint64_t shifted = bits << 8;
+#pragma GCC unroll 5
     for (int place = 0; place < kBestCount; ++place) {
         const uint32_t placed = five.place[place];
         best[place] = tables.lookup.pick[((shifted >> (placed & kPlaceRankBits)) & 0xF00) | placed];

@@ -77,6 +77,8 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
 {
     uint32_t values[7];
     uint32_t joined = 0;
+    // Unrolled at any optimisation level: a loop kept the values in memory.
+#pragma GCC unroll 7
     for (int i = 0; i < 7; ++i) {
         values[i] = static_cast<uint32_t>(cards[i]);
         joined |= values[i];
@@ -86,6 +88,7 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
     if (joined >= 64)
         return false;
     CardWords sum = { kSuitCountStart, 0 };
+#pragma GCC unroll 7
     for (int i = 0; i < 7; ++i)
         sum += lookup.card[values[i]];
     key = sum[0];
@@ -99,6 +102,7 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
 inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
 {
     uint64_t joined = static_cast<uint32_t>(cards[6]);
+#pragma GCC unroll 3
     for (int i = 0; i < 6; i += 2) {
         uint64_t pair;
         std::memcpy(&pair, cards + i, sizeof pair);
@@ -108,6 +112,7 @@ inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t
     if (joined & 0xFFFFFFC0FFFFFFC0ull)
         return false;
     CardWords sum = { kSuitCountStart, 0 };
+#pragma GCC unroll 7
     for (int i = 0; i < 7; ++i)
         sum += lookup.card[static_cast<uint32_t>(cards[i])];
     key = sum[0];
@@ -136,6 +141,7 @@ inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* b
         return flushBest(key, bits, best);
     const Five& five = lookup.fives[lookup.sevenFive[sevenSlot(lookup, key)]];
     const uint64_t shifted = bits << 8;
+#pragma GCC unroll 5
     for (int place = 0; place < 5; ++place) {
         const uint32_t placed = five.place[place];
         best[place] = lookup.pick[((shifted >> (placed & kPlaceRankBits)) & 0xF00) | placed];
