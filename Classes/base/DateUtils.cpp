@@ -50,3 +50,12 @@ bool DateUtils::isSameDay(long time1, long time2)
         return false;
     return a.tm_year == b.tm_year && a.tm_yday == b.tm_yday;
 }
+
+int DateUtils::dayOfYear(long long seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local {};
+    if (!localtime_r(&time, &local))
+        return 0;
+    return local.tm_yday;
+}

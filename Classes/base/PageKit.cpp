@@ -2,6 +2,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -21,6 +22,28 @@ engine::EventListenerTouchOneByOne* swallowTouches(engine::Node* node, TouchBega
         listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
+}
+
+engine::EventListenerTouchOneByOne* controlTouches(
+    bool swallow, TouchBegan began, TouchHandler moved, TouchHandler ended)
+{
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    if (!listener)
+        return nullptr;
+    listener->retain();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = std::move(began);
+    listener->onTouchMoved = std::move(moved);
+    listener->onTouchEnded = ended;
+    listener->onTouchCancelled = std::move(ended);
+    return listener;
+}
+
+bool hitsNode(const engine::Node* node, const engine::Vec2& worldLocation)
+{
+    const engine::Vec2 local = node->convertToNodeSpace(worldLocation);
+    const engine::Rect box = node->getBoundingBox();
+    return engine::Rect(0, 0, box.size.width, box.size.height).containsPoint(local);
 }
 
 void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action)

@@ -3,6 +3,8 @@
 //   ENGINE_CREATE_FUNC(Page)                  the no-argument create, in the class
 //   pagekit::swallowTouches(this, began)      nothing under the page hears a touch it takes
 //   pagekit::onTouchEnded(button, action)     a button acts when a touch ends on it
+//   pagekit::controlTouches(...)              a control's own listener for its touch handlers
+//   pagekit::hitsNode(node, location)         whether a touch falls on a control
 //   pagekit::Clock                            the seconds a page reads as now; tests set theirs
 //
 // The reply prologue of a model's handler is ReceivedReply (common/ReceivedMessage.h), for an
@@ -18,6 +20,7 @@ class Event;
 class EventListenerTouchOneByOne;
 class Node;
 class Touch;
+struct Vec2;
 namespace ui {
 class Widget;
 }
@@ -26,11 +29,35 @@ class Widget;
 namespace pagekit {
 
 using TouchBegan = std::function<bool(engine::Touch* touch, engine::Event* event)>;
+using TouchHandler = std::function<void(engine::Touch* touch, engine::Event* event)>;
 
 // A one-by-one touch listener that swallows each touch its began takes (every touch when began
 // is empty), at the node's scene-graph priority, so that it goes with the node. Returned for
 // the rest of its set-up (onTouchMoved, onTouchEnded, setEnabled); null for a null node.
 engine::EventListenerTouchOneByOne* swallowTouches(engine::Node* node, TouchBegan began = {});
+
+// A control's own one-by-one listener: began, moved and ended go to the handlers given, a
+// cancelled touch to ended as well; it swallows the touches it takes when asked. Retained for
+// the control, which releases it when it goes, and not registered: the control adds it where
+// it wants touches (at once, or on entering the stage). Null when none can be made.
+engine::EventListenerTouchOneByOne* controlTouches(
+    bool swallow, TouchBegan began, TouchHandler moved, TouchHandler ended);
+// The same with a control's own member functions (virtual ones dispatch as usual).
+template <typename Control>
+engine::EventListenerTouchOneByOne* controlTouches(Control* control, bool swallow,
+    bool (Control::*began)(engine::Touch*, engine::Event*),
+    void (Control::*moved)(engine::Touch*, engine::Event*),
+    void (Control::*ended)(engine::Touch*, engine::Event*))
+{
+    return controlTouches(
+        swallow, [control, began](engine::Touch* t, engine::Event* e) { return (control->*began)(t, e); },
+        [control, moved](engine::Touch* t, engine::Event* e) { (control->*moved)(t, e); },
+        [control, ended](engine::Touch* t, engine::Event* e) { (control->*ended)(t, e); });
+}
+
+// Whether the world location falls on the node: within the size of its bounding box (its
+// scaled size) laid from the node's own origin.
+bool hitsNode(const engine::Node* node, const engine::Vec2& worldLocation);
 
 // The action runs at the end of every touch that ends on the widget (TouchEventType::ENDED),
 // replacing the widget's touch callback; a null widget is left alone.

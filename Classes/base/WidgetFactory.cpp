@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/RadioButtonGroup.h"
+#include "engine/ui/extension/TableView.h"
 
 #include <cmath>
 
@@ -112,6 +113,20 @@ engine::Node* createEmptyError(const std::string& text)
             engine::Vec2(0, 0.5f), engine::Vec2(330, 0)))
         node->addChild(label);
     return node;
+}
+
+engine::extension::TableView* createVerticalTable(engine::extension::TableViewDataSource* source,
+    engine::extension::TableViewDelegate* delegate, const engine::Size& size, const std::string& name)
+{
+    auto* table = engine::extension::TableView::create(source, size);
+    if (!table)
+        return nullptr;
+    table->setName(name);
+    table->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
+    table->reloadData();
+    table->setDelegate(delegate);
+    return table;
 }
 
 engine::Sprite* makeRoundImage(engine::Sprite* picture, std::string maskPicture)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 
 #include <string>
@@ -13,6 +14,11 @@ namespace engine {
 class Label;
 class Node;
 class Sprite;
+namespace extension {
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
+} // namespace extension
 namespace ui {
 class Button;
 class RadioButton;
@@ -42,6 +48,11 @@ engine::Sprite* createBetIcon(const engine::Vec2& position);
 engine::ui::RadioButton* createRadioButton(const engine::Vec2& position, engine::ui::RadioButtonGroup* group);
 // The empty-list hint: "wu.png" and the text beside it, for the caller to place.
 engine::Node* createEmptyError(const std::string& text);
+
+// A vertical list of the size, its rows laid top-down, with its name, data source and delegate
+// (often one page is both); its rows are loaded. Null when the view cannot be made.
+engine::extension::TableView* createVerticalTable(engine::extension::TableViewDataSource* source,
+    engine::extension::TableViewDelegate* delegate, const engine::Size& size, const std::string& name);
 
 // A new sprite of the picture stretched to the mask's size and cut to its opaque part,
 // its colours at 80 %. The picture sprite is changed (position, scale, flip, blend) and

@@ -1,6 +1,7 @@
 #include "common/GameSelectNode.h"
 
 #include "Scenes/Home/model/MatchInfo.h"
+#include "base/PageKit.h"
 #include "base/WidgetFactory.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -83,14 +84,10 @@ bool GameSelectNode::init()
         return false;
     m_nameLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = pagekit::controlTouches(this, false, &GameSelectNode::onTouchBegan,
+        &GameSelectNode::onTouchMove, &GameSelectNode::onTouchEnd);
     if (!m_touchListener)
         return false;
-    m_touchListener->retain();
-    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMove(t, e); };
-    m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
-    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
     if (engine::EventDispatcher* dispatcher = getEventDispatcher())
         dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     return true;

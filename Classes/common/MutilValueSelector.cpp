@@ -1,5 +1,7 @@
 #include "common/MutilValueSelector.h"
 
+#include "base/PageKit.h"
+
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
@@ -98,15 +100,10 @@ bool MutilValueSelector::initUI(const std::string& background, const std::string
 
 bool MutilValueSelector::initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = pagekit::controlTouches(this, true, &MutilValueSelector::onTouchBegan,
+        &MutilValueSelector::onTouchMoved, &MutilValueSelector::onToucheEnded);
     if (!m_touchListener)
         return false;
-    m_touchListener->retain();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onToucheEnded(t, e); };
-    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onToucheEnded(t, e); };
     if (engine::EventDispatcher* dispatcher = getEventDispatcher())
         dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     scheduleUpdate();
@@ -135,9 +132,7 @@ void MutilValueSelector::update(float)
 
 bool MutilValueSelector::hitTest(engine::Sprite* thumb, const engine::Vec2& worldLocation) const
 {
-    const engine::Vec2 local = thumb->convertToNodeSpace(worldLocation);
-    const engine::Rect box = thumb->getBoundingBox();
-    return engine::Rect(0, 0, box.size.width, box.size.height).containsPoint(local);
+    return pagekit::hitsNode(thumb, worldLocation);
 }
 
 bool MutilValueSelector::hasVisibleParents() const

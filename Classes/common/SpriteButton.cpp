@@ -1,5 +1,7 @@
 #include "common/SpriteButton.h"
 
+#include "base/PageKit.h"
+
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
@@ -26,15 +28,10 @@ bool SpriteButton::initWithImage(const std::string& image)
 {
     if (!initWithFile(image))
         return false;
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = pagekit::controlTouches(
+        this, false, &SpriteButton::onTouchBegan, &SpriteButton::onTouchMove, &SpriteButton::onTouchEnd);
     if (!m_touchListener)
         return false;
-    m_touchListener->retain();
-    m_touchListener->setSwallowTouches(false);
-    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMove(t, e); };
-    m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
-    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
     if (engine::EventDispatcher* dispatcher = getEventDispatcher())
         dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     return true;
@@ -44,9 +41,7 @@ bool SpriteButton::hitTest(engine::Touch* touch) const
 {
     if (!isVisible())
         return false;
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const engine::Rect box = getBoundingBox();
-    return engine::Rect(0, 0, box.size.width, box.size.height).containsPoint(local);
+    return pagekit::hitsNode(this, touch->getLocation());
 }
 
 bool SpriteButton::onTouchBegan(engine::Touch* touch, engine::Event*)

@@ -1,5 +1,7 @@
 #include "common/UIPressNode.h"
 
+#include "base/PageKit.h"
+
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
@@ -44,15 +46,10 @@ bool UIPressNode::init(const std::string& normalImage, const std::string& presse
     addChild(m_pressedPicture);
     _setPressed(false);
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = pagekit::controlTouches(
+        this, false, &UIPressNode::onTouchBegan, &UIPressNode::onTouchMove, &UIPressNode::onTouchEnd);
     if (!m_touchListener)
         return false;
-    m_touchListener->retain();
-    m_touchListener->setSwallowTouches(false);
-    m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMove(t, e); };
-    m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
-    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnd(t, e); };
     return true;
 }
 
@@ -84,9 +81,7 @@ bool UIPressNode::hitTest(engine::Touch* touch) const
 {
     if (!isVisible())
         return false;
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const engine::Rect box = getBoundingBox();
-    return engine::Rect(0, 0, box.size.width, box.size.height).containsPoint(local);
+    return pagekit::hitsNode(this, touch->getLocation());
 }
 
 bool UIPressNode::onTouchBegan(engine::Touch* touch, engine::Event*)

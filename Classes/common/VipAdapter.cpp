@@ -1,27 +1,10 @@
 #include "common/VipAdapter.h"
 
 #include "Net/Net/CSVParse.h"
+#include "base/NumberText.h"
 #include "engine/base/Console.h"
 
-#include <climits>
-#include <cstdlib>
 #include <new>
-
-namespace {
-
-// Leading digits in decimal, 0 without any; a number beyond an int clamps rather than
-// overflowing as atoi would.
-int cellInt(const CSVParse& table, unsigned int row, const char* column)
-{
-    const long value = std::strtol(table.getDatas(row, column), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 VipAdapter* VipAdapter::create(const std::string& fileName)
 {
@@ -55,15 +38,15 @@ bool VipAdapter::init(const std::string& fileName)
     m_levels.clear();
     for (unsigned int row = 1; row < table->getRows(); ++row) {
         VipLevelInfo info;
-        info.level = cellInt(*table, row, "VIP等级");
-        info.rechargeThreshold = cellInt(*table, row, "VIP累计充值数量");
-        info.joinClubCount = cellInt(*table, row, "加入俱乐部数");
-        info.createClubCount = cellInt(*table, row, "创建俱乐部数");
-        info.collectCount = cellInt(*table, row, "收藏牌局局数");
-        info.friendLimit = cellInt(*table, row, "好友上限");
-        info.createMatchCount = cellInt(*table, row, "每日创建牌局数");
-        info.readDetail = cellInt(*table, row, "查看牌局详情") != 0;
-        info.recentMatchCount = cellInt(*table, row, "最近牌局保存场数");
+        info.level = leadingInt(table->getDatas(row, "VIP等级"));
+        info.rechargeThreshold = leadingInt(table->getDatas(row, "VIP累计充值数量"));
+        info.joinClubCount = leadingInt(table->getDatas(row, "加入俱乐部数"));
+        info.createClubCount = leadingInt(table->getDatas(row, "创建俱乐部数"));
+        info.collectCount = leadingInt(table->getDatas(row, "收藏牌局局数"));
+        info.friendLimit = leadingInt(table->getDatas(row, "好友上限"));
+        info.createMatchCount = leadingInt(table->getDatas(row, "每日创建牌局数"));
+        info.readDetail = leadingInt(table->getDatas(row, "查看牌局详情")) != 0;
+        info.recentMatchCount = leadingInt(table->getDatas(row, "最近牌局保存场数"));
         m_levels.push_back(info);
     }
     return true;

@@ -1,37 +1,12 @@
 #include "Net/Net/QCsvParse.h"
 
-#include <climits>
+#include "base/NumberText.h"
+
 #include <cstdlib>
 #include <cwchar>
 
 namespace QSystem {
 namespace File {
-
-namespace {
-
-// Leading decimal digits (an optional sign first), 0 when there are none; values
-// beyond int are held at its limits rather than wrapped.
-int decimalValue(const char* text)
-{
-    long value = std::strtol(text, nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-int decimalValue(const wchar_t* text)
-{
-    long value = std::wcstol(text, nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 std::wstring UTF16StringToWstring(const std::string& bytes)
 {
@@ -133,13 +108,13 @@ std::string QCsvParse::numericField()
 
 QCsvParse& QCsvParse::operator>>(short& value)
 {
-    value = static_cast<short>(decimalValue(numericField().c_str()));
+    value = static_cast<short>(leadingInt(numericField().c_str()));
     return *this;
 }
 
 QCsvParse& QCsvParse::operator>>(int& value)
 {
-    value = decimalValue(numericField().c_str());
+    value = leadingInt(numericField().c_str());
     return *this;
 }
 
@@ -256,7 +231,7 @@ QUCsvParse& QUCsvParse::operator>>(short& value)
 {
     std::wstring field;
     *this >> field;
-    value = static_cast<short>(decimalValue(field.c_str()));
+    value = static_cast<short>(leadingInt(field.c_str()));
     return *this;
 }
 
@@ -264,7 +239,7 @@ QUCsvParse& QUCsvParse::operator>>(int& value)
 {
     std::wstring field;
     *this >> field;
-    value = decimalValue(field.c_str());
+    value = leadingInt(field.c_str());
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "Scenes/Record/DatePicker.h"
 
 #include "base/DateUtils.h"
+#include "base/NumberText.h"
 #include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/UINode.h"
@@ -13,31 +14,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <new>
-
-namespace {
-
-// The number the text begins with (blanks skipped, a sign, the digits up to the first other
-// character), 0 without one; a number too large for an int is held to the int's range
-// rather than overflowing.
-int leadingNumber(const std::string& text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
-        return 0;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 // --- the button ------------------------------------------------------------------------------
 
@@ -157,7 +134,7 @@ void DatePickerLayer::editBoxReturn(engine::ui::EditBox* box)
 {
     if (!box)
         return;
-    const int value = leadingNumber(box->getText());
+    const int value = leadingInt(box->getText().c_str());
     const std::string& name = box->getName();
     if (name == "year")
         m_date.year = value;

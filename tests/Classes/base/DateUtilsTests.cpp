@@ -83,3 +83,24 @@ TEST(DateUtils, MinutesBetweenTimesAtTheEndsOfTheirBits)
         EXPECT_EQ(DateUtils::minutesBetween(c.earlier, c.later), c.minutes);
     }
 }
+
+TEST(DateUtils, DayOfYearCountsFromTheFirstOfJanuary)
+{
+    struct Case {
+        int y, m, d;
+        int day;
+    };
+    const Case cases[] = {
+        { 2018, 1, 1, 0 },
+        { 2015, 3, 1, 59 },
+        { 2016, 3, 1, 60 },
+        { 2015, 12, 31, 364 },
+        { 2016, 12, 31, 365 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
+        EXPECT_EQ(DateUtils::dayOfYear(DateUtils::DayToSeconds(c.y, c.m, c.d)), c.day);
+    }
+    // A year past what the calendar holds.
+    EXPECT_EQ(DateUtils::dayOfYear(LLONG_MAX), 0);
+}

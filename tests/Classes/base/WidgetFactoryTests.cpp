@@ -8,6 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/RadioButtonGroup.h"
+#include "engine/ui/extension/TableView.h"
+#include "engine/ui/extension/TableViewCell.h"
+#include "engine/ui/extension/TableViewDataSource.h"
+#include "engine/ui/extension/TableViewDelegate.h"
 #include "kit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +148,37 @@ TEST_F(WidgetFactoryTest, RoundImagesStretchThePictureToTheMask)
         EXPECT_EQ(picture->getParent(), nullptr);
     }
     EXPECT_EQ(makeRoundImage(engine::Sprite::create("wu.png"), "no_such_mask.png"), nullptr);
+}
+
+class Rows : public engine::extension::TableViewDataSource, public engine::extension::TableViewDelegate {
+public:
+    engine::Size cellSizeForTable(engine::extension::TableView*) override { return engine::Size(300, 100); }
+    engine::extension::TableViewCell* tableCellAtIndex(
+        engine::extension::TableView* table, ssize_t idx) override
+    {
+        engine::extension::TableViewCell* cell = table->dequeueCell();
+        if (!cell)
+            cell = engine::extension::TableViewCell::create();
+        cell->setIdx(idx);
+        return cell;
+    }
+    ssize_t numberOfCellsInTableView(engine::extension::TableView*) override { return 5; }
+    void tableCellTouched(engine::extension::TableView*, engine::extension::TableViewCell*) override { }
+};
+
+TEST_F(WidgetFactoryTest, VerticalTablesLayTheirRowsTopDown)
+{
+    Rows rows;
+    engine::extension::TableView* table = createVerticalTable(&rows, &rows, engine::Size(300, 250), "rows");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getName(), "rows");
+    EXPECT_EQ(table->getDirection(), engine::extension::ScrollView::Direction::VERTICAL);
+    EXPECT_EQ(table->getVerticalFillOrder(), engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
+    EXPECT_EQ(table->getDataSource(), &rows);
+    EXPECT_EQ(table->getDelegate(), &rows);
+    // Loaded: the first rows are shown, the first at the top of the content.
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    EXPECT_GT(table->cellAtIndex(0)->getPositionY(), table->cellAtIndex(1)->getPositionY());
 }
 
 } // namespace

@@ -95,14 +95,9 @@ bool PhoneAddPage::init()
 
 bool PhoneAddPage::initUI()
 {
-    m_table = engine::extension::TableView::create(this, engine::Size(kTableWidth, kTableHeight));
+    m_table = createVerticalTable(this, this, engine::Size(kTableWidth, kTableHeight), "phone_table");
     if (!m_table)
         return false;
-    m_table->setName("phone_table");
-    m_table->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    m_table->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
-    m_table->reloadData();
-    m_table->setDelegate(this);
     m_table->setPosition(0, 0);
     addChild(m_table);
     return true;

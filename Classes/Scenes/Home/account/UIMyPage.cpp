@@ -1,6 +1,7 @@
 #include "Scenes/Home/account/UIMyPage.h"
 
 #include "Scenes/Home/model/HomeData.h"
+#include "base/DateUtils.h"
 #include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
@@ -17,9 +18,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
-#include <chrono>
-#include <ctime>
-
 namespace {
 
 // The entries in the order of the callbacks.
@@ -32,15 +30,6 @@ pagekit::Clock pageClock;
 long long now()
 {
     return pageClock.now();
-}
-
-int dayOfYear(long long seconds)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (!localtime_r(&time, &local))
-        return 0;
-    return local.tm_yday;
 }
 
 } // namespace
@@ -163,7 +152,7 @@ void UIMyPage::onNews()
 {
     if (!m_callbacks[kNews])
         return;
-    engine::UserDefault::getInstance()->setIntegerForKey(kNewsDateKey, dayOfYear(now()));
+    engine::UserDefault::getInstance()->setIntegerForKey(kNewsDateKey, DateUtils::dayOfYear(now()));
     if (m_newsBadge)
         m_newsBadge->setVisible(false);
     onEntry(kNews);

@@ -5,6 +5,7 @@
 #include "Scenes/Home/clubs/UserCareerRecordPage.h"
 #include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/ClubData.h"
+#include "base/WidgetFactory.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -37,14 +38,9 @@ bool ClubMemberPage::init()
 
 bool ClubMemberPage::initUI()
 {
-    m_table = engine::extension::TableView::create(this, engine::Size(kTableWidth, kTableHeight));
+    m_table = createVerticalTable(this, this, engine::Size(kTableWidth, kTableHeight), "member_table");
     if (!m_table)
         return false;
-    m_table->setName("member_table");
-    m_table->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    m_table->setVerticalFillOrder(engine::extension::TableView::VerticalFillOrder::TOP_DOWN);
-    m_table->reloadData();
-    m_table->setDelegate(this);
     m_table->setPosition(0, 0);
     addChild(m_table);
     return true;

@@ -10,6 +10,7 @@
 #include "Scenes/Home/lobby/BottomBar.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "base/DateUtils.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
@@ -22,21 +23,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
-#include <ctime>
-
 namespace {
 
 pagekit::Clock pageClock;
-
-// 0 for 1 January, up to 365.
-int dayOfYear(long long seconds)
-{
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (!localtime_r(&time, &local))
-        return 0;
-    return local.tm_yday;
-}
 
 } // namespace
 
@@ -86,7 +75,7 @@ void HomeScene::initEvent()
 void HomeScene::recordDay()
 {
     const long long now = pageClock.now();
-    const int today = dayOfYear(now);
+    const int today = DateUtils::dayOfYear(now);
     engine::UserDefault* preferences = engine::UserDefault::getInstance();
     if (preferences->getIntegerForKey(kDayKey, 0) != today)
         preferences->setIntegerForKey(kDayKey, today);

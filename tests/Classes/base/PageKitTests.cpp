@@ -1,0 +1,98 @@
+// The kit's touch pieces for controls: their own listener, and whether a touch falls on one.
+#include "base/PageKit.h"
+
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/scene/Scene.h"
+#include "kit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Control : public engine::Node {
+public:
+    bool began(engine::Touch*, engine::Event*)
+    {
+        calls += "b";
+        return true;
+    }
+    void moved(engine::Touch*, engine::Event*) { calls += "m"; }
+    void ended(engine::Touch*, engine::Event*) { calls += "e"; }
+
+    std::string calls;
+};
+
+} // namespace
+
+TEST(PageKit, ControlTouchesGoToTheControlAndACancelEndsTheTouch)
+{
+    engine::testkit::TestKit kit;
+    kit.runScene();
+    auto* control = new Control();
+    ASSERT_TRUE(control->init());
+    control->autorelease();
+    control->setContentSize(engine::Size(100, 100));
+    control->setPosition(engine::Vec2(300, 300));
+    kit.scene()->addChild(control);
+
+    engine::EventListenerTouchOneByOne* listener
+        = pagekit::controlTouches(control, true, &Control::began, &Control::moved, &Control::ended);
+    ASSERT_NE(listener, nullptr);
+    EXPECT_TRUE(listener->isSwallowTouches());
+    control->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, control);
+
+    kit.touchBegan(engine::Vec2(350, 350));
+    kit.touchMoved(engine::Vec2(352, 350));
+    kit.touchEnded(engine::Vec2(352, 350));
+    kit.touchBegan(engine::Vec2(350, 350));
+    kit.touchCancelled(engine::Vec2(350, 350));
+    EXPECT_EQ(control->calls, "bmebe");
+
+    engine::EventListenerTouchOneByOne* passing
+        = pagekit::controlTouches(control, false, &Control::began, &Control::moved, &Control::ended);
+    ASSERT_NE(passing, nullptr);
+    EXPECT_FALSE(passing->isSwallowTouches());
+    passing->release();
+
+    // Still the control's after the dispatcher lets it go.
+    control->getEventDispatcher()->removeEventListenersForTarget(control);
+    kit.step();
+    EXPECT_EQ(listener->getReferenceCount(), 1u);
+    listener->release();
+}
+
+TEST(PageKit, HitsNodeTakesTheScaledSizeFromTheNodesOrigin)
+{
+    engine::testkit::TestKit kit;
+    kit.runScene();
+    engine::Node* node = engine::Node::create();
+    node->setContentSize(engine::Size(100, 50));
+    node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    node->setPosition(engine::Vec2(300, 300));
+    node->setScale(2);
+    kit.scene()->addChild(node);
+    kit.step();
+
+    struct Case {
+        const char* what;
+        engine::Vec2 point;
+        bool hits;
+    };
+    // The node's origin lies at (200, 250) on the scene; its box is 200 x 100 there, but the
+    // box's size is laid in the node's own (scaled) space, so it reaches 400 x 200 points.
+    const Case cases[] = {
+        { "the centre", { 300, 300 }, true },
+        { "just inside the origin", { 201, 251 }, true },
+        { "left of the origin", { 199, 300 }, false },
+        { "below the origin", { 300, 249 }, false },
+        { "past the unscaled box", { 450, 400 }, true },
+        { "past the scaled box", { 601, 300 }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pagekit::hitsNode(node, c.point), c.hits);
+    }
+}
