@@ -1,17 +1,16 @@
 #include "AppDelegate.h"
 
 #include "ClientCom/PlayMusic.h"
-#include "Display.h"
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/GameBJL/GameModel.h"
 #include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/ClubData.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Record/RecordData.h"
+#include "base/Display.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
 #include "common/LoadingView.h"
@@ -20,6 +19,7 @@
 #include "common/UiLinks.h"
 #include "common/VoiceLinks.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 #include "network/WebRequest.h"
 #include "sdk/TalkingData.h"
@@ -39,17 +39,6 @@ const bool g_windowFilled = [] {
 }();
 
 } // namespace
-
-void Window::fill(const engine::Size& windowSize)
-{
-    visibleSize = windowSize;
-    width = windowSize.width;
-    height = windowSize.height;
-    cx = width / 2;
-    cy = height / 2;
-    center = engine::Vec2(cx, cy);
-    scale = width / Display::width;
-}
 
 void AppDelegate::initGLContextAttrs()
 {

@@ -39,7 +39,7 @@ engine::Scene* buildScene(int id)
 
 engine::Scene* SceneSwitcher::switchScene(int id)
 {
-    if (id == _runningSceneId)
+    if (id == RunningScene::getId())
         return nullptr;
     if (id < SCENE_LOGIN || id > SCENE_DEALER) {
         ENGINE_ASSERT(false, "SceneSwitcher::switchScene: no scene has this id");
@@ -54,8 +54,7 @@ engine::Scene* SceneSwitcher::switchScene(int id)
         engine::log("SceneSwitcher::switchScene: scene %d could not be built", id);
         return nullptr;
     }
-    _runningSceneId = id;
-    _runningScene = scene;
+    RunningScene::record(id, scene);
 
     engine::Director* director = engine::Director::getInstance();
     if (director->getRunningScene())

@@ -2,23 +2,10 @@
 // running scene by a freshly built scene of that id (the baccarat scene is kept while it
 // lives). Main thread only.
 //
-// The recorded id and scene are readable without linking the switcher (the shared
-// overlays below it add themselves to the recorded scene).
+// The libraries below the switcher read the recorded id and scene in common/RunningScene.h.
 #pragma once
 
-namespace engine {
-class Scene;
-}
-
-enum SceneId : int {
-    SCENE_NONE = 0,
-    SCENE_LOGIN = 1,
-    SCENE_HOME = 2,
-    SCENE_GAME = 3,
-    SCENE_LAUNCH = 4,
-    SCENE_BJL = 5,
-    SCENE_DEALER = 6,
-};
+#include "common/RunningScene.h"
 
 class SceneSwitcher {
 public:
@@ -27,18 +14,9 @@ public:
     static engine::Scene* switchScene(int id);
 
     // The last switch's scene and id; null and 0 before the first.
-    static engine::Scene* getRunningScene() { return _runningScene; }
-    static int getRunningSceneId() { return _runningSceneId; }
+    static engine::Scene* getRunningScene() { return RunningScene::getScene(); }
+    static int getRunningSceneId() { return RunningScene::getId(); }
 
     // Tests: forget the last switch once the engine has been reset.
-    static void reset()
-    {
-        _runningSceneId = SCENE_NONE;
-        _runningScene = nullptr;
-    }
-
-private:
-    // NOTE: not a counted reference; the engine owns the running scene.
-    static inline engine::Scene* _runningScene = nullptr;
-    static inline int _runningSceneId = SCENE_NONE;
+    static void reset() { RunningScene::reset(); }
 };

@@ -1,9 +1,9 @@
 #include "launch/LaunchScene.h"
 #include "common/EventNames.h"
 
-#include "SceneSwitcher.h"
 #include "common/ConfigManager.h"
 #include "common/MsgBox.h"
+#include "common/RunningScene.h"
 #include "common/ShellLinks.h"
 #include "common/TextTable.h"
 #include "engine/event/EventCustom.h"

@@ -1,7 +1,7 @@
 #include "login/ForgetPwdPage.h"
 
-#include "Display.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
+#include "base/Display.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/EventNames.h"

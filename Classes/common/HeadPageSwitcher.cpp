@@ -1,6 +1,6 @@
 #include "common/HeadPageSwitcher.h"
 
-#include "Display.h"
+#include "base/Display.h"
 #include "base/PageKit.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Actions.h"

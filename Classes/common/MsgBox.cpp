@@ -1,10 +1,10 @@
 #include "common/MsgBox.h"
 
-#include "Display.h"
-#include "SceneSwitcher.h"
+#include "base/Display.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/PageKit.h"
 #include "base/WidgetFactory.h"
+#include "common/RunningScene.h"
 
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
@@ -152,7 +152,7 @@ void MsgBox::answer(const Callback& callback)
 
 void MsgBox::show()
 {
-    engine::Scene* scene = SceneSwitcher::getRunningScene();
+    engine::Scene* scene = RunningScene::getScene();
     if (!scene) {
         engine::log("MsgBox::show: no running scene; the box is not shown");
         return;

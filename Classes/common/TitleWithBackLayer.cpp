@@ -1,6 +1,6 @@
 #include "common/TitleWithBackLayer.h"
 
-#include "Display.h"
+#include "base/Display.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/PageKit.h"
 #include "base/WidgetFactory.h"

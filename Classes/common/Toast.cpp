@@ -1,6 +1,6 @@
 #include "common/Toast.h"
 
-#include "Display.h"
+#include "base/Display.h"
 #include "base/LabelPresets.h"
 
 #include "engine/base/Scheduler.h"

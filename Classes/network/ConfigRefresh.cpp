@@ -2,10 +2,10 @@
 #include "common/EventNames.h"
 
 #include "Net/Net/QMD5.h"
-#include "SceneSwitcher.h"
 #include "base/Log.h"
 #include "common/ConfigJson.h"
 #include "common/ConfigManager.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "engine/base/Console.h"
 #include "engine/event/EventDispatcher.h"
@@ -84,7 +84,7 @@ const VersionInfo* ConfigRefresh::parseVersionInfo(const std::string& body)
     m_version = next;
     engine::UserDefault::getInstance()->setBoolForKey("showVip", m_version.showVip);
 
-    if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN) {
+    if (RunningScene::getId() == SCENE_LOGIN) {
         reloadConfig();
         announceFresh();
     }

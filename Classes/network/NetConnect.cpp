@@ -19,9 +19,9 @@
 
 #include "Net/Net/QMessage.h"
 #include "Net/Net/QTSocket.h"
-#include "SceneSwitcher.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
+#include "common/RunningScene.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "engine/base/Clock.h"
@@ -44,8 +44,6 @@ std::atomic<bool> NetConnect::SetIpTypeOk { false };
 namespace {
 
 constexpr const char* kMainLoopKey = "NetConnect::mainLoop";
-constexpr int kLoginSceneId = 1;
-constexpr int kLobbySceneId = 2;
 constexpr int kTableSceneId = 3;
 
 const char* codeName(int code, char* buffer, size_t size)
@@ -213,7 +211,7 @@ void NetConnect::mainLoop(float)
 
     if (m_reconnecting) {
         --m_reconnectCountdown;
-        if (m_reconnectCountdown < 1 && SceneSwitcher::getRunningSceneId() != kLoginSceneId)
+        if (m_reconnectCountdown < 1 && RunningScene::getId() != SCENE_LOGIN)
             connect();
     }
 
@@ -297,8 +295,8 @@ void NetConnect::onClose(QTSocket*, int reason)
 
 void NetConnect::onReconnecting()
 {
-    const int scene = SceneSwitcher::getRunningSceneId();
-    if ((m_serverType == SERVER_TYPE_FEP && scene == kLobbySceneId)
+    const int scene = RunningScene::getId();
+    if ((m_serverType == SERVER_TYPE_FEP && scene == SCENE_HOME)
         || (m_serverType == SERVER_TYPE_GAME && scene == kTableSceneId))
         ui::showLoadingFor(kReconnectOverlaySeconds);
 }

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "Net/Net/QTSocketManager.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "common/MessageListeners.h"
 #include "engine/base/Ref.h"
 #include "network/Forward.h"
 #include "network/FrontMsgIds.h"
+#include "network/GameMsgIds.h"
 
 #include <atomic>
 #include <cstddef>

@@ -3,9 +3,9 @@
 #include "network/WebRequest.h"
 #include "common/EventNames.h"
 
-#include "SceneSwitcher.h"
 #include "base/Log.h"
 #include "common/ConfigManager.h"
+#include "common/RunningScene.h"
 #include "common/ShellLinks.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
@@ -263,9 +263,9 @@ void WebRequest::onRequestError(const std::string& tag, long code)
         showErrorBox("client_err_login", [] {});
     } else if (tag == events::kRequestVersion) {
         // On the launch scene its own listener of "HttpNetworkError" offers the retry.
-        if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN)
+        if (RunningScene::getId() == SCENE_LOGIN)
             showErrorBox("client_err_connet_server", hideLoading);
-    } else if (tag == events::kRequestWebPort && SceneSwitcher::getRunningSceneId() == SCENE_LAUNCH) {
+    } else if (tag == events::kRequestWebPort && RunningScene::getId() == SCENE_LAUNCH) {
         // The launch scene's own listener offers the retry: one box, not two.
     } else if (code == engine::HttpResponse::kNoAnswer) {
         showErrorBox("client_err_connet_server", hideLoading);

@@ -7,12 +7,12 @@
 // can be looked at; the last line gives the drawn frame against the 60 fps budget.
 #include "Net/Net/QMessage.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/overlays/GameWaitPage.h"
 #include "Scenes/Game/scene/GameScene.h"
 #include "Scenes/Game/seats/PlayerView.h"
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
+#include "network/GameMsgIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"

@@ -1,9 +1,7 @@
 #include "Scenes/GameBJL/GameModel.h"
 
 #include "Net/Net/QMessage.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/model/GamePlayerManager.h"
 #include "Scenes/GameBJL/BJLConfig.h"
 #include "Scenes/GameBJL/GameController.h"
@@ -11,9 +9,11 @@
 #include "Scenes/Home/model/HomeData.h"
 #include "base/HeaderFunctions.h"
 #include "common/ReceivedMessage.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 
 #include "engine/base/Console.h"

@@ -1,7 +1,6 @@
 #include "Scenes/GameBJL/GameOperationLayer.h"
 
 #include "ClientCom/AudioManager.h"
-#include "SceneSwitcher.h"
 #include "Scenes/GameBJL/BJLConfig.h"
 #include "Scenes/GameBJL/GameBJLScene.h"
 #include "Scenes/GameBJL/GameController.h"
@@ -11,6 +10,7 @@
 #include "Scenes/GameBJL/GameRecordPanel.h"
 #include "Scenes/GameBJL/RoomLayout.h"
 #include "common/ConfigManager.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"

@@ -1,8 +1,8 @@
 #include "Scenes/Record/TotalSettlePage.h"
 
-#include "Display.h"
 #include "Scenes/Record/DeskSettlementPage.h"
 #include "Scenes/Record/GameRecordPage.h"
+#include "base/Display.h"
 #include "base/LabelPresets.h"
 #include "base/PageKit.h"
 #include "base/UINode.h"

@@ -1,30 +1,12 @@
-// NOTE: the scene switcher has no way yet to record a scene without building it (which
-// needs every scene's library), so the web tests reach its two records through the rule
-// that an explicit instantiation may name private members. To go once the switcher
-// offers a test hook.
-#include "SceneSwitcher.h"
+// The web tests record a running scene without building it (which needs every scene's
+// library), as the switcher would after a switch.
+#include "common/RunningScene.h"
 
 namespace webtest {
 
-namespace {
-
-template <int* Id, engine::Scene** Scene> struct SwitcherRecords {
-    friend void setSwitcherRecords(int id, engine::Scene* scene)
-    {
-        *Id = id;
-        *Scene = scene;
-    }
-};
-
-void setSwitcherRecords(int id, engine::Scene* scene);
-
-template struct SwitcherRecords<&SceneSwitcher::_runningSceneId, &SceneSwitcher::_runningScene>;
-
-} // namespace
-
 void recordRunningScene(int id, engine::Scene* scene)
 {
-    setSwitcherRecords(id, scene);
+    RunningScene::record(id, scene);
 }
 
 } // namespace webtest

@@ -3,7 +3,6 @@
 #include "Scenes/Game/model/GameData.h"
 
 #include "Net/Net/QMessage.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameDataInternal.h"
 #include "Scenes/Game/scene/GameScene.h"
 #include "Scenes/Home/model/HomeData.h"
@@ -13,6 +12,7 @@
 #include "base/Log.h"
 #include "base/StringFormat.h"
 #include "common/EventNames.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
@@ -251,7 +251,7 @@ void GameData::RequestJoinMatch(long long matchId)
     QMessage* message = new QMessage(kJoinRequest, 0);
     *message << matchId << kind << inviteCode;
     sendMsgToGame(message);
-    if (SceneSwitcher::getRunningSceneId() == SCENE_HOME)
+    if (RunningScene::getId() == SCENE_HOME)
         ui::showLoadingFor(kJoinLoadingSeconds);
 }
 
@@ -265,7 +265,7 @@ void GameData::RequestJoinMatch(const tagUnionMatchInfo& entry)
     QMessage* message = new QMessage(kJoinRequest, 0);
     *message << entry.matchId << entry.kind << entry.inviteCode;
     sendMsgToGame(message);
-    if (SceneSwitcher::getRunningSceneId() == SCENE_HOME)
+    if (RunningScene::getId() == SCENE_HOME)
         ui::showLoadingFor(kJoinLoadingSeconds);
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Home/model/WireText.h"
 #include "common/ReceivedMessage.h"
+#include "network/GameMsgIds.h"
 
 namespace gamewire {
 

@@ -1,13 +1,13 @@
 // The table model's match and room messages: the game-server login, the create and join
 // replies with the table's snapshot, and players entering, sitting, standing and leaving.
 #include "Net/Net/QMessage.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/model/GameDataInternal.h"
 #include "Scenes/Game/scene/GameScene.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/Log.h"
 #include "common/EventNames.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "engine/base/Console.h"

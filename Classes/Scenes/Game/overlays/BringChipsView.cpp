@@ -1,8 +1,8 @@
 #include "Scenes/Game/overlays/BringChipsView.h"
 
-#include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/model/GamePlayerManager.h"
+#include "base/Display.h"
 #include "base/ErrorLog.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/PageKit.h"

@@ -2,7 +2,6 @@
 
 #include "Net/Net/QMessage.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "base/HeaderFunctions.h"
 #include "base/Log.h"
@@ -10,6 +9,7 @@
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
 #include "common/WireReader.h"
+#include "network/GameMsgIds.h"
 
 #include "engine/base/Console.h"
 #include "engine/event/EventCustom.h"

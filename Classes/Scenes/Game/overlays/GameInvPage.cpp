@@ -1,8 +1,8 @@
 #include "Scenes/Game/overlays/GameInvPage.h"
 
-#include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "base/Display.h"
 #include "base/WidgetFactory.h"
 #include "common/TextTable.h"
 #include "network/AvartarView.h"

@@ -1,8 +1,8 @@
 #include "Scenes/Game/overlays/GameWaitPage.h"
 
-#include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Home/model/MatchInfo.h"
+#include "base/Display.h"
 #include "base/PageKit.h"
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"

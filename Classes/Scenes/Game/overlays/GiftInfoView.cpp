@@ -1,12 +1,12 @@
 #include "Scenes/Game/overlays/GiftInfoView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "base/HeaderFunctions.h"
 #include "common/ConfigManager.h"
 #include "common/UiLinks.h"
 #include "common/WireReader.h"
 #include "network/AvartarView.h"
+#include "network/GameMsgIds.h"
 
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"

@@ -1,13 +1,13 @@
 #include "Scenes/Game/overlays/GiftListView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/overlays/GiftRules.h"
 #include "Scenes/Game/overlays/GiftTableView.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/UiLinks.h"
 #include "common/WireReader.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 
 #include "engine/ui/ListView.h"

@@ -1,10 +1,10 @@
 #include "Scenes/Game/overlays/GiftTableView.h"
 
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/overlays/GiftRules.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/ConfigManager.h"
 #include "common/WireReader.h"
+#include "network/GameMsgIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"

@@ -1,7 +1,6 @@
 #include "Scenes/Game/overlays/GiftView.h"
 
 #include "Net/Net/QMessage.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/overlays/GiftRules.h"
 #include "Scenes/Game/scene/TableLayout.h"
 #include "base/KeyboardDispatcher.h"
@@ -9,6 +8,7 @@
 #include "common/UiLinks.h"
 #include "common/UserData.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 
 #include "engine/base/Console.h"

@@ -1,8 +1,8 @@
 #include "Scenes/Game/overlays/MatchApplyLitstPage.h"
 
-#include "Display.h"
 #include "Scenes/Game/overlays/MatchApplyCell.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "base/Display.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"

@@ -2,7 +2,6 @@
 
 #include "Net/Net/QMessage.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/TextFormat.h"
@@ -13,6 +12,7 @@
 #include "common/WireReader.h"
 #include "network/AvartarView.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 
 #include "engine/event/EventCustom.h"

@@ -1,8 +1,8 @@
 #include "Scenes/Game/overlays/RecordDetail.h"
 
-#include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/overlays/RecordFilter.h"
+#include "base/Display.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
 #include "base/PageKit.h"

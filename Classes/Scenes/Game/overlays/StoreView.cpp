@@ -1,7 +1,7 @@
 #include "Scenes/Game/overlays/StoreView.h"
 
-#include "Display.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "base/Display.h"
 #include "base/KeyboardDispatcher.h"
 #include "base/LabelPresets.h"
 #include "base/PageKit.h"

@@ -1,11 +1,11 @@
 #include "Scenes/Game/scene/CardDealer.h"
 
 #include "ClientCom/PlayMusic.h"
-#include "Display.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/seats/HandCards.h"
 #include "Scenes/Game/seats/PlayerView.h"
 #include "Scenes/Game/seats/PokerFunctions.h"
+#include "base/Display.h"
 
 #include "engine/math/Vec3.h"
 #include "engine/render/Sprite.h"

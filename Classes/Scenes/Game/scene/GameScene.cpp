@@ -5,7 +5,6 @@
 #include "base/PageKit.h"
 
 #include "ClientCom/PlayMusic.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Game/controls/InteractiveLayer.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/overlays/BringChipsView.h"
@@ -30,6 +29,7 @@
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
 #include "common/MatchAudioPlayer.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"

@@ -4,7 +4,6 @@
 // labels and chip stacks that follow the seats, the dealer button, bets, emotes, extra
 // thinking time and the local player's turn.
 #include "ClientCom/PlayMusic.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Game/controls/InteractiveLayer.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/overlays/BringChipsView.h"
@@ -18,6 +17,7 @@
 #include "base/StringFormat.h"
 #include "base/TextFormat.h"
 #include "common/EventNames.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 

@@ -1,7 +1,7 @@
 #include "Scenes/Home/account/MyGamesPage.h"
 
-#include "Display.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "base/Display.h"
 #include "base/LabelPresets.h"
 #include "base/PageKit.h"
 #include "base/TextFormat.h"

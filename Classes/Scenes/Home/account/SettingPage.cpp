@@ -1,9 +1,9 @@
 #include "Scenes/Home/account/SettingPage.h"
 
 #include "ClientCom/PlayMusic.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/UINode.h"
+#include "common/RunningScene.h"
 #include "common/Switcher.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"

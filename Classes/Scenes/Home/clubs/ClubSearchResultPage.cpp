@@ -1,10 +1,10 @@
 #include "Scenes/Home/clubs/ClubSearchResultPage.h"
 
-#include "Display.h"
 #include "Scenes/Home/clubs/ClubReqInfoPage.h"
 #include "Scenes/Home/clubs/ClubSearchCell.h"
 #include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/ClubData.h"
+#include "base/Display.h"
 #include "base/LabelPresets.h"
 #include "common/EventNames.h"
 #include "common/TextTable.h"

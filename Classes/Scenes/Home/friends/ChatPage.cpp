@@ -1,7 +1,7 @@
 #include "Scenes/Home/friends/ChatPage.h"
 
-#include "Display.h"
 #include "Scenes/Home/friends/ClubChatCell.h"
+#include "base/Display.h"
 #include "common/ChatInfoManager.h"
 #include "common/ExpressionChooseLayer.h"
 #include "common/UserData.h"

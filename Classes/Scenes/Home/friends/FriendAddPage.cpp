@@ -1,8 +1,8 @@
 #include "Scenes/Home/friends/FriendAddPage.h"
 
-#include "Display.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/WireText.h"
+#include "base/Display.h"
 #include "base/LabelPresets.h"
 #include "base/PageKit.h"
 #include "base/StringFormat.h"

@@ -1,10 +1,10 @@
 #include "Scenes/Home/friends/FriendListPage.h"
 
-#include "Display.h"
 #include "Scenes/Home/friends/FriendChatPage.h"
 #include "Scenes/Home/friends/FriendInfoPage.h"
 #include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/HomeData.h"
+#include "base/Display.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/ChatInfoManager.h"

@@ -1,7 +1,6 @@
 #include "Scenes/Home/model/ClubData.h"
 
 #include "Net/Net/QMessage.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/HeaderFunctions.h"
@@ -9,6 +8,7 @@
 #include "common/ConfigManager.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
@@ -173,7 +173,7 @@ void ClubData::RequestSearchClubByCity(int cityId)
 
 void ClubData::RequestClubList()
 {
-    send(frontmsg::kClubListRequest, nullptr, SceneSwitcher::getRunningSceneId() == SCENE_HOME);
+    send(frontmsg::kClubListRequest, nullptr, RunningScene::getId() == SCENE_HOME);
 }
 
 void ClubData::RequestClubInfo(int clubId)

@@ -4,7 +4,6 @@
 #include "Scenes/Home/model/HomeData.h"
 
 #include "Net/Net/QMessage.h"
-#include "SceneSwitcher.h"
 #include "Scenes/Home/model/ClubData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Home/model/WireText.h"
@@ -12,6 +11,7 @@
 #include "common/ChatInfoManager.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
+#include "common/RunningScene.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
@@ -144,7 +144,7 @@ void HomeData::UserLoginBack(engine::EventCustom* event)
         in >> createAdvanceMatchCost >> profileComplete;
         received.cutShort("body");
 
-        if (SceneSwitcher::getRunningSceneId() == SCENE_LOGIN) {
+        if (RunningScene::getId() == SCENE_LOGIN) {
             ui::switchScene(SCENE_HOME);
             ui::showLoading();
             if (!profileComplete)

@@ -11,7 +11,6 @@
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/GameBJL/BJLConfig.h"
 #include "Scenes/GameBJL/GameController.h"
 #include "Scenes/GameBJL/GameModel.h"
@@ -29,6 +28,7 @@
 #include "engine/platform/FileUtils.h"
 #include "kit/TestKit.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 #include "peers/StandInServer.h"
 

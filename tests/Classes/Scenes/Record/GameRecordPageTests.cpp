@@ -5,8 +5,8 @@
 // the day markers as tables.
 #include "RecordPagesFixture.h"
 
-#include "Display.h"
 #include "Scenes/Record/GameRecordPage.h"
+#include "base/Display.h"
 #include "base/TextFormat.h"
 #include "common/TextTable.h"
 #include "engine/render/Sprite.h"

@@ -5,8 +5,8 @@
 
 #include "Classes/Scenes/Game/model/GameTableFixture.h"
 
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "engine/render/PictureManifest.h"
+#include "network/GameMsgIds.h"
 
 #include <vector>
 

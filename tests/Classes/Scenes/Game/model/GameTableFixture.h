@@ -9,7 +9,6 @@
 #include "Net/Net/QMessage.h"
 #include "SceneSwitcher.h"
 #include "Scenes/Game/model/GameData.h"
-#include "Scenes/Game/model/GameMsgIds.h"
 #include "Scenes/Game/scene/GameScene.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
@@ -30,6 +29,7 @@
 #include "engine/text/Label.h"
 #include "kit/TestKit.h"
 #include "network/ConnectManager.h"
+#include "network/GameMsgIds.h"
 #include "network/NetConnect.h"
 #include "peers/StandInServer.h"
 

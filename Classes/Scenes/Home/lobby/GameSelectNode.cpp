@@ -1,4 +1,4 @@
-#include "common/GameSelectNode.h"
+#include "Scenes/Home/lobby/GameSelectNode.h"
 
 #include "Scenes/Home/model/MatchInfo.h"
 #include "base/PageKit.h"

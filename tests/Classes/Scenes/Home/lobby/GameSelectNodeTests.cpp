@@ -1,6 +1,6 @@
 // The match card: what it shows for a match or for none, and taps told from scrolls.
+#include "Scenes/Home/lobby/GameSelectNode.h"
 #include "Scenes/Home/model/MatchInfo.h"
-#include "common/GameSelectNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "kit/TestKit.h"
