@@ -17,13 +17,16 @@ function(qv_library name)
   target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
   qv_project_target(${name})
   set_property(GLOBAL APPEND PROPERTY QV_LIBRARIES ${name})
+  set_property(GLOBAL APPEND PROPERTY QV_INCLUDE_ROOTS ${ARG_INCLUDES})
 endfunction()
 
 # The project's own libraries from the bottom up. A library links only libraries before it
 # in this list, so that a call can only go downhill; qv_check_library_order (at the end of
 # the root CMakeLists.txt) fails the configure when one links a library after it, and when a
-# library of the application or the platform has no place here. The test and tool libraries
-# below tests/ and tools/ stand outside the order.
+# library of the application or the platform has no place here, and sets up the build's
+# include check (cmake/CheckIncludeOrder.cmake), which fails the build when a file of one
+# library includes a header of a library after it. The test and tool libraries below tests/
+# and tools/ stand outside the order.
 set(QV_LIBRARY_ORDER
   qv_engine qv_desktop_host qv_desktop_secrets qv_sdk
   qv_base qv_net qv_common qv_bjl qv_clientcom qv_network qv_android
@@ -62,4 +65,76 @@ function(qv_check_library_order)
   if(faults)
     message(FATAL_ERROR "The libraries break their order (cmake/Project.cmake):${faults}")
   endif()
+  qv_check_include_order(${libraries})
+endfunction()
+
+# Every file of the ordered libraries with its library, for the include check: a library's
+# sources, and each header of their folders. A header belongs to the library of the source
+# of the same name beside it, else to the library with the most sources in its folder.
+function(qv_check_include_order)
+  set(lines "")
+  set(folders "")
+  set(checked "")
+  foreach(library ${ARGN})
+    list(FIND QV_LIBRARY_ORDER ${library} place)
+    if(place EQUAL -1)
+      continue()
+    endif()
+    get_target_property(sources ${library} SOURCES)
+    foreach(source ${sources})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR})
+      get_filename_component(folder ${source} DIRECTORY)
+      get_filename_component(stem ${source} NAME_WE)
+      list(APPEND lines "${source}|${library}")
+      list(APPEND checked ${source})
+      set_property(GLOBAL PROPERTY "qv_owner_${folder}/${stem}" ${library})
+      get_property(count GLOBAL PROPERTY "qv_count_${folder}_${library}")
+      if(NOT count)
+        set(count 0)
+        set_property(GLOBAL APPEND PROPERTY "qv_libraries_${folder}" ${library})
+      endif()
+      math(EXPR count "${count} + 1")
+      set_property(GLOBAL PROPERTY "qv_count_${folder}_${library}" ${count})
+      list(APPEND folders ${folder})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    get_property(candidates GLOBAL PROPERTY "qv_libraries_${folder}")
+    set(most 0)
+    foreach(candidate ${candidates})
+      get_property(count GLOBAL PROPERTY "qv_count_${folder}_${candidate}")
+      if(count GREATER most)
+        set(most ${count})
+        set(folder_library ${candidate})
+      endif()
+    endforeach()
+    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+    foreach(header ${headers})
+      get_filename_component(stem ${header} NAME_WE)
+      get_property(owner GLOBAL PROPERTY "qv_owner_${folder}/${stem}")
+      if(NOT owner)
+        set(owner ${folder_library})
+      endif()
+      list(APPEND lines "${header}|${owner}")
+      list(APPEND checked ${header})
+    endforeach()
+  endforeach()
+  get_property(roots GLOBAL PROPERTY QV_INCLUDE_ROOTS)
+  list(REMOVE_DUPLICATES roots)
+  set(manifest ${CMAKE_BINARY_DIR}/include-order/manifest.cmake)
+  list(JOIN lines "\n  " files_text)
+  file(CONFIGURE OUTPUT ${manifest} CONTENT "set(QV_LIBRARY_ORDER ${QV_LIBRARY_ORDER})
+set(QV_INCLUDE_ROOTS ${roots})
+set(QV_FILES
+  ${files_text})
+" @ONLY)
+  set(stamp ${CMAKE_BINARY_DIR}/include-order/checked.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DQV_MANIFEST=${manifest} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludeOrder.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/CheckIncludeOrder.cmake ${manifest} ${checked}
+    COMMENT "Checking that no library includes a header of a library above it"
+    VERBATIM)
+  add_custom_target(qv_include_order ALL DEPENDS ${stamp})
 endfunction()
