@@ -173,6 +173,9 @@ TEST_F(SearchClubPageTest, AnswersReplaceOneAnotherAndNothingFoundShowsTheNotice
     EXPECT_TRUE(results->getResults().empty());
     EXPECT_TRUE(results->getNoResultNode()->isVisible());
     EXPECT_EQ(results->numberOfCellsInTableView(results->getTable()), 0);
+    // The page slid in again while the answers were awaited, for as many frames as they took:
+    // the picture is of the page once it is in.
+    kit.stepSeconds(0.25);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "ClubSearchNothingFound"));
 }
 
