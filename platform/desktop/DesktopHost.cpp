@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -46,7 +47,8 @@ const char* usage()
            "  --headless     no window: the manual clock, 1/60 s a frame, as fast as it goes\n"
            "  --frames N     stop after N frames\n"
            "  --screenshot   write the last frame as a PNG\n"
-           "  --script FILE  touches by node name or point, typed text, keys, waits\n"
+           "  --script FILE  touches by node name or point, typed text, keys, waits, screenshots\n"
+           "                 (one step a line; the steps: platform/desktop/HostScript.h)\n"
            "  --writable DIR the engine's writable folder\n"
            "  --sample       the renderer's sample scene instead of the application\n";
 }
@@ -215,6 +217,20 @@ private:
 #endif
 
 constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCancelled = 3;
+// The screenshot check's own touch, apart from the script's finger (id 0).
+constexpr int kCheckTouchId = 97;
+
+void dispatchTouch(engine::Touch* finger, int id, int phase, const Vec2& point)
+{
+    finger->setTouchInfo(id, point);
+    engine::EventTouch event;
+    event.setEventCode(phase == kBegan ? engine::EventTouch::EventCode::BEGAN
+            : phase == kMoved          ? engine::EventTouch::EventCode::MOVED
+            : phase == kEnded          ? engine::EventTouch::EventCode::ENDED
+                                       : engine::EventTouch::EventCode::CANCELLED);
+    event.setTouches({ finger });
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
 
 bool isShown(const engine::Node* node)
 {
@@ -335,7 +351,6 @@ void Host::touch(int phase, const Vec2& point)
     // A box of the host's is modal: the scene sees no touch while it is up.
     if (m_box && m_box->touch(phase, point))
         return;
-    engine::EventDispatcher* events = Director::getInstance()->getEventDispatcher();
     if (phase == kBegan) {
         if (m_finger)
             m_finger->release();
@@ -345,14 +360,7 @@ void Host::touch(int phase, const Vec2& point)
     }
     engine::Touch* finger = m_finger;
     finger->retain(); // alive through the dispatch whatever the listeners do
-    finger->setTouchInfo(0, point);
-    engine::EventTouch event;
-    event.setEventCode(phase == kBegan ? engine::EventTouch::EventCode::BEGAN
-            : phase == kMoved          ? engine::EventTouch::EventCode::MOVED
-            : phase == kEnded          ? engine::EventTouch::EventCode::ENDED
-                                       : engine::EventTouch::EventCode::CANCELLED);
-    event.setTouches({ finger });
-    events->dispatchEvent(&event);
+    dispatchTouch(finger, 0, phase, point);
     if ((phase == kEnded || phase == kCancelled) && m_finger == finger) {
         m_finger->release();
         m_finger = nullptr;
@@ -389,6 +397,43 @@ bool Host::writeScreenshot(const std::string& path)
         return false;
     }
     return true;
+}
+
+bool Host::checkScreenshot(const ScriptStep& step, std::string& error)
+{
+    std::vector<const ScriptStep*> exemptions;
+    exemptions.swap(m_exemptions); // they are the next screenshot's only
+    engine::Scene* scene = Director::getInstance()->getRunningScene();
+    if (!m_check || !scene)
+        return true;
+    ScreenshotFrame frame;
+    frame.name = std::filesystem::path(step.text).stem().string();
+    frame.root = scene;
+    // The frame's commands again, as the frame renderer records them: its own may point at
+    // nodes a step since has taken away.
+    engine::Renderer recorder;
+    scene->visit(recorder, engine::AffineTransform::IDENTITY, 0);
+    if (engine::Node* over = Director::getInstance()->getNotificationNode())
+        over->visit(recorder, engine::AffineTransform::IDENTITY, 0);
+    frame.commands = &recorder.getCommands();
+    engine::Touch* finger = new engine::Touch();
+    if (!(m_box && m_box->shown()))
+        frame.touch = [finger](bool down, const Vec2& point) {
+            dispatchTouch(finger, kCheckTouchId, down ? kBegan : kCancelled, point);
+        };
+    for (const ScriptStep* exemption : exemptions)
+        frame.exemptions.push_back({ exemption->text, exemption->reason, findNodeByPath(exemption->text) });
+    scene->retain(); // the touches' listeners may change the tree, not end the scene under it
+    const std::vector<std::string> problems = m_check(frame);
+    scene->release();
+    finger->release();
+    if (problems.empty())
+        return true;
+    error = "script line " + std::to_string(step.line) + ": screenshot \"" + frame.name
+        + "\": what a player sees is wanting:";
+    for (const std::string& problem : problems)
+        error += "\n  " + problem;
+    return false;
 }
 
 bool Host::tapAsAPerson(const ScriptStep& step, engine::Node* node, const Vec2& point, std::string& error)
@@ -483,7 +528,14 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
         return true;
     }
     case ScriptStep::Kind::Screenshot:
-        return writeScreenshot(step.text) || fail("cannot write \"" + step.text + "\"");
+        if (!writeScreenshot(step.text)) {
+            m_exemptions.clear();
+            return fail("cannot write \"" + step.text + "\"");
+        }
+        return checkScreenshot(step, error);
+    case ScriptStep::Kind::Exempt:
+        m_exemptions.push_back(&step);
+        return true;
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::WaitFor:
     case ScriptStep::Kind::WaitReady:

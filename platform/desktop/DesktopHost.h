@@ -14,11 +14,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Application;
 class Node;
 class Touch;
+struct RenderCommand;
 } // namespace engine
 
 namespace desktop {
@@ -46,6 +48,30 @@ struct HostOptions {
     bool help = false;
 };
 
+// What a host built for tests is shown of each scripted screenshot, to check what a player
+// sees on it (the world's host runs the test kit's sight checks, tests/kit/HostSightCheck.h).
+struct ScreenshotFrame {
+    std::string name; // the file's name without its folder and ".png"
+    const engine::Node* root = nullptr; // the running scene
+    // The scene and then the host's box as the step finds them, drawn in 720 x 1280 design
+    // points: the frame drawn last, unless a step since it changed the tree.
+    const std::vector<engine::RenderCommand>* commands = nullptr;
+    // A touch of the check's own at a design point: down through the event dispatcher
+    // (true), then cancelled (false). Unset while the host's box is up: everything under
+    // the modal box is out of reach, as it should be.
+    std::function<void(bool down, const engine::Vec2& point)> touch;
+    // The script's exemptions for this screenshot (HostScript.h, "exempt").
+    struct Exemption {
+        std::string path;
+        std::string reason;
+        const engine::Node* node = nullptr; // what the path names now; null for nothing
+    };
+    std::vector<Exemption> exemptions;
+};
+// What is wanting on the frame, a line each; empty when it passes. A finding fails the
+// screenshot step.
+using ScreenshotCheck = std::function<std::vector<std::string>(const ScreenshotFrame&)>;
+
 // False with an error text for unknown or malformed arguments.
 bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
 const char* usage();
@@ -54,6 +80,8 @@ class Host {
 public:
     explicit Host(ApplicationInit init);
     ~Host();
+    // Runs on each scripted screenshot once its file is written (none by default).
+    void setScreenshotCheck(ScreenshotCheck check) { m_check = std::move(check); }
     // The process's exit code: 0 done, 1 the launch failed, 2 no display, 3 a script step
     // failed, 4 a file could not be written or read.
     int run(const HostOptions& options);
@@ -67,8 +95,12 @@ private:
     void touch(int phase, const engine::Vec2& point);
     void backKey();
     bool writeScreenshot(const std::string& path);
+    // The screenshot check on the scene as it stands; false with the problems named.
+    bool checkScreenshot(const ScriptStep& step, std::string& error);
 
     ApplicationInit m_init;
+    ScreenshotCheck m_check;
+    std::vector<const ScriptStep*> m_exemptions; // the script's, for the next screenshot
     engine::Touch* m_finger = nullptr;
     std::unique_ptr<HostMessageBox> m_box; // the window's boxes; none headless
 };

@@ -112,6 +112,13 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
             if (rest.empty())
                 return fail("screenshot needs a file name");
             step.text = rest;
+        } else if (verb == "exempt") {
+            step.kind = ScriptStep::Kind::Exempt;
+            size_t gap = rest.find_first_of(" \t");
+            step.text = rest.substr(0, gap);
+            step.reason = gap == std::string::npos ? std::string() : trim(rest.substr(gap));
+            if (step.text.empty() || step.reason.empty())
+                return fail("exempt needs a node path and the reason");
         } else if (verb == "quit") {
             step.kind = ScriptStep::Kind::Quit;
             if (!rest.empty())

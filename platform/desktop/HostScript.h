@@ -20,7 +20,17 @@
 //                          overlay; the same bound
 //   waitline <file> <text>  frames until the file (a peer's console) has the text, read
 //                          from its start, within 60 s of real time
-//   screenshot <file.png>  the frame drawn last
+//   screenshot <file.png>  the frame drawn last; a host built for tests (the world's) then
+//                          checks what a player sees on it (every label readable and not
+//                          covered, every control on the screen and reached by a touch),
+//                          and a finding fails the step, naming the node and what is
+//                          wanting, unless it is a debt listed for the file's name
+//                          without ".png" (tests/kit/SightDebts.cpp)
+//   exempt <name/path> <reason>  the next screenshot's check lets the node (found as tap
+//                          finds it, when the screenshot is taken) and all below it off,
+//                          for the reason, which is required: only where the page is so by
+//                          design; an exemption naming no node or letting nothing off
+//                          fails that screenshot step
 //   quit                   ends the host, in its window too (headless it ends anyway after
 //                          the last line)
 // Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
@@ -48,12 +58,14 @@ struct ScriptStep {
         WaitGone,
         WaitLine,
         Screenshot,
+        Exempt,
         Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text; // node path, typed text, key name or file; waitline's text
     std::string file; // waitline's file
+    std::string reason; // an exemption's
     bool atPoint = false;
     engine::Vec2 point;
     int frames = 0; // waits

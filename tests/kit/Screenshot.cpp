@@ -1,6 +1,5 @@
 #include "kit/Screenshot.h"
 
-#include "engine/event/TouchReach.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/RasterTarget.h"
@@ -8,12 +7,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "kit/SightCheck.h"
-#include "kit/SightDebts.h"
 #include "kit/TestKit.h"
 
-#include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace engine::testkit {
 
@@ -45,7 +41,6 @@ bool isOneColour(const RasterTarget& target)
     return true;
 }
 
-// A touch of its own, apart from any a test holds down.
 constexpr int kSightTouchId = 97;
 
 bool holds(const Node* outer, const Node* inner)
@@ -57,75 +52,23 @@ bool holds(const Node* outer, const Node* inner)
     return false;
 }
 
-// What a touch going down at the point reaches instead of the target, as the kit's touches by
-// name see it; the touch is cancelled at once.
-std::string touchTaker(TestKit& kit, const Node* target, const Vec2& point, double& takerArea)
-{
-    std::string taker;
-    takerArea = 0;
-    {
-        TouchClaimRecorder recorder(kit.dispatcher());
-        kit.touchBegan(point, kSightTouchId);
-        const std::vector<TouchClaim>& claims = recorder.claims();
-        const bool reached = std::any_of(claims.begin(), claims.end(), [target](const TouchClaim& claim) {
-            return claim.node && (holds(target, claim.node) || holds(claim.node, target));
-        });
-        if (const TouchClaim* claim = claimKeepingTouchFrom(claims, target)) {
-            taker = "is taken by " + claim->description + " first";
-            if (claim->node) {
-                const Rect area = claim->node->getNodeToWorldTransform().apply(
-                    Rect(Vec2::ZERO, claim->node->getContentSize()));
-                takerArea = static_cast<double>(area.size.width) * area.size.height;
-            }
-        } else if (!reached)
-            taker = claims.empty() ? std::string("reaches nothing")
-                                   : "reaches " + claims.front().description + " and not the control";
-    }
-    kit.touchCancelled(point, kSightTouchId);
-    return taker;
-}
-
 ::testing::AssertionResult checkWhatAPlayerSees(TestKit& kit, Node* root,
     const std::vector<RenderCommand>& commands, const std::string& name, const SightExemptions& exempt)
 {
-    std::vector<std::string> problems;
-    std::map<const Node*, size_t> exempted; // node -> its exemption
-    for (size_t i = 0; i < exempt.size(); ++i) {
-        Node* node = kit.find(root, exempt[i].path);
-        if (exempt[i].reason.empty())
-            problems.push_back("the exemption of \"" + exempt[i].path + "\" gives no reason");
-        if (!node)
-            problems.push_back("the exemption of \"" + exempt[i].path + "\" names no node");
-        else
-            exempted[node] = i;
-    }
-    std::vector<bool> used(exempt.size(), false);
+    std::vector<SightExcuse> excuses;
+    for (const SightExemption& exemption : exempt)
+        excuses.push_back({ exemption.path, exemption.reason, kit.find(root, exemption.path) });
     SightInput input;
     input.root = root;
     input.commands = &commands;
+    // A touch of the check's own, apart from any the test holds down.
     if (root->isRunning() && kit.scene() && holds(kit.scene(), root))
         input.touchTaker = [&kit](const Node* target, const Vec2& point, double& takerArea) {
-            return touchTaker(kit, target, point, takerArea);
+            return touchTakerThrough(
+                kit.dispatcher(), target, takerArea, [&] { kit.touchBegan(point, kSightTouchId); },
+                [&] { kit.touchCancelled(point, kSightTouchId); });
         };
-    for (const SightFinding& finding : checkSight(input)) {
-        bool excused = false;
-        for (const Node* up = finding.node; up && !excused; up = up->getParent()) {
-            auto it = exempted.find(up);
-            if (it != exempted.end()) {
-                used[it->second] = true;
-                excused = true;
-            }
-            if (up == root)
-                break;
-        }
-        if (!excused && !isSightDebt(name, finding.text))
-            problems.push_back(finding.text);
-    }
-    for (size_t i = 0; i < exempt.size(); ++i) {
-        if (!used[i] && exempted.count(kit.find(root, exempt[i].path)))
-            problems.push_back("the exemption of \"" + exempt[i].path
-                + "\" is not needed: nothing below it is found wanting");
-    }
+    const std::vector<std::string> problems = sightProblems(name, input, excuses);
     if (problems.empty())
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
+#include "kit/SightDebts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -626,6 +627,70 @@ std::vector<SightFinding> checkSight(const SightInput& input)
     if (!input.root || !input.commands)
         return {};
     return Checker(input).run();
+}
+
+std::vector<std::string> sightProblems(
+    const std::string& screenshot, const SightInput& input, const std::vector<SightExcuse>& excuses)
+{
+    std::vector<std::string> problems;
+    std::map<const Node*, size_t> excused; // node -> its excuse
+    for (size_t i = 0; i < excuses.size(); ++i) {
+        if (excuses[i].reason.empty())
+            problems.push_back("the exemption of \"" + excuses[i].path + "\" gives no reason");
+        if (!excuses[i].node)
+            problems.push_back("the exemption of \"" + excuses[i].path + "\" names no node");
+        else
+            excused[excuses[i].node] = i;
+    }
+    std::vector<bool> used(excuses.size(), false);
+    for (const SightFinding& finding : checkSight(input)) {
+        bool letOff = false;
+        for (const Node* up = finding.node; up && !letOff; up = up->getParent()) {
+            auto it = excused.find(up);
+            if (it != excused.end()) {
+                used[it->second] = true;
+                letOff = true;
+            }
+            if (up == input.root)
+                break;
+        }
+        if (!letOff && !isSightDebt(screenshot, finding.text))
+            problems.push_back(finding.text);
+    }
+    for (size_t i = 0; i < excuses.size(); ++i) {
+        const auto it = excuses[i].node ? excused.find(excuses[i].node) : excused.end();
+        if (it != excused.end() && !used[it->second])
+            problems.push_back("the exemption of \"" + excuses[i].path
+                + "\" is not needed: nothing below it is found wanting");
+    }
+    return problems;
+}
+
+std::string touchTakerThrough(EventDispatcher* dispatcher, const Node* target, double& takerArea,
+    const std::function<void()>& press, const std::function<void()>& cancel)
+{
+    std::string taker;
+    takerArea = 0;
+    {
+        TouchClaimRecorder recorder(dispatcher);
+        press();
+        const std::vector<TouchClaim>& claims = recorder.claims();
+        const bool reached = std::any_of(claims.begin(), claims.end(), [target](const TouchClaim& claim) {
+            return claim.node && (isWithin(claim.node, target) || isWithin(target, claim.node));
+        });
+        if (const TouchClaim* claim = claimKeepingTouchFrom(claims, target)) {
+            taker = "is taken by " + claim->description + " first";
+            if (claim->node) {
+                const Rect area = claim->node->getNodeToWorldTransform().apply(
+                    Rect(Vec2::ZERO, claim->node->getContentSize()));
+                takerArea = static_cast<double>(area.size.width) * area.size.height;
+            }
+        } else if (!reached)
+            taker = claims.empty() ? std::string("reaches nothing")
+                                   : "reaches " + claims.front().description + " and not the control";
+    }
+    cancel();
+    return taker;
 }
 
 } // namespace engine::testkit

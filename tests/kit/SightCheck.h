@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace engine {
+class EventDispatcher;
 class Node;
 struct RenderCommand;
 } // namespace engine
@@ -46,6 +47,26 @@ struct SightInput {
 };
 
 std::vector<SightFinding> checkSight(const SightInput& input);
+
+// A node the check lets off, with everything below it, for a reason (a label deliberately
+// hidden under an animation, say), as a page's test or a host script names it.
+struct SightExcuse {
+    std::string path;
+    std::string reason;
+    const Node* node = nullptr; // what the path names; null when it names nothing
+};
+
+// What is wanting in the named screenshot: each finding of checkSight neither let off by an
+// excuse of its node or of one holding it (up to the root) nor listed as a debt of the
+// screenshot (SightDebts.h), after each excuse that gives no reason or names no node; then
+// each excuse that lets nothing off. Empty when the frame passes.
+std::vector<std::string> sightProblems(
+    const std::string& screenshot, const SightInput& input, const std::vector<SightExcuse>& excuses);
+
+// A touch taker for SightInput: `press` puts a touch of the caller's own down at the point
+// through the dispatcher, whose claims are read while it goes down; `cancel` takes it back.
+std::string touchTakerThrough(EventDispatcher* dispatcher, const Node* target, double& takerArea,
+    const std::function<void()>& press, const std::function<void()>& cancel);
 
 // The WCAG contrast ratio of two relative luminances (1 to 21).
 double contrastRatio(double luminanceA, double luminanceB);

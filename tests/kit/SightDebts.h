@@ -1,7 +1,9 @@
 // What the sight checks found on the pages' screenshots and is not mended yet, screenshot by
 // screenshot: each entry lets one node's findings pass in one screenshot until its page is
 // mended, when the entry goes. New findings are never added here: a page that must let a
-// node off says why in its own test (SightExemption).
+// node off says why in its own test (SightExemption), a host script with "exempt". The world
+// runs' screenshots (the desktop host's, tests/kit/HostSightCheck.h) are named by their file
+// without ".png"; their labels' entries leave the text out.
 #pragma once
 
 #include <string>

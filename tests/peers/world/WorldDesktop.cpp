@@ -1,10 +1,12 @@
 // quorvane-world-desktop: the desktop host with the application, as quorvane-desktop, but
 // with the writable folder searched first for resources, so that the client configuration
 // the world writes there ("client.json", and what the configuration refresh downloads into
-// "config/") is the one the application reads. The shipped files stay as they are.
+// "config/") is the one the application reads. The shipped files stay as they are. Each
+// scripted screenshot is checked for what a player sees, as the test kit's are.
 #include "DesktopHost.h"
 
 #include "engine/platform/FileUtils.h"
+#include "kit/HostSightCheck.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,5 +35,6 @@ int main(int argc, char** argv)
     // of its own.
     engine::FileUtils::getInstance()->addSearchPath(writable, true);
     desktop::Host host(options.sample ? desktop::createSampleApplication : desktop::chooseApplicationInit());
+    host.setScreenshotCheck(engine::testkit::hostSightCheck());
     return host.run(options);
 }

@@ -163,7 +163,13 @@ std::string waitingTaps(const std::string& script)
             if (line.find(',') == std::string::npos)
                 out += "waitready " + line.substr(4) + "\n";
             out += "waitgone LoadingView\n";
-        } else if (line.rfind("screenshot ", 0) == 0 || line == "key back") {
+        } else if (line.rfind("screenshot ", 0) == 0) {
+            // What the step opened shows once its slide has ended and its request is answered:
+            // a frame of a page half in is not what a player looks at.
+            if (!settled)
+                out += "wait 0.5\n";
+            out += "waitgone LoadingView\n";
+        } else if (line == "key back") {
             // The overlay shown for a request takes the back key too.
             out += "waitgone LoadingView\n";
         }

@@ -52,8 +52,9 @@ constexpr const char* kWorldLog = "{world.log}";
 // The lines a person's eyes would wait on: each tap lets a page's slide end (0.5 s of frames,
 // unless the line before let frames pass), then waits for the busy overlay to be gone
 // ("waitgone LoadingView") and, of a node by name, for the node to be shown on the screen
-// ("waitready"); each screenshot and back key waits for the overlay gone (it takes the back
-// key while a request waits). Other lines stay as they are.
+// ("waitready"); each screenshot lets a slide end as well (unless the line before let frames
+// pass), and it and each back key wait for the overlay gone (it takes the back key while a
+// request waits). Other lines stay as they are.
 std::string waitingTaps(const std::string& script);
 
 // The script as a run's host reads it: through waitingTaps, kWorldLog filled in with the

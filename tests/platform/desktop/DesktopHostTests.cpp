@@ -273,10 +273,14 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
         "tap lobby/btn_ok\ntap 10.5, 20\n\n# note\ntype 你好 world\nkey return\n"
         "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
         "waitfor lobby/bar\nwaitfor lobby/bar 2.5\nwaitready lobby/ok 3\nwaitgone LoadingView\n"
-        "waitline /tmp/peer.log [peer] the answer went\nquit\n",
+        "waitline /tmp/peer.log [peer] the answer went\nquit\nexempt seat_3/bubble  the bubble covers the "
+        "name for 2 s\n",
         steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 16u);
+    ASSERT_EQ(steps.size(), 17u);
+    EXPECT_EQ(steps[16].kind, desktop::ScriptStep::Kind::Exempt);
+    EXPECT_EQ(steps[16].text, "seat_3/bubble");
+    EXPECT_EQ(steps[16].reason, "the bubble covers the name for 2 s");
     EXPECT_EQ(steps[12].kind, desktop::ScriptStep::Kind::WaitReady);
     EXPECT_EQ(steps[12].seconds, 3);
     EXPECT_EQ(steps[13].kind, desktop::ScriptStep::Kind::WaitGone);
@@ -301,7 +305,7 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     EXPECT_EQ(steps[15].kind, desktop::ScriptStep::Kind::Quit);
 
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
-        "waitfor a/b soon", "waitfor a/b 0", "quit now" };
+        "waitfor a/b soon", "waitfor a/b 0", "quit now", "exempt", "exempt a/b" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
