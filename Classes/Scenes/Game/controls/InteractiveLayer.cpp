@@ -97,7 +97,7 @@ constexpr float kCaptionSize = 26;
 // Below the amount, when the call button shows one.
 constexpr float kCaptionUnderAmountY = 24;
 // The toggles' captions stand right of the box drawn at their left.
-constexpr float kToggleCaptionShift = 14;
+constexpr float kToggleCaptionShift = 18;
 
 // A betting button's caption in the middle of its picture (it follows the press).
 engine::Label* captionLabel(Button* button, const char* textId)
@@ -329,6 +329,10 @@ void InteractiveLayer::buildAutoToggles()
     }
     if (m_autoCallToggle)
         m_autoCallLabel = amountLabel(m_autoCallToggle);
+    // Cream as the caption beside it: the navy of the call button's amount is lost on the
+    // toggle's grey.
+    if (m_autoCallLabel)
+        m_autoCallLabel->setTextColor(kCaptionColour);
     // Beside each toggle's box.
     const char* captions[] = { "GAME_AUTO_FOLD", "GAME_AUTO_CHECK" };
     for (int i = 0; i < 2; ++i) {

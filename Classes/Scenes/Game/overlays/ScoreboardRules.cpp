@@ -5,7 +5,7 @@ namespace scoreboard {
 engine::Color4B netColour(long long net)
 {
     if (net > 0)
-        return engine::Color4B(188, 24, 24, 255);
+        return engine::Color4B(232, 72, 64, 255); // a lighter red than the design's: it reads on the dark panel
     if (net < 0)
         return engine::Color4B(0, 153, 68, 255);
     return engine::Color4B(146, 153, 176, 255);

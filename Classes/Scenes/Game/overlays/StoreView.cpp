@@ -69,7 +69,8 @@ void ProductCell::initUI()
         m_name->setName("name");
         holder->addChild(m_name);
     }
-    m_description = createLabelNavy26("可兑换600筹码", engine::Vec2(145, 55), engine::Vec2(0, 0.5f));
+    // Stone, not the design's navy: the navy is lost on the dark row.
+    m_description = createLabelStone26("可兑换600筹码", engine::Vec2(145, 55), engine::Vec2(0, 0.5f));
     if (m_description) {
         m_description->setName("description");
         holder->addChild(m_description);

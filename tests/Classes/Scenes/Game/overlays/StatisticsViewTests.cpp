@@ -23,7 +23,7 @@ using engine::Color4B;
 using engine::Vec2;
 using engine::testkit::TestKit;
 
-const Color4B kRed(188, 24, 24, 255);
+const Color4B kRed(232, 72, 64, 255);
 const Color4B kGrey(146, 153, 176, 255);
 const Color4B kGreen(0, 153, 68, 255);
 const Color4B kGold(192, 163, 117, 255);
