@@ -4,8 +4,9 @@ namespace scoreboard {
 
 engine::Color4B netColour(long long net)
 {
+    // A lighter red than the design's, which is lost on the dark panel.
     if (net > 0)
-        return engine::Color4B(232, 72, 64, 255); // a lighter red than the design's: it reads on the dark panel
+        return engine::Color4B(232, 72, 64, 255);
     if (net < 0)
         return engine::Color4B(0, 153, 68, 255);
     return engine::Color4B(146, 153, 176, 255);
