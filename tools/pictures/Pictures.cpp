@@ -883,7 +883,7 @@ void drawButtonBody(Canvas& c, Rgba base, ButtonState state, float radiusShare)
 void drawCheckButton(Canvas& c, Rgba base, bool checked)
 {
     // Off, a darker grey than the other grey buttons: the table writes its cream caption on it.
-    constexpr Rgba kOffGrey { 86, 93, 104, 255 };
+    constexpr Rgba kOffGrey { 58, 64, 74, 255 };
     drawButtonBody(c, checked ? base : kOffGrey, ButtonState::Normal, 0.5f);
     float h = static_cast<float>(c.height());
     float box = h * 0.42f, x = h * 0.3f, y = (h - box) / 2 - h * 0.02f;

@@ -97,7 +97,7 @@ constexpr float kCaptionSize = 26;
 // Below the amount, when the call button shows one.
 constexpr float kCaptionUnderAmountY = 24;
 // The toggles' captions stand right of the box drawn at their left.
-constexpr float kToggleCaptionShift = 18;
+constexpr float kToggleCaptionShift = 24;
 
 // A betting button's caption in the middle of its picture (it follows the press).
 engine::Label* captionLabel(Button* button, const char* textId)
