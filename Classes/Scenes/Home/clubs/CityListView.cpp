@@ -3,9 +3,12 @@
 #include "Scenes/Home/clubs/CityButton.h"
 #include "Scenes/Home/clubs/ClubRules.h"
 
+#include "base/UINode.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
 
+#include "engine/base/Console.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -78,18 +81,62 @@ void CityListView::onCitySelect(const CityInfo& city)
         button->release();
 }
 
-bool showCityRegion(CityListView* grid, int index, int currentIndex, engine::ui::Text* regionName,
-    engine::ui::Button* left, engine::ui::Button* right)
+bool CityRegionPager::build(
+    engine::Node* page, const char* pageName, const char* layout, const engine::Size& gridSize)
+{
+    m_root = engine::CSLoader::createNode(layout);
+    if (!m_root)
+        return false;
+    page->addChild(m_root);
+    m_left = getUINode<engine::ui::Button>(m_root, "button_left");
+    m_right = getUINode<engine::ui::Button>(m_root, "button_right");
+    m_regionName = getUINode<engine::ui::Text>(m_root, "text_area_name");
+    if (!m_left || !m_right || !m_regionName) {
+        engine::log("%s: \"%s\" lacks a named widget", pageName, layout);
+        return false;
+    }
+    m_grid = CityListView::create(gridSize);
+    if (!m_grid)
+        return false;
+    m_grid->setName("city_grid");
+    m_grid->setPosition(0, 0);
+    page->addChild(m_grid);
+    return true;
+}
+
+void CityRegionPager::onArrows(std::function<void()> left, std::function<void()> right)
+{
+    m_left->addClickEventListener([left = std::move(left)](engine::Ref*) { left(); });
+    m_right->addClickEventListener([right = std::move(right)](engine::Ref*) { right(); });
+}
+
+void CityRegionPager::showRegion(int index) const
 {
     const std::vector<int> regions = ConfigManager::getInstance()->getAreaList();
     if (index < 0 || static_cast<size_t>(index) >= regions.size())
-        return false;
+        return;
     const std::vector<CityInfo> cities
         = ConfigManager::getInstance()->getCityListByAreaId(regions[static_cast<size_t>(index)]);
-    grid->setData(cities);
+    m_grid->setData(cities);
     if (!cities.empty())
-        regionName->setString(TextTable::getInstance()->getTextByID(cities.front().areakey));
-    left->setEnabled(currentIndex > 0);
-    right->setEnabled(currentIndex < static_cast<int>(regions.size()) - 1);
+        m_regionName->setString(TextTable::getInstance()->getTextByID(cities.front().areakey));
+    m_left->setEnabled(m_index > 0);
+    m_right->setEnabled(m_index < static_cast<int>(regions.size()) - 1);
+}
+
+bool CityRegionPager::stepBack()
+{
+    if (m_index <= 0)
+        return false;
+    --m_index;
+    return true;
+}
+
+bool CityRegionPager::stepOn()
+{
+    const int regions = static_cast<int>(ConfigManager::getInstance()->getAreaList().size());
+    if (m_index + 1 > regions - 1)
+        return false;
+    ++m_index;
     return true;
 }

@@ -1,14 +1,6 @@
 #include "Scenes/Home/clubs/CitySelectPage.h"
 
-#include "Scenes/Home/clubs/CityListView.h"
-#include "base/UINode.h"
-#include "common/ConfigManager.h"
 #include "common/TextTable.h"
-
-#include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 
 bool CitySelectPage::init()
 {
@@ -20,31 +12,13 @@ bool CitySelectPage::init()
 
 bool CitySelectPage::initUI()
 {
-    m_root = engine::CSLoader::createNode(kLayout);
-    if (!m_root)
-        return false;
-    addChild(m_root);
-    m_left = getUINode<engine::ui::Button>(m_root, "button_left");
-    m_right = getUINode<engine::ui::Button>(m_root, "button_right");
-    m_regionName = getUINode<engine::ui::Text>(m_root, "text_area_name");
-    if (!m_left || !m_right || !m_regionName) {
-        engine::log("CitySelectPage: \"%s\" lacks a named widget", kLayout);
-        return false;
-    }
-    m_grid = CityListView::create({ kGridWidth, kGridHeight });
-    if (!m_grid)
-        return false;
-    m_grid->setName("city_grid");
-    m_grid->setPosition(0, 0);
-    addChild(m_grid);
-    return true;
+    return m_pager.build(this, "CitySelectPage", kLayout, { kGridWidth, kGridHeight });
 }
 
 void CitySelectPage::initEvent()
 {
-    m_left->addClickEventListener([this](engine::Ref*) { onLeftButtoClick(); });
-    m_right->addClickEventListener([this](engine::Ref*) { onRightButtonClick(); });
-    m_grid->setCitySelectCallback([this](int cityId) {
+    m_pager.onArrows([this] { onLeftButtoClick(); }, [this] { onRightButtonClick(); });
+    m_pager.grid()->setCitySelectCallback([this](int cityId) {
         m_chosenCity = cityId;
         hide();
     });
@@ -54,7 +28,7 @@ void CitySelectPage::show()
 {
     TitleWithBackLayer::show();
     m_callback = nullptr;
-    m_regionIndex = 0;
+    m_pager.restart();
     areaDidChanged(0);
 }
 
@@ -72,22 +46,17 @@ void CitySelectPage::hide()
 void CitySelectPage::areaDidChanged(int index)
 {
     m_chosenCity = -1;
-    showCityRegion(m_grid, index, m_regionIndex, m_regionName, m_left, m_right);
+    m_pager.showRegion(index);
 }
 
 void CitySelectPage::onLeftButtoClick()
 {
-    if (m_regionIndex <= 0)
-        return;
-    --m_regionIndex;
-    areaDidChanged(m_regionIndex);
+    if (m_pager.stepBack())
+        areaDidChanged(m_pager.index());
 }
 
 void CitySelectPage::onRightButtonClick()
 {
-    const int regions = static_cast<int>(ConfigManager::getInstance()->getAreaList().size());
-    if (m_regionIndex + 1 > regions - 1)
-        return;
-    ++m_regionIndex;
-    areaDidChanged(m_regionIndex);
+    if (m_pager.stepOn())
+        areaDidChanged(m_pager.index());
 }

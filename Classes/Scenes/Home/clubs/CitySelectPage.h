@@ -6,15 +6,10 @@
 // "text_area_name"; the grid is "city_grid".
 #pragma once
 
+#include "Scenes/Home/clubs/CityListView.h"
 #include "common/TitleWithBackLayer.h"
 
 #include <functional>
-
-class CityListView;
-namespace engine::ui {
-class Button;
-class Text;
-} // namespace engine::ui
 
 class CitySelectPage : public TitleWithBackLayer {
 public:
@@ -38,8 +33,8 @@ public:
     void onLeftButtoClick();
     void onRightButtonClick();
 
-    CityListView* getGrid() const { return m_grid; }
-    int getRegionIndex() const { return m_regionIndex; }
+    CityListView* getGrid() const { return m_pager.grid(); }
+    int getRegionIndex() const { return m_pager.index(); }
     int getChosenCity() const { return m_chosenCity; }
 
 protected:
@@ -50,11 +45,6 @@ private:
     void initEvent();
 
     std::function<void(int)> m_callback;
-    engine::Node* m_root = nullptr;
-    engine::ui::Button* m_left = nullptr;
-    engine::ui::Button* m_right = nullptr;
-    engine::ui::Text* m_regionName = nullptr;
-    CityListView* m_grid = nullptr;
-    int m_regionIndex = 0;
+    CityRegionPager m_pager;
     int m_chosenCity = -1;
 };

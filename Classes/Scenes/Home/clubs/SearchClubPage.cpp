@@ -1,17 +1,13 @@
 #include "Scenes/Home/clubs/SearchClubPage.h"
 
-#include "Scenes/Home/clubs/CityListView.h"
 #include "Scenes/Home/clubs/ClubRules.h"
 #include "Scenes/Home/model/ClubData.h"
 #include "base/UINode.h"
-#include "common/ConfigManager.h"
 #include "common/TextTable.h"
 
 #include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
@@ -32,16 +28,11 @@ bool SearchClubPage::init()
 
 bool SearchClubPage::initUI()
 {
-    m_root = engine::CSLoader::createNode(kLayout);
-    if (!m_root)
+    if (!m_pager.build(this, "SearchClubPage", kLayout, kGridSize))
         return false;
-    addChild(m_root);
-    m_left = getUINode<engine::ui::Button>(m_root, "button_left");
-    m_right = getUINode<engine::ui::Button>(m_root, "button_right");
-    m_searchButton = getUINode<engine::ui::Button>(m_root, "button_search");
-    m_regionName = getUINode<engine::ui::Text>(m_root, "text_area_name");
-    engine::Node* panel = getUINode<engine::Node>(m_root, "club_search_key_panel");
-    if (!m_left || !m_right || !m_searchButton || !m_regionName || !panel) {
+    m_searchButton = getUINode<engine::ui::Button>(m_pager.root(), "button_search");
+    engine::Node* panel = getUINode<engine::Node>(m_pager.root(), "club_search_key_panel");
+    if (!m_searchButton || !panel) {
         engine::log("SearchClubPage: \"%s\" lacks a named widget", kLayout);
         return false;
     }
@@ -54,28 +45,20 @@ bool SearchClubPage::initUI()
     m_searchBox->setPlaceholderFontSize(24);
     m_searchBox->setPlaceholderFontColor(kPlaceholderColour);
     panel->addChild(m_searchBox);
-
-    m_grid = CityListView::create(kGridSize);
-    if (!m_grid)
-        return false;
-    m_grid->setName("city_grid");
-    m_grid->setPosition(0, 0);
-    addChild(m_grid);
     return true;
 }
 
 void SearchClubPage::initEvent()
 {
-    m_left->addClickEventListener([this](engine::Ref*) { onLeftButtoClick(); });
-    m_right->addClickEventListener([this](engine::Ref*) { onRightButtonClick(); });
-    m_grid->setCitySelectCallback([this](int cityId) { searchByCity(cityId); });
+    m_pager.onArrows([this] { onLeftButtoClick(); }, [this] { onRightButtonClick(); });
+    m_pager.grid()->setCitySelectCallback([this](int cityId) { searchByCity(cityId); });
     m_searchButton->addClickEventListener([this](engine::Ref*) { searchByText(); });
 }
 
 void SearchClubPage::show()
 {
     TitleWithBackLayer::show();
-    m_regionIndex = 0;
+    m_pager.restart();
     areaDidChanged(0);
 }
 
@@ -86,24 +69,19 @@ void SearchClubPage::hide()
 
 void SearchClubPage::areaDidChanged(int index)
 {
-    showCityRegion(m_grid, index, m_regionIndex, m_regionName, m_left, m_right);
+    m_pager.showRegion(index);
 }
 
 void SearchClubPage::onLeftButtoClick()
 {
-    if (m_regionIndex <= 0)
-        return;
-    --m_regionIndex;
-    areaDidChanged(m_regionIndex);
+    if (m_pager.stepBack())
+        areaDidChanged(m_pager.index());
 }
 
 void SearchClubPage::onRightButtonClick()
 {
-    const int regions = static_cast<int>(ConfigManager::getInstance()->getAreaList().size());
-    if (m_regionIndex + 1 > regions - 1)
-        return;
-    ++m_regionIndex;
-    areaDidChanged(m_regionIndex);
+    if (m_pager.stepOn())
+        areaDidChanged(m_pager.index());
 }
 
 void SearchClubPage::searchByText()

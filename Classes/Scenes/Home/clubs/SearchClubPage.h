@@ -8,15 +8,14 @@
 // "city_grid".
 #pragma once
 
+#include "Scenes/Home/clubs/CityListView.h"
 #include "common/TitleWithBackLayer.h"
 
 #include <functional>
 
-class CityListView;
 namespace engine::ui {
 class Button;
 class EditBox;
-class Text;
 } // namespace engine::ui
 
 class SearchClubPage : public TitleWithBackLayer {
@@ -40,8 +39,8 @@ public:
     void searchByCity(int cityId);
 
     engine::ui::EditBox* getSearchBox() const { return m_searchBox; }
-    CityListView* getGrid() const { return m_grid; }
-    int getRegionIndex() const { return m_regionIndex; }
+    CityListView* getGrid() const { return m_pager.grid(); }
+    int getRegionIndex() const { return m_pager.index(); }
 
 protected:
     SearchClubPage() = default;
@@ -51,12 +50,7 @@ private:
     void initEvent();
 
     std::function<void()> m_showResults;
-    engine::Node* m_root = nullptr;
-    engine::ui::Button* m_left = nullptr;
-    engine::ui::Button* m_right = nullptr;
+    CityRegionPager m_pager;
     engine::ui::Button* m_searchButton = nullptr;
-    engine::ui::Text* m_regionName = nullptr;
     engine::ui::EditBox* m_searchBox = nullptr;
-    CityListView* m_grid = nullptr;
-    int m_regionIndex = 0;
 };
