@@ -1,5 +1,6 @@
 #include "Scenes/Home/friends/FriendAddPage.h"
 
+#include "Scenes/Home/friends/FriendSearchBar.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/WireText.h"
 #include "base/Display.h"
@@ -25,8 +26,6 @@
 using engine::extension::TableView;
 
 namespace {
-
-const engine::Color4B kCream(255, 249, 227, 255);
 
 std::string text(const char* id)
 {
@@ -149,37 +148,7 @@ bool FriendAddPage::init()
 
 void FriendAddPage::initUI()
 {
-    if (auto* search = engine::Sprite::create("fri_bginput.png")) {
-        search->setPosition(engine::Vec2(360, 1110));
-        addChild(search);
-        if (auto* icon = engine::Sprite::create("fri_search.png")) {
-            icon->setPosition(engine::Vec2(55.5f, 38.5f));
-            search->addChild(icon);
-        }
-        m_searchBox = engine::ui::EditBox::create(engine::Size(540, 60), "transparent.png");
-        if (m_searchBox) {
-            m_searchBox->setName("friend_search");
-            m_searchBox->setPosition(engine::Vec2(360, 35.5f));
-            m_searchBox->setFontColor(kCream);
-            m_searchBox->setFontSize(24);
-            m_searchBox->setPlaceHolder(text("FRIEND_SEARCH_INPUT_NOTE"));
-            m_searchBox->setPlaceholderFontSize(24);
-            m_searchBox->setPlaceholderFontColor(kCream);
-            m_searchBox->setInputMode(engine::ui::EditBox::InputMode::SINGLE_LINE);
-            m_searchBox->setReturnType(engine::ui::EditBox::KeyboardReturnType::SEARCH);
-            m_searchBox->setDelegate(this);
-            search->addChild(m_searchBox);
-        }
-        if (auto* clear = engine::ui::Button::create("fri_close.png")) {
-            clear->setName("friend_search_clear");
-            clear->setPosition(engine::Vec2(679.5f, 38.5f));
-            clear->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type == engine::ui::Widget::TouchEventType::ENDED && m_searchBox)
-                    m_searchBox->setText("");
-            });
-            search->addChild(clear);
-        }
-    }
+    m_searchBox = addFriendSearchBar(this, text("FRIEND_SEARCH_INPUT_NOTE"), this, nullptr);
     m_table = TableView::create(this, engine::Size(Display::width, 1065));
     if (m_table) {
         m_table->setName("search_results");

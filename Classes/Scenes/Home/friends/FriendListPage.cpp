@@ -2,6 +2,7 @@
 
 #include "Scenes/Home/friends/FriendChatPage.h"
 #include "Scenes/Home/friends/FriendInfoPage.h"
+#include "Scenes/Home/friends/FriendSearchBar.h"
 #include "Scenes/Home/lobby/HomeScene.h"
 #include "Scenes/Home/model/HomeData.h"
 #include "base/Display.h"
@@ -184,40 +185,8 @@ bool FriendListPage::init()
 void FriendListPage::initUI()
 {
     TextTable* texts = TextTable::getInstance();
-    if (auto* search = engine::Sprite::create("fri_bginput.png")) {
-        search->setPosition(engine::Vec2(360, 1110));
-        addChild(search);
-        if (auto* icon = engine::Sprite::create("fri_search.png")) {
-            icon->setPosition(engine::Vec2(55.5f, 38.5f));
-            search->addChild(icon);
-        }
-        m_searchBox = engine::ui::EditBox::create(engine::Size(540, 60), "transparent.png");
-        if (m_searchBox) {
-            m_searchBox->setName("friend_search");
-            m_searchBox->setPosition(engine::Vec2(360, 35.5f));
-            m_searchBox->setFontColor(kCream);
-            m_searchBox->setFontSize(24);
-            m_searchBox->setPlaceHolder(texts->getTextByID("FRIENDLIST_USERNAME"));
-            m_searchBox->setPlaceholderFontSize(24);
-            m_searchBox->setPlaceholderFontColor(kCream);
-            m_searchBox->setInputMode(engine::ui::EditBox::InputMode::SINGLE_LINE);
-            m_searchBox->setReturnType(engine::ui::EditBox::KeyboardReturnType::SEARCH);
-            m_searchBox->setDelegate(this);
-            search->addChild(m_searchBox);
-        }
-        if (auto* clear = engine::ui::Button::create("fri_close.png")) {
-            clear->setName("friend_search_clear");
-            clear->setPosition(engine::Vec2(679.5f, 38.5f));
-            clear->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (!touchEnded(type))
-                    return;
-                if (m_searchBox)
-                    m_searchBox->setText("");
-                updateFriendList();
-            });
-            search->addChild(clear);
-        }
-    }
+    m_searchBox = addFriendSearchBar(
+        this, texts->getTextByID("FRIENDLIST_USERNAME"), this, [this] { updateFriendList(); });
     if (auto* newFriends = engine::Sprite::create("fri_bgnew.png")) {
         newFriends->setPosition(engine::Vec2(360, 1018));
         addChild(newFriends);
