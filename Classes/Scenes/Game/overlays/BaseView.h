@@ -66,6 +66,24 @@ public:
 protected:
     BaseView() = default;
 
+    // The set-up of a view made in three steps of its own: the base's, then the view's data,
+    // its widgets and its listeners, in that order. False only when the base's fails.
+    //
+    //   bool GiftListView::init()
+    //   {
+    //       return initInSteps(&GiftListView::initData, &GiftListView::initUI, &GiftListView::initEvent);
+    //   }
+    template <class View> bool initInSteps(void (View::*data)(), void (View::*ui)(), void (View::*event)())
+    {
+        if (!BaseView::init())
+            return false;
+        View* view = static_cast<View*>(this);
+        (view->*data)();
+        (view->*ui)();
+        (view->*event)();
+        return true;
+    }
+
 private:
     engine::Node* m_root = nullptr; // a child
     MessageListeners m_listeners;

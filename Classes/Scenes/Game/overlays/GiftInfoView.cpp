@@ -39,12 +39,7 @@ struct GiftNotice {
 
 bool GiftInfoView::init()
 {
-    if (!BaseView::init())
-        return false;
-    initData();
-    initUI();
-    initEvent();
-    return true;
+    return initInSteps(&GiftInfoView::initData, &GiftInfoView::initUI, &GiftInfoView::initEvent);
 }
 
 void GiftInfoView::initUI()

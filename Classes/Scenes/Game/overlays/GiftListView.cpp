@@ -33,12 +33,7 @@ struct RankRow {
 
 bool GiftListView::init()
 {
-    if (!BaseView::init())
-        return false;
-    initData();
-    initUI();
-    initEvent();
-    return true;
+    return initInSteps(&GiftListView::initData, &GiftListView::initUI, &GiftListView::initEvent);
 }
 
 void GiftListView::initUI()

@@ -24,12 +24,7 @@ constexpr const char* kModel = "GiftTableView";
 
 bool GiftTableView::init()
 {
-    if (!BaseView::init())
-        return false;
-    initData();
-    initUI();
-    initEvent();
-    return true;
+    return initInSteps(&GiftTableView::initData, &GiftTableView::initUI, &GiftTableView::initEvent);
 }
 
 void GiftTableView::initUI()

@@ -39,11 +39,8 @@ std::string numbered(const char* stem, int number)
 
 bool GiftView::init()
 {
-    if (!BaseView::init())
+    if (!initInSteps(&GiftView::initData, &GiftView::initUI, &GiftView::initEvent))
         return false;
-    initData();
-    initUI();
-    initEvent();
     refreshSelfInfo();
     return true;
 }
