@@ -1,10 +1,9 @@
 #include "Scenes/Home/clubs/ClubAskCell.h"
 
+#include "Scenes/Home/clubs/ClubRowLayout.h"
 #include "base/UINode.h"
-#include "network/AvartarView.h"
 
 #include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -23,17 +22,9 @@ bool ClubAskCell::init()
 
 bool ClubAskCell::initUI()
 {
-    rootNode = engine::CSLoader::createNode(kLayout);
-    if (!rootNode)
+    if (!addClubRowLayout(
+            this, kLayout, kLayoutPlace, "applicant_avatar", kAvatarPlace, rootNode, avatarView))
         return false;
-    rootNode->setPosition(kLayoutPlace);
-    addChild(rootNode);
-    avatarView = AvartarView::create();
-    if (!avatarView)
-        return false;
-    avatarView->setName("applicant_avatar");
-    avatarView->setPosition(kAvatarPlace);
-    addChild(avatarView);
     nameText = getUINode<engine::ui::Text>(rootNode, "text_user_name");
     applyInfoText = getUINode<engine::ui::Text>(rootNode, "text_applyInfo");
     agreeButton = getUINode<engine::ui::Button>(rootNode, "button_yes");

@@ -1,5 +1,6 @@
 #include "Scenes/Home/clubs/ClubMemberCell.h"
 
+#include "Scenes/Home/clubs/ClubRowLayout.h"
 #include "Scenes/Home/model/ClubRecords.h"
 #include "base/TextFormat.h"
 #include "base/UINode.h"
@@ -8,7 +9,6 @@
 #include "network/AvartarView.h"
 
 #include "engine/base/Console.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -30,18 +30,9 @@ bool ClubMemberCell::init()
 
 bool ClubMemberCell::initUI()
 {
-    rootNode = engine::CSLoader::createNode(kLayout);
-    if (!rootNode)
+    if (!addClubRowLayout(this, kLayout, kLayoutPlace, "member_avatar", kAvatarPlace, rootNode, avatarView))
         return false;
-    rootNode->setPosition(kLayoutPlace);
-    addChild(rootNode);
-    avatarView = AvartarView::create();
-    if (!avatarView)
-        return false;
-    avatarView->setName("member_avatar");
     avatarView->setAnchorPoint({ 0.5f, 0.5f });
-    avatarView->setPosition(kAvatarPlace);
-    addChild(avatarView);
     nameText = getUINode<engine::ui::Text>(rootNode, "text_userName");
     loginText = getUINode<engine::ui::Text>(rootNode, "text_last_login_time");
     selfBackground = getUINode<engine::Node>(rootNode, "bg_self");
