@@ -85,6 +85,17 @@ engine::Sprite* createIcon(const std::string& picture, const engine::Vec2& posit
     return icon;
 }
 
+engine::Sprite* createRowBackground(const std::string& picture)
+{
+    engine::Sprite* background = engine::Sprite::create(picture);
+    if (!background)
+        return nullptr;
+    background->setName("bg");
+    background->setAnchorPoint(engine::Vec2::ZERO);
+    background->setPosition(engine::Vec2::ZERO);
+    return background;
+}
+
 engine::Sprite* createBetIcon(const engine::Vec2& position)
 {
     return createIcon("game_bet_1.png", position);

@@ -42,6 +42,8 @@ engine::ui::Button* createTitleButton(const std::string& picture, const std::str
 engine::ui::Button* createTextButton(const std::string& title, float size, const engine::Color4B& colour);
 
 engine::Sprite* createIcon(const std::string& picture, const engine::Vec2& position);
+// A list row's background, "bg": the picture with its lower left corner on the row's.
+engine::Sprite* createRowBackground(const std::string& picture);
 // A bet chip ("game_bet_1.png").
 engine::Sprite* createBetIcon(const engine::Vec2& position);
 // Added to the group when one is given.

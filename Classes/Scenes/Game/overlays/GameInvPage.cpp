@@ -35,11 +35,8 @@ bool InvCell::init()
 void InvCell::initUI()
 {
     engine::Node* holder = this;
-    m_background = engine::Sprite::create("bg_h150.png");
+    m_background = createRowBackground("bg_h150.png");
     if (m_background) {
-        m_background->setName("bg");
-        m_background->setAnchorPoint(engine::Vec2::ZERO);
-        m_background->setPosition(engine::Vec2::ZERO);
         addChild(m_background);
         holder = m_background;
     }

@@ -48,11 +48,8 @@ void ProductCell::initUI()
 {
     engine::Node* holder = this;
     float middle = StoreView::kRowHeight / 2;
-    m_background = engine::Sprite::create(kRowPicture);
+    m_background = createRowBackground(kRowPicture);
     if (m_background) {
-        m_background->setName("bg");
-        m_background->setAnchorPoint(engine::Vec2::ZERO);
-        m_background->setPosition(engine::Vec2::ZERO);
         addChild(m_background);
         holder = m_background;
         middle = m_background->getContentSize().height / 2;
