@@ -4,12 +4,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "kit/Retained.h"
 #include "network/AvartarView.h"
 
 #include <algorithm>
 
 namespace webtest {
 namespace {
+
+using Held = engine::testkit::Retained<engine::Texture2D>;
 
 class AvartarViewTest : public WebTest {
 protected:
@@ -68,24 +71,27 @@ TEST_F(AvartarViewTest, ViewsOfTheArrivedIdRedrawTheOthersDoNot)
     offStage->retain();
     offStage->setAvartarInfo(5, false);
 
-    engine::Texture2D* before[] = { first->getTexture(), second->getTexture(), offStage->getTexture() };
+    // Held, so that a redrawn picture cannot be given the freed address of the one it replaced
+    // (each redraw draws a new round picture, and the views redraw once an announcement).
+    const Held before[]
+        = { Held(first->getTexture()), Held(second->getTexture()), Held(offStage->getTexture()) };
     recordId("E_ID_AVARTAR_DONE");
     settle();
-    EXPECT_NE(first->getTexture(), before[0]);
-    EXPECT_NE(second->getTexture(), before[1]);
-    EXPECT_EQ(offStage->getTexture(), before[2]);
+    EXPECT_NE(first->getTexture(), before[0].get());
+    EXPECT_NE(second->getTexture(), before[1].get());
+    EXPECT_EQ(offStage->getTexture(), before[2].get());
 
     // The view for 6 redrew once, for its own announcement only.
     std::vector<long long> ids = receivedIds["E_ID_AVARTAR_DONE"];
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<long long> { 5, 5, 5, 5, 6 }));
     // An announcement of 5 again redraws the views of 5, not the one that moved on to 6.
-    engine::Texture2D* firstNow = first->getTexture();
-    engine::Texture2D* changedNow = changed->getTexture();
+    const Held firstNow(first->getTexture());
+    const Held changedNow(changed->getTexture());
     long long five = 5;
     kit.dispatcher()->dispatchCustomEvent("E_ID_AVARTAR_DONE", &five);
-    EXPECT_NE(first->getTexture(), firstNow);
-    EXPECT_EQ(changed->getTexture(), changedNow);
+    EXPECT_NE(first->getTexture(), firstNow.get());
+    EXPECT_EQ(changed->getTexture(), changedNow.get());
 
     // Shown again, the picture is on the device: no further download.
     const size_t calls = web.calls().size();

@@ -3,6 +3,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "kit/Retained.h"
 #include "kit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,7 @@ using namespace engine;
 namespace {
 
 // Holds a reference for the test's inspections after the action manager let go.
-struct Held {
-    explicit Held(Ref* object)
-        : object(object)
-    {
-        object->retain();
-    }
-    ~Held() { object->release(); }
-    Ref* object;
-};
+using Held = testkit::Retained<Ref>;
 
 class ActionTimelineTest : public ::testing::Test {
 protected:
