@@ -11,9 +11,11 @@
 #include "base/TextFormat.h"
 #include "base/UINode.h"
 #include "kit/Keyboard.h"
+#include "kit/Retained.h"
 #include "network/AvartarView.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -482,9 +484,9 @@ TEST_F(ModifyInfoPageTest, ASuccessStoresTheReturnedPhotoIdAndMovesTheTakenPhoto
     kit.dispatcher()->dispatchCustomEvent(events::kTakePhotoSuccess, &copy);
     EXPECT_TRUE(page()->isPhotoChanged());
     EXPECT_EQ(page()->getPhotoPath(), path);
-    engine::Texture2D* before = page()->getAvatar()->getTexture();
+    const engine::testkit::Retained<engine::Texture2D> before(page()->getAvatar()->getTexture());
     kit.step();
-    EXPECT_NE(page()->getAvatar()->getTexture(), before) << "the cut photo is shown in the next frame";
+    EXPECT_NE(page()->getAvatar()->getTexture(), before.get()) << "the cut photo is shown in the next frame";
     // As wide as the photo button, inside its border.
     AvartarView* avatar = page()->getAvatar();
     EXPECT_FLOAT_EQ(avatar->getContentSize().width * avatar->getScale(), 184);
