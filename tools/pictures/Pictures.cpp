@@ -1337,7 +1337,8 @@ void drawRoadMark(Canvas& c, const std::string& base, Rgba colour)
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float r = std::min(w, h) / 2 - 1;
     if (has(base, "bigRoad")) {
-        c.fill(ring(w / 2, h / 2, r * 0.8f, r * 0.55f), colour);
+        // A thin ring with a wide hole: a tie's count is drawn in the hole, in the ring's colour.
+        c.fill(ring(w / 2, h / 2, r * 0.95f, r * 0.72f), colour);
     } else if (has(base, "smallRoad")) {
         c.fill(circlePath(w / 2, h / 2, r * 0.6f), colour);
     } else if (has(base, "_he_")) {

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "kit/Screenshot.h"
 #include "kit/TestKit.h"
@@ -40,7 +41,14 @@ protected:
         scene = engine::Scene::create();
         roads = RoadPicTotal::create();
         ASSERT_NE(roads, nullptr);
-        scene->addChild(roads);
+        // On the road panel's ground, where the panel shows them: the tie counts are drawn
+        // for that light ground.
+        engine::ui::ImageView* ground = engine::ui::ImageView::create("Baccarat/railway_bg.png");
+        ASSERT_NE(ground, nullptr);
+        ground->setAnchorPoint(engine::Vec2(0, 0));
+        ground->setPosition(20, 395);
+        scene->addChild(ground);
+        ground->addChild(roads);
         kit.runScene(scene);
     }
 
