@@ -120,8 +120,6 @@ const SightDebt kDebts[] = {
     { "SettingsPage", "Label \"\" in HomeScene/setting_page/settingpage/button_exit/text_exit (text \"退出登录\")", "not yet mended: too little contrast" },
     { "SettingsPageEnglish", "Button \"vip_touch_area\" in HomeScene/my_page/mypage/button_vip", "not yet mended: off the screen" },
     { "SettingsPageEnglish", "Label \"\" in HomeScene/setting_page/settingpage/button_exit/text_exit (text \"Sign out\")", "not yet mended: too little contrast" },
-    { "SettlementTabBaccarat", "Button \"btn_option\" in HomeScene/TotalSettlePage/TotalSettlePage/baccarat_settle/titlebar", "not yet mended: out of reach" },
-    { "SettlementTabBaccarat", "Label \"title\" in HomeScene/TotalSettlePage/TotalSettlePage/baccarat_settle/titlebar (text \"牌局详情\")", "not yet mended: covered" },
     { "ShowdownBoardResults", "Label \"chips_won\" in RecordingScene/stage/Layer/seat_0 (text \"+300\")", "not yet mended: too little contrast" },
     { "StorePage", "Button \"vip_touch_area\" in HomeScene/my_page/mypage/button_vip", "not yet mended: off the screen" },
     { "StorePage", "Label \"\" in HomeScene/store_page/vip_pane/vip_view/BUTTON_BUY (text \"购买\")", "not yet mended: too little contrast" },

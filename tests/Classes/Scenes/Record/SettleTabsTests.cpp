@@ -59,7 +59,11 @@ TEST_F(SettleTabsTest, TheTabOpensOnThePokerRecordsAndSwitchesToTheBaccaratHisto
     EXPECT_FALSE(tab->getBaccaratButton()->isVisible());
     EXPECT_EQ(tab->getBaccaratSettlePage()->getRequestType(), DeskSettlementPage::kPerTable);
     EXPECT_EQ(settlementAsks(1), 1u);
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "SettlementTabBaccarat"));
+    // The history keeps the title bar of its own page, as every such page has; in the tab the
+    // tab's title bar with the two tab buttons stands over it, by design of the tab page.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "SettlementTabBaccarat",
+        { { "TotalSettlePage/TotalSettlePage/baccarat_settle/titlebar",
+            "the tab's own title bar lies over the embedded history's title bar" } }));
 
     // Its help icon opens the first panel on top of every page.
     ASSERT_TRUE(kit.tap("TotalSettlePage/TotalSettlePage/baccarat_settle/Baccarat_history/questionIcon"));
