@@ -67,7 +67,7 @@ constexpr uint32_t kRankWeight[kRankCount]
 constexpr int kRowBits[kMaxCards + 1] = { 0, 0, 0, 0, 0, 10, 12, texaslookup::kSevenRowBits };
 
 // Enough for every best five: about seven and a half thousand.
-constexpr int kFiveLimit = 1 << 13;
+constexpr int kFiveLimit = texaslookup::kFiveRoom;
 
 // Every multiset of one number of ranks, by rank sum, as a row-displacement table: row = the
 // sum's low bits, column = the rest; the row's start plus the column is the multiset's slot.
@@ -214,6 +214,7 @@ bool Tables::fill()
         lookup.card[value] = CardWords { uint64_t(kRankWeight[value / 4])
                 | uint64_t(1) << (kSuitCountShift + 4 * (value % 4)),
             uint64_t(1) << value };
+        lookup.firstCard[value] = lookup.card[value] + CardWords { kSuitCountStart, 0 };
     }
     for (uint32_t placed = 0; placed < 256; ++placed) {
         const int rankCard = static_cast<int>(placed & kPlaceRankBits);
@@ -307,19 +308,18 @@ bool Tables::fill()
     return right;
 }
 
-// The seven-card table as the inline roads read it: the row starts biased to fit 16 bits.
+// The seven-card table and the fives as the inline roads read them, in the lookup's own arrays.
 bool Tables::fillSeven()
 {
     const RankTable& seven = byCount[kMaxCards];
-    for (size_t row = 0; row < seven.rowStart.size(); ++row) {
-        const int64_t start = int64_t(seven.rowStart[row]) + texaslookup::kRowStartBias;
-        if (start < 0 || start > UINT16_MAX)
-            return false;
-        lookup.sevenRowStart[row] = static_cast<uint16_t>(start);
-    }
-    lookup.sevenCategory = seven.category.data();
-    lookup.sevenFive = seven.five.data();
-    lookup.fives = fives.data();
+    if (seven.rowStart.size() != static_cast<size_t>(texaslookup::kSevenRows)
+        || seven.category.size() > static_cast<size_t>(texaslookup::kSevenSlotRoom)
+        || fives.size() > static_cast<size_t>(texaslookup::kFiveRoom))
+        return false;
+    std::copy(seven.rowStart.begin(), seven.rowStart.end(), lookup.sevenRowStart);
+    std::copy(seven.category.begin(), seven.category.end(), lookup.sevenCategory);
+    std::copy(seven.five.begin(), seven.five.end(), lookup.sevenFive);
+    std::copy(fives.begin(), fives.end(), lookup.fives);
     return true;
 }
 

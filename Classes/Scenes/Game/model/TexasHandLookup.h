@@ -20,11 +20,14 @@ constexpr uint64_t kSuitCountStart = uint64_t(0x3333) << kSuitCountShift;
 constexpr uint64_t kFlushLanes = uint64_t(0x8888) << kSuitCountShift;
 
 // The seven-card table by rank sum: the sum's low bits pick the row, its high bits are the
-// column; the row's start (plus kRowStartBias, so that it fits unsigned) plus the column is
-// the slot of the hand's rank counts.
+// column; the row's start plus the column is the slot of the hand's rank counts.
 constexpr int kSevenRowBits = 13;
 constexpr uint32_t kSevenRowMask = (1u << kSevenRowBits) - 1;
-constexpr uint32_t kRowStartBias = 1024;
+constexpr int kSevenRows = 1 << kSevenRowBits;
+// Room for the slots the packing takes (about a tenth more than the 49,205 rank counts) and
+// for the few thousand best fives there are; a build that needs more keeps to the direct road.
+constexpr int kSevenSlotRoom = 56 * 1024;
+constexpr int kFiveRoom = 1 << 13;
 
 // One of the best fives: each place as which of its rank's cards it takes (0 the highest suit)
 // times 64, plus four times the rank in the table's coding, which is both where the rank's four
@@ -36,15 +39,19 @@ struct Five {
 };
 constexpr int kPlaceRankBits = 0x3F;
 
-// What the inline roads read, filled once and then only read.
+// What the inline roads read, filled once and then only read. The tables are members, not
+// pointers, so that a road finds each at a fixed distance from the one address it loads.
 struct Lookup {
-    CardWords card[64]; // by value; nothing for 52..63, which are no card
-    uint16_t sevenRowStart[1 << kSevenRowBits];
+    // By value; nothing for 52..63, which are no card. The first card's words also carry the
+    // suit counts' start, which saves the sums an addition.
+    CardWords firstCard[64];
+    CardWords card[64];
+    int32_t sevenRowStart[kSevenRows];
     // By the suits the hand holds of a place's rank (times 256) and the place: the card.
     int8_t pick[16 * 256];
-    const uint8_t* sevenCategory; // by slot
-    const uint16_t* sevenFive; // by slot: the index of the five
-    const Five* fives;
+    uint8_t sevenCategory[kSevenSlotRoom]; // by slot
+    uint16_t sevenFive[kSevenSlotRoom]; // by slot: the index of the five
+    Five fives[kFiveRoom];
 };
 
 // Set once the tables are built and usable here; until then every hand goes out of line.
@@ -71,6 +78,23 @@ inline int countBits(uint64_t bits)
 #endif
 }
 
+// The seven cards' words summed in pairs, so that the sums wait on two additions rather than
+// six; the first card's words carry the suit counts' start.
+inline CardWords sumWords(const Lookup& lookup, const uint32_t* values)
+{
+    CardWords a = lookup.firstCard[values[0]] + lookup.card[values[1]];
+    CardWords b = lookup.card[values[2]] + lookup.card[values[3]];
+    CardWords c = lookup.card[values[4]] + lookup.card[values[5]];
+    CardWords d = lookup.card[values[6]];
+    // Left alone, the compiler chains the seven additions one after another.
+#if defined(__x86_64__) || defined(__i386__)
+    asm("" : "+x"(a), "+x"(b), "+x"(c));
+#elif defined(__aarch64__)
+    asm("" : "+w"(a), "+w"(b), "+w"(c));
+#endif
+    return (a + b) + (c + d);
+}
+
 // Seven values that are all dealt and distinct, summed; false for any others. The values are
 // checked first, all at once, so that no word is read for a value past the table.
 inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
@@ -87,10 +111,7 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
     }
     if (joined >= 64)
         return false;
-    CardWords sum = { kSuitCountStart, 0 };
-#pragma GCC unroll 7
-    for (int i = 0; i < 7; ++i)
-        sum += lookup.card[values[i]];
+    const CardWords sum = sumWords(lookup, values);
     key = sum[0];
     bits = sum[1];
     return countBits(bits) == 7;
@@ -111,10 +132,11 @@ inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t
     // Each value below 64: no bit above the six low ones of either half.
     if (joined & 0xFFFFFFC0FFFFFFC0ull)
         return false;
-    CardWords sum = { kSuitCountStart, 0 };
+    uint32_t values[7];
 #pragma GCC unroll 7
     for (int i = 0; i < 7; ++i)
-        sum += lookup.card[static_cast<uint32_t>(cards[i])];
+        values[i] = static_cast<uint32_t>(cards[i]);
+    const CardWords sum = sumWords(lookup, values);
     key = sum[0];
     bits = sum[1];
     return countBits(bits) == 7;
@@ -123,7 +145,7 @@ inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t
 inline uint32_t sevenSlot(const Lookup& lookup, uint64_t key)
 {
     const uint32_t rankSum = static_cast<uint32_t>(key);
-    return (rankSum >> kSevenRowBits) + lookup.sevenRowStart[rankSum & kSevenRowMask] - kRowStartBias;
+    return (rankSum >> kSevenRowBits) + static_cast<uint32_t>(lookup.sevenRowStart[rankSum & kSevenRowMask]);
 }
 
 inline int categoryOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits)

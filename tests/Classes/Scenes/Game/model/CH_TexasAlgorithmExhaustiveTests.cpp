@@ -2,7 +2,8 @@
 // the known totals, the category alone equal to the category with the five, and on
 // every hand the best five checked as five of the seven whose own evaluation gives the
 // same category and the same five in the same order, and the same category and five
-// as the direct evaluation gives (so that the looked-up suits are the right ones too).
+// as the direct evaluation gives (so that the looked-up suits are the right ones too), and
+// the table model's evaluateBestHand the same on a copy.
 #include "Scenes/Game/model/CH_TexasAlgorithm.h"
 #include "Scenes/Game/model/TexasBitEvaluator.h"
 
@@ -47,6 +48,12 @@ void checkHand(const int* hand, uint64_t handMask, Tally& tally)
         right = texasbits::evaluate(hand, 7, direct) == type;
         CH_TexasAlgorithm::card_a_to_min(direct, 5);
         right = right && std::equal(best, best + 5, direct);
+    }
+    if (right) {
+        // The table model's way in: a copy whose first five the best five overwrite.
+        int work[7];
+        std::copy(hand, hand + 7, work);
+        right = evaluateBestHand(work) == type && std::equal(best, best + 5, work);
     }
     if (right) {
         CH_TexasAlgorithm again;
