@@ -274,6 +274,21 @@ TEST_F(SightCheckTest, TextScrolledOutOfAClippingListIsNotLookedAt)
     EXPECT_EQ(problems(), "");
 }
 
+TEST_F(SightCheckTest, TextPastTheScreensEdgeOutsideItsClippingListIsNotLookedAt)
+{
+    auto* list = engine::ui::Layout::create();
+    list->setClippingEnabled(true);
+    list->setContentSize({ 720, 200 });
+    list->setPosition({ 0, 1000 });
+    kit.scene()->addChild(list);
+    engine::Label* row = engine::Label::createWithSystemFont("第一行", "幼圆", 30);
+    row->setPosition({ 360, 280 }); // scrolled above the list's view, half past the screen's top
+    list->addChild(row);
+    EXPECT_EQ(problems(), "");
+    list->setClippingEnabled(false); // now it shows, cut by the screen's edge
+    EXPECT_NE(problems().find("it lies partly off the screen"), std::string::npos);
+}
+
 TEST_F(SightCheckTest, FailsAControlOffTheScreenOrUnderAnotherOne)
 {
     control({ -40, 1185, 160, 70 }, "btn_back");

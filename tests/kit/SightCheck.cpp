@@ -267,7 +267,25 @@ private:
         if (isDrawnOverByAPageOrBox(label, static_cast<long>(m_rank[own.front()]), (box.x0 + box.x1) / 2.0f,
                 (box.y0 + box.y1) / 2.0f))
             return; // under a page or a box on top (dimmed by its mask, say)
-        const double offShare = 1.0 - static_cast<double>(solidOnScreen) / static_cast<double>(solidTotal);
+        // The share off the screen among the pixels its clips leave: a row scrolled past the
+        // screen's edge lies outside the list it scrolls in, which hides it first.
+        long clippedTotal = 0, clippedOnScreen = 0;
+        {
+            const Region clipped(m_commands, box, true,
+                [label](const RenderCommand& c) { return c.node == label || isStructural(c); });
+            for (int y = box.y0; y < box.y1; ++y) {
+                for (int x = box.x0; x < box.x1; ++x) {
+                    if (clipped.at(x, y)[3] < kSolid)
+                        continue;
+                    ++clippedTotal;
+                    clippedOnScreen += (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) ? 1 : 0;
+                }
+            }
+        }
+        if (clippedTotal == 0)
+            return; // clipped away by the list it scrolls in
+        const double offShare
+            = 1.0 - static_cast<double>(clippedOnScreen) / static_cast<double>(clippedTotal);
         if (offShare > kOffScreenShare)
             add(label, "it lies partly off the screen (" + percent(offShare) + " of its text)");
 
