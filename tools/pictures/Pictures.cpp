@@ -1890,9 +1890,10 @@ Picture draw(const Spec& spec)
         if (text.empty() && spec.hasValue && spec.kind == kindName(Kind::Chip))
             text = valueText(spec.value);
         if (text.empty() && startsWith(b, "ti_icon_m")) {
+            // No amount on the chip: the cash page's button writes it on top as its title,
+            // and both drawn read as doubled digits.
             int value = 0, state = 0;
             twoNumbers(b, "ti_icon_m", value, state);
-            text = std::to_string(value);
             if (state != 0)
                 c.fill(ring(w / 2, h / 2, std::min(w, h) / 2 - 0.5f, std::min(w, h) / 2 - 3), kGold);
         }

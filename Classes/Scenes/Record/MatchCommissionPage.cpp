@@ -144,7 +144,8 @@ engine::extension::TableViewCell* PlayerChoiceLayer::tableCellAtIndex(TableView*
     }
     const std::string name
         = idx >= 0 && static_cast<size_t>(idx) < m_names.size() ? m_names[static_cast<size_t>(idx)] : "";
-    if (engine::Label* label = createLabelStone24(name, engine::Vec2(68, 29), engine::Vec2(0, 0.5f))) {
+    // The name starts 12 inside its plate (564 wide, centred: its left edge at 78).
+    if (engine::Label* label = createLabelStone24(name, engine::Vec2(90, 29), engine::Vec2(0, 0.5f))) {
         label->setName("name");
         cell->addChild(label);
     }

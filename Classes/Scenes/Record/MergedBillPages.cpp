@@ -17,6 +17,8 @@ using engine::extension::TableView;
 namespace {
 
 const engine::Vec2 kMiddleLeft(0, 0.5f);
+// The navy of the presets is meant for pale rows; these rows are dark, so a pale blue.
+const engine::Color4B kOnDarkRow(150, 170, 200, 255);
 
 engine::Label* named(engine::Label* label, const char* name, engine::Node* parent)
 {
@@ -52,6 +54,8 @@ bool MergeMatchCell::init()
         background);
     m_creator = named(
         createLabelNavy24("创建者：用户昵称", engine::Vec2(60, 40), kMiddleLeft), "creator", background);
+    if (m_creator)
+        m_creator->setTextColor(kOnDarkRow);
     return true;
 }
 
@@ -164,7 +168,9 @@ bool MergedRecordCell::init()
     }
     const engine::Vec2 topMiddle(0.5f, 1);
     named(createLabelGold26("合并统计", engine::Vec2(210, 110), kMiddleLeft), "title", background);
-    named(createLabelNavy22("(ID:123456)", engine::Vec2(210, 80), kMiddleLeft), "bill_id", background);
+    if (engine::Label* id
+        = named(createLabelNavy22("(ID:123456)", engine::Vec2(210, 80), kMiddleLeft), "bill_id", background))
+        id->setTextColor(kOnDarkRow);
     named(createLabelStone22("牌局名、牌局名、牌局名、牌局名...", engine::Vec2(210, 45), kMiddleLeft),
         "tables", background);
     named(createLabelGold24("03:04", engine::Vec2(70, 120), topMiddle), "time_top", background);

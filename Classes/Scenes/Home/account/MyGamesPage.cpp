@@ -277,7 +277,8 @@ void MyGamesPage::initUI()
         m_optionButton->setTitleText("10/20");
         m_optionButton->setTitleColor(engine::Color3B(217, 171, 90));
         m_optionButton->setTitleFontSize(24);
-        m_optionButton->setPosition({ 735, 30 });
+        // Its right edge on the screen's (at 735 the last 15 points were cut off).
+        m_optionButton->setPosition({ 720, 30 });
     }
     m_list = TableView::create(this, engine::Size(Display::width, 1100));
     if (m_list) {

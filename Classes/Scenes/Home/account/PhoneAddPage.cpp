@@ -56,8 +56,9 @@ bool PhoneFriendCell::initUI()
     nameLabel->setName("phone_name");
     background->addChild(nameLabel);
 
+    // Under the add button (at 64, level with it, the button covered it).
     statusLabel
-        = createLabelGold24(textOf("APPLYRECORD_INVITED"), engine::Vec2(630, 64), engine::Vec2(0.5f, 0.5f));
+        = createLabelGold24(textOf("APPLYRECORD_INVITED"), engine::Vec2(630, 36), engine::Vec2(0.5f, 0.5f));
     statusLabel->setName("phone_status");
     background->addChild(statusLabel);
 

@@ -97,7 +97,9 @@ void UIMyPage::initUI()
         m_vipTouchArea->setName("vip_touch_area");
         m_vipTouchArea->setScale9Enabled(true);
         m_vipTouchArea->setContentSize({ 220, 100 });
-        m_vipTouchArea->setPosition({ 30, 0 });
+        // 20 further right than the card's own offset would put it: the area is wider than
+        // the card and would otherwise reach past the screen's left edge.
+        m_vipTouchArea->setPosition({ 50, 0 });
         vip->addChild(m_vipTouchArea);
     }
 }

@@ -23,7 +23,8 @@
 namespace {
 
 const engine::Color4B kTimeColour(255, 255, 255, 255);
-const engine::Color4B kNameColour(91, 92, 96, 255);
+// A light grey: the darker grey meant for a pale page does not read on the dark chat.
+const engine::Color4B kNameColour(150, 154, 162, 255);
 constexpr float kFontSize = 26;
 constexpr float kTimeFromTop = 43;
 constexpr float kNameX = 114;
@@ -33,7 +34,8 @@ constexpr float kTimeMargin = 25;
 // A notice has no avatar: it goes outside the row.
 const engine::Vec2 kNoAvatar(-1000, 0);
 // Under the player's own bubble, in the row's bottom margin, before the avatar.
-const engine::Color4B kRefusedColour(220, 60, 50, 255);
+// Light enough a red to read on the dark chat.
+const engine::Color4B kRefusedColour(240, 96, 86, 255);
 constexpr float kRefusedSize = 20;
 const engine::Vec2 kRefusedAt(585, 18);
 

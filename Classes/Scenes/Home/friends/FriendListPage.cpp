@@ -227,7 +227,8 @@ void FriendListPage::initUI()
         m_optionButton->loadTextureNormal("fri_iconadd.png");
         m_optionButton->setScale9Enabled(true);
         m_optionButton->setContentSize(engine::Size(120, 60));
-        m_optionButton->setPosition(engine::Vec2(725, 30));
+        // Its right edge on the screen's (at 725 the last 5 points were cut off).
+        m_optionButton->setPosition(engine::Vec2(720, 30));
         m_optionButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
             if (touchEnded(type) && m_addFriendCallback)
                 m_addFriendCallback();

@@ -156,7 +156,11 @@ TEST_F(MatchCommissionPageTest, TheChooserListsByCommissionPaidAndFiltersTheHand
     const std::vector<engine::extension::TableViewCell*> names = cellsTopDown(chooser->getTable());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(dynamic_cast<engine::Label*>(names[0]->getChildByName("name"))->getString(), "B");
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "MatchCommissionPlayerChooser"));
+    // The open chooser hangs down over the column titles and the rows it filters, as it does
+    // while a person chooses.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "MatchCommissionPlayerChooser",
+        { { "column_bg", "the open player chooser hangs over the column titles" },
+            { "commission_hands", "the open player chooser hangs over the rows it filters" } }));
 
     // Choosing A: its lines only, with its total; the chooser closes after its fade.
     kit.tap(names[1]->convertToWorldSpace(engine::Vec2(360, 29)));

@@ -179,7 +179,9 @@ TEST_F(UserPreferencePageTest, ThirteenBarsFromTheFileAndTheStatistic)
     EXPECT_EQ(label(bubble, "describe_text"), "主动把筹码投入底池的手数所占的比例");
     EXPECT_EQ(label(bubble, "describe_heading"),
         formatText(texts->getTextByID("ANALYSIS_DESC_FORMAT"), "入池率", "E4"));
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "UserPreferencePageExplained"));
+    // Held open, the explanation lies over the group's rows below the question mark.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "UserPreferencePageExplained",
+        { { "USERPREDERENCE_INVADE", "the explanation held open lies over the rows it explains" } }));
     kit.touchEnded(point);
     EXPECT_EQ(view->getContainer()->getChildByTag(PFItemView::kBubbleTag), nullptr);
 

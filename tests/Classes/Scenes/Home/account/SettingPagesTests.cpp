@@ -259,7 +259,11 @@ TEST_F(SettingPagesTest, TickingEnglishRebuildsTheLobbyInEnglishWithTheLanguageP
     EXPECT_EQ(languages->getPositionY(), 0);
     kit.step(6);
     EXPECT_GT(languages->getPositionX(), 20);
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "LanguageChangedToEnglish"));
+    // Caught mid-slide: both pages stand part-way along their way out, so their right edges
+    // lie past the screen's for these frames.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "LanguageChangedToEnglish",
+        { { "language_page", "it is caught sliding out, part-way past the right edge" },
+            { "setting_page", "it is caught sliding, part-way past the right edge" } }));
     kit.stepSeconds(0.3);
     EXPECT_FALSE(languages->isVisible());
     EXPECT_TRUE(settings->isVisible());
