@@ -46,6 +46,16 @@ bool hitsNode(const engine::Node* node, const engine::Vec2& worldLocation)
     return engine::Rect(0, 0, box.size.width, box.size.height).containsPoint(local);
 }
 
+engine::ui::CheckBox* chosenBox(engine::Ref* sender, engine::ui::CheckBox::EventType type)
+{
+    auto* box = dynamic_cast<engine::ui::CheckBox*>(sender);
+    if (box && type == engine::ui::CheckBox::EventType::UNSELECTED) {
+        box->setSelected(true);
+        return nullptr;
+    }
+    return box;
+}
+
 void onTouchEnded(engine::ui::Widget* widget, std::function<void()> action)
 {
     if (!widget)

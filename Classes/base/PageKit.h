@@ -5,6 +5,7 @@
 //   pagekit::onTouchEnded(button, action)     a button acts when a touch ends on it
 //   pagekit::controlTouches(...)              a control's own listener for its touch handlers
 //   pagekit::hitsNode(node, location)         whether a touch falls on a control
+//   pagekit::chosenBox(sender, type)           the box a tap chose where one stays ticked
 //   pagekit::Clock                            the seconds a page reads as now; tests set theirs
 //
 // The reply prologue of a model's handler is ReceivedReply (common/ReceivedMessage.h), for an
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/ui/CheckBox.h"
 
 #include <functional>
 
@@ -58,6 +60,10 @@ engine::EventListenerTouchOneByOne* controlTouches(Control* control, bool swallo
 // Whether the world location falls on the node: within the size of its bounding box (its
 // scaled size) laid from the node's own origin.
 bool hitsNode(const engine::Node* node, const engine::Vec2& worldLocation);
+
+// For a group of check boxes of which one is always ticked: the box the tap ticked, or null
+// when the sender is no check box or the tap would untick its box (ticked again at once).
+engine::ui::CheckBox* chosenBox(engine::Ref* sender, engine::ui::CheckBox::EventType type);
 
 // The action runs at the end of every touch that ends on the widget (TouchEventType::ENDED),
 // replacing the widget's touch callback; a null widget is left alone.

@@ -315,14 +315,11 @@ void SmartWidget::addTouchListener(
 void SmartWidget::addTouchEndedListener(
     const std::string& name, const std::string& partner, const TouchEndedCallback& callback, bool highlight)
 {
-    Widget* widget = seekWidget(name);
-    if (!widget)
-        return;
-    Widget* lit = partnerFor(partner, highlight);
-    widget->addTouchEventListener([callback, lit](engine::Ref* sender, TouchEventType type) {
-        if (lit)
-            lit->setHighlighted(type == TouchEventType::BEGAN || type == TouchEventType::MOVED);
-        if (type == TouchEventType::ENDED && callback)
-            callback(sender);
-    });
+    addTouchListener(
+        name, partner,
+        [callback](engine::Ref* sender, TouchEventType type) {
+            if (type == TouchEventType::ENDED && callback)
+                callback(sender);
+        },
+        highlight);
 }

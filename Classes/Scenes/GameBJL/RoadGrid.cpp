@@ -22,6 +22,19 @@ bool isWinner(int winner)
     return winner == kPlayer || winner == kBanker || winner == kTie;
 }
 
+// Writes the value into the cell and keeps the last winner and the run of ties behind it.
+PlacedCell placeAt(ColumnTable& table, int column, int row, int value, int& lastWinner, int& tieRun)
+{
+    table[static_cast<size_t>(column)][static_cast<size_t>(row)] = value;
+    if (value == kTie) {
+        ++tieRun;
+    } else {
+        tieRun = 0;
+        lastWinner = value;
+    }
+    return PlacedCell { column, row, value, lastWinner, tieRun };
+}
+
 } // namespace
 
 BigRoadGrid::BigRoadGrid(int visibleColumns, int visibleRows)
@@ -58,14 +71,7 @@ int BigRoadGrid::cell(int column, int row) const
 
 PlacedCell BigRoadGrid::place(int value)
 {
-    m_table[static_cast<size_t>(m_column)][static_cast<size_t>(m_row)] = value;
-    if (value == kTie) {
-        ++m_tieRun;
-    } else {
-        m_tieRun = 0;
-        m_lastWinner = value;
-    }
-    return PlacedCell { m_column, m_row, value, m_lastWinner, m_tieRun };
+    return placeAt(m_table, m_column, m_row, value, m_lastWinner, m_tieRun);
 }
 
 std::optional<PlacedCell> BigRoadGrid::placeByFall(int value)
@@ -151,14 +157,7 @@ std::optional<PlacedCell> DirectRoadGrid::addCell(int value)
             m_row = 0;
         }
     }
-    m_table[static_cast<size_t>(m_column)][static_cast<size_t>(m_row)] = value;
-    if (value == kTie) {
-        ++m_tieRun;
-    } else {
-        m_tieRun = 0;
-        m_lastWinner = value;
-    }
-    return PlacedCell { m_column, m_row, value, m_lastWinner, m_tieRun };
+    return placeAt(m_table, m_column, m_row, value, m_lastWinner, m_tieRun);
 }
 
 std::vector<PlacedCell> DirectRoadGrid::build(const std::vector<tagBaccaratResultRecord>& records)

@@ -1,4 +1,5 @@
-// The kit's touch pieces for controls: their own listener, and whether a touch falls on one.
+// The kit's pieces for controls: their own touch listener, whether a touch falls on one, and
+// the box a tap chose in a group of check boxes.
 #include "base/PageKit.h"
 
 #include "engine/event/EventDispatcher.h"
@@ -95,4 +96,23 @@ TEST(PageKit, HitsNodeTakesTheScaledSizeFromTheNodesOrigin)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(pagekit::hitsNode(node, c.point), c.hits);
     }
+}
+
+TEST(PageKit, ChosenBoxKeepsTheTickedBoxTicked)
+{
+    engine::testkit::TestKit kit;
+    engine::ui::CheckBox* box = engine::ui::CheckBox::create();
+    ASSERT_NE(box, nullptr);
+
+    box->setSelected(true);
+    EXPECT_EQ(pagekit::chosenBox(box, engine::ui::CheckBox::EventType::SELECTED), box);
+    EXPECT_TRUE(box->isSelected());
+
+    // A tap on the ticked box would untick it: it is ticked again and chooses nothing.
+    box->setSelected(false);
+    EXPECT_EQ(pagekit::chosenBox(box, engine::ui::CheckBox::EventType::UNSELECTED), nullptr);
+    EXPECT_TRUE(box->isSelected());
+
+    engine::Node* notABox = engine::Node::create();
+    EXPECT_EQ(pagekit::chosenBox(notABox, engine::ui::CheckBox::EventType::SELECTED), nullptr);
 }

@@ -40,6 +40,33 @@ std::string writable(const char* name)
     return engine::FileUtils::getInstance()->getWritablePath() + name;
 }
 
+// Draws the node on a canvas of the size and writes it to the file as JPEG, then runs written.
+// The canvas and the owner live until the file is written; nothing runs when no canvas can
+// be made or the write cannot start.
+void writeJpeg(engine::Ref* owner, engine::Node* node, const engine::Size& size, const std::string& file,
+    std::function<void()> written)
+{
+    engine::RenderTexture* canvas
+        = engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!canvas)
+        return;
+    canvas->begin();
+    canvas->visitNode(node);
+    canvas->end();
+    canvas->retain();
+    owner->retain();
+    const bool started = canvas->saveToFile(file, engine::RenderTexture::Format::JPEG, false,
+        [owner, written = std::move(written)](engine::RenderTexture* done, const std::string&) {
+            done->release();
+            written();
+            owner->release();
+        });
+    if (!started) {
+        canvas->release();
+        owner->release();
+    }
+}
+
 } // namespace
 
 GameWaitPage::~GameWaitPage()
@@ -178,27 +205,10 @@ void GameWaitPage::captureShareCode()
         = createLabel(lengthText(match->length), kInfoColour, kFont, 50, leftMiddle, { 369, 236 }))
         card->addChild(length);
 
-    engine::RenderTexture* canvas
-        = engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!canvas)
-        return;
-    canvas->begin();
-    canvas->visitNode(card);
-    canvas->end();
-    // The canvas and the page live until the file is written.
-    canvas->retain();
-    retain();
-    const bool started = canvas->saveToFile(kCardFile, engine::RenderTexture::Format::JPEG, false,
-        [this](engine::RenderTexture* done, const std::string&) {
-            done->release();
-            if (getParent())
-                scheduleOnce([this](float delta) { saveThumbImage(delta); }, 0, "save_thumb");
-            release();
-        });
-    if (!started) {
-        canvas->release();
-        release();
-    }
+    writeJpeg(this, card, size, kCardFile, [this] {
+        if (getParent())
+            scheduleOnce([this](float delta) { saveThumbImage(delta); }, 0, "save_thumb");
+    });
 }
 
 void GameWaitPage::saveThumbImage(float)
@@ -210,25 +220,7 @@ void GameWaitPage::saveThumbImage(float)
     const engine::Size full = card->getContentSize();
     const engine::Size scaled(full.width * kThumbScale, full.height * kThumbScale);
     card->setPosition({ scaled.width / 2, scaled.height / 2 });
-    engine::RenderTexture* canvas
-        = engine::RenderTexture::create(static_cast<int>(scaled.width), static_cast<int>(scaled.height));
-    if (!canvas)
-        return;
-    canvas->begin();
-    canvas->visitNode(card);
-    canvas->end();
-    canvas->retain();
-    retain();
-    const bool started = canvas->saveToFile(kThumbFile, engine::RenderTexture::Format::JPEG, false,
-        [this](engine::RenderTexture* done, const std::string&) {
-            done->release();
-            share();
-            release();
-        });
-    if (!started) {
-        canvas->release();
-        release();
-    }
+    writeJpeg(this, card, scaled, kThumbFile, [this] { share(); });
 }
 
 void GameWaitPage::share()

@@ -1,5 +1,6 @@
 #include "Scenes/Home/account/LanguageChoosePage.h"
 
+#include "base/PageKit.h"
 #include "base/UINode.h"
 #include "common/ConfigManager.h"
 #include "common/TextTable.h"
@@ -59,14 +60,10 @@ void LanguageChoosePage::initEvent()
 
 void LanguageChoosePage::buyItemCheckBoxClick(engine::Ref* sender, engine::ui::CheckBox::EventType type)
 {
-    auto* touched = dynamic_cast<engine::ui::CheckBox*>(sender);
+    // The ticked box stays ticked: a language is always chosen.
+    engine::ui::CheckBox* touched = pagekit::chosenBox(sender, type);
     if (!touched)
         return;
-    if (type == engine::ui::CheckBox::EventType::UNSELECTED) {
-        // The ticked box stays ticked: a language is always chosen.
-        touched->setSelected(true);
-        return;
-    }
     for (engine::ui::CheckBox* box : m_checkBoxes)
         box->setSelected(false);
     touched->setSelected(true);

@@ -263,14 +263,10 @@ bool MinigamePage::onKeyReleased()
 
 void MinigamePage::coinButtonClick(engine::Ref* sender, engine::ui::CheckBox::EventType type)
 {
-    auto* touched = dynamic_cast<engine::ui::CheckBox*>(sender);
+    // The box already chosen stays chosen.
+    engine::ui::CheckBox* touched = pagekit::chosenBox(sender, type);
     if (!touched)
         return;
-    if (type == engine::ui::CheckBox::EventType::UNSELECTED) {
-        // The box already chosen stays chosen.
-        touched->setSelected(true);
-        return;
-    }
     const int tag = touched->getTag();
     if (tag >= 0 && tag < kBets)
         m_bet = m_betValues[static_cast<size_t>(tag)];
