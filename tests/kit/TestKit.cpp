@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine::testkit {
 
@@ -90,6 +91,11 @@ TestKit::TestKit()
     Director* director = Director::getInstance();
     director->reset();
     Clock::getInstance()->setManual(true);
+    // The game's own random numbers come from the process-wide lrand48 generator, which the
+    // game never seeds: each test starts it where a fresh process does (glibc's state of
+    // zero), so that a thrown chip lands the same whether the test runs alone or after others.
+    unsigned short freshState[3] = { 0, 0, 0 };
+    seed48(freshState);
     GLView* view = GLView::createWithRect("Quorvane", Rect(0, 0, 360, 640), 1);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::EXACT_FIT);
     director->setOpenGLView(view);
