@@ -170,7 +170,8 @@ const std::vector<Step> kTableSteps = {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();
         } },
-    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\n",
+    // The collect button comes with the review's answer, which names the hand.
+    { "account-15-review", "tap interactive_layer/BUTTON_REVIEW\nwaitready BUTTON_COLLECT\n",
         [](const Context& c) {
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: account 1 reviews hand ").empty())
                 << c.world.log();

@@ -352,8 +352,9 @@ const Step kSteps[] = {
             EXPECT_GE(showdownsOf(log, kPlayer), 3) << log;
             EXPECT_EQ(c.host.console.find("script line"), std::string::npos) << c.host.console;
         } },
-    // The review button: the latest hand, from the world's record of it.
-    { "10-hand-review", "tap interactive_layer/BUTTON_REVIEW\n", nullptr, nullptr,
+    // The review button: the latest hand, from the world's record of it (its answer brings
+    // the collect button).
+    { "10-hand-review", "tap interactive_layer/BUTTON_REVIEW\nwaitready BUTTON_COLLECT\n", nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             const std::vector<std::string> reviews = linesWith(log, "[world] game: account 1 reviews hand ");

@@ -131,6 +131,12 @@ void ReviewView::show()
     setVisible(true);
     m_touchListener->setEnabled(true);
     m_currentHand = 0;
+    // Until the answer names the hand there is nothing to collect: a touch before it would
+    // ask for hand 0, which the server refuses.
+    if (m_collectButton)
+        m_collectButton->setVisible(false);
+    if (m_collectCount)
+        m_collectCount->setVisible(false);
     GameData::getInstance()->RequestInningReview(0);
 }
 

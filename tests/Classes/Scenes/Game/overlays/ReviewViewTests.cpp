@@ -134,6 +134,9 @@ TEST_F(ReviewTest, OpeningAsksForTheLatestHandAndShowsItsLines)
     EXPECT_EQ(ints(requests[0], 2), (std::vector<int> { 7, 0 })) << "the match id, then 0: the latest hand";
     EXPECT_EQ(view->getCurrentHand(), 0);
     EXPECT_EQ(rowCount(view), 0);
+    // Nothing to collect before the answer names the hand.
+    EXPECT_FALSE(TestKit::isShown(kit.find(view, "BUTTON_COLLECT")));
+    EXPECT_FALSE(TestKit::isShown(kit.find(view, "TEXT_COLLECT_CNT")));
 
     // Ann lost, Bob won with the best five, Cid folded.
     std::vector<Line> lines = { { kSelfId, "Ann", -150 }, { 2002, "Bob", 150 }, { 2003, "Cid", 0 } };
