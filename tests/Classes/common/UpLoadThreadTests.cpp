@@ -194,10 +194,13 @@ TEST_F(UpLoadThreadTest, WithoutADelegateOrOnceItIsGoneNobodyIsTold)
 {
     server.setHandler("/UploadVoice.aspx",
         [](const peers::HttpTestRequest&) { return peers::HttpTestReply::text("ok").held(); });
-    record();
-    upload(nullptr);
+    // A recording each: two uploads of one converted it into the same MP3 at once, one
+    // truncating the file while the other posted it.
+    record("first");
+    record("second");
+    upload(nullptr, "first");
     auto gone = std::make_unique<RecordingUploadDelegate>();
-    upload(gone.get());
+    upload(gone.get(), "second");
     ASSERT_TRUE(server.waitForHeld(2, 20s));
 
     gone.reset();
