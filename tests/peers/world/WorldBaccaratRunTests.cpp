@@ -73,8 +73,11 @@ const Step kSteps[] = {
                 << c.host.console;
         } },
     // A room made through the games tab's create road is WorldBaccaratCreateRunTests.cpp's.
-    // The room's row at the top of the hot list; entering opens the betting at once.
-    { "bjl-05-enter-the-room", "tap 360,930\n" + worldSays("[world] game: account 2 entered baccarat room 1"),
+    // The room's row at the top of the hot list, once the world's list has brought it;
+    // entering opens the betting at once.
+    { "bjl-05-enter-the-room",
+        "waitready hot_list/MATCHCELL\ntap 360,930\n"
+            + worldSays("[world] game: account 2 entered baccarat room 1"),
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 entered baccarat room 1")) << c.world.log();

@@ -81,11 +81,12 @@ std::string playHands()
 // Signed in through the login form (its version answer loads the table presets and the VIP
 // levels, which the registration's own sign-in does not).
 const std::vector<Step> kRecordsSteps = {
-    // The room another player made, at the top of the discover tab's hot list: a chip on the
+    // The room another player made, at the top of the discover tab's hot list (its row waited
+    // for: a touch at its place before the world's list came found nothing): a chip on the
     // banker, confirmed; the only member having bet, the paced world deals the round at once.
     { "records-02-baccarat-round",
         signInScript()
-            + "tap 360,930\n"
+            + "waitready hot_list/MATCHCELL\ntap 360,930\n"
               "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 entered baccarat room 1")) << c.world.log();
