@@ -67,8 +67,11 @@ const std::vector<Step> kSteps = {
     // Nothing is sent before the confirm; an area that refused its chip would send nothing.
     { "bjl-create-04-a-chip-on-every-area", chipOnEveryArea(), {} },
     // The confirm sends the seven bets; the player being the room's only member, the world
-    // deals the round at once.
-    { "bjl-create-05-dealt", "tap bac_yes\n" + worldSays("[world] baccarat room 1 round 1: ") + "wait 3\n",
+    // deals the round at once. Its notices reach the host after its line: the result panel
+    // they open is waited for, then the cards' flights and turns.
+    { "bjl-create-05-dealt",
+        "tap bac_yes\n" + worldSays("[world] baccarat room 1 round 1: ")
+            + "waitready Settlement_Panel\nwait 3\n",
         [](const Context& c) {
             const std::string log = c.world.log();
             EXPECT_EQ(linesWith(log, "[world] baccarat: account 1 bet ").size(), 7u) << log;

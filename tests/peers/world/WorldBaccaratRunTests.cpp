@@ -101,8 +101,10 @@ const Step kSteps[] = {
             EXPECT_EQ(c.host.console.find("GameCard: no slot"), std::string::npos) << c.host.console;
         } },
     // The cards turned, the points and the winning side lit; the room stays on the result
-    // (one round in the whole run: nothing is dealt by the clock).
-    { "bjl-08-result", "wait 3\n", nullptr,
+    // (one round in the whole run: nothing is dealt by the clock). The world's line comes
+    // before its notices reach the host: the result panel they open is waited for, then the
+    // cards' flights and turns.
+    { "bjl-08-result", "waitready Settlement_Panel\nwait 3\n", nullptr,
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] baccarat room 1 round ").size(), 1u) << c.world.log();
         } },
