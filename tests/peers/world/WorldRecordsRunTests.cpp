@@ -207,7 +207,9 @@ const std::vector<Step> kRecordsSteps = {
                 << replays[0] << " / " << collected[0];
             EXPECT_EQ(replays[0].find("(0 actions"), std::string::npos) << replays[0];
         } },
-    { "records-16-replay-playing", "wait 5\n",
+    // The hand's record comes from the world after the touch: the pot, shown from the first
+    // blind the replay plays, is waited for before its frames.
+    { "records-16-replay-playing", "waitready pot_label\nwait 5\n",
         [](const Context& c) { EXPECT_TRUE(unreadAnswers(c.world).empty()) << unreadAnswers(c.world)[0]; } },
     { "records-17-replay-result", "tap speed_button\nwait 30\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
