@@ -802,7 +802,9 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
                                   "--script", (folder / "first.txt").string() },
         {}, folder / "first-host.txt");
     const fs::path worldLog = folder / "world" / "world.log";
-    ASSERT_TRUE(waitForText(worldLog, "[world] game: account 1 bought in ")) << world.log();
+    // The first host's sign-in, table and buy-in are a dozen steps, each with a minute of
+    // real time of its own: half a minute for them all ran out on a loaded machine.
+    ASSERT_TRUE(waitForText(worldLog, "[world] game: account 1 bought in ", 3000)) << world.log();
     const std::string log = world.log();
     const size_t code = log.find(", code ");
     ASSERT_NE(code, std::string::npos) << log;
