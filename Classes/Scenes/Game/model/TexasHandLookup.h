@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -38,6 +39,9 @@ struct Five {
     uint8_t unused[2];
 };
 constexpr int kPlaceRankBits = 0x3F;
+// The seven-card road reads a five as one little-endian word.
+static_assert(sizeof(Five) == 8, "a five is one word");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a five's first place is its word's low byte");
 
 // What the inline roads read, filled once and then only read. The tables are members, not
 // pointers, so that a road finds each at a fixed distance from the one address it loads.
@@ -161,14 +165,17 @@ inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* b
 {
     if (key & kFlushLanes)
         return flushBest(key, bits, best);
-    const Five& five = lookup.fives[lookup.sevenFive[sevenSlot(lookup, key)]];
+    // The five read in one load, its places and category then taken out of the word: six loads
+    // of a byte each measured slower.
+    uint64_t five;
+    std::memcpy(&five, &lookup.fives[lookup.sevenFive[sevenSlot(lookup, key)]], sizeof five);
     const uint64_t shifted = bits << 8;
 #pragma GCC unroll 5
     for (int place = 0; place < 5; ++place) {
-        const uint32_t placed = five.place[place];
+        const uint32_t placed = static_cast<uint8_t>(five >> (8 * place));
         best[place] = lookup.pick[((shifted >> (placed & kPlaceRankBits)) & 0xF00) | placed];
     }
-    return five.category;
+    return static_cast<uint8_t>(five >> (8 * offsetof(Five, category)));
 }
 
 } // namespace texaslookup
