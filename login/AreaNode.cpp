@@ -87,6 +87,10 @@ void AreaNode::initEvent()
         // Swallowed inside the open list, passed on once it has closed.
         return isVisible();
     };
+    listener->claimTest = [this](const engine::Vec2& at) {
+        return isVisible()
+            && (!getParent() || getBoundingBox().containsPoint(getParent()->convertToNodeSpace(at)));
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 

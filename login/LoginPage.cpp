@@ -244,6 +244,7 @@ void LoginPage::initUI()
     // The server chooser's swipe; the page's widgets see a touch before this listener.
     auto* swipe = engine::EventListenerTouchOneByOne::create();
     swipe->setSwallowTouches(false);
+    swipe->claimTest = [](const engine::Vec2& at) { return at.x > kSwipeStartAbove; };
     swipe->onTouchBegan
         = [](engine::Touch* touch, engine::Event*) { return touch->getLocation().x > kSwipeStartAbove; };
     swipe->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {

@@ -178,6 +178,7 @@ void RegisterPage::initEvent()
     m_touchListener = engine::EventListenerTouchOneByOne::create();
     m_touchListener->setSwallowTouches(true);
     m_touchListener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    m_touchListener->claimTest = [](const engine::Vec2&) { return true; };
     m_touchListener->setEnabled(false);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 

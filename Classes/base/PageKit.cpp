@@ -2,6 +2,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/event/Touch.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
@@ -10,29 +11,39 @@
 
 namespace pagekit {
 
-engine::EventListenerTouchOneByOne* swallowTouches(engine::Node* node, TouchBegan began)
+engine::EventListenerTouchOneByOne* swallowTouches(
+    engine::Node* node, TouchClaims claims, TouchAction onClaim)
 {
     if (!node)
         return nullptr;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    if (began)
-        listener->onTouchBegan = std::move(began);
-    else
-        listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    if (!claims)
+        claims = [](const engine::Vec2&) { return true; };
+    listener->onTouchBegan = [claims, onClaim = std::move(onClaim)](engine::Touch* touch, engine::Event*) {
+        if (!claims(touch->getLocation()))
+            return false;
+        if (onClaim)
+            onClaim(touch);
+        return true;
+    };
+    listener->claimTest = std::move(claims);
     node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
 }
 
 engine::EventListenerTouchOneByOne* controlTouches(
-    bool swallow, TouchBegan began, TouchHandler moved, TouchHandler ended)
+    bool swallow, TouchClaims claims, TouchBegan began, TouchHandler moved, TouchHandler ended)
 {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     if (!listener)
         return nullptr;
     listener->retain();
     listener->setSwallowTouches(swallow);
-    listener->onTouchBegan = std::move(began);
+    listener->onTouchBegan = [claims, began = std::move(began)](engine::Touch* touch, engine::Event* event) {
+        return claims(touch->getLocation()) && began(touch, event);
+    };
+    listener->claimTest = std::move(claims);
     listener->onTouchMoved = std::move(moved);
     listener->onTouchEnded = ended;
     listener->onTouchCancelled = std::move(ended);

@@ -1,7 +1,7 @@
 // The small kit the pages are built with (the page recipe in Classes/README.md):
 //
 //   ENGINE_CREATE_FUNC(Page)                  the no-argument create, in the class
-//   pagekit::swallowTouches(this, began)      nothing under the page hears a touch it takes
+//   pagekit::swallowTouches(this, claims)     nothing under the page hears a touch it takes
 //   pagekit::onTouchEnded(button, action)     a button acts when a touch ends on it
 //   pagekit::controlTouches(...)              a control's own listener for its touch handlers
 //   pagekit::hitsNode(node, location)         whether a touch falls on a control
@@ -32,27 +32,38 @@ namespace pagekit {
 
 using TouchBegan = std::function<bool(engine::Touch* touch, engine::Event* event)>;
 using TouchHandler = std::function<void(engine::Touch* touch, engine::Event* event)>;
+// Whether a touch going down at the world location is the listener's, told from the page's
+// state as it stands and changing nothing: the listener's claim test, which a screenshot's
+// check asks without touching (engine/event/TouchReach.h). Empty: every touch.
+using TouchClaims = std::function<bool(const engine::Vec2& worldLocation)>;
+// What a claimed touch does as it goes down (closes a menu touched outside, say).
+using TouchAction = std::function<void(engine::Touch* touch)>;
 
-// A one-by-one touch listener that swallows each touch its began takes (every touch when began
-// is empty), at the node's scene-graph priority, so that it goes with the node. Returned for
-// the rest of its set-up (onTouchMoved, onTouchEnded, setEnabled); null for a null node.
-engine::EventListenerTouchOneByOne* swallowTouches(engine::Node* node, TouchBegan began = {});
+// A one-by-one touch listener that swallows each touch `claims` takes (every touch when it is
+// empty) and then runs `onClaim`, at the node's scene-graph priority, so that it goes with
+// the node. Returned for the rest of its set-up (onTouchMoved, onTouchEnded, setEnabled);
+// null for a null node.
+engine::EventListenerTouchOneByOne* swallowTouches(
+    engine::Node* node, TouchClaims claims = {}, TouchAction onClaim = {});
 
-// A control's own one-by-one listener: began, moved and ended go to the handlers given, a
-// cancelled touch to ended as well; it swallows the touches it takes when asked. Retained for
-// the control, which releases it when it goes, and not registered: the control adds it where
-// it wants touches (at once, or on entering the stage). Null when none can be made.
+// A control's own one-by-one listener: a touch `claims` takes goes to began (which answers
+// whether it is claimed after all), moved and ended, a cancelled touch to ended as well; it
+// swallows the touches it takes when asked. Retained for the control, which releases it when
+// it goes, and not registered: the control adds it where it wants touches (at once, or on
+// entering the stage). Null when none can be made.
 engine::EventListenerTouchOneByOne* controlTouches(
-    bool swallow, TouchBegan began, TouchHandler moved, TouchHandler ended);
+    bool swallow, TouchClaims claims, TouchBegan began, TouchHandler moved, TouchHandler ended);
 // The same with a control's own member functions (virtual ones dispatch as usual).
 template <typename Control>
 engine::EventListenerTouchOneByOne* controlTouches(Control* control, bool swallow,
+    bool (Control::*claims)(const engine::Vec2&) const,
     bool (Control::*began)(engine::Touch*, engine::Event*),
     void (Control::*moved)(engine::Touch*, engine::Event*),
     void (Control::*ended)(engine::Touch*, engine::Event*))
 {
     return controlTouches(
-        swallow, [control, began](engine::Touch* t, engine::Event* e) { return (control->*began)(t, e); },
+        swallow, [control, claims](const engine::Vec2& at) { return (control->*claims)(at); },
+        [control, began](engine::Touch* t, engine::Event* e) { return (control->*began)(t, e); },
         [control, moved](engine::Touch* t, engine::Event* e) { (control->*moved)(t, e); },
         [control, ended](engine::Touch* t, engine::Event* e) { (control->*ended)(t, e); });
 }

@@ -61,6 +61,7 @@ bool BlockValueSelector::init(
     m_touchListener->setSwallowTouches(false);
     m_touchListener->onTouchBegan
         = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
+    m_touchListener->claimTest = [this](const Vec2& at) { return claimsTouchAt(at); };
     m_touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
@@ -79,13 +80,17 @@ void BlockValueSelector::setMaxValue(unsigned int max)
     m_step = static_cast<unsigned int>(max >= 2 ? span / static_cast<float>(max - 1) : span);
 }
 
+bool BlockValueSelector::claimsTouchAt(const Vec2& worldLocation) const
+{
+    const Vec2 point = convertToNodeSpace(worldLocation);
+    const engine::Size& size = getContentSize();
+    return point.x >= 0 && point.x <= size.width && point.y >= -kTouchSlack
+        && point.y <= size.height + kTouchSlack;
+}
+
 bool BlockValueSelector::onTouchBegan(engine::Touch* touch)
 {
-    const Vec2 point = convertToNodeSpace(touch->getLocation());
-    const engine::Size& size = getContentSize();
-    const bool inside = point.x >= 0 && point.x <= size.width && point.y >= -kTouchSlack
-        && point.y <= size.height + kTouchSlack;
-    if (!inside)
+    if (!claimsTouchAt(touch->getLocation()))
         return false;
     updateValue(touch->getLocation());
     return true;

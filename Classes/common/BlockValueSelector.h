@@ -40,6 +40,8 @@ protected:
     BlockValueSelector() = default;
 
 private:
+    // The point on the bar, with some slack above and below (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void updateValue(const engine::Vec2& worldPoint);

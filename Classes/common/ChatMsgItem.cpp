@@ -40,6 +40,7 @@ bool ChatMsgItem::init()
     m_touchListener->retain();
     m_touchListener->onTouchBegan
         = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener->claimTest = [this](const engine::Vec2& at) { return claimsTouchAt(at); };
     m_touchListener->onTouchMoved
         = [this](engine::Touch* touch, engine::Event* event) { onTouchMove(touch, event); };
     m_touchListener->onTouchEnded
@@ -64,15 +65,19 @@ void ChatMsgItem::onExit()
         m_touchListener->setEnabled(false);
 }
 
-bool ChatMsgItem::onTouchBegan(engine::Touch* touch, engine::Event*)
+bool ChatMsgItem::claimsTouchAt(const engine::Vec2& worldLocation)
 {
-    m_pressed = false;
     engine::Node* area = touchArea();
     if (!area || !isShownOnScreen(area))
         return false;
     engine::Rect box = area->getBoundingBox();
     box.origin = engine::Vec2::ZERO;
-    m_pressed = box.containsPoint(area->convertToNodeSpace(touch->getLocation()));
+    return box.containsPoint(area->convertToNodeSpace(worldLocation));
+}
+
+bool ChatMsgItem::onTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    m_pressed = claimsTouchAt(touch->getLocation());
     if (m_pressed)
         onPressChanged(true);
     return m_pressed;

@@ -32,6 +32,8 @@ public:
     // Further than this up or down and a touch is a scroll of the list, not a tap.
     static constexpr float kTapSlop = 10;
 
+    // The touch area shown and the point on it (the listener's claim test; changes nothing).
+    bool claimsTouchAt(const engine::Vec2& worldLocation);
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMove(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnd(engine::Touch* touch, engine::Event* event);

@@ -28,8 +28,8 @@ void CoverLayer::registTouchEvent()
 {
     if (m_touchListener)
         return;
-    m_touchListener = pagekit::swallowTouches(
-        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); });
+    m_touchListener
+        = pagekit::swallowTouches(this, {}, [this](engine::Touch* touch) { onTouchBegan(touch); });
     m_touchListener->onTouchMoved
         = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
     m_touchListener->onTouchEnded
@@ -55,9 +55,8 @@ bool CoverLayer::onKeyReleased()
     return false;
 }
 
-bool CoverLayer::onTouchBegan(engine::Touch*, engine::Event*)
+void CoverLayer::onTouchBegan(engine::Touch*)
 {
-    return true;
 }
 
 void CoverLayer::onTouchMoved(engine::Touch*, engine::Event*)

@@ -36,7 +36,8 @@ public:
 protected:
     CoverLayer() = default;
 
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // What a touch going down does (the layer claims it whatever this does).
+    virtual void onTouchBegan(engine::Touch* touch);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);

@@ -95,8 +95,8 @@ bool LoadingView::init()
     }
     loadingAnimation();
 
-    m_touchListener = pagekit::swallowTouches(
-        this, [this](engine::Touch*, engine::Event*) { return hasVisibleParents(); });
+    m_touchListener
+        = pagekit::swallowTouches(this, [this](const engine::Vec2&) { return hasVisibleParents(); });
     setName("LoadingView");
     setVisible(false);
     return true;

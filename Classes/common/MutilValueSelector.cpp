@@ -100,8 +100,9 @@ bool MutilValueSelector::initUI(const std::string& background, const std::string
 
 bool MutilValueSelector::initEvent()
 {
-    m_touchListener = pagekit::controlTouches(this, true, &MutilValueSelector::onTouchBegan,
-        &MutilValueSelector::onTouchMoved, &MutilValueSelector::onToucheEnded);
+    m_touchListener = pagekit::controlTouches(this, true, &MutilValueSelector::claimsTouchAt,
+        &MutilValueSelector::onTouchBegan, &MutilValueSelector::onTouchMoved,
+        &MutilValueSelector::onToucheEnded);
     if (!m_touchListener)
         return false;
     if (engine::EventDispatcher* dispatcher = getEventDispatcher())
@@ -144,10 +145,14 @@ bool MutilValueSelector::hasVisibleParents() const
     return true;
 }
 
+bool MutilValueSelector::claimsTouchAt(const engine::Vec2& worldLocation) const
+{
+    return hasVisibleParents()
+        && (hitTest(m_lowerThumb, worldLocation) || hitTest(m_upperThumb, worldLocation));
+}
+
 bool MutilValueSelector::onTouchBegan(engine::Touch* touch, engine::Event*)
 {
-    if (!hasVisibleParents())
-        return false;
     m_moving = false;
     m_pickedThumb = nullptr;
     if (hitTest(m_lowerThumb, touch->getLocation()))

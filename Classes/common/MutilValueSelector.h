@@ -66,6 +66,8 @@ protected:
     bool hitTest(engine::Sprite* thumb, const engine::Vec2& worldLocation) const;
     bool hasVisibleParents() const;
 
+    // Shown and the point on a thumb (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onToucheEnded(engine::Touch* touch, engine::Event* event);

@@ -28,8 +28,8 @@ bool SpriteButton::initWithImage(const std::string& image)
 {
     if (!initWithFile(image))
         return false;
-    m_touchListener = pagekit::controlTouches(
-        this, false, &SpriteButton::onTouchBegan, &SpriteButton::onTouchMove, &SpriteButton::onTouchEnd);
+    m_touchListener = pagekit::controlTouches(this, false, &SpriteButton::claimsTouchAt,
+        &SpriteButton::onTouchBegan, &SpriteButton::onTouchMove, &SpriteButton::onTouchEnd);
     if (!m_touchListener)
         return false;
     if (engine::EventDispatcher* dispatcher = getEventDispatcher())
@@ -37,19 +37,13 @@ bool SpriteButton::initWithImage(const std::string& image)
     return true;
 }
 
-bool SpriteButton::hitTest(engine::Touch* touch) const
+bool SpriteButton::claimsTouchAt(const engine::Vec2& worldLocation) const
 {
-    if (!isVisible())
-        return false;
-    return pagekit::hitsNode(this, touch->getLocation());
+    return isVisible() && pagekit::hitsNode(this, worldLocation);
 }
 
-bool SpriteButton::onTouchBegan(engine::Touch* touch, engine::Event*)
+bool SpriteButton::onTouchBegan(engine::Touch*, engine::Event*)
 {
-    if (!hitTest(touch)) {
-        m_pressed = false;
-        return false;
-    }
     setScale(kPressedScale);
     m_pressed = true;
     return true;

@@ -32,6 +32,8 @@ public:
 
     void setOnClickListener(const std::function<void()>& callback) { m_clickCallback = callback; }
 
+    // Shown and the point on the picture (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMove(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnd(engine::Touch* touch, engine::Event* event);
@@ -43,8 +45,6 @@ protected:
     bool initWithImage(const std::string& image);
 
 private:
-    bool hitTest(engine::Touch* touch) const;
-
     bool m_pressed = true;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
     std::function<void()> m_clickCallback;

@@ -94,10 +94,9 @@ bool TitleWithBackLayer::init(const std::string& title)
 
 void TitleWithBackLayer::setupEvents()
 {
-    m_touchListener = pagekit::swallowTouches(this);
-    m_touchListener->setEnabled(true);
     // A hidden page lets every touch through.
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return isVisible(); };
+    m_touchListener = pagekit::swallowTouches(this, [this](const engine::Vec2&) { return isVisible(); });
+    m_touchListener->setEnabled(true);
 
     m_backButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::ENDED)

@@ -46,8 +46,8 @@ bool UIPressNode::init(const std::string& normalImage, const std::string& presse
     addChild(m_pressedPicture);
     _setPressed(false);
 
-    m_touchListener = pagekit::controlTouches(
-        this, false, &UIPressNode::onTouchBegan, &UIPressNode::onTouchMove, &UIPressNode::onTouchEnd);
+    m_touchListener = pagekit::controlTouches(this, false, &UIPressNode::claimsTouchAt,
+        &UIPressNode::onTouchBegan, &UIPressNode::onTouchMove, &UIPressNode::onTouchEnd);
     if (!m_touchListener)
         return false;
     return true;
@@ -77,17 +77,13 @@ void UIPressNode::_setPressed(bool pressed)
     m_normalPicture->setVisible(!pressed);
 }
 
-bool UIPressNode::hitTest(engine::Touch* touch) const
+bool UIPressNode::claimsTouchAt(const engine::Vec2& worldLocation) const
 {
-    if (!isVisible())
-        return false;
-    return pagekit::hitsNode(this, touch->getLocation());
+    return isVisible() && m_ready && pagekit::hitsNode(this, worldLocation);
 }
 
-bool UIPressNode::onTouchBegan(engine::Touch* touch, engine::Event*)
+bool UIPressNode::onTouchBegan(engine::Touch*, engine::Event*)
 {
-    if (!hitTest(touch) || !m_ready)
-        return false;
     _setPressed(true);
     m_ready = false;
     engine::Action* lockout = engine::Sequence::create(

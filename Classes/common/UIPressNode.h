@@ -40,6 +40,8 @@ public:
 
     using engine::Node::init;
     virtual bool init(const std::string& normalImage, const std::string& pressedImage);
+    // Shown, ready and the point on the node (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMove(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnd(engine::Touch* touch, engine::Event* event);
@@ -54,8 +56,6 @@ protected:
 
 private:
     static constexpr int kLockoutTag = 0x5052; // the re-arming sequence
-
-    bool hitTest(engine::Touch* touch) const;
 
     engine::Sprite* m_pressedPicture = nullptr;
     engine::Sprite* m_normalPicture = nullptr;

@@ -217,9 +217,6 @@ private:
 #endif
 
 constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCancelled = 3;
-// The screenshot check's own touch, apart from the script's finger (id 0).
-constexpr int kCheckTouchId = 97;
-
 void dispatchTouch(engine::Touch* finger, int id, int phase, const Vec2& point)
 {
     finger->setTouchInfo(id, point);
@@ -416,17 +413,10 @@ bool Host::checkScreenshot(const ScriptStep& step, std::string& error)
     if (engine::Node* over = Director::getInstance()->getNotificationNode())
         over->visit(recorder, engine::AffineTransform::IDENTITY, 0);
     frame.commands = &recorder.getCommands();
-    engine::Touch* finger = new engine::Touch();
-    if (!(m_box && m_box->shown()))
-        frame.touch = [finger](bool down, const Vec2& point) {
-            dispatchTouch(finger, kCheckTouchId, down ? kBegan : kCancelled, point);
-        };
+    frame.touchable = !(m_box && m_box->shown());
     for (const ScriptStep* exemption : exemptions)
         frame.exemptions.push_back({ exemption->text, exemption->reason, findNodeByPath(exemption->text) });
-    scene->retain(); // the touches' listeners may change the tree, not end the scene under it
     const std::vector<std::string> problems = m_check(frame);
-    scene->release();
-    finger->release();
     if (problems.empty())
         return true;
     error = "script line " + std::to_string(step.line) + ": screenshot \"" + frame.name

@@ -56,10 +56,10 @@ struct ScreenshotFrame {
     // The scene and then the host's box as the step finds them, drawn in 720 x 1280 design
     // points: the frame drawn last, unless a step since it changed the tree.
     const std::vector<engine::RenderCommand>* commands = nullptr;
-    // A touch of the check's own at a design point: down through the event dispatcher
-    // (true), then cancelled (false). Unset while the host's box is up: everything under
-    // the modal box is out of reach, as it should be.
-    std::function<void(bool down, const engine::Vec2& point)> touch;
+    // Whether the controls can be reached (probed through the event dispatcher, no touch
+    // going down). False while the host's box is up: everything under the modal box is out
+    // of reach, as it should be.
+    bool touchable = false;
     // The script's exemptions for this screenshot (HostScript.h, "exempt").
     struct Exemption {
         std::string path;

@@ -107,11 +107,12 @@ Scene* createSampleScene()
     }
     auto boxTouch = EventListenerTouchOneByOne::create();
     boxTouch->setSwallowTouches(true);
-    boxTouch->onTouchBegan = [boxButton](Touch* t, Event*) {
-        Vec2 local = boxButton->convertToNodeSpace(t->getLocation());
+    boxTouch->claimTest = [boxButton](const Vec2& at) {
+        Vec2 local = boxButton->convertToNodeSpace(at);
         const Size& s = boxButton->getContentSize();
         return local.x >= 0 && local.y >= 0 && local.x < s.width && local.y < s.height;
     };
+    boxTouch->onTouchBegan = [boxTouch](Touch* t, Event*) { return boxTouch->claimTest(t->getLocation()); };
     boxTouch->onTouchEnded = [](Touch*, Event*) {
         MessageBox("The platform's box, drawn by the host over the scene.", "Sample");
     };
@@ -127,11 +128,12 @@ Scene* createSampleScene()
     };
     auto touch = EventListenerTouchOneByOne::create();
     touch->setSwallowTouches(true);
-    touch->onTouchBegan = [button](Touch* t, Event*) {
-        Vec2 local = button->convertToNodeSpace(t->getLocation());
+    touch->claimTest = [button](const Vec2& at) {
+        Vec2 local = button->convertToNodeSpace(at);
         const Size& s = button->getContentSize();
         return local.x >= 0 && local.y >= 0 && local.x < s.width && local.y < s.height;
     };
+    touch->onTouchBegan = [touch](Touch* t, Event*) { return touch->claimTest(t->getLocation()); };
     touch->onTouchEnded = [taps, refresh](Touch*, Event*) {
         ++*taps;
         refresh("Taps");

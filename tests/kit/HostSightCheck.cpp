@@ -14,11 +14,10 @@ desktop::ScreenshotCheck hostSightCheck()
         SightInput input;
         input.root = frame.root;
         input.commands = frame.commands;
-        if (frame.touch)
-            input.touchTaker = [&frame](const Node* target, const Vec2& point, double& takerArea) {
-                return touchTakerThrough(
-                    Director::getInstance()->getEventDispatcher(), target, takerArea,
-                    [&] { frame.touch(true, point); }, [&] { frame.touch(false, point); });
+        if (frame.touchable)
+            input.touchTaker = [](const Node* target, const Vec2& point, double& takerArea) {
+                return touchTakerProbed(
+                    Director::getInstance()->getEventDispatcher(), target, point, takerArea);
             };
         std::vector<SightExcuse> excuses;
         for (const desktop::ScreenshotFrame::Exemption& exemption : frame.exemptions)

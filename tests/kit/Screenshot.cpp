@@ -41,8 +41,6 @@ bool isOneColour(const RasterTarget& target)
     return true;
 }
 
-constexpr int kSightTouchId = 97;
-
 bool holds(const Node* outer, const Node* inner)
 {
     for (; inner; inner = inner->getParent()) {
@@ -61,12 +59,10 @@ bool holds(const Node* outer, const Node* inner)
     SightInput input;
     input.root = root;
     input.commands = &commands;
-    // A touch of the check's own, apart from any the test holds down.
+    // Probed, not touched: the page stays as the test left it.
     if (root->isRunning() && kit.scene() && holds(kit.scene(), root))
         input.touchTaker = [&kit](const Node* target, const Vec2& point, double& takerArea) {
-            return touchTakerThrough(
-                kit.dispatcher(), target, takerArea, [&] { kit.touchBegan(point, kSightTouchId); },
-                [&] { kit.touchCancelled(point, kSightTouchId); });
+            return touchTakerProbed(kit.dispatcher(), target, point, takerArea);
         };
     const std::vector<std::string> problems = sightProblems(name, input, excuses);
     if (problems.empty())

@@ -1,6 +1,8 @@
 #include "kit/Screenshot.h"
 
 #include "engine/base/Console.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/render/Image.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -313,6 +315,62 @@ TEST_F(SightCheckTest, AControlUnderABoxOnTopIsNotLookedAt)
     control({ 300, 300, 200, 100 }, "btn_sit");
     auto* mask = control({ 0, 0, 720, 1280 }, "mask"); // a box's mask takes every touch
     mask->setLocalZOrder(5);
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(SightCheckTest, ControlsAreProbedAndThePageIsLeftAsItWas)
+{
+    // A menu that closes on a touch going down outside its panel, over a page whose button
+    // lies beside the panel: the check reaches the button and the entries with the menu open.
+    control({ 500, 100, 150, 80 }, "btn_page");
+    engine::Node* menu = engine::Node::create();
+    menu->setName("menu");
+    kit.scene()->addChild(menu, 10);
+    auto* panel = engine::LayerColor::create(Color4B(60, 60, 60, 255), 300, 400);
+    panel->setName("panel");
+    panel->setPosition(100, 600);
+    menu->addChild(panel);
+    auto* entry = engine::ui::Widget::create();
+    entry->setName("entry");
+    entry->setContentSize({ 200, 80 });
+    entry->setAnchorPoint(engine::Vec2::ZERO);
+    entry->setPosition({ 50, 50 });
+    entry->setTouchEnabled(true);
+    entry->addClickEventListener([](engine::Ref*) {});
+    panel->addChild(entry);
+    int began = 0;
+    auto* outside = engine::EventListenerTouchOneByOne::create();
+    outside->setSwallowTouches(false);
+    outside->claimTest = [](const engine::Vec2&) { return false; };
+    outside->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++began;
+        menu->setVisible(false);
+        return false;
+    };
+    kit.dispatcher()->addEventListenerWithSceneGraphPriority(outside, menu);
+    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(began, 0) << "no touch went down";
+    EXPECT_TRUE(menu->isVisible());
+
+    // A listener that cannot be asked, in front of a control, is named for it.
+    outside->claimTest = nullptr;
+    const std::string found = problems();
+    EXPECT_NE(found.find("Widget \"btn_page\" in Scene: a touch at its centre (575, 140) is taken by Node "
+                         "\"menu\" in Scene, whose listener has no claim test"),
+        std::string::npos)
+        << found;
+    EXPECT_EQ(began, 0);
+}
+
+TEST_F(SightCheckTest, TextFadingUnderHalfItsOpacityIsNotLookedAt)
+{
+    auto* banner = engine::ui::Widget::create(); // widgets hand their opacity to their children
+    banner->setName("banner");
+    kit.scene()->addChild(banner);
+    engine::Label* text = engine::Label::createWithSystemFont("Player2 进入了房间", "幼圆", 30);
+    text->setPosition({ 360, 640 });
+    banner->addChild(text);
+    banner->setOpacity(100); // a moment of its fade-out
     EXPECT_EQ(problems(), "");
 }
 

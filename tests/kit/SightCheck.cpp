@@ -208,16 +208,8 @@ public:
                 if (auto* widget = dynamic_cast<const ui::Widget*>(node))
                     checkControl(widget);
             }
-            // Touches last: a listener may change the tree when a touch goes down, and the
-            // commands point into it. The controls are held until all are touched.
             for (const Aim& aim : m_aims)
-                const_cast<ui::Widget*>(aim.widget)->retain();
-            for (const Aim& aim : m_aims) {
-                if (aim.widget->isRunning())
-                    checkTouch(aim.widget, aim.centre);
-            }
-            for (const Aim& aim : m_aims)
-                const_cast<ui::Widget*>(aim.widget)->release();
+                checkTouch(aim.widget, aim.centre);
         }
         return std::move(m_findings);
     }
@@ -230,7 +222,9 @@ private:
 
     void checkLabel(const Label* label)
     {
-        if (isBlank(label->getString()) || label->getDisplayedOpacity() == 0 || label->getTextColor().a == 0)
+        // Under half its opacity no glyph can show solid: a moment of a fade, not text to read.
+        if (isBlank(label->getString()) || label->getDisplayedOpacity() < kSolid
+            || label->getTextColor().a == 0)
             return;
         std::vector<size_t> own;
         for (size_t i = 0; i < m_commands.size(); ++i) {
@@ -684,15 +678,13 @@ std::vector<std::string> sightProblems(
     return problems;
 }
 
-std::string touchTakerThrough(EventDispatcher* dispatcher, const Node* target, double& takerArea,
-    const std::function<void()>& press, const std::function<void()>& cancel)
+std::string touchTakerProbed(
+    const EventDispatcher* dispatcher, const Node* target, const Vec2& point, double& takerArea)
 {
     std::string taker;
     takerArea = 0;
     {
-        TouchClaimRecorder recorder(dispatcher);
-        press();
-        const std::vector<TouchClaim>& claims = recorder.claims();
+        const std::vector<TouchClaim> claims = probeTouchClaims(dispatcher, point);
         const bool reached = std::any_of(claims.begin(), claims.end(), [target](const TouchClaim& claim) {
             return claim.node && (isWithin(claim.node, target) || isWithin(target, claim.node));
         });
@@ -707,7 +699,6 @@ std::string touchTakerThrough(EventDispatcher* dispatcher, const Node* target, d
             taker = claims.empty() ? std::string("reaches nothing")
                                    : "reaches " + claims.front().description + " and not the control";
     }
-    cancel();
     return taker;
 }
 

@@ -7,7 +7,9 @@
 //   field or edit box, any other widget with a touch or click callback), enabled and
 //   touchable, lies on the screen and is what a touch at its centre reaches.
 // Labels scrolled out of a clipping list or lying wholly off the screen are not looked at,
-// nor are controls whose centre a clipping list does not show; labels without text neither.
+// nor are controls whose centre a clipping list does not show; labels without text neither,
+// nor those shown under half their opacity (fading in or out). Controls are probed: the
+// listeners' claim tests say who would take a touch, and no touch goes down.
 //
 // The frame's commands are drawn again, region by region: once with and once without each
 // label (and, for a label that does not show, without each thing drawn after it on its box,
@@ -63,10 +65,11 @@ struct SightExcuse {
 std::vector<std::string> sightProblems(
     const std::string& screenshot, const SightInput& input, const std::vector<SightExcuse>& excuses);
 
-// A touch taker for SightInput: `press` puts a touch of the caller's own down at the point
-// through the dispatcher, whose claims are read while it goes down; `cancel` takes it back.
-std::string touchTakerThrough(EventDispatcher* dispatcher, const Node* target, double& takerArea,
-    const std::function<void()>& press, const std::function<void()>& cancel);
+// A touch taker for SightInput from the dispatcher's probe (engine/event/TouchReach.h): the
+// listeners' claim tests are asked and no touch goes down, so the page stays as it was (a
+// menu that closes on a touch outside it stays open).
+std::string touchTakerProbed(
+    const EventDispatcher* dispatcher, const Node* target, const Vec2& point, double& takerArea);
 
 // The WCAG contrast ratio of two relative luminances (1 to 21).
 double contrastRatio(double luminanceA, double luminanceB);

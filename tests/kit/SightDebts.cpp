@@ -109,7 +109,6 @@ const SightDebt kDebts[] = {
     { "table", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "table-01-created-in-the-first-session", "Label \"\" in GameScene/GameWaitPage/UIGameStart/BACKGROUND/BUTTON_START", "not yet mended: too little contrast" },
     { "table-05-gifts", "Label \"\" in GameScene/GiftView/UIGameGift/gift_panel/Button_send", "not yet mended: too little contrast" },
-    { "table-05-gifts", "Label \"\" in GameScene/head_view/UIGameHead/Image_come/Text_come_info", "not yet mended: draws nothing" },
     { "table-11-joined-by-code", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "table-12-asks-to-buy-in", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "table-12-asks-to-buy-in", "Label \"name_label\" in GameScene/seat_layer/seat_0", "not yet mended: too little contrast" },

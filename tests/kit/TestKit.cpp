@@ -358,14 +358,7 @@ bool TestKit::pressAndSlideOff(const std::string& path, const Vec2& to)
 
 std::vector<TouchClaim> TestKit::claimsOfTouchAt(const Vec2& point)
 {
-    std::vector<TouchClaim> claims;
-    {
-        TouchClaimRecorder recorder(dispatcher());
-        touchBegan(point);
-        claims = recorder.claims();
-    }
-    touchCancelled(point);
-    return claims;
+    return probeTouchClaims(dispatcher(), point);
 }
 
 Node* TestKit::nodeTouchedAt(const Vec2& point)

@@ -91,9 +91,9 @@ public:
     static bool isOnScreen(const Vec2& point);
 
     // --- what a touch reaches (for checks of a whole screen) ------------------------------
-    // The claims a touch going down at the design point gets, in the dispatcher's order, up
-    // to the one that swallows it: the hit test the touches by path use. The touch is sent
-    // down and cancelled at once, so each claimer sees a down and a cancel.
+    // The claims a touch going down at the design point would get, in the dispatcher's order,
+    // up to the one that swallows it, from the listeners' claim tests: no touch goes down, so
+    // nothing on the page changes (engine/event/TouchReach.h, probeTouchClaims).
     std::vector<TouchClaim> claimsOfTouchAt(const Vec2& point);
     // The node the first claim of a touch at the point belongs to: what a person's finger
     // there reaches. Null when nothing claims it or a listener of fixed priority does.

@@ -115,10 +115,13 @@ void makePad(
     listener->setSwallowTouches(swallow);
     Node* node = pad.node;
     std::vector<std::string>* heard = &pad.heard;
-    listener->onTouchBegan = [node, heard](engine::Touch* touch, engine::Event*) {
-        const Vec2 local = node->convertToNodeSpace(touch->getLocation());
-        const bool inside = local.x >= 0 && local.y >= 0 && local.x <= node->getContentSize().width
+    listener->claimTest = [node](const Vec2& at) {
+        const Vec2 local = node->convertToNodeSpace(at);
+        return local.x >= 0 && local.y >= 0 && local.x <= node->getContentSize().width
             && local.y <= node->getContentSize().height;
+    };
+    listener->onTouchBegan = [listener, heard](engine::Touch* touch, engine::Event*) {
+        const bool inside = listener->claimTest(touch->getLocation());
         if (inside)
             heard->push_back("began");
         return inside;
@@ -214,13 +217,14 @@ TEST(TestKit, SaysWhichNodeATouchAtAPointReaches)
     bool overlayShown = false;
     overlay->setSwallowTouches(true);
     overlay->onTouchBegan = [&](engine::Touch*, engine::Event*) { return overlayShown; };
+    overlay->claimTest = [&](const Vec2&) { return overlayShown; };
     kit.dispatcher()->addEventListenerWithFixedPriority(overlay, -5);
 
     EXPECT_EQ(kit.nodeTouchedAt(Vec2(150, 150)), front.node);
     EXPECT_EQ(kit.nodeTouchedAt(Vec2(500, 500)), back.node);
-    // Each claimer saw its touch go down and be cancelled.
-    EXPECT_EQ(front.heard, (Heard { "began", "cancelled" }));
-    EXPECT_EQ(back.heard, (Heard { "began", "cancelled" }));
+    // Asked, not touched: no claimer heard a thing.
+    EXPECT_TRUE(front.heard.empty());
+    EXPECT_TRUE(back.heard.empty());
 
     overlayShown = true;
     const std::vector<engine::TouchClaim> claims = kit.claimsOfTouchAt(Vec2(150, 150));

@@ -204,7 +204,7 @@ bool GameRecordPage::initUI()
 
 void GameRecordPage::initEvent()
 {
-    pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return shownOnStage(this); });
+    pagekit::swallowTouches(this, [this](const engine::Vec2&) { return shownOnStage(this); });
 
     m_listeners.add(events::kUserMonthRecordBack, [this](engine::EventCustom*) { updateUI(); });
     pagekit::onTouchEnded(m_previousButton, [this] {

@@ -166,8 +166,7 @@ void ReplayView::initUI()
 
 void ReplayView::initEvent()
 {
-    m_modalListener
-        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
+    m_modalListener = pagekit::swallowTouches(this, [this](const engine::Vec2&) { return isVisible(); });
 
     engine::Layer* touchLayer = engine::Layer::create();
     touchLayer->setName("touch_layer");
@@ -180,6 +179,7 @@ void ReplayView::initEvent()
             m_control->userTouch();
         return true;
     };
+    m_controlListener->claimTest = [](const engine::Vec2&) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_controlListener, touchLayer);
 
     // The back button's touch ends inside the button's own handler: the screen goes at the

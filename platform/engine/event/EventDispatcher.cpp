@@ -279,6 +279,26 @@ void EventDispatcher::dispatchEvent(Event* event)
     release();
 }
 
+std::vector<EventDispatcher::TouchProbe> EventDispatcher::probeTouch(const Vec2& worldLocation) const
+{
+    std::vector<TouchProbe> probes;
+    for (EventListener* base : orderedListeners(EventListenerTouchOneByOne::LISTENER_ID)) {
+        if (!isActive(base))
+            continue;
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+        if (!listener->claimTest) {
+            probes.push_back({ listener, true, true });
+            break;
+        }
+        if (!listener->claimTest(worldLocation))
+            continue;
+        probes.push_back({ listener, listener->isSwallowTouches(), false });
+        if (listener->isSwallowTouches())
+            break;
+    }
+    return probes;
+}
+
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData)
 {
     EventCustom event(eventName, userData);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/math/Vec2.h"
 
 #include <functional>
 #include <string>
@@ -62,6 +63,19 @@ public:
     // the claimer swallowed it (which ends the walk). See TouchReach.h.
     using TouchClaimObserver = std::function<void(EventListener* claimer, bool swallowed)>;
     void setTouchClaimObserver(TouchClaimObserver observer) { m_touchClaimObserver = std::move(observer); }
+
+    // What a touch going down at the world location would be claimed by, in the walk's
+    // order, told from the active listeners' claim tests alone
+    // (EventListenerTouchOneByOne::claimTest): no callback runs and nothing changes, so a
+    // check can look at a page without touching it. The answer ends at the first swallowing
+    // claimer, or at an active listener without a claim test (`untested`), past which
+    // nothing can be told. A callback that would stop the event is not foreseen.
+    struct TouchProbe {
+        EventListener* listener = nullptr;
+        bool swallowed = false;
+        bool untested = false;
+    };
+    std::vector<TouchProbe> probeTouch(const Vec2& worldLocation) const;
 
 private:
     void addListener(EventListener* listener);

@@ -8,9 +8,13 @@
 //   moved      | the listeners that claimed the touch   | stops after itself
 //   ended /    | the claimers, then the claim is gone   | stops after itself
 //   cancelled  |                                        |
+//
+// A claim test answers, without a touch, whether began would claim one going down at a
+// point; a probe of the dispatcher asks it in began's place (EventDispatcher::probeTouch).
 #pragma once
 
 #include "engine/event/EventListener.h"
+#include "engine/math/Vec2.h"
 
 #include <functional>
 #include <vector>
@@ -32,6 +36,11 @@ public:
     TouchCallback onTouchMoved;
     TouchCallback onTouchEnded;
     TouchCallback onTouchCancelled;
+    // Whether began would claim a touch going down at the world location, told from the
+    // state as it stands: no callback, no change (began should claim exactly when it says
+    // so). Without one the listener cannot be probed.
+    using ClaimTest = std::function<bool(const Vec2& worldLocation)>;
+    ClaimTest claimTest;
 
     void setSwallowTouches(bool swallow) { m_swallowTouches = swallow; }
     bool isSwallowTouches() const { return m_swallowTouches; }

@@ -4,6 +4,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/TouchTarget.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void NodeTouchListener::enable()
         m_listener->setSwallowTouches(m_swallowTouches);
         TouchTarget* target = m_target;
         m_listener->onTouchBegan = [target](Touch* touch, Event*) { return target->onTouchBegan(touch); };
+        m_listener->claimTest = [target](const Vec2& at) { return target->claimsTouchAt(at); };
         m_listener->onTouchMoved = [target](Touch* touch, Event*) { target->onTouchMoved(touch); };
         m_listener->onTouchEnded = [target](Touch* touch, Event*) { target->onTouchEnded(touch); };
         m_listener->onTouchCancelled = [target](Touch* touch, Event*) { target->onTouchCancelled(touch); };

@@ -22,6 +22,13 @@ std::string label(const Node* node)
     return node->getName().empty() ? std::string(node->getClassName()) : node->getName();
 }
 
+std::string describeClaimer(const EventListener* claimer)
+{
+    const Node* node = claimer->getAssociatedNode();
+    return node ? describeNodeForTouch(node)
+                : "a listener of fixed priority " + std::to_string(claimer->getFixedPriority());
+}
+
 } // namespace
 
 TouchClaimRecorder::TouchClaimRecorder(EventDispatcher* dispatcher)
@@ -34,9 +41,7 @@ TouchClaimRecorder::TouchClaimRecorder(EventDispatcher* dispatcher)
         claim.node = claimer->getAssociatedNode();
         claim.fixedPriority = claimer->getFixedPriority();
         claim.swallowed = swallowed;
-        claim.description = claim.node
-            ? describeNodeForTouch(claim.node)
-            : "a listener of fixed priority " + std::to_string(claim.fixedPriority);
+        claim.description = describeClaimer(claimer);
         if (claim.node)
             claim.node->retain(); // looked at after the walk, which may take it off the stage
         m_claims.push_back(std::move(claim));
@@ -53,9 +58,30 @@ TouchClaimRecorder::~TouchClaimRecorder()
     }
 }
 
+std::vector<TouchClaim> probeTouchClaims(const EventDispatcher* dispatcher, const Vec2& worldLocation)
+{
+    std::vector<TouchClaim> claims;
+    if (!dispatcher)
+        return claims;
+    for (const EventDispatcher::TouchProbe& probe : dispatcher->probeTouch(worldLocation)) {
+        TouchClaim claim;
+        claim.node = probe.listener->getAssociatedNode();
+        claim.fixedPriority = probe.listener->getFixedPriority();
+        claim.swallowed = probe.swallowed;
+        claim.untested = probe.untested;
+        claim.description = describeClaimer(probe.listener);
+        if (claim.untested)
+            claim.description += ", whose listener has no claim test to ask without a touch";
+        claims.push_back(std::move(claim));
+    }
+    return claims;
+}
+
 const TouchClaim* claimKeepingTouchFrom(const std::vector<TouchClaim>& claims, const Node* target)
 {
     for (const TouchClaim& claim : claims) {
+        if (claim.untested)
+            return &claim;
         if (claim.node && target && (holds(target, claim.node) || holds(claim.node, target)))
             return nullptr;
         if (claim.swallowed)

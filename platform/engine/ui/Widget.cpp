@@ -144,14 +144,18 @@ bool Widget::isShownOnStage() const
     return isRunning();
 }
 
+bool Widget::claimsTouchAt(const Vec2& worldLocation) const
+{
+    return m_enabled && m_touchEnabled && isShownOnStage() && hitTest(worldLocation)
+        && isClippingParentContainsPoint(worldLocation);
+}
+
 bool Widget::onTouchBegan(Touch* touch)
 {
     m_touchClaimed = false;
-    if (!m_enabled || !m_touchEnabled || !isShownOnStage())
+    if (!claimsTouchAt(touch->getLocation()))
         return false;
     m_touchBeganPosition = touch->getLocation();
-    if (!hitTest(m_touchBeganPosition) || !isClippingParentContainsPoint(m_touchBeganPosition))
-        return false;
     m_touchClaimed = true;
     retain(); // a callback may remove this widget
     setHighlighted(true);

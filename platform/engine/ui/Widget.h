@@ -91,6 +91,10 @@ public:
     // Whether every clipping ancestor (a clipping panel, a scroll view, a table view)
     // shows the world point.
     bool isClippingParentContainsPoint(const Vec2& worldPoint) const;
+    // Whether a touch going down at the world point would be claimed, asked without one:
+    // enabled, touchable, shown on the stage, the point on it and shown by every clipping
+    // ancestor.
+    bool claimsTouchAt(const Vec2& worldLocation) const override;
     const Vec2& getTouchBeganPosition() const { return m_touchBeganPosition; }
     const Vec2& getTouchMovePosition() const { return m_touchMovePosition; }
     const Vec2& getTouchEndPosition() const { return m_touchEndPosition; }
@@ -135,7 +139,8 @@ protected:
     // The renderer's natural size changed: follows it when the size is ignored.
     void updateContentSizeWithRenderer();
 
-    // Touch phases, for kinds that react themselves (check box, slider, edit box).
+    // Touch phases, for kinds that react themselves (check box, slider, edit box). Began
+    // claims exactly when claimsTouchAt says so.
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;

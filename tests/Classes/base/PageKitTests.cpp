@@ -4,6 +4,7 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/event/TouchReach.h"
 #include "engine/scene/Scene.h"
 #include "kit/TestKit.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 class Control : public engine::Node {
 public:
+    bool claims(const engine::Vec2& at) const { return pagekit::hitsNode(this, at); }
     bool began(engine::Touch*, engine::Event*)
     {
         calls += "b";
@@ -39,8 +41,8 @@ TEST(PageKit, ControlTouchesGoToTheControlAndACancelEndsTheTouch)
     control->setPosition(engine::Vec2(300, 300));
     kit.scene()->addChild(control);
 
-    engine::EventListenerTouchOneByOne* listener
-        = pagekit::controlTouches(control, true, &Control::began, &Control::moved, &Control::ended);
+    engine::EventListenerTouchOneByOne* listener = pagekit::controlTouches(
+        control, true, &Control::claims, &Control::began, &Control::moved, &Control::ended);
     ASSERT_NE(listener, nullptr);
     EXPECT_TRUE(listener->isSwallowTouches());
     control->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, control);
@@ -52,8 +54,19 @@ TEST(PageKit, ControlTouchesGoToTheControlAndACancelEndsTheTouch)
     kit.touchCancelled(engine::Vec2(350, 350));
     EXPECT_EQ(control->calls, "bmebe");
 
-    engine::EventListenerTouchOneByOne* passing
-        = pagekit::controlTouches(control, false, &Control::began, &Control::moved, &Control::ended);
+    // Off the control its claim test declines, and began is never asked; a probe asks the
+    // claim test alone.
+    kit.touchBegan(engine::Vec2(450, 350));
+    kit.touchEnded(engine::Vec2(450, 350));
+    EXPECT_EQ(control->calls, "bmebe");
+    ASSERT_TRUE(listener->claimTest);
+    EXPECT_TRUE(listener->claimTest(engine::Vec2(350, 350)));
+    EXPECT_FALSE(listener->claimTest(engine::Vec2(450, 350)));
+    EXPECT_EQ(engine::probeTouchClaims(kit.dispatcher(), engine::Vec2(350, 350)).size(), 1u);
+    EXPECT_EQ(control->calls, "bmebe");
+
+    engine::EventListenerTouchOneByOne* passing = pagekit::controlTouches(
+        control, false, &Control::claims, &Control::began, &Control::moved, &Control::ended);
     ASSERT_NE(passing, nullptr);
     EXPECT_FALSE(passing->isSwallowTouches());
     passing->release();
@@ -63,6 +76,43 @@ TEST(PageKit, ControlTouchesGoToTheControlAndACancelEndsTheTouch)
     kit.step();
     EXPECT_EQ(listener->getReferenceCount(), 1u);
     listener->release();
+}
+
+TEST(PageKit, SwallowedTouchesRunTheirActionOnlyWhenClaimedAndNeverOnAProbe)
+{
+    engine::testkit::TestKit kit;
+    kit.runScene();
+    engine::Node* page = engine::Node::create();
+    kit.scene()->addChild(page);
+    bool open = true;
+    int actions = 0;
+    engine::EventListenerTouchOneByOne* listener = pagekit::swallowTouches(
+        page, [&](const engine::Vec2& at) { return open && at.x < 360; }, [&](engine::Touch*) { ++actions; });
+    ASSERT_NE(listener, nullptr);
+    EXPECT_TRUE(listener->isSwallowTouches());
+
+    const std::vector<engine::TouchClaim> probed
+        = engine::probeTouchClaims(kit.dispatcher(), engine::Vec2(100, 100));
+    ASSERT_EQ(probed.size(), 1u);
+    EXPECT_EQ(probed[0].node, page);
+    EXPECT_EQ(actions, 0) << "a probe runs no action";
+
+    kit.tap(engine::Vec2(100, 100));
+    EXPECT_EQ(actions, 1);
+    kit.tap(engine::Vec2(500, 100));
+    open = false;
+    kit.tap(engine::Vec2(100, 100));
+    EXPECT_EQ(actions, 1) << "declined touches run nothing";
+    EXPECT_TRUE(engine::probeTouchClaims(kit.dispatcher(), engine::Vec2(100, 100)).empty());
+
+    // Without a test it takes every touch.
+    engine::Node* cover = engine::Node::create();
+    kit.scene()->addChild(cover, 1);
+    pagekit::swallowTouches(cover);
+    const std::vector<engine::TouchClaim> covered
+        = engine::probeTouchClaims(kit.dispatcher(), engine::Vec2(700, 10));
+    ASSERT_EQ(covered.size(), 1u);
+    EXPECT_EQ(covered[0].node, cover);
 }
 
 TEST(PageKit, HitsNodeTakesTheScaledSizeFromTheNodesOrigin)

@@ -39,6 +39,7 @@ protected:
             ++touchesBelow;
             return false;
         };
+        below->claimTest = [](const engine::Vec2&) { return false; };
         kit.dispatcher()->addEventListenerWithFixedPriority(below, 1);
         kit.step();
     }

@@ -72,11 +72,13 @@ public:
             scene->addChild(blocker);
             auto swallow = EventListenerTouchOneByOne::create();
             swallow->setSwallowTouches(true);
-            swallow->onTouchBegan = [blocker](Touch* touch, Event*) {
-                const Vec2 local = blocker->convertToNodeSpace(touch->getLocation());
+            swallow->claimTest = [blocker](const Vec2& at) {
+                const Vec2 local = blocker->convertToNodeSpace(at);
                 const Size& size = blocker->getContentSize();
                 return local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height;
             };
+            swallow->onTouchBegan
+                = [swallow](Touch* touch, Event*) { return swallow->claimTest(touch->getLocation()); };
             director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, blocker);
         }
         director->runWithScene(scene);

@@ -104,6 +104,7 @@ bool BetControlSlider::init()
     m_touchListener->setSwallowTouches(false);
     m_touchListener->onTouchBegan
         = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
+    m_touchListener->claimTest = [this](const Vec2& at) { return claimsTouchAt(at); };
     m_touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
     m_touchListener->onTouchCancelled
@@ -179,13 +180,18 @@ float BetControlSlider::thumbYFor(float touchY, float startY, float lowestY, flo
     return std::clamp(lowestY + (touchY - startY), lowestY, std::max(lowestY, highestY));
 }
 
-bool BetControlSlider::onTouchBegan(engine::Touch* touch)
+bool BetControlSlider::claimsTouchAt(const Vec2& worldLocation) const
 {
     if (isOpen() || !isShownOnStage(this))
         return false;
     const engine::Size& size = m_raisePicture->getContentSize();
-    const Vec2 point = m_raisePicture->convertToNodeSpace(touch->getLocation());
-    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(point))
+    return engine::Rect(0, 0, size.width, size.height)
+        .containsPoint(m_raisePicture->convertToNodeSpace(worldLocation));
+}
+
+bool BetControlSlider::onTouchBegan(engine::Touch* touch)
+{
+    if (!claimsTouchAt(touch->getLocation()))
         return false;
     m_track->setVisible(true);
     m_touchStartY = touch->getLocation().y;

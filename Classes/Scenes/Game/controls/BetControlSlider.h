@@ -83,6 +83,8 @@ protected:
     ~BetControlSlider() override;
 
 private:
+    // Folded, shown and the point on the raise picture (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);

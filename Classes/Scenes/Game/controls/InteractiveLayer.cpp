@@ -365,11 +365,10 @@ void InteractiveLayer::buildMenu()
             caption->setString(TextTable::getInstance()->getTextByID(kMenuCaptions[i]));
     }
 
-    m_menuTouchListener = pagekit::swallowTouches(m_menuRoot, [this](engine::Touch* touch, engine::Event*) {
+    m_menuTouchListener = pagekit::swallowTouches(m_menuRoot, {}, [this](engine::Touch* touch) {
         const Vec2 point = m_menuPanel->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_menuPanel->getBoundingBox().containsPoint(point))
             hideMenu();
-        return true;
     });
 }
 

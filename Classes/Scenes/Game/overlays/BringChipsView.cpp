@@ -97,7 +97,7 @@ bool BringChipsView::init()
     }
 
     m_touchListener = pagekit::swallowTouches(
-        this, [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); });
+        this, {}, [this](engine::Touch* touch) { onTouchDown(touch->getLocation()); });
     m_touchListener->setEnabled(false);
     setVisible(false);
 
@@ -172,16 +172,15 @@ void BringChipsView::AddScore()
     GameData::getInstance()->RequestBring(static_cast<int>(amount));
 }
 
-bool BringChipsView::onTouchBegan(const Vec2& worldPoint)
+void BringChipsView::onTouchDown(const Vec2& worldPoint)
 {
     const Vec2 point = m_panel->getParent()->convertToNodeSpace(worldPoint);
     if (m_panel->getBoundingBox().containsPoint(point))
-        return true;
+        return;
     hide();
     GameData* model = GameData::getInstance();
     const int seat = model->GetUserPost();
     if (GamePlayerManager::isSeat(seat)
         && GamePlayerManager::getInstance()->getPlayerBaseInfoByIndex(seat).memberType == kMemberWaitBring)
         model->RequesetStandup();
-    return true;
 }

@@ -64,7 +64,8 @@ protected:
 
 private:
     void AddScore();
-    bool onTouchBegan(const engine::Vec2& worldPoint);
+    // A touch outside the panel closes the view (and stands a player waiting to bring up).
+    void onTouchDown(const engine::Vec2& worldPoint);
 
     engine::Node* m_panel = nullptr;
     engine::ui::Button* m_okButton = nullptr;

@@ -79,11 +79,10 @@ bool ChatEditView::init()
         m_background->addChild(m_editBox);
     }
 
-    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch* touch, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(this, {}, [this](engine::Touch* touch) {
         const Vec2 point = m_background->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_background->getBoundingBox().containsPoint(point))
             hide();
-        return true;
     });
     m_touchListener->setEnabled(false);
     setVisible(false);

@@ -78,8 +78,7 @@ void GameShareLayer::initUI()
 
 void GameShareLayer::initEvent()
 {
-    m_touchListener
-        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
+    m_touchListener = pagekit::swallowTouches(this, [this](const engine::Vec2&) { return isVisible(); });
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         // Only where the touch ends counts: a touch that slides off the panel closes it.
         if (!m_background || !m_background->getParent()) {

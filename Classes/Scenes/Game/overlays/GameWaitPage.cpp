@@ -123,8 +123,8 @@ void GameWaitPage::initEvent()
                 onTouchShare(sender, type, target);
             });
 
-    m_touchListener = pagekit::swallowTouches(
-        m_panel, [this](engine::Touch*, engine::Event*) { return m_panel->isVisible(); });
+    m_touchListener
+        = pagekit::swallowTouches(m_panel, [this](const engine::Vec2&) { return m_panel->isVisible(); });
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 point = m_panel->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_panel->getBoundingBox().containsPoint(point))

@@ -73,10 +73,7 @@ void GameWinView::initUI()
 
 void GameWinView::initEvent()
 {
-    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) {
-        hide();
-        return true;
-    });
+    m_touchListener = pagekit::swallowTouches(this, {}, [this](engine::Touch*) { hide(); });
     m_touchListener->setEnabled(false);
 }
 

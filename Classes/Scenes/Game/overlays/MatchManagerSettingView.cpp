@@ -98,14 +98,13 @@ void MatchManagerSettingView::finish(const char* textId)
     ui::showToast(text, kToastSeconds);
 }
 
-bool MatchManagerSettingView::onTouchBegan(engine::Touch* touch, engine::Event*)
+void MatchManagerSettingView::onTouchBegan(engine::Touch* touch)
 {
     if (!m_panel || !m_panel->getParent()) {
         closeLayer();
-        return true;
+        return;
     }
     const engine::Vec2 at = m_panel->getParent()->convertToNodeSpace(touch->getLocation());
     if (!m_panel->getBoundingBox().containsPoint(at))
         closeLayer();
-    return true;
 }

@@ -39,7 +39,7 @@ public:
 protected:
     MatchManagerSettingView() = default;
     bool init() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchBegan(engine::Touch* touch) override;
 
 private:
     void initUI();

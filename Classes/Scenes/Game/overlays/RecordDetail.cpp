@@ -182,8 +182,7 @@ void RecordDetail::initEvent()
     pagekit::onTouchEnded(m_searchBox, [this] { showFilter(); });
     pagekit::onTouchEnded(m_clearButton, [this] { filterByName(std::string()); });
 
-    m_touchListener
-        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
+    m_touchListener = pagekit::swallowTouches(this, [this](const engine::Vec2&) { return isVisible(); });
 
     // A fresh answer is shown under the filter chosen before.
     m_listeners.add(events::kHostcutResp, [this](engine::EventCustom*) { filterByName(m_filterName); });

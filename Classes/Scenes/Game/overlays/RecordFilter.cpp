@@ -92,9 +92,8 @@ void RecordFilter::initUI()
 
 void RecordFilter::initEvent()
 {
-    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) {
-        return isVisible() && getParent() && getParent()->isVisible();
-    });
+    m_touchListener = pagekit::swallowTouches(
+        this, [this](const engine::Vec2&) { return isVisible() && getParent() && getParent()->isVisible(); });
     m_touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         if (!listArea().containsPoint(convertToNodeSpace(touch->getLocation())))
             hide();

@@ -87,16 +87,15 @@ void ReviewView::initUI()
 
 void ReviewView::initEvent()
 {
-    m_touchListener = pagekit::swallowTouches(this, [this](engine::Touch* touch, engine::Event*) {
-        // Swallowed either way: nothing under the pop-up hears it.
+    // Swallowed either way: nothing under the pop-up hears it.
+    m_touchListener = pagekit::swallowTouches(this, {}, [this](engine::Touch* touch) {
         if (!m_background || !m_background->getParent()) {
             onKeyReleased();
-            return true;
+            return;
         }
         const engine::Vec2 at = m_background->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_background->getBoundingBox().containsPoint(at))
             onKeyReleased();
-        return true;
     });
     m_touchListener->setEnabled(false);
 

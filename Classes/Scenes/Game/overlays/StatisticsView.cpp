@@ -138,15 +138,13 @@ void StatisticsView::initUI()
 
 void StatisticsView::initEvent()
 {
-    m_touchListener = pagekit::swallowTouches(this);
     // Every touch is claimed, so the table under the board gets none while it is shown.
-    m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    m_touchListener = pagekit::swallowTouches(this, {}, [this](engine::Touch* touch) {
         engine::Node* frame = m_panel->getParent();
         if (!frame
             || !m_panel->getBoundingBox().containsPoint(frame->convertToNodeSpace(touch->getLocation())))
             hide();
-        return true;
-    };
+    });
     m_touchListener->setEnabled(false);
 
     m_listeners.add(events::kGamebillOk, [this](engine::EventCustom*) {

@@ -353,11 +353,10 @@ void GameScene::initEvent()
     }
 
     // While the chart shows, every touch of the table comes here; one outside it hides it.
-    typePromptListener = pagekit::swallowTouches(typePrompt, [this](engine::Touch* touch, engine::Event*) {
+    typePromptListener = pagekit::swallowTouches(typePrompt, {}, [this](engine::Touch* touch) {
         const Vec2 point = typePrompt->getParent()->convertToNodeSpace(touch->getLocation());
         if (!typePrompt->getBoundingBox().containsPoint(point))
             hideTypePrompt();
-        return true;
     });
     typePromptListener->setEnabled(false);
 

@@ -164,6 +164,7 @@ void MyGamesCell::initEvent()
             close();
         return false;
     };
+    m_touchListener->claimTest = [](const engine::Vec2&) { return false; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, m_content);
     m_deleteButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type != engine::ui::Widget::TouchEventType::ENDED)

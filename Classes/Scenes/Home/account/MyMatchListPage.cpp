@@ -144,6 +144,7 @@ void MyMatchNode::_initEvent()
     m_touchListener->setSwallowTouches(false);
     m_touchListener->onTouchBegan
         = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    m_touchListener->claimTest = [this](const engine::Vec2& at) { return claimsTouchAt(at); };
     m_touchListener->onTouchMoved
         = [this](engine::Touch* touch, engine::Event* event) { onTouchMove(touch, event); };
     m_touchListener->onTouchEnded
@@ -200,14 +201,19 @@ void MyMatchNode::updateInfo(const MatchItemInfo& info)
         m_unclickedBadge->setVisible(m_info.finished && !clicked);
 }
 
-bool MyMatchNode::onTouchBegan(engine::Touch* touch, engine::Event*)
+bool MyMatchNode::claimsTouchAt(const engine::Vec2& worldLocation) const
 {
     for (const engine::Node* node = this; node; node = node->getParent())
         if (!node->isVisible())
             return false;
-    const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 point = convertToNodeSpace(worldLocation);
     const engine::Size size = getContentSize();
-    if (point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height)
+    return point.x >= 0 && point.y >= 0 && point.x <= size.width && point.y <= size.height;
+}
+
+bool MyMatchNode::onTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    if (!claimsTouchAt(touch->getLocation()))
         return false;
     m_pressed = true;
     return true;

@@ -75,6 +75,8 @@ public:
     const MatchItemInfo& getInfo() const { return m_info; }
     bool isPressed() const { return m_pressed; }
 
+    // Shown and the point on the card (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMove(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnd(engine::Touch* touch, engine::Event* event);

@@ -45,9 +45,9 @@ bool CityButton::shownUpToTheTop() const
 }
 
 // The hit test in the background's own space, against its own extent.
-bool CityButton::hits(const engine::Touch* touch) const
+bool CityButton::hits(const engine::Vec2& worldLocation) const
 {
-    const engine::Vec2 local = m_selected->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 local = m_selected->convertToNodeSpace(worldLocation);
     const engine::Size size = m_selected->getContentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
@@ -56,8 +56,9 @@ void CityButton::initEvent()
 {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
+    listener->claimTest = [this](const engine::Vec2& at) { return shownUpToTheTop() && hits(at); };
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        if (!shownUpToTheTop() || !hits(touch))
+        if (!shownUpToTheTop() || !hits(touch->getLocation()))
             return false;
         m_pressed = true;
         m_pressedAt = touch->getLocation();
@@ -74,7 +75,7 @@ void CityButton::initEvent()
     };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         setScale(1.0f);
-        if (m_pressed && hits(touch) && m_tapCallback)
+        if (m_pressed && hits(touch->getLocation()) && m_tapCallback)
             m_tapCallback(m_city);
         m_pressed = false;
     };

@@ -50,7 +50,7 @@ protected:
 private:
     bool initUI();
     void initEvent();
-    bool hits(const engine::Touch* touch) const;
+    bool hits(const engine::Vec2& worldLocation) const;
     bool shownUpToTheTop() const;
 
     engine::Node* m_root = nullptr;

@@ -85,7 +85,7 @@ bool ClubHomePage::initUI()
 void ClubHomePage::initEvent()
 {
     m_menuListener = pagekit::swallowTouches(
-        m_menuPanel, [this](engine::Touch*, engine::Event*) { return m_menuPanel->isVisible(); });
+        m_menuPanel, [this](const engine::Vec2&) { return m_menuPanel->isVisible(); });
     m_menuListener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 point = m_menuPanel->getParent()->convertToNodeSpace(touch->getLocation());
         if (!m_menuPanel->getBoundingBox().containsPoint(point))

@@ -84,8 +84,8 @@ bool GameSelectNode::init()
         return false;
     m_nameLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 
-    m_touchListener = pagekit::controlTouches(this, false, &GameSelectNode::onTouchBegan,
-        &GameSelectNode::onTouchMove, &GameSelectNode::onTouchEnd);
+    m_touchListener = pagekit::controlTouches(this, false, &GameSelectNode::claimsTouchAt,
+        &GameSelectNode::onTouchBegan, &GameSelectNode::onTouchMove, &GameSelectNode::onTouchEnd);
     if (!m_touchListener)
         return false;
     if (engine::EventDispatcher* dispatcher = getEventDispatcher())
@@ -133,13 +133,15 @@ void GameSelectNode::show(MatchInfo* match)
     m_limitLabel->setString(text);
 }
 
-bool GameSelectNode::onTouchBegan(engine::Touch* touch, engine::Event*)
+bool GameSelectNode::claimsTouchAt(const engine::Vec2& worldLocation) const
 {
-    if (!isVisible())
-        return false;
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    if (!engine::Rect(engine::Vec2::ZERO, getContentSize()).containsPoint(local))
-        return false;
+    return isVisible()
+        && engine::Rect(engine::Vec2::ZERO, getContentSize())
+               .containsPoint(convertToNodeSpace(worldLocation));
+}
+
+bool GameSelectNode::onTouchBegan(engine::Touch*, engine::Event*)
+{
     m_pressed = true;
     return true;
 }

@@ -48,6 +48,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Shown and the point on the card (the listener's claim test).
+    bool claimsTouchAt(const engine::Vec2& worldLocation) const;
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMove(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnd(engine::Touch* touch, engine::Event* event);

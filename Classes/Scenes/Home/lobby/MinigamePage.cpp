@@ -221,8 +221,8 @@ void MinigamePage::initMaskLayer()
     m_maskLayer->setName("mask");
     m_maskLayer->setContentSize({ kWidth, kHeight });
     addChild(m_maskLayer, kMaskIdleZOrder);
-    m_maskListener = pagekit::swallowTouches(m_maskLayer,
-        [this](engine::Touch*, engine::Event*) { return m_maskLayer && m_maskLayer->isVisible(); });
+    m_maskListener = pagekit::swallowTouches(
+        m_maskLayer, [this](const engine::Vec2&) { return m_maskLayer && m_maskLayer->isVisible(); });
     m_maskListener->retain();
 }
 

@@ -93,8 +93,7 @@ bool NoticeView::init()
     pagekit::onTouchEnded(m_closeButton, [this] { close(); });
     addChild(m_closeButton, 255);
 
-    m_touchListener
-        = pagekit::swallowTouches(this, [this](engine::Touch*, engine::Event*) { return isVisible(); });
+    m_touchListener = pagekit::swallowTouches(this, [this](const engine::Vec2&) { return isVisible(); });
 
     const Addresses addresses = getAddresses();
     m_closeAddress = addresses.close;

@@ -85,8 +85,8 @@ bool ScrollNode::init(const engine::Size& size)
     overlay->setPosition({ size.width / 2, size.height / 2 });
     addChild(overlay, kOverlayZOrder);
 
-    m_touchListener = pagekit::swallowTouches(overlay, [this, overlay](engine::Touch* touch, engine::Event*) {
-        return overlay->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()));
+    m_touchListener = pagekit::swallowTouches(overlay, [this, overlay](const engine::Vec2& at) {
+        return overlay->getBoundingBox().containsPoint(convertToNodeSpace(at));
     });
 
     setStripPosition(restPosition());

@@ -199,9 +199,14 @@ Vec2 ScrollView::allowedMove(const Vec2& delta) const
     return Vec2::ZERO;
 }
 
+bool ScrollView::claimsTouchAt(const Vec2& worldLocation) const
+{
+    return m_touchEnabled && !m_touch && isShownOnStage() && isPointInView(worldLocation);
+}
+
 bool ScrollView::onTouchBegan(Touch* touch)
 {
-    if (!m_touchEnabled || m_touch || !isShownOnStage() || !isPointInView(touch->getLocation()))
+    if (!claimsTouchAt(touch->getLocation()))
         return false;
     m_touch = touch;
     m_touch->retain();

@@ -60,6 +60,9 @@ public:
     bool isTouchMoved() const { return m_touchMoved; }
     // The world point lies inside the view rectangle.
     bool isPointInView(const Vec2& worldPoint) const;
+    // Whether a touch going down there would be claimed, asked without one: one touch at a
+    // time, begun on the shown view.
+    bool claimsTouchAt(const Vec2& worldLocation) const override;
 
     void addChild(Node* child) override;
     void addChild(Node* child, int localZOrder) override;

@@ -269,6 +269,7 @@ TEST_F(ReplayViewTest, TheScreenKeepsTouchesFromThePagesBelow)
         ++below;
         return true;
     };
+    listener->claimTest = [](const engine::Vec2&) { return true; };
     engine::Node* page = engine::Node::create();
     lobby->addChild(page, HomeScene::kZSubPage);
     kit.dispatcher()->addEventListenerWithSceneGraphPriority(listener, page);

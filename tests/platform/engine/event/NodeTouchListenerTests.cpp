@@ -37,6 +37,7 @@ private:
         m_journal->push_back("held:began");
         return true;
     }
+    bool claimsTouchAt(const Vec2&) const override { return true; }
     void onTouchMoved(Touch*) override { m_journal->push_back("held:moved"); }
     void onTouchEnded(Touch*) override { m_journal->push_back("held:ended"); }
     void onTouchCancelled(Touch*) override { m_journal->push_back("held:cancelled"); }

@@ -1,5 +1,6 @@
 // A plain node that takes touches like a widget: it claims a touch that begins inside its
-// content and writes every call it gets into a shared journal ("ok:began").
+// content and writes every call it gets into a shared journal ("ok:began"). Its claim test
+// answers the same without writing anything.
 #pragma once
 
 #include "engine/event/EventDispatcher.h"
@@ -36,13 +37,11 @@ private:
         m_listener = engine::EventListenerTouchOneByOne::create();
         m_listener->setSwallowTouches(swallow);
         m_listener->onTouchBegan = [this, journal](engine::Touch* touch, engine::Event*) {
-            const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-            const engine::Size& size = getContentSize();
-            const bool inside
-                = local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-            journal->push_back(getName() + (inside && claims ? ":began" : ":declined"));
-            return inside && claims;
+            const bool taken = takes(touch->getLocation());
+            journal->push_back(getName() + (taken ? ":began" : ":declined"));
+            return taken;
         };
+        m_listener->claimTest = [this](const engine::Vec2& at) { return takes(at); };
         m_listener->onTouchMoved
             = [this, journal](engine::Touch*, engine::Event*) { journal->push_back(getName() + ":moved"); };
         m_listener->onTouchEnded
@@ -52,6 +51,13 @@ private:
         };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, this);
         return true;
+    }
+
+    bool takes(const engine::Vec2& worldLocation) const
+    {
+        const engine::Vec2 local = convertToNodeSpace(worldLocation);
+        const engine::Size& size = getContentSize();
+        return claims && local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
     }
 
     engine::EventListenerTouchOneByOne* m_listener = nullptr;

@@ -746,14 +746,9 @@ TEST_F(ActionBarTest, Renders)
     bar->showAutoOperation();
     bar->setPlayerSitdown(true);
     bar->showMenu();
-    // The check touches the bar's controls under the open menu before its entries, and a touch
-    // going down outside the panel closes the menu, as it should; the entries are then probed
-    // hidden. The table's tests tap every one of them.
-    engine::testkit::SightExemptions entries;
-    for (int i : { 0, 1, 2, 3, 4, 5, 6, 8 })
-        entries.push_back(
-            { "BACKGROUND/BUTTON_" + std::to_string(i), "probed after a touch outside the menu closed it" });
-    EXPECT_TRUE(engine::testkit::screenshot(kit, bar, "InteractiveLayerWaitingWithMenu", entries));
+    // The check only probes: the menu, which a touch outside it closes, stays open for it.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, bar, "InteractiveLayerWaitingWithMenu"));
+    EXPECT_TRUE(kit.find(bar, "BACKGROUND")->isVisible());
 }
 
 } // namespace

@@ -36,6 +36,7 @@ protected:
             ++touchesOnTable;
             return true;
         };
+        tableTouches->claimTest = [](const engine::Vec2&) { return true; };
         table->getEventDispatcher()->addEventListenerWithSceneGraphPriority(tableTouches, table);
 
         view = GameWinView::create();

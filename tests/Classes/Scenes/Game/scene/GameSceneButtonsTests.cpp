@@ -421,14 +421,9 @@ TEST_F(TableButtonsTest, TheTableRendersWithTheMenuOpen)
     ASSERT_NE(openTable(midHand(9, 0)), nullptr);
     ASSERT_TRUE(kit.tap("interactive_layer/BUTTON_SETTING"));
     kit.step(5);
-    // The check touches the table's controls under the open menu before its entries, and a
-    // touch going down outside the panel closes the menu, as it should; the entries are then
-    // probed hidden. The taps above reach every one of them.
-    engine::testkit::SightExemptions entries;
-    for (int i : { 0, 2, 3, 4, 5, 6, 7 })
-        entries.push_back({ "interactive_layer/BACKGROUND/BUTTON_" + std::to_string(i),
-            "probed after a touch outside the menu closed it" });
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "GameSceneMenu", entries));
+    // The check only probes: the menu, which a touch outside it closes, stays open for it.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GameSceneMenu"));
+    EXPECT_TRUE(kit.find("interactive_layer/BACKGROUND")->isVisible());
 }
 
 } // namespace
