@@ -358,13 +358,11 @@ TEST_F(CashPageTest, AnotherDiallingAreaChangesTheLengthCheckedAndTheCodeSent)
     EXPECT_FALSE(chooser->isVisible());
     ASSERT_TRUE(kit.tap("cash_page/cash_area_button"));
     EXPECT_TRUE(chooser->isVisible());
-    // The open chooser hangs from the top of its own button, over the area's name. A touch
-    // anywhere outside it closes it, so the check's touches of the controls outside it
-    // close it before its header's turn comes (a touch on the header reaches the header).
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "CashPageAreas",
-        { { "cash_area_button", "the open area chooser lies over its own button" },
-            { "cash_area_chooser/area_header",
-                "closed by the check's touches outside it before its turn" } }));
+    // The open chooser hangs from the top of its own button, over the area's name; the check
+    // only probes, so the chooser, which a touch outside it closes, stays open for it.
+    EXPECT_TRUE(engine::testkit::screenshot(
+        kit, "CashPageAreas", { { "cash_area_button", "the open area chooser lies over its own button" } }));
+    EXPECT_TRUE(chooser->isVisible());
     ASSERT_TRUE(kit.tap("cash_page/cash_area_chooser/area_1"));
     kit.step();
     EXPECT_FALSE(chooser->isVisible());
