@@ -16,6 +16,8 @@
 #include "Scenes/Home/model/MatchInfo.h"
 #include "common/MessageListeners.h"
 #include "engine/base/Ref.h"
+#include "engine/event/Forward.h"
+#include "network/Forward.h"
 
 #include <list>
 #include <map>
@@ -26,17 +28,6 @@
 class GameScene;
 class ReceivedMessage;
 struct tagUnionMatchInfo;
-
-namespace engine {
-class EventCustom;
-class EventListenerCustom;
-} // namespace engine
-
-namespace QSystem {
-namespace Net {
-class QMessage;
-}
-} // namespace QSystem
 
 class GameData : public engine::Ref {
 public:

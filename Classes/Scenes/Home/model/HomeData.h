@@ -28,6 +28,9 @@
 #include "Scenes/Home/model/MergeMatchInfo.h"
 #include "common/HandlerTable.h"
 #include "common/MessageListeners.h"
+#include "network/Forward.h"
+
+#include "engine/event/Forward.h"
 
 #include <list>
 #include <map>
@@ -35,17 +38,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace engine {
-class EventCustom;
-class EventListenerCustom;
-} // namespace engine
-
-namespace QSystem {
-namespace Net {
-class QMessage;
-}
-} // namespace QSystem
 
 class ChatMsgInfo;
 struct tagMatchBillInfo;
