@@ -108,6 +108,19 @@ public:
         return true;
     }
 
+    // A list's int count, read and held to the body as boundedCount holds it. False, with the
+    // line "<what> cut short", when the body holds no count; the count is left alone then.
+    bool readCount(int& count, const char* what)
+    {
+        int read = 0;
+        if (m_message)
+            *m_reader >> read;
+        if (cutShort(what))
+            return false;
+        count = boundedCount(read);
+        return true;
+    }
+
     // A list count from the wire held to the body: a negative count is 0, and one larger than
     // the body bytes left (every record takes at least one) is cut to them; both logged.
     int boundedCount(long long count) const

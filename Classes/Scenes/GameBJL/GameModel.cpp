@@ -428,10 +428,8 @@ void GameModel::NotifyBetInfo(engine::EventCustom* event)
     // Applied only when read whole, so a cut message changes nothing.
     std::map<BACCARAT_BET_TYPE, GameBetInfo> totals = _betInfo;
     int count = 0;
-    in >> count;
-    if (received.cutShort("bet totals"))
+    if (!received.readCount(count, "bet totals"))
         return;
-    count = received.boundedCount(count);
     for (int i = 0; i < count; ++i) {
         int type = 0;
         int anchor = 0;
@@ -443,10 +441,8 @@ void GameModel::NotifyBetInfo(engine::EventCustom* event)
         else
             received.logBad("creator bet on unknown area " + std::to_string(type));
     }
-    in >> count;
-    if (received.cutShort("bet totals"))
+    if (!received.readCount(count, "bet totals"))
         return;
-    count = received.boundedCount(count);
     for (int i = 0; i < count; ++i) {
         int type = 0;
         int number = 0;
@@ -473,10 +469,8 @@ void GameModel::ResponseGameRecord(engine::EventCustom* event)
         return;
     std::vector<tagBaccaratResultRecord> records;
     int count = 0;
-    reply.in() >> count;
-    if (reply.cutShort("road record"))
+    if (!reply.readCount(count, "road record"))
         return;
-    count = reply.boundedCount(count);
     for (int i = 0; i < count; ++i) {
         tagBaccaratResultRecord record;
         if (!record.read(reply.in())) {
