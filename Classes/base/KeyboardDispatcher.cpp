@@ -73,6 +73,13 @@ void KeyboardDispatcher::removeDelegate(KeyboardDispatcherDelegate* delegate)
         m_stack.erase(found);
 }
 
+void KeyboardDispatcher::removeAll(const KeyboardDispatcherDelegate* delegate)
+{
+    m_stack.erase(std::remove_if(m_stack.begin(), m_stack.end(),
+                      [delegate](const Entry& entry) { return entry.delegate == delegate; }),
+        m_stack.end());
+}
+
 void KeyboardDispatcher::clear()
 {
     m_stack.clear();

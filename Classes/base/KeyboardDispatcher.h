@@ -22,6 +22,8 @@ public:
     void addDelegate(KeyboardDispatcherDelegate* delegate);
     // Takes out the occurrence nearest the bottom; nothing when absent.
     void removeDelegate(KeyboardDispatcherDelegate* delegate);
+    // Takes out every occurrence: for an owner going away, so that no push of it is left behind.
+    void removeAll(const KeyboardDispatcherDelegate* delegate);
     void clear();
 
     // The back-key walk, top of the stack first.

@@ -78,9 +78,7 @@ void LoadingView::destroyInstance()
 
 LoadingView::~LoadingView()
 {
-    KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
-    while (keys->hasDelegate(this))
-        keys->removeDelegate(this);
+    KeyboardDispatcher::getInstance()->removeAll(this);
 }
 
 bool LoadingView::init()

@@ -37,9 +37,7 @@ TitleWithBackLayer::~TitleWithBackLayer()
 {
     // NOTE: a page dropped while shown (its parent removed it without remove()) must not
     // leave a dangling delegate behind.
-    KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
-    while (keys->hasDelegate(this))
-        keys->removeDelegate(this);
+    KeyboardDispatcher::getInstance()->removeAll(this);
 }
 
 bool TitleWithBackLayer::init(const std::string& title)

@@ -84,6 +84,23 @@ TEST_F(KeyboardDispatcherTest, ADelegatePushedTwiceIsAskedTwiceAndRemovedFromThe
     EXPECT_EQ(keys->getDelegates(), (std::vector<KeyboardDispatcherDelegate*> { &other }));
 }
 
+TEST_F(KeyboardDispatcherTest, RemoveAllTakesOutEveryPushOfOneDelegateAndNoOther)
+{
+    BackProbe going(asked, "going", false), other(asked, "other", false);
+    keys->addDelegate(&going);
+    keys->addDelegate(&other);
+    keys->addDelegate(&going);
+    keys->addDelegate(&going);
+
+    keys->removeAll(&going);
+    EXPECT_EQ(keys->getDelegates(), (std::vector<KeyboardDispatcherDelegate*> { &other }));
+    keys->removeAll(&going); // absent now: nothing happens
+    EXPECT_EQ(keys->getDelegates(), (std::vector<KeyboardDispatcherDelegate*> { &other }));
+
+    kit.pressBack();
+    EXPECT_EQ(asked, (std::vector<std::string> { "other" }));
+}
+
 TEST_F(KeyboardDispatcherTest, NullEntriesAreSkippedSilently)
 {
     BackProbe below(asked, "below", true);

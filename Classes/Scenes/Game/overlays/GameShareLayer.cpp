@@ -45,9 +45,7 @@ std::string printed(const char* format, int first, int second)
 
 GameShareLayer::~GameShareLayer()
 {
-    KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
-    while (keys->hasDelegate(this))
-        keys->removeDelegate(this);
+    KeyboardDispatcher::getInstance()->removeAll(this);
     if (m_card)
         m_card->release();
 }

@@ -93,9 +93,7 @@ void GameRecordCell::updateInfo(const HostCutInfo& line, int displayIndex)
 RecordDetail::~RecordDetail()
 {
     m_listeners.removeAll();
-    KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
-    while (keys->hasDelegate(this))
-        keys->removeDelegate(this);
+    KeyboardDispatcher::getInstance()->removeAll(this);
     if (m_list)
         m_list->setDataSource(nullptr);
 }

@@ -27,9 +27,7 @@ constexpr float kCollectZoom = 0.01f;
 ReviewView::~ReviewView()
 {
     m_listeners.removeAll();
-    KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
-    while (keys->hasDelegate(this))
-        keys->removeDelegate(this);
+    KeyboardDispatcher::getInstance()->removeAll(this);
     if (m_list)
         m_list->setDataSource(nullptr);
 }

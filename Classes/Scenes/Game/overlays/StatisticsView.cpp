@@ -75,9 +75,7 @@ void ScoreCell::updateInfo(const ChipsStatus& line)
 StatisticsView::~StatisticsView()
 {
     m_listeners.removeAll();
-    KeyboardDispatcher* keys = KeyboardDispatcher::getInstance();
-    while (keys->hasDelegate(this))
-        keys->removeDelegate(this);
+    KeyboardDispatcher::getInstance()->removeAll(this);
     if (m_scoreList)
         m_scoreList->setDataSource(nullptr);
 }
