@@ -11,6 +11,7 @@
 #include "common/PlatformLinks.h"
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
+#include "common/WebAnswer.h"
 #include "network/FrontMsgIds.h"
 #include "network/HeadManage.h"
 #include "network/WebRequest.h"
@@ -200,11 +201,8 @@ void ClubCreatePage::TakePhotoSuccess(const std::string& path)
 void ClubCreatePage::UploadImgBack(const std::string& body)
 {
     rapidjson::Document doc;
-    doc.Parse(body.c_str(), body.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        ui::showSystemBox("UserManage::LoadUsers parse json error!", "Error");
+    if (!parseWebAnswer(body, doc))
         return;
-    }
     const auto code = doc.FindMember("code");
     const auto imgId = doc.FindMember("imgId");
     if (code == doc.MemberEnd() || !code->value.IsInt() || code->value.GetInt() != 0

@@ -16,6 +16,7 @@
 #include "common/TextTable.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
+#include "common/WebAnswer.h"
 #include "network/AvartarView.h"
 #include "network/FrontMsgIds.h"
 #include "network/HeadManage.h"
@@ -356,10 +357,7 @@ void ClubInfoPage::onPhotoTaken(const std::string& path)
 void ClubInfoPage::onPhotoUploaded(const std::string& body)
 {
     rapidjson::Document doc;
-    doc.Parse(body.c_str(), body.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        ui::showSystemBox("UserManage::LoadUsers parse json error!", "Error");
-    } else {
+    if (parseWebAnswer(body, doc)) {
         const auto code = doc.FindMember("code");
         const auto imgId = doc.FindMember("imgId");
         if (code != doc.MemberEnd() && code->value.IsInt() && code->value.GetInt() == 0) {

@@ -6,6 +6,7 @@
 #include "common/PlatformLinks.h"
 #include "common/UiLinks.h"
 #include "common/UserData.h"
+#include "common/WebAnswer.h"
 #include "network/WebRequest.h"
 
 #include "engine/base/Console.h"
@@ -185,11 +186,8 @@ long long BroastImgChoosePage::parseImageId(const std::string& text)
 void BroastImgChoosePage::uploadBroastImgSuccess(const std::string& body)
 {
     rapidjson::Document doc;
-    doc.Parse(body.c_str(), body.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        ui::showSystemBox("UserManage::LoadUsers parse json error!", "Error");
+    if (!parseWebAnswer(body, doc))
         return;
-    }
     const auto code = doc.FindMember("code");
     if (code == doc.MemberEnd())
         return;
