@@ -21,8 +21,6 @@ const SightDebt kDebts[] = {
     { "BaccaratResult", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
     { "ChatView", "Label \"\" in RecordingScene/chat_view/UIGameChat/Panel_Chat_bg/chat_list/Node/TableViewCell/chat_line/Text_MatchChat (text \"Cid: 这手牌打得真漂亮，下一...\")", "not yet mended: covered" },
     { "GameSceneFoldsAndEmotes", "Label \"bet_label_4\" in GameScene (text \"20\")", "not yet mended: covered" },
-    { "GameSceneMenu", "Label \"name_label\" in GameScene/seat_layer/seat_4 (text \"Cid\")", "not yet mended: too little contrast" },
-    { "GameSceneMidHand", "Label \"name_label\" in GameScene/seat_layer/seat_4 (text \"Cid\")", "not yet mended: too little contrast" },
     { "GameSceneOwnTurn", "Label \"bet_label_4\" in GameScene (text \"20\")", "not yet mended: covered" },
     { "InteractiveLayerSlider", "Label \"thumb_label\" in RecordingScene/interactive_layer/action_layer/bet_slider/track/thumb (text \"100\")", "not yet mended: too little contrast" },
     { "PlayerInteractivePanel", "Label \"emote_price\" in RecordingScene/player_panel/UIPlayerInfo/BACKGROUND/emote_list/Node/SelfEmoteCell (text \"5\")", "not yet mended: too little contrast" },
@@ -40,7 +38,6 @@ const SightDebt kDebts[] = {
     { "ReplayResult", "Label \"name\" in HomeScene/ReplayView/seats/seat_6/avatar (text \"Cy\")", "not yet mended: too little contrast" },
     { "ReplayResult", "Label \"upper_text\" in HomeScene/ReplayView/seats/seat_0/upper_plate (text \"+200\")", "not yet mended: covered" },
     { "ShowdownBoardResults", "Label \"chips_won\" in RecordingScene/stage/Layer/seat_0 (text \"+300\")", "not yet mended: too little contrast" },
-    { "TableWaitingRoomNoDealer", "Label \"name_label\" in GameScene/seat_layer/seat_4 (text \"Cid\")", "not yet mended: too little contrast" },
     // The world runs' screenshots, which the desktop host checks (named by their file without
     // ".png"; a label's entry without its text, since a live world's amounts, names and times
     // vary). At a table and in a replay, which seat's label shows depends on who won.
@@ -110,7 +107,6 @@ const SightDebt kDebts[] = {
     { "table-11-joined-by-code", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "table-12-asks-to-buy-in", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "table-12-asks-to-buy-in", "Label \"name_label\" in GameScene/seat_layer/seat_0", "not yet mended: too little contrast" },
-    { "two-hosts-1", "Label \"name_label\" in GameScene/seat_layer/seat_4", "not yet mended: too little contrast" },
     { "two-hosts-2", "Label \"\" in GameScene/chat_view/UIGameChat/Panel_Chat_bg/chat_list/Node/TableViewCell/chat_line/Text_SystemBroadcast", "not yet mended: covered" },
     { "two-hosts-2", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "two-hosts-2", "Label \"caption\" in GameScene/interactive_layer/btn_auto_call/Scale9Sprite", "not yet mended: too little contrast" },

@@ -135,6 +135,8 @@ private:
     // The wait label's text for the member on the seat; false for any other member type.
     bool writeBuyInWait(int seat);
     void placeBySide(int idx);
+    // The nickname's spot for a local position at a table of count seats.
+    void placeName(int count, int idx);
 
     std::function<void()> m_sitdownCallback;
     std::function<void()> m_avatarCallback;

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 using engine::Vec2;
 
@@ -18,6 +19,17 @@ namespace {
 int seatCount()
 {
     return GameData::getInstance()->GetMatchInfo()->seatCount;
+}
+
+// The nickname stands above the avatar; at the two top places of a nine-seat table that
+// lies under the host's head block across the top of the screen, so there it stands beside
+// the avatar, on the outer side, clear of the action bubble and the cards.
+constexpr float kNameAbove = 61.5f;
+constexpr float kNameBeside = 62;
+
+bool isTopPlaceOfNine(int count, int idx)
+{
+    return count == 9 && (idx == 4 || idx == 5);
 }
 
 } // namespace
@@ -40,6 +52,7 @@ bool PlayerView::setLocalIdx(int idx, bool animate, ArcMoveBy::MoveDirection dir
             setPosition(at);
     }
     placeBySide(idx);
+    placeName(count, idx);
     m_localIdx = idx;
     // The bubble's picture follows the side.
     if (m_actionBubble->isVisible())
@@ -54,6 +67,18 @@ void PlayerView::placeBySide(int idx)
     m_voiceBubble->setTexture(bottom ? "bg_yuyin_l.png" : "bg_yuyin_r.png");
     m_voiceBubble->setPosition(Vec2(bottom ? 18 : -18, -62));
     m_actionBubble->setAnchorPoint(Vec2(bottom ? 0 : 1, 0));
+}
+
+void PlayerView::placeName(int count, int idx)
+{
+    if (!isTopPlaceOfNine(count, idx)) {
+        m_nameLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
+        m_nameLabel->setPosition(Vec2(0, kNameAbove));
+        return;
+    }
+    const bool left = idx == 4;
+    m_nameLabel->setAnchorPoint(Vec2(left ? 1.0f : 0.0f, 0.5f));
+    m_nameLabel->setPosition(Vec2(left ? -kNameBeside : kNameBeside, 0));
 }
 
 int PlayerView::getSitSide(int localIdx)

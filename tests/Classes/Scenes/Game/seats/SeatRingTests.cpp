@@ -248,6 +248,39 @@ TEST_F(SeatRingTest, TheSideMovesCardsVoiceAndTheBubble)
     EXPECT_FALSE(seat->getActionBubble()->isVisible());
 }
 
+TEST_F(SeatRingTest, AtTheTwoTopPlacesOfNineTheNameStandsBesideTheAvatar)
+{
+    // Above the avatar it would lie under the host's head block across the screen's top.
+    atTable(9);
+    PlayerView* seat = seats[3];
+    seat->setPlayerSitdown(2002);
+    engine::Node* name = kit.find(seat, "name_label");
+    ASSERT_NE(name, nullptr);
+    struct Case {
+        int seats, idx;
+        Vec2 at, anchor;
+    };
+    const Case cases[] = {
+        { 9, 4, { -62, 0 }, { 1, 0.5f } },
+        { 9, 5, { 62, 0 }, { 0, 0.5f } },
+        { 9, 3, { 0, 61.5f }, { 0.5f, 0.5f } },
+        { 9, 0, { 0, 61.5f }, { 0.5f, 0.5f } },
+        { 6, 4, { 0, 61.5f }, { 0.5f, 0.5f } },
+        { 6, 5, { 0, 61.5f }, { 0.5f, 0.5f } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seats) + " seats, position " + std::to_string(c.idx));
+        model->GetMatchInfo()->seatCount = c.seats;
+        ASSERT_TRUE(seat->setLocalIdx(c.idx, false, ArcMoveBy::Clockwise));
+        EXPECT_EQ(name->getPosition(), c.at);
+        EXPECT_EQ(name->getAnchorPoint(), c.anchor);
+    }
+    // A trip round the ring takes the name along at its start.
+    model->GetMatchInfo()->seatCount = 9;
+    ASSERT_TRUE(seat->setLocalIdx(5, true, ArcMoveBy::Clockwise));
+    EXPECT_EQ(name->getPosition(), Vec2(62, 0));
+}
+
 // The local player sits on seat 3 of nine: seat (3 + i) mod 9 travels to position i,
 // clockwise. Each trip is 0.2 s onto the circle, 0.1 s a position, 0.2 s to the seat.
 TEST_F(SeatRingTest, TheRingTurnsAndOnlyTheSeatEndingAtTheBottomSaysSo)
