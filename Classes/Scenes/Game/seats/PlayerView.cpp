@@ -267,6 +267,8 @@ void PlayerView::buildResults()
     m_resultCard2 = addSprite(m_resultGroup, unset, Vec2(20, -10), "result_card_2");
     m_winBg = addSprite(m_resultGroup, "game_bg_win.png", Vec2(0, 12), "win_bg");
     if (m_winBg) {
+        // NOTE: the translucent glow lies behind the winner's cards, not over them.
+        m_winBg->setLocalZOrder(-1);
         m_handTypeLabel
             = addLabel(m_winBg, createLabelCream22("", Vec2(64, 125), Vec2(0.5f, 0.5f)), "hand_type_label");
     }
