@@ -131,7 +131,10 @@ protected:
         shell::setSwitchScene(nullptr);
     }
 
-    void writeClientJson(bool selectServer)
+    // localSvr, when given, is the address the list shows for "Local" in place of the stand-in's
+    // (whose port changes from run to run); the requests still reach the stand-in through the
+    // port enterLogin sets.
+    void writeClientJson(bool selectServer, const std::string& localSvr = {})
     {
         fixture::writeResource(resources, "client.json",
             "{\"LocalVersion\": " + std::to_string(kLocalVersion)
@@ -139,7 +142,7 @@ protected:
                 + ", \"AppName\": \"app\", \"Apps\": [{\"Name\": \"app\", \"ResourcesPath\": \"res/\","
                   " \"WeXinAppID\": \"wx\", \"GameID\": 3}], \"DefaultSvr\": \"Local\", \"ServerAddrs\": ["
                   "{\"Name\": \"Local\", \"WebSvr\": \""
-                + web.webSvr() + "\", \"GameID\": " + std::to_string(kGameId)
+                + (localSvr.empty() ? web.webSvr() : localSvr) + "\", \"GameID\": " + std::to_string(kGameId)
                 + "}, {\"Name\": \"Beta\", \"WebSvr\": \"http://127.0.0.1:9\", \"GameID\": 5}]}");
     }
 

@@ -388,7 +388,8 @@ TEST_F(LoginPageTest, TheServerChooserOpensOnTheSwipeOnlyWhereItIsAllowed)
 
     SceneSwitcher::reset();
     ConfigManager::destroyInstance();
-    writeClientJson(true);
+    // A fixed address for "Local", so that the chooser's screenshot is the same on every run.
+    writeClientJson(true, "http://127.0.0.1:8080");
     ASSERT_NO_FATAL_FAILURE(enterLogin());
     kit.drag(engine::Vec2(540, 900), engine::Vec2(100, 900)); // 540 is not in the right quarter
     EXPECT_EQ(kit.find("server_list"), nullptr);
