@@ -25,7 +25,6 @@ const SightDebt kDebts[] = {
     { "InteractiveLayerSlider", "Label \"thumb_label\" in RecordingScene/interactive_layer/action_layer/bet_slider/track/thumb (text \"100\")", "not yet mended: too little contrast" },
     { "PlayerInteractivePanel", "Label \"emote_price\" in RecordingScene/player_panel/UIPlayerInfo/BACKGROUND/emote_list/Node/SelfEmoteCell (text \"5\")", "not yet mended: too little contrast" },
     { "PlayerViewsNineSeats", "Label \"chips_won\" in RecordingScene/Layer/seat_7 (text \"+200\")", "not yet mended: too little contrast" },
-    { "PlayerViewsNineSeats", "Label \"hand_type_label\" in RecordingScene/Layer/seat_7/result_group/win_bg (text \"一对\")", "not yet mended: too little contrast" },
     { "PlayerViewsNineSeats", "Label \"name_label\" in RecordingScene/Layer/seat_0 (text \"Ann\")", "not yet mended: too little contrast" },
     { "PlayerViewsNineSeats", "Label \"name_label\" in RecordingScene/Layer/seat_7 (text \"Guest 7\")", "not yet mended: too little contrast" },
     { "PlayerViewsNineSeats", "Label \"wait_label\" in RecordingScene/Layer/seat_4 (text \"带入中 25秒\")", "not yet mended: too little contrast" },
