@@ -101,12 +101,22 @@ bool parseOptions(int argc, const char* const* argv, HostOptions& options, std::
 
 namespace {
 
-engine::Node* findBelow(engine::Node* root, const std::string& name)
+// Depth-first below the root, names[at] first and each later name below the one before.
+// Hidden nodes and all below them are passed over, as a person's eyes pass over them: the
+// hidden avatar of a list's header row is not the avatar of the row under it. When the first
+// node by a name leads nowhere, the next by that name is tried.
+engine::Node* findShownBelow(engine::Node* root, const std::vector<std::string>& names, size_t at)
 {
+    if (at == names.size())
+        return root;
     for (engine::Node* child : root->getChildren()) {
-        if (child->getName() == name)
-            return child;
-        if (engine::Node* found = findBelow(child, name))
+        if (!child->isVisible())
+            continue;
+        if (child->getName() == names[at]) {
+            if (engine::Node* found = findShownBelow(child, names, at + 1))
+                return found;
+        }
+        if (engine::Node* found = findShownBelow(child, names, at))
             return found;
     }
     return nullptr;
@@ -314,22 +324,22 @@ std::string awaitedInVain(const ScriptStep& step)
 
 engine::Node* findNodeByPath(const std::string& path)
 {
-    engine::Node* node = Director::getInstance()->getRunningScene();
+    std::vector<std::string> names;
     std::stringstream parts(path);
-    std::string name;
-    bool first = true;
-    while (node && std::getline(parts, name, '/')) {
-        if (name.empty())
-            continue;
-        // The host's own box, drawn over the scene, is found by its name first.
-        engine::Node* over = Director::getInstance()->getNotificationNode();
-        if (first && over && over->getName() == name)
-            node = over;
-        else
-            node = findBelow(node, name);
-        first = false;
+    for (std::string name; std::getline(parts, name, '/');) {
+        if (!name.empty())
+            names.push_back(name);
     }
-    return node;
+    engine::Node* scene = Director::getInstance()->getRunningScene();
+    if (names.empty() || !scene || !scene->isVisible())
+        return nullptr;
+    // The host's own box, drawn over the scene, is found by its name first.
+    engine::Node* over = Director::getInstance()->getNotificationNode();
+    if (over && over->isVisible() && over->getName() == names[0]) {
+        if (engine::Node* found = findShownBelow(over, names, 1))
+            return found;
+    }
+    return findShownBelow(scene, names, 0);
 }
 
 Host::Host(ApplicationInit init)

@@ -105,8 +105,8 @@ private:
     std::unique_ptr<HostMessageBox> m_box; // the window's boxes; none headless
 };
 
-// Depth-first below the running scene, each name of "a/b/c" below the previous; null when
-// a name is missing.
+// Depth-first below the running scene, each name of "a/b/c" below the previous, among the
+// nodes shown (each and every ancestor visible); null when no shown node has the path.
 engine::Node* findNodeByPath(const std::string& path);
 
 // What a waitline step has read of its file so far.

@@ -1,13 +1,15 @@
 // The headless host's script: one step a line, run one after another between frames.
 //   tap <name/path>        a touch down and up on the centre of the node (each name
-//                          searched depth-first below the previous one)
+//                          searched depth-first below the previous one, among the nodes
+//                          shown: a hidden node and all below it are passed over; so in
+//                          every step that names a node)
 //   tap <x>,<y>            the same at a design point
 //   press <x>,<y> / move <x>,<y> / release <x>,<y>   one finger, step by step
 //   type <text>            typed into the focused text field (the rest of the line)
 //   key back | return | delete
 //   wait <seconds>         whole frames of 1/60 s
 //   frames <n>             n frames
-//   waitfor <name/path> [seconds]   frames until the node is in the running scene, for
+//   waitfor <name/path> [seconds]   frames until the node is shown in the running scene, for
 //                          what comes from a peer on its own time; the script stops
 //                          when it has not come within the seconds of real time (60);
 //                          a windowed host's message box is "host_message_box", its

@@ -112,8 +112,8 @@ const std::vector<Step> kAgreeSteps = {
 
 const std::vector<Step> kFriendChatSteps = {
     { "chat-14b-friend-row", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_friend\n", {} },
-    // The friend's row, the one below the two headers.
-    { kFriendChatOpened, "tap 360,754\n", {} },
+    // The friend's row, by its avatar: the two header rows above it hide theirs.
+    { kFriendChatOpened, "tap friend_list/avatar\n", {} },
     { kFriendChatSent,
         "tap friend_chat_page/chat_input\ntype Hello, friend\nkey return\ntap "
         "friend_chat_page/btn_send\n"
@@ -127,7 +127,7 @@ const char* const kFriendChatRead = "chat-18-friend-read";
 
 const std::vector<Step> kReadSteps = {
     { "chat-17-unread-friend", kSignsIn + "tap bottom_bar/tab_person\ntap my_page/button_friend\n", {} },
-    { kFriendChatRead, "tap 360,754\n", {} },
+    { kFriendChatRead, "tap friend_list/avatar\n", {} },
 };
 
 // The second player asks to join the club, found by its name on the club tab's search;
