@@ -41,7 +41,10 @@ const std::vector<Step> kCreateSteps = {
         "tap bottom_bar/tab_club\ntap BUTTON_CREATE_CLUB\n"
         "tap name_box\ntype Chat Table\nkey return\ntap button_area\ntap city_101\n",
         {} },
-    { "chat-03-club-created", "tap button_create\n",
+    // The world's answer closes the page: its slide out is waited for, not a frame of it.
+    { "chat-03-club-created",
+        "tap button_create\n" + worldSays("[world] club 100001 \"Chat Table\" created by account 1")
+            + "waitgone club_create_page\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"Chat Table\" created by account 1 in city 101"))
                 << c.world.log();
