@@ -37,7 +37,9 @@ constexpr uint8_t kFoldedOpacity = 155;
 constexpr float kActionBubbleY = 8;
 const engine::Color3B kLoserGrey(166, 166, 166);
 const engine::Color3B kWhite(255, 255, 255);
-const engine::Color4B kChipsWonColour(192, 163, 117, 255);
+// A light gold: the darker gold of the other table texts left the amount at under 3:1 on
+// the felt it rises to.
+const engine::Color4B kChipsWonColour(240, 208, 140, 255);
 // Where a folded hand's backs fly: the middle of the table, 0.8 of the way up.
 const Vec2 kMuckPoint(360, 1024);
 // Longer than any voice clip; keeps a wild length from the wire inside an int.

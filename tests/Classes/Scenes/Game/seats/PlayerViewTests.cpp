@@ -603,7 +603,14 @@ TEST_F(SeatViewTest, RendersATableOfNineSeats)
     tellState(2003, 2, now() + 25, 4, 0);
     seats[4]->updateStatus(4);
     kit.step(12);
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "PlayerViewsNineSeats"));
+    // The seat's own places put these on top of each other for as long as the cover shows.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "PlayerViewsNineSeats",
+        { { "seat_0/name_label",
+              "the chat bubble, drawn from the seat's centre up, lies over the name for its seconds" },
+            { "seat_4/wait_label",
+                "the voice bubble lies over the buy-in wait text at the chips' place while it plays" },
+            { "seat_7/name_label",
+                "the winner's glow and its hand type stand over the name while the result shows" } }));
 }
 
 } // namespace
