@@ -20,7 +20,6 @@ const SightDebt kDebts[] = {
     { "BaccaratBetting", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
     { "BaccaratResult", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
     { "ChatView", "Label \"\" in RecordingScene/chat_view/UIGameChat/Panel_Chat_bg/chat_list/Node/TableViewCell/chat_line/Text_MatchChat (text \"Cid: 这手牌打得真漂亮，下一...\")", "not yet mended: covered" },
-    { "InteractiveLayerSlider", "Label \"thumb_label\" in RecordingScene/interactive_layer/action_layer/bet_slider/track/thumb (text \"100\")", "not yet mended: too little contrast" },
     { "PlayerInteractivePanel", "Label \"emote_price\" in RecordingScene/player_panel/UIPlayerInfo/BACKGROUND/emote_list/Node/SelfEmoteCell (text \"5\")", "not yet mended: too little contrast" },
     { "ReplayFlop", "Label \"name\" in HomeScene/ReplayView/seats/seat_0/avatar (text \"Ann\")", "not yet mended: too little contrast" },
     { "ReplayFlop", "Label \"name\" in HomeScene/ReplayView/seats/seat_3/avatar (text \"Bo\")", "not yet mended: too little contrast" },
