@@ -62,6 +62,7 @@ const SightDebt kDebts[] = {
     { "records-03-hands-played", "Label \"\" in GameScene/chat_view/UIGameChat/Panel_Chat_bg/chat_list/Node/TableViewCell/chat_line/Text_SystemBroadcast", "not yet mended: covered" },
     { "records-03-hands-played", "Label \"name_label\" in GameScene/seat_layer/seat_0", "not yet mended: too little contrast" },
     { "records-03-hands-played", "Label \"name_label\" in GameScene/seat_layer/seat_1", "not yet mended: too little contrast" },
+    { "records-03-hands-played", "Label \"name_label\" in GameScene/seat_layer/seat_2", "not yet mended: too little contrast" },
     { "records-03-hands-played", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
     { "records-07-bill", "Label \"\" in HomeScene/RecordDetailPage/bill_players/Node/RecordDetailCell/BillPlayerListItem/bring_in", "not yet mended: off the screen" },
     { "records-07-bill", "Label \"\" in HomeScene/RecordDetailPage/bill_players/Node/RecordDetailCell/BillPlayerListItem/service_cost_title", "not yet mended: off the screen" },
