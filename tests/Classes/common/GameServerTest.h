@@ -69,7 +69,9 @@ protected:
     {
         const std::string name = nameOf(QSystem::Net::readFrameWord(frame.data()));
         const size_t before = kit.eventCount(name);
-        return from.send(frame) && stepUntil([&] { return kit.eventCount(name) > before; });
+        return from.send(frame)
+            && fixture::stepOnceThenHeldUntil(
+                kit, [&] { return kit.eventCount(name) > before; }, kServerWait);
     }
 
     bool deliver(unsigned int msgId, const std::function<void(QSystem::Net::QMessage&)>& body = {})
