@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "kit/SightCheck.h"
+#include "kit/SightDebts.h"
 #include "kit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -385,4 +386,34 @@ TEST_F(SightCheckTest, AnExemptionNeedsAReasonANodeAndAFinding)
     EXPECT_NE(found.find("the exemption of \"caption\" gives no reason"), std::string::npos) << found;
     EXPECT_NE(found.find("the exemption of \"no_such_node\" names no node"), std::string::npos) << found;
     EXPECT_NE(found.find("the exemption of \"chip\" is not needed"), std::string::npos) << found;
+}
+
+// A debt holds its node's findings in its screenshot only; at a live table of a world run a
+// "*" stands for whichever seat and label.
+TEST(SightDebts, HoldTheirNodesFindingsInTheirScreenshotOnly)
+{
+    using engine::testkit::isSightDebt;
+    const std::string chipsWon = "Label \"chips_won\" in GameScene/seat_layer/seat_";
+    struct Case {
+        const char* screenshot;
+        std::string finding;
+        bool debt;
+    };
+    const Case cases[] = {
+        { "records-03-hands-played", chipsWon + "3 (text \"+20\"): its text has a contrast of 1.45:1", true },
+        { "records-03-hands-played", chipsWon + "12: it lies partly off the screen", true },
+        { "records-03-hands-played", chipsWon + "3/badge (text \"+20\"): covered", false },
+        { "records-03-hands-played", chipsWon + ": covered", true },
+        { "records-04-hand-collected", chipsWon + "3 (text \"+20\"): covered", false },
+        { "account-14-table",
+            "Label \"name_label\" in GameScene/seat_layer/seat_2 (text \"Bot Chen\"): 1.85:1", true },
+        { "records-03-hands-played", "Label \"pot_total\" in GameScene (text \"20\"): too little contrast",
+            true },
+        { "records-03-hands-played", "Label \"pot_total\" in GameSceneX (text \"20\"): too little contrast",
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finding);
+        EXPECT_EQ(isSightDebt(c.screenshot, c.finding), c.debt);
+    }
 }
