@@ -156,11 +156,6 @@ void TestKit::step(int frames)
         Director::getInstance()->mainLoop();
 }
 
-void TestKit::stepHeld()
-{
-    Director::getInstance()->heldFrame();
-}
-
 void TestKit::stepSeconds(double seconds)
 {
     // The small tolerance keeps 0.2 s at 12 frames despite binary fractions.

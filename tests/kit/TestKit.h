@@ -55,9 +55,6 @@ public:
     void step(int frames = 1);
     // Whole frames covering the time: 0.2 s is 12 frames, 1 s is 60.
     void stepSeconds(double seconds);
-    // A frame that leaves the clock where it is (dt 0): for waiting on other threads, whose
-    // answers it hands over, without the game moving on by however long they take.
-    void stepHeld();
 
     // --- finding nodes -------------------------------------------------------------
     // "page/panel/btn_ok": each name is looked for depth-first below the node found for

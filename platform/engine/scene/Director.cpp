@@ -177,26 +177,6 @@ void Director::mainLoop()
         dt = m_lastFrameSeconds < 0 ? 0 : now - m_lastFrameSeconds;
         m_lastFrameSeconds = now;
     }
-    runFrame(dt);
-}
-
-void Director::heldFrame()
-{
-    if (m_endRequested) {
-        purge();
-        return;
-    }
-    if (m_ended || !m_animating)
-        return;
-    if (!Clock::getInstance()->isManual()) {
-        log("%s:%d: a held frame needs the manual clock", __FILE__, __LINE__);
-        return;
-    }
-    runFrame(0);
-}
-
-void Director::runFrame(double dt)
-{
     m_deltaTime = dt;
     ++m_totalFrames;
 

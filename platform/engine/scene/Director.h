@@ -12,8 +12,6 @@
 //   6. the autorelease pool is drained.
 // In manual-clock mode a frame advances the clock by exactly the animation interval;
 // otherwise dt is the real time since the last frame. A stopped frame loop does nothing.
-// A held frame (manual mode only) is the same with dt 0 and the clock left where it is:
-// what other threads posted is handed over without the game moving on.
 #pragma once
 
 #include "engine/math/Rect.h"
@@ -33,7 +31,6 @@ public:
     static Director* getInstance();
 
     void mainLoop();
-    void heldFrame();
 
     Scheduler* getScheduler() const { return m_scheduler.get(); }
     ActionManager* getActionManager() const { return m_actionManager.get(); }
@@ -92,7 +89,6 @@ private:
     ~Director();
     void setNextScene();
     void purge();
-    void runFrame(double dt);
 
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;

@@ -40,27 +40,6 @@ inline bool stepUntil(
     }
 }
 
-// For what only other threads bring (a server's frame): one frame, then held frames (no time)
-// until done() holds after one; false at the time-out. The game moves on by one frame however
-// long the threads take, so what is on screen afterwards is the same on every run.
-inline bool stepOnceThenHeldUntil(
-    engine::testkit::TestKit& kit, const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::mutex mutex;
-    std::condition_variable never;
-    kit.step();
-    for (;;) {
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::unique_lock<std::mutex> lock(mutex);
-        never.wait_for(lock, std::chrono::milliseconds(1));
-        kit.stepHeld();
-    }
-}
-
 // "log_error.txt" of a writable folder; empty when there is none.
 inline std::string errorLog(const std::string& writablePath)
 {

@@ -69,9 +69,7 @@ protected:
     {
         const std::string name = nameOf(QSystem::Net::readFrameWord(frame.data()));
         const size_t before = kit.eventCount(name);
-        return from.send(frame)
-            && fixture::stepOnceThenHeldUntil(
-                kit, [&] { return kit.eventCount(name) > before; }, kServerWait);
+        return from.send(frame) && stepUntil([&] { return kit.eventCount(name) > before; });
     }
 
     bool deliver(unsigned int msgId, const std::function<void(QSystem::Net::QMessage&)>& body = {})
