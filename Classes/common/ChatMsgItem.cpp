@@ -1,5 +1,6 @@
 #include "common/ChatMsgItem.h"
 
+#include "base/PageKit.h"
 #include "common/StringSplitTool.h"
 
 #include "engine/event/EventDispatcher.h"
@@ -34,18 +35,13 @@ bool ChatMsgItem::init()
 {
     if (!engine::Node::init())
         return false;
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = pagekit::controlTouches(
+        false, [this](const engine::Vec2& at) { return claimsTouchAt(at); },
+        [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+        [this](engine::Touch* touch, engine::Event* event) { onTouchMove(touch, event); },
+        [this](engine::Touch* touch, engine::Event* event) { onTouchEnd(touch, event); });
     if (!m_touchListener)
         return false;
-    m_touchListener->retain();
-    m_touchListener->onTouchBegan
-        = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    m_touchListener->claimTest = [this](const engine::Vec2& at) { return claimsTouchAt(at); };
-    m_touchListener->onTouchMoved
-        = [this](engine::Touch* touch, engine::Event* event) { onTouchMove(touch, event); };
-    m_touchListener->onTouchEnded
-        = [this](engine::Touch* touch, engine::Event* event) { onTouchEnd(touch, event); };
-    m_touchListener->onTouchCancelled = m_touchListener->onTouchEnded;
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         m_touchListener, this);
     return true;

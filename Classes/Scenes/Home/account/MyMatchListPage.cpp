@@ -4,6 +4,7 @@
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Home/model/MatchInfo.h"
 #include "base/LabelPresets.h"
+#include "base/PageKit.h"
 #include "base/TextFormat.h"
 #include "base/WidgetFactory.h"
 #include "common/EventNames.h"
@@ -110,8 +111,10 @@ MyMatchNode* MyMatchNode::create()
 
 MyMatchNode::~MyMatchNode()
 {
-    if (m_touchListener)
+    if (m_touchListener) {
         getEventDispatcher()->removeEventListener(m_touchListener);
+        m_touchListener->release();
+    }
 }
 
 bool MyMatchNode::initCard()
@@ -139,19 +142,11 @@ void MyMatchNode::_initUI()
 
 void MyMatchNode::_initEvent()
 {
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
     // The list under the cards still scrolls.
-    m_touchListener->setSwallowTouches(false);
-    m_touchListener->onTouchBegan
-        = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    m_touchListener->claimTest = [this](const engine::Vec2& at) { return claimsTouchAt(at); };
-    m_touchListener->onTouchMoved
-        = [this](engine::Touch* touch, engine::Event* event) { onTouchMove(touch, event); };
-    m_touchListener->onTouchEnded
-        = [this](engine::Touch* touch, engine::Event* event) { onTouchEnd(touch, event); };
-    m_touchListener->onTouchCancelled
-        = [this](engine::Touch* touch, engine::Event* event) { onTouchEnd(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener = pagekit::controlTouches(this, false, &MyMatchNode::claimsTouchAt,
+        &MyMatchNode::onTouchBegan, &MyMatchNode::onTouchMove, &MyMatchNode::onTouchEnd);
+    if (m_touchListener)
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 std::string MyMatchNode::clickedKey(long long matchId)
