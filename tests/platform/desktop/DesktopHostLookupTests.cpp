@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "kit/TempFolder.h"
+#include "kit/TestKit.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -82,7 +83,8 @@ public:
     void applicationWillEnterForeground() override { }
 };
 
-// One host run a test: the engine's director ends with it.
+// One host run a test: the engine's director ends with it, and the kit starts it afresh for
+// the next test and puts back what the run changed.
 class DesktopHostLookup : public ::testing::Test {
 protected:
     int run(const std::string& script)
@@ -101,6 +103,7 @@ protected:
         return exitCode;
     }
 
+    testkit::TestKit kit;
     testkit::TempFolder folder { "qv-host-lookup" };
     std::string errors;
 };

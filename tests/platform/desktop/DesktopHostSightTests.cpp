@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "kit/HostSightCheck.h"
 #include "kit/TempFolder.h"
+#include "kit/TestKit.h"
 
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,10 @@ protected:
     }
     std::string shot(const std::string& name) const { return folder.file(name); }
 
+    // A host's run ends the director for good, as the engine's end does: the kit starts the
+    // engine afresh for each test and puts back what the run changed (the writable folder,
+    // the clock), so that the tests run in one process in any order.
+    testkit::TestKit kit;
     testkit::TempFolder folder { "qv-host-sight" };
 };
 
@@ -149,7 +154,8 @@ TEST_F(DesktopHostSight, AControlWhoseTouchAnotherNodeTakesFailsTheStep)
     EXPECT_EQ(outcome.errors.find("hidden_label"), std::string::npos) << outcome.errors;
 }
 
-// Each run below in a test of its own: a host runs once in a process, as the engine does.
+// Each run below in a test of its own: a host runs once on an engine, as the engine's end
+// is final.
 const char* const kExemptCovered = "exempt hidden_label the card hides it on purpose\n";
 
 TEST_F(DesktopHostSight, AnExemptionLetsTheNodeOff)
