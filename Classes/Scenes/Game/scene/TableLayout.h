@@ -85,6 +85,10 @@ inline constexpr engine::Vec2 STANDING_BET_POS = BET_POS_9[0];
 // left of it elsewhere.
 inline constexpr engine::Vec2 BET_LABEL_OFFSET { 23, 0 };
 
+// The lower edge of the host's head block across the top of the screen (its picture, 110
+// high, centred at y 1222): what a seat shows above its avatar stays below it.
+inline constexpr float HEAD_BLOCK_BOTTOM = 1167;
+
 // Indexed by a gift's money type - 1 (1 diamonds, 2 tickets).
 inline constexpr const char* GIFT_MONEY_ICONS[2] = { "gift_icon_zs.png", "gift_icon_piao.png" };
 

@@ -1,6 +1,7 @@
 #include "Scenes/Game/seats/PlayerView.h"
 
 #include "Scenes/Game/model/GamePlayerManager.h"
+#include "Scenes/Game/scene/TableLayout.h"
 #include "Scenes/Game/seats/EmoteActionManager.h"
 #include "Scenes/Game/seats/GameTextMsgView.h"
 #include "Scenes/Game/seats/PokerFunctions.h"
@@ -35,6 +36,9 @@ constexpr float kBackScale = 0.33f;
 constexpr float kFaceScale = 0.57f;
 constexpr uint8_t kFoldedOpacity = 155;
 constexpr float kActionBubbleY = 8;
+constexpr float kChipsWonRise = 115;
+// The hand type's spot on the winner's glow.
+const Vec2 kHandTypeOnTheGlow(64, 125);
 const engine::Color3B kLoserGrey(166, 166, 166);
 const engine::Color3B kWhite(255, 255, 255);
 // A light gold: the darker gold of the other table texts left the amount at under 3:1 on
@@ -271,8 +275,8 @@ void PlayerView::buildResults()
     if (m_winBg) {
         // NOTE: the translucent glow lies behind the winner's cards, not over them.
         m_winBg->setLocalZOrder(-1);
-        m_handTypeLabel
-            = addLabel(m_winBg, createLabelCream22("", Vec2(64, 125), Vec2(0.5f, 0.5f)), "hand_type_label");
+        m_handTypeLabel = addLabel(
+            m_winBg, createLabelCream22("", kHandTypeOnTheGlow, Vec2(0.5f, 0.5f)), "hand_type_label");
     }
     m_winMark = addSprite(m_resultGroup, "game_win.png", Vec2(20, -40), "win_mark");
 
@@ -566,6 +570,7 @@ void PlayerView::onGameResult(int card1, int card2, int handType, int won)
     m_resultCard1->setVisible(true);
     m_resultCard2->setVisible(true);
     m_handTypeLabel->setString(getHandTypeText(handType));
+    placeHandType();
     m_resultCard1->setColor(winner ? kWhite : kLoserGrey);
     m_resultCard2->setColor(winner ? kWhite : kLoserGrey);
 }
@@ -584,9 +589,39 @@ void PlayerView::showChipsChangeAct(int amount)
     m_chipsWonLabel->setVisible(true);
     m_chipsWonLabel->stopAllActions();
     m_chipsWonLabel->setPosition(Vec2::ZERO);
-    m_chipsWonLabel->runAction(
-        engine::Sequence::create(engine::EaseIn::create(engine::MoveTo::create(0.5f, Vec2(0, 115)), 0.5f),
-            engine::DelayTime::create(2.0f), engine::Hide::create()));
+    m_chipsWonLabel->runAction(engine::Sequence::create(
+        engine::EaseIn::create(engine::MoveTo::create(0.5f, Vec2(0, chipsWonRise())), 0.5f),
+        engine::DelayTime::create(2.0f), engine::Hide::create()));
+}
+
+float PlayerView::chipsWonRise() const
+{
+    // Where the full rise ends under the head block, the amount rises only as far as clears
+    // it while that keeps it above the avatar and the name (the six-seat top place); at the
+    // nine-seat top places, whose avatars reach up to the block, it sinks as far onto the
+    // felt instead.
+    const float half = m_chipsWonLabel->getContentSize().height / 2;
+    const float clear = HEAD_BLOCK_BOTTOM - half - convertToWorldSpace(Vec2::ZERO).y;
+    if (clear >= kChipsWonRise)
+        return kChipsWonRise;
+    const float above
+        = std::max(m_avatar->getBoundingBox().getMaxY(), m_nameLabel->getBoundingBox().getMaxY());
+    return clear >= above + half ? clear : -kChipsWonRise;
+}
+
+void PlayerView::placeHandType()
+{
+    // The hand type stands on the glow's top band, over the name; at a place where that lies
+    // under the head block (the nine-seat top places) it stands below the chips instead, the
+    // nearest spot clear of the block, the cards and the chips.
+    m_handTypeLabel->setPosition(kHandTypeOnTheGlow);
+    const float half = m_handTypeLabel->getContentSize().height / 2;
+    const float top = m_winBg->convertToWorldSpace(kHandTypeOnTheGlow).y + half;
+    if (top <= HEAD_BLOCK_BOTTOM)
+        return;
+    const float below = m_chipsBg->getBoundingBox().getMinY() - half;
+    m_handTypeLabel->setPosition(
+        Vec2(kHandTypeOnTheGlow.x, m_winBg->convertToNodeSpace(convertToWorldSpace(Vec2(0, below))).y));
 }
 
 // --- chat, voice, emotes -------------------------------------------------------------------

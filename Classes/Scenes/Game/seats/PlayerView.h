@@ -137,6 +137,10 @@ private:
     void placeBySide(int idx);
     // The nickname's spot for a local position at a table of count seats.
     void placeName(int count, int idx);
+    // How far the chips won rise over the seat (below it when negative), and the winner's
+    // hand type on the glow: both clear of the host's head block at the top of the screen.
+    float chipsWonRise() const;
+    void placeHandType();
 
     std::function<void()> m_sitdownCallback;
     std::function<void()> m_avatarCallback;

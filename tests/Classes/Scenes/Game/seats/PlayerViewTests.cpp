@@ -485,7 +485,8 @@ TEST_F(SeatViewTest, HandResultsForWinnersAndLosers)
 TEST_F(SeatViewTest, ChipsWonRiseAndGo)
 {
     sitTable();
-    PlayerView* seat = seats[4];
+    // A left seat: the top places' rise is the placement's (SeatRingTests).
+    PlayerView* seat = seats[1];
     seat->showChipsChangeAct(120);
     engine::Node* label = kit.find(seat, "chips_won");
     EXPECT_EQ(text(seat, "chips_won"), "+120");

@@ -4,10 +4,12 @@
 // end of the turn announced by the one seat that ends at the bottom.
 #include "SeatsFixture.h"
 
+#include "Scenes/Game/scene/TableLayout.h"
 #include "Scenes/Game/seats/SeatRing.h"
 #include "common/EventNames.h"
 #include "engine/render/Sprite.h"
 #include "kit/Screenshot.h"
+#include "network/AvartarView.h"
 
 #include <cmath>
 
@@ -279,6 +281,69 @@ TEST_F(SeatRingTest, AtTheTwoTopPlacesOfNineTheNameStandsBesideTheAvatar)
     model->GetMatchInfo()->seatCount = 9;
     ASSERT_TRUE(seat->setLocalIdx(5, true, ArcMoveBy::Clockwise));
     EXPECT_EQ(name->getPosition(), Vec2(62, 0));
+}
+
+// The chips won rise over the seat and the winner's hand type stands on the glow's top band,
+// except where that lies under the host's head block across the screen's top.
+TEST_F(SeatRingTest, AtTheTopPlacesTheChipsWonAndTheHandTypeStayClearOfTheHeadBlock)
+{
+    atTable(9);
+    PlayerView* seat = seats[3];
+    seat->setPlayerSitdown(2002);
+    engine::Node* won = kit.find(seat, "chips_won");
+    engine::Node* type = kit.find(seat, "hand_type_label");
+    ASSERT_NE(won, nullptr);
+    ASSERT_NE(type, nullptr);
+    struct Case {
+        const char* what;
+        int seats, idx;
+        bool risesFull; // 115 over the seat; else as noted below
+        bool sinks; // 115 below the seat, onto the felt
+        bool typeOnTheGlow;
+    };
+    const Case cases[] = {
+        { "a left seat of nine", 9, 3, true, false, true },
+        { "the bottom seat", 9, 0, true, false, true },
+        { "the left top seat of nine, its avatar up to the block", 9, 4, false, true, false },
+        { "the right top seat of nine", 9, 5, false, true, false },
+        { "the top seat of six: a shorter rise, still above the name", 6, 1, false, false, true },
+        { "the second seat of six", 6, 2, true, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->GetMatchInfo()->seatCount = c.seats;
+        ASSERT_TRUE(seat->setLocalIdx(c.idx, false, ArcMoveBy::Clockwise));
+        seat->onGameResult(card(9, 2), card(10, 2), 4, 120);
+        seat->showChipsChangeAct(120);
+        kit.step(30);
+        const engine::Rect amount = won->getBoundingBox();
+        const engine::Rect name = kit.find(seat, "name_label")->getBoundingBox();
+        const engine::Rect avatar = seat->getAvatar()->getBoundingBox();
+        const float world = seat->getPositionY();
+        if (c.risesFull)
+            EXPECT_EQ(won->getPosition(), Vec2(0, 115));
+        else if (c.sinks)
+            EXPECT_EQ(won->getPosition(), Vec2(0, -115));
+        else {
+            EXPECT_GT(won->getPositionY(), 0);
+            EXPECT_LT(won->getPositionY(), 115);
+            EXPECT_GE(amount.getMinY(), std::max(name.getMaxY(), avatar.getMaxY()));
+        }
+        EXPECT_LE(world + amount.getMaxY(), HEAD_BLOCK_BOTTOM);
+        EXPECT_TRUE(amount.getMaxY() < avatar.getMinY() || amount.getMinY() > avatar.getMaxY())
+            << "clear of the avatar";
+
+        const engine::Rect shown
+            = type->getNodeToWorldTransform().apply(engine::Rect(Vec2::ZERO, type->getContentSize()));
+        EXPECT_LE(shown.getMaxY(), HEAD_BLOCK_BOTTOM);
+        if (c.typeOnTheGlow) {
+            EXPECT_EQ(type->getPosition(), Vec2(64, 125));
+        } else {
+            const engine::Rect chips = kit.find(seat, "chips_bg")->getBoundingBox();
+            EXPECT_NEAR(shown.getMaxY(), world + chips.getMinY(), 0.5f) << "right below the chips";
+        }
+        seat->onGameWait();
+    }
 }
 
 // The local player sits on seat 3 of nine: seat (3 + i) mod 9 travels to position i,
