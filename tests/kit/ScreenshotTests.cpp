@@ -393,18 +393,22 @@ TEST_F(SightCheckTest, AnExemptionNeedsAReasonANodeAndAFinding)
 TEST(SightDebts, HoldTheirNodesFindingsInTheirScreenshotOnly)
 {
     using engine::testkit::isSightDebt;
-    const std::string chipsWon = "Label \"chips_won\" in GameScene/seat_layer/seat_";
+    const std::string name = "Label \"name_label\" in GameScene/seat_layer/seat_";
     struct Case {
         const char* screenshot;
         std::string finding;
         bool debt;
     };
     const Case cases[] = {
-        { "records-03-hands-played", chipsWon + "3 (text \"+20\"): its text has a contrast of 1.45:1", true },
-        { "records-03-hands-played", chipsWon + "12: it lies partly off the screen", true },
-        { "records-03-hands-played", chipsWon + "3/badge (text \"+20\"): covered", false },
-        { "records-03-hands-played", chipsWon + ": covered", true },
-        { "records-04-hand-collected", chipsWon + "3 (text \"+20\"): covered", false },
+        { "records-03-hands-played", name + "3 (text \"Bot\"): its text has a contrast of 1.45:1", true },
+        { "records-03-hands-played", name + "12: it lies partly off the screen", true },
+        { "records-03-hands-played", name + "3/badge (text \"Bot\"): covered", false },
+        { "records-03-hands-played", name + ": covered", true },
+        { "records-04-hand-collected", name + "3 (text \"Bot\"): covered", false },
+        { "records-03-hands-played",
+            "Label \"chips_won\" in GameScene/seat_layer/seat_3 (text \"+20\"): its text has a contrast of "
+            "1.45:1",
+            false },
         { "account-14-table",
             "Label \"name_label\" in GameScene/seat_layer/seat_2 (text \"Bot Chen\"): 1.85:1", true },
         { "records-03-hands-played", "Label \"pot_total\" in GameScene (text \"20\"): too little contrast",

@@ -151,7 +151,7 @@ std::string playHands()
     std::string lines;
     for (int i = 0; i < 30; ++i)
         lines += "tap 516,241\nwait 0.5\n";
-    return lines;
+    return lines + world::run::tableAtRest();
 }
 
 // Signed in through the login form (its version answer loads the table presets), a table

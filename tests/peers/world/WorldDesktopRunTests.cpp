@@ -232,7 +232,7 @@ std::string playHands()
     std::string lines;
     for (int i = 0; i < 40; ++i)
         lines += "tap 516,241\nwait 0.5\n";
-    return lines;
+    return lines + world::run::tableAtRest();
 }
 const std::string kPlayHands = playHands();
 
@@ -337,7 +337,8 @@ const Step kSteps[] = {
         } },
     { "08-buy-in",
         "tap bring_chips/BUTTON_OK\n"
-            + world::run::worldSays("[world] game: account 1 bought in 200 at match 1"),
+            + world::run::worldSays("[world] game: account 1 bought in 200 at match 1")
+            + world::run::tableAtRest(),
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -754,7 +755,7 @@ std::string turns(int count)
     std::string lines;
     for (int i = 0; i < count; ++i)
         lines += "tap 516,241\nwait 0.5\n";
-    return lines;
+    return lines + world::run::tableAtRest();
 }
 
 // Two desktop hosts, each with a writable folder of its own, against one world without

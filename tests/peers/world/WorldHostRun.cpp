@@ -211,6 +211,11 @@ std::string worldSays(const std::string& text)
     return std::string("waitline ") + kWorldLog + " " + text + "\n";
 }
 
+std::string tableAtRest()
+{
+    return "waitgone self_win\nwaitgone deal_card\nwaitgone deal_trail\n";
+}
+
 std::string signUpScript(const std::string& phone)
 {
     return "waitfor btn_register\n"

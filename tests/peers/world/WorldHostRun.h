@@ -74,6 +74,13 @@ HostRun runHost(const fs::path& folder, const fs::path& writable, const std::str
 // A host script line that waits (within 60 s of real time) for the world to say the text.
 std::string worldSays(const std::string& text);
 
+// The host script's lines before a picture of the live table, whose hands go on by
+// themselves: they wait for a moment between its passing shows, when the win banner of the
+// player's last hand has gone (3.6 s in front of the felt, over the table's notice) and no
+// dealt card is in flight (across the pot's amount, on its way to a seat), so that the
+// picture shows where things rest. The deal of a hand ends long before its banner can show.
+std::string tableAtRest();
+
 // The host script's first lines of a run. They wait for the nodes the world's answers
 // bring, not for a number of frames, since a loaded machine's headless frames outrun them.
 // A new player: the code by the world's SMS (its fixed code), then the sign-in that the

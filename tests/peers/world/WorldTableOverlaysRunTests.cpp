@@ -115,7 +115,7 @@ std::vector<Step> playerSteps(const std::string& code)
         // The buy-in of 200 is every chip the account has; it waits for the owner.
         { "table-12-asks-to-buy-in",
             "tap seat_4/sit_button\ntap bring_chips/BUTTON_OK\n"
-                + worldSays("[world] game: account 2 asks to buy in 200 at match 1"),
+                + worldSays("[world] game: account 2 asks to buy in 200 at match 1") + tableAtRest(),
             {} },
         // The owner's avatar opens the player panel; its analysis button pays 10 diamonds for
         // the owner's statistic and opens the style analysis over the table.

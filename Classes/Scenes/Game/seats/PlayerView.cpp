@@ -598,15 +598,17 @@ float PlayerView::chipsWonRise() const
 {
     // Where the full rise ends under the head block, the amount rises only as far as clears
     // it while that keeps it above the avatar and the name (the six-seat top place); at the
-    // nine-seat top places, whose avatars reach up to the block, it sinks as far onto the
-    // felt instead.
+    // nine-seat top places, whose avatars reach up to the block, it sinks onto the felt
+    // instead, below the chips and the line a winner's hand type takes there.
     const float half = m_chipsWonLabel->getContentSize().height / 2;
     const float clear = HEAD_BLOCK_BOTTOM - half - convertToWorldSpace(Vec2::ZERO).y;
     if (clear >= kChipsWonRise)
         return kChipsWonRise;
     const float above
         = std::max(m_avatar->getBoundingBox().getMaxY(), m_nameLabel->getBoundingBox().getMaxY());
-    return clear >= above + half ? clear : -kChipsWonRise;
+    if (clear >= above + half)
+        return clear;
+    return m_chipsBg->getBoundingBox().getMinY() - m_handTypeLabel->getLineHeight() - half;
 }
 
 void PlayerView::placeHandType()

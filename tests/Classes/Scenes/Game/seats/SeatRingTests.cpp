@@ -298,7 +298,7 @@ TEST_F(SeatRingTest, AtTheTopPlacesTheChipsWonAndTheHandTypeStayClearOfTheHeadBl
         const char* what;
         int seats, idx;
         bool risesFull; // 115 over the seat; else as noted below
-        bool sinks; // 115 below the seat, onto the felt
+        bool sinks; // onto the felt, below the chips and the hand type
         bool typeOnTheGlow;
     };
     const Case cases[] = {
@@ -323,7 +323,7 @@ TEST_F(SeatRingTest, AtTheTopPlacesTheChipsWonAndTheHandTypeStayClearOfTheHeadBl
         if (c.risesFull)
             EXPECT_EQ(won->getPosition(), Vec2(0, 115));
         else if (c.sinks)
-            EXPECT_EQ(won->getPosition(), Vec2(0, -115));
+            EXPECT_LE(amount.getMaxY(), kit.find(seat, "chips_bg")->getBoundingBox().getMinY());
         else {
             EXPECT_GT(won->getPositionY(), 0);
             EXPECT_LT(won->getPositionY(), 115);
@@ -342,6 +342,10 @@ TEST_F(SeatRingTest, AtTheTopPlacesTheChipsWonAndTheHandTypeStayClearOfTheHeadBl
             const engine::Rect chips = kit.find(seat, "chips_bg")->getBoundingBox();
             EXPECT_NEAR(shown.getMaxY(), world + chips.getMinY(), 0.5f) << "right below the chips";
         }
+        const engine::Rect amountShown
+            = won->getNodeToWorldTransform().apply(engine::Rect(Vec2::ZERO, won->getContentSize()));
+        EXPECT_TRUE(amountShown.getMaxY() <= shown.getMinY() || amountShown.getMinY() >= shown.getMaxY())
+            << "the amount and the hand type apart";
         seat->onGameWait();
     }
 }
