@@ -30,7 +30,6 @@ const SightDebt kDebts[] = {
     { "ReplayResult", "Label \"name\" in HomeScene/ReplayView/seats/seat_3/avatar (text \"Bo\")", "not yet mended: covered" },
     { "ReplayResult", "Label \"name\" in HomeScene/ReplayView/seats/seat_6/avatar (text \"Cy\")", "not yet mended: too little contrast" },
     { "ReplayResult", "Label \"upper_text\" in HomeScene/ReplayView/seats/seat_0/upper_plate (text \"+200\")", "not yet mended: covered" },
-    { "ShowdownBoardResults", "Label \"chips_won\" in RecordingScene/stage/Layer/seat_0 (text \"+300\")", "not yet mended: too little contrast" },
     // The world runs' screenshots, which the desktop host checks (named by their file without
     // ".png"; a label's entry without its text, since a live world's amounts, names and times
     // vary). At a table and in a replay, which seat's label shows depends on who won. An entry

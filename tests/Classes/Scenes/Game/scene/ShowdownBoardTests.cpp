@@ -190,6 +190,9 @@ TEST_F(ShowdownBoardTest, ShowdownResultsAndTheBestFive)
         { card(0, 0), kBoard[0], kBoard[1], kBoard[2], kBoard[3] });
     EXPECT_NE(hand->getCardButton(1)->getColor(), white) << "the second hole card is out";
     EXPECT_EQ(pub(4)->getColor(), grey);
+    // Pictured once the won amount has risen (0.5 s) and rests above the seat: at its start
+    // it lies on the avatar.
+    kit.step(30);
     EXPECT_TRUE(engine::testkit::screenshot(kit, "ShowdownBoardResults"));
 }
 
