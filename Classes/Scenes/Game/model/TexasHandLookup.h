@@ -82,14 +82,20 @@ inline int countBits(uint64_t bits)
 #endif
 }
 
+// A card's words at a byte offset (sixteen times its value) into a table of them.
+inline const CardWords& wordsAt(const CardWords* table, uint64_t offset)
+{
+    return *reinterpret_cast<const CardWords*>(reinterpret_cast<const char*>(table) + offset);
+}
+
 // The seven cards' words summed in pairs, so that the sums wait on two additions rather than
 // six; the first card's words carry the suit counts' start.
-inline CardWords sumWords(const Lookup& lookup, const uint32_t* values)
+inline CardWords sumWords(const Lookup& lookup, const uint64_t* offsets)
 {
-    CardWords a = lookup.firstCard[values[0]] + lookup.card[values[1]];
-    CardWords b = lookup.card[values[2]] + lookup.card[values[3]];
-    CardWords c = lookup.card[values[4]] + lookup.card[values[5]];
-    CardWords d = lookup.card[values[6]];
+    CardWords a = wordsAt(lookup.firstCard, offsets[0]) + wordsAt(lookup.card, offsets[1]);
+    CardWords b = wordsAt(lookup.card, offsets[2]) + wordsAt(lookup.card, offsets[3]);
+    CardWords c = wordsAt(lookup.card, offsets[4]) + wordsAt(lookup.card, offsets[5]);
+    CardWords d = wordsAt(lookup.card, offsets[6]);
     // Left alone, the compiler chains the seven additions one after another.
 #if defined(__x86_64__) || defined(__i386__)
     asm("" : "+x"(a), "+x"(b), "+x"(c));
@@ -99,48 +105,61 @@ inline CardWords sumWords(const Lookup& lookup, const uint32_t* values)
     return (a + b) + (c + d);
 }
 
+constexpr uint64_t kPairPastWords = 0xFFFFFFC0FFFFFFC0ull;
+
+// The words' offsets of two values read as one little-endian word, once both are known to be
+// below 64: the low one shifted up by four, the high one down by 28 (the low one's top bits
+// are clear).
+inline void offsetsOfPair(uint64_t pair, uint64_t* offsets)
+{
+    offsets[0] = static_cast<uint32_t>(pair << 4);
+    offsets[1] = pair >> 28;
+}
+
 // Seven values that are all dealt and distinct, summed; false for any others. The values are
-// checked first, all at once, so that no word is read for a value past the table.
+// read two to a word and checked all at once, so that no word is read for a value past the
+// table.
 inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
 {
-    uint32_t values[7];
-    uint32_t joined = 0;
-    // Unrolled at any optimisation level: a loop kept the values in memory.
-#pragma GCC unroll 7
-    for (int i = 0; i < 7; ++i) {
-        values[i] = static_cast<uint32_t>(cards[i]);
-        joined |= values[i];
-        // One or a value: left alone, the vectoriser reads the values twice, and wider.
-        asm("" : "+r"(joined));
-    }
-    if (joined >= 64)
+    uint64_t first, third, fifth;
+    std::memcpy(&first, cards, sizeof first);
+    std::memcpy(&third, cards + 2, sizeof third);
+    std::memcpy(&fifth, cards + 4, sizeof fifth);
+    const uint32_t last = static_cast<uint32_t>(cards[6]);
+    if ((first | third | fifth | last) & kPairPastWords)
         return false;
-    const CardWords sum = sumWords(lookup, values);
+    uint64_t offsets[7];
+    offsetsOfPair(first, offsets);
+    offsetsOfPair(third, offsets + 2);
+    offsetsOfPair(fifth, offsets + 4);
+    offsets[6] = uint64_t(last) << 4;
+    const CardWords sum = sumWords(lookup, offsets);
     key = sum[0];
     bits = sum[1];
     return countBits(bits) == 7;
 }
 
 // The same for an array the caller has just written, as the table model does (a copy that the
-// five then overwrite): the check reads the values two to a word and the sums read them again
-// one by one, which measured a third faster there than reading each once.
+// five then overwrite): a copy of seven values is usually two overlapping 16-byte stores, at 0
+// and 12, and a load that cuts across the second one's start waits for both to land, so the
+// values from 8 to 16 are read one by one.
 inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
 {
-    uint64_t joined = static_cast<uint32_t>(cards[6]);
-#pragma GCC unroll 3
-    for (int i = 0; i < 6; i += 2) {
-        uint64_t pair;
-        std::memcpy(&pair, cards + i, sizeof pair);
-        joined |= pair;
-    }
-    // Each value below 64: no bit above the six low ones of either half.
-    if (joined & 0xFFFFFFC0FFFFFFC0ull)
+    uint64_t first, fifth;
+    std::memcpy(&first, cards, sizeof first);
+    std::memcpy(&fifth, cards + 4, sizeof fifth);
+    const uint32_t third = static_cast<uint32_t>(cards[2]);
+    const uint32_t fourth = static_cast<uint32_t>(cards[3]);
+    const uint32_t last = static_cast<uint32_t>(cards[6]);
+    if ((first | fifth | third | fourth | last) & kPairPastWords)
         return false;
-    uint32_t values[7];
-#pragma GCC unroll 7
-    for (int i = 0; i < 7; ++i)
-        values[i] = static_cast<uint32_t>(cards[i]);
-    const CardWords sum = sumWords(lookup, values);
+    uint64_t offsets[7];
+    offsetsOfPair(first, offsets);
+    offsets[2] = uint64_t(third) << 4;
+    offsets[3] = uint64_t(fourth) << 4;
+    offsetsOfPair(fifth, offsets + 4);
+    offsets[6] = uint64_t(last) << 4;
+    const CardWords sum = sumWords(lookup, offsets);
     key = sum[0];
     bits = sum[1];
     return countBits(bits) == 7;

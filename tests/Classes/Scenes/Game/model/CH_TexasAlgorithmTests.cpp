@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -101,6 +102,31 @@ TEST(TexasAlgorithm, HiddenOutOfRangeAndRepeatedCardsAreLeftOut)
         { "nothing known", "xx xx xx xx xx xx xx", 0, "xx xx xx xx xx" },
     };
     expectEvaluated(cases);
+}
+
+// A value that is no card but whose low bits name one, at each of the seven places and
+// through each way in: it is left out as a hidden card would be, so the hand is judged on
+// the six it shows. The seven are read in pairs, so both halves of each pair are covered.
+TEST(TexasAlgorithm, AValuePastTheCardsIsLeftOutAtEveryPlace)
+{
+    const std::vector<int> seven = cards("A0 A1 K2 K3 70 51 32");
+    const int bad[] = { 64 + 51, 256 + 3, 1 << 28 | 45, INT32_MIN | 3, -64 + 9, -1 };
+    for (int place = 0; place < 7; ++place) {
+        std::vector<int> hidden = seven;
+        hidden[place] = -1;
+        const Evaluated expected = evaluate(hidden, 7);
+        for (int value : bad) {
+            SCOPED_TRACE("place " + std::to_string(place) + ", value " + std::to_string(value));
+            std::vector<int> hand = seven;
+            hand[place] = value;
+            const Evaluated result = evaluate(hand, 7);
+            EXPECT_EQ(result.type, expected.type);
+            EXPECT_EQ(result.best, expected.best);
+            EXPECT_EQ(evaluateHandType(hand.data(), 7), expected.type);
+            EXPECT_EQ(evaluateBestHand(hand.data()), expected.type);
+            EXPECT_TRUE(std::equal(expected.best.begin(), expected.best.end(), hand.begin()));
+        }
+    }
 }
 
 TEST(TexasAlgorithm, TwoCardsOnlyLookForAPairAndStoreNothing)
