@@ -33,11 +33,7 @@ Color4B pixelAt(engine::Image& image, int x, int y)
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        kit.runScene();
-        std::filesystem::remove(screenshotFolder() + "KitScreenshotScene.png");
-    }
+    void SetUp() override { kit.runScene(); }
     TestKit kit;
 };
 
@@ -45,6 +41,9 @@ protected:
 
 TEST_F(ScreenshotTest, WritesTheSceneAsADesignSizedPngInTheBuildFolder)
 {
+    // Only this test touches its file: CTest runs the fixture's other tests beside it, and a
+    // removal in their set-up deleted the picture between its writing and its reading.
+    std::filesystem::remove(screenshotFolder() + "KitScreenshotScene.png");
     auto* red = engine::LayerColor::create(Color4B(255, 0, 0, 255), 100, 50);
     red->setPosition(20, 30);
     kit.scene()->addChild(red);
