@@ -912,7 +912,9 @@ void drawTab(Canvas& c, Glyph glyph, const std::string& caption, bool chosen, Rg
 
 // A switch's track without its knob (the switch moves a knob of its own over it): the on
 // half in the colour with its word on the left, where the knob, resting right, leaves it
-// seen; the off half grey with its word on the right, seen when the knob rests left.
+// seen; the off half grey with its word on the right, seen when the knob rests left. Each
+// word is centred in its half and no taller than the knob's inside (the knob is about the
+// track's height), so the resting knob hides the other word whole.
 void drawToggle(Canvas& c, Rgba on, const std::string& onWord, const std::string& offWord)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -922,10 +924,9 @@ void drawToggle(Canvas& c, Rgba on, const std::string& onWord, const std::string
     c.fillVertical(rectPath(0, 0, w / 2, h), shade(on, 0.1f), on);
     c.clearClip();
     c.fill(withHole(track, roundRectPath(2, 2, w - 4, h - 4, h / 2 - 1)), Rgba { 0, 0, 0, 70 });
-    float side = w - h;
-    drawCaption(c, onWord, h * 0.2f, 0, std::max(1.0f, side), h, kWhite, true);
-    drawCaption(c, offWord, w - h * 0.2f - std::max(1.0f, side), 0, std::max(1.0f, side), h,
-        Rgba { 236, 238, 242, 255 }, true);
+    float half = w / 2;
+    drawCaption(c, onWord, 0, h * 0.1f, half, h * 0.8f, kWhite, true);
+    drawCaption(c, offWord, half, h * 0.1f, half, h * 0.8f, Rgba { 236, 238, 242, 255 }, true);
 }
 
 void drawBar(Canvas& c, Rgba colour, bool track)
