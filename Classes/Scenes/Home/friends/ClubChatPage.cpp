@@ -86,10 +86,10 @@ void ClubChatPage::initUI()
             createMatch->addChild(m_matchCountLabel);
         }
     }
-    // 33 lower than the button's middle, under the count's circle: level with it, the count lay under it.
+    // On the button's right part, beside the count's circle on its left part.
     engine::Label* caption
         = createLabelCream24(TextTable::getInstance()->getTextByID("club_chat_create_match_btn_text"),
-            engine::Vec2(650, 1047), engine::Vec2(0.5f, 0.5f));
+            engine::Vec2(650, 1080), engine::Vec2(0.5f, 0.5f));
     if (caption) {
         caption->setName("create_match_caption");
         caption->setTextColor(engine::Color4B(255, 249, 227, 255));
