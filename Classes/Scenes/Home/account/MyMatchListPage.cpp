@@ -128,12 +128,12 @@ bool MyMatchNode::initCard()
 
 void MyMatchNode::_initUI()
 {
-    // The blinds' icon and label 18 further right than their places, so that a length such
-    // as "1.5小时" ends before the icon.
-    picture(this, "icon_club_c.png", { 218, 85 }, "match_club_icon");
+    // The blinds' icon and label 26 further right than their places, so that a length such
+    // as "1.5小时" ends clear of the icon.
+    picture(this, "icon_club_c.png", { 226, 85 }, "match_club_icon");
     picture(this, "icon_t.png", { 108, 86 }, "match_limit_icon");
     m_nameLabel = cardLabel(this, { 0.5f, 0.5f }, { 166, 127 }, "match_name");
-    m_blindsLabel = cardLabel(this, { 0, 0.5f }, { 235, 85 }, "match_blinds");
+    m_blindsLabel = cardLabel(this, { 0, 0.5f }, { 243, 85 }, "match_blinds");
     m_limitLabel = cardLabel(this, { 0, 0.5f }, { 123, 85 }, "match_limit");
     m_finishedPicture = picture(this, "gameover.png", { 260, 68 }, "match_over");
     m_kindBadge = picture(this, "si.png", { 65, 100 }, "match_kind");
