@@ -16,6 +16,18 @@ namespace {
 
 constexpr int kFoldAction = 4;
 const engine::Color3B kFoldGrey(166, 166, 166);
+// The seat's places over its avatar, in the avatar's own coordinates (the plate's in the
+// seat's). The name stands just clear of the avatar's gold frame (at 115 it lay on it and
+// could not be read), the bet just above the name as before, the bubble rises to the
+// avatar's top under the name (a rise of 50 put it over the name), and the win plate lies
+// between the name and the shown cards (at 60 it covered the name).
+constexpr float kNameY = 132;
+constexpr float kBetY = 148;
+constexpr float kBubbleRise = 40;
+constexpr float kUpperPlateY = 47;
+// A light gold for the chips and the bet: the darker gold of the other texts left a thin
+// amount under 3:1 on the dark room.
+const engine::Color4B kAmountColour(240, 208, 140, 255);
 
 engine::Sprite* addSprite(
     engine::Node* parent, const std::string& picture, const Vec2& position, const char* name)
@@ -88,12 +100,14 @@ void ReplayPlayer::initUI()
     m_dealerMark = addSprite(m_avatar, "game_icon_zhuang.png", Vec2(-10, -25), "dealer_mark");
     m_bubble = addSprite(m_avatar, "bubble_filling_r.png", Vec2(w / 2, h / 2), "bubble");
     m_bubble->setVisible(false);
-    m_betIcon = addSprite(m_avatar, "icon_c_4.png", Vec2(0, 140), "bet_icon");
-    m_nameLabel = addLabel(m_avatar, createLabelCream24("", Vec2(50, 115), Vec2(0.5f, 0.5f)), "name");
+    m_betIcon = addSprite(m_avatar, "icon_c_4.png", Vec2(0, kBetY), "bet_icon");
+    m_nameLabel = addLabel(m_avatar, createLabelCream24("", Vec2(50, kNameY), Vec2(0.5f, 0.5f)), "name");
     m_chipsLabel = addLabel(m_avatar, createLabelGold24("", Vec2(w / 2, -25), Vec2(0.5f, 0.5f)), "chips");
-    m_betLabel = addLabel(m_avatar, createLabelGold24("", Vec2(20, 140), Vec2(0, 0.5f)), "bet");
+    m_betLabel = addLabel(m_avatar, createLabelGold24("", Vec2(20, kBetY), Vec2(0, 0.5f)), "bet");
+    m_chipsLabel->setTextColor(kAmountColour);
+    m_betLabel->setTextColor(kAmountColour);
     m_emptySeat = addSprite(this, "kongwei.png", Vec2::ZERO, "empty_seat");
-    m_upperPlate = addSprite(this, "replay_win_bg.png", Vec2(0, 60), "upper_plate");
+    m_upperPlate = addSprite(this, "replay_win_bg.png", Vec2(0, kUpperPlateY), "upper_plate");
     m_upperLabel = addPlateLabel(m_upperPlate, "upper_text");
     m_lowerPlate = addSprite(this, "replay_win_bg.png", Vec2(0, -60), "lower_plate");
     m_lowerLabel = addPlateLabel(m_lowerPlate, "lower_text");
@@ -162,8 +176,8 @@ void ReplayPlayer::showBubble(int action)
     m_bubble->setVisible(true);
     m_bubble->setOpacity(0);
     m_bubble->setPosition(Vec2(size.width / 2, size.height / 2));
-    m_bubble->runAction(
-        engine::Spawn::create(engine::FadeIn::create(0.2f), engine::MoveBy::create(0.2f, Vec2(0, 50))));
+    m_bubble->runAction(engine::Spawn::create(
+        engine::FadeIn::create(0.2f), engine::MoveBy::create(0.2f, Vec2(0, kBubbleRise))));
     m_bubble->setTexture(picture);
 }
 

@@ -130,6 +130,8 @@ void ReplayView::initUI()
     m_controlPanel->setCascadeOpacityEnabled(true);
     addChild(m_controlPanel);
 
+    // A translucent band, no wider than its two buttons' places ask: the lowest seats' names,
+    // chips and plates lie under it and read through it while the controls show.
     m_controlBackground = engine::Sprite::create("replay_control_bg.png");
     if (!m_controlBackground)
         m_controlBackground = engine::Sprite::create();

@@ -159,6 +159,12 @@ TEST_F(ReplayViewTest, AnAllInWithASidePotPlaysToTheShowdown)
         // The run-out shows every hand from the close of the flop on.
         for (int seat : { 0, 3, 6 })
             EXPECT_EQ(seatShows(view, seat, "show_card_1"), s.step >= 9);
+        // Every seat's bubble and bet at once, after the bubble's fade-in, with the controls
+        // faded out.
+        if (s.step == 5) {
+            kit.step(15);
+            EXPECT_TRUE(engine::testkit::screenshot(kit, "ReplayBetting"));
+        }
         if (s.step == 6) {
             EXPECT_EQ(part<engine::Sprite>(view, "board/card_2")->getPictureName(), getPokerImageName(36));
             EXPECT_TRUE(engine::testkit::screenshot(kit, "ReplayFlop"));

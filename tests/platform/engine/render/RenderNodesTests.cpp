@@ -23,7 +23,7 @@ TEST_F(RenderNodesTest, BarProgressGrowsFromTheMidpointAlongTheRate)
 {
     auto* timer = engine::ProgressTimer::create(engine::Sprite::create("replay_progress.png"));
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->getContentSize(), Size(600, 16));
+    EXPECT_EQ(timer->getContentSize(), Size(420, 16));
     timer->setType(engine::ProgressTimer::Type::BAR);
     timer->setMidpoint(Vec2(0, 0.5f));
     timer->setBarChangeRate(Vec2(1, 0));
@@ -31,8 +31,8 @@ TEST_F(RenderNodesTest, BarProgressGrowsFromTheMidpointAlongTheRate)
         float percentage;
         Rect shown;
     };
-    const Case cases[] = { { 0, Rect(0, 0, 0, 16) }, { 25, Rect(0, 0, 150, 16) },
-        { 100, Rect(0, 0, 600, 16) }, { 140, Rect(0, 0, 600, 16) }, { -5, Rect(0, 0, 0, 16) } };
+    const Case cases[] = { { 0, Rect(0, 0, 0, 16) }, { 25, Rect(0, 0, 105, 16) },
+        { 100, Rect(0, 0, 420, 16) }, { 140, Rect(0, 0, 420, 16) }, { -5, Rect(0, 0, 0, 16) } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percentage);
         timer->setPercentage(c.percentage);
@@ -40,7 +40,7 @@ TEST_F(RenderNodesTest, BarProgressGrowsFromTheMidpointAlongTheRate)
     }
     timer->setMidpoint(Vec2(1, 0));
     timer->setPercentage(25);
-    EXPECT_EQ(timer->getShownRect(), Rect(450, 0, 150, 16));
+    EXPECT_EQ(timer->getShownRect(), Rect(315, 0, 105, 16));
 }
 
 TEST_F(RenderNodesTest, RadialProgressSweepsAndFollowsItsSprite)
