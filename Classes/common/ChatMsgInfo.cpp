@@ -61,7 +61,9 @@ int ChatMsgInfo::getCellHeight() const
         break;
     }
     height += kCellPadding;
-    if (static_cast<unsigned int>(senderId) != UserData::getInstance()->getAccountID())
+    // A notice's bubble stands 49 above its row's foot and is about 55 high: without the name's
+    // band its row (43) was too low for it, and the bubble lay over the row above.
+    if (type == kNotice || static_cast<unsigned int>(senderId) != UserData::getInstance()->getAccountID())
         height += kOtherSenderExtra;
     if (showTime)
         height += kTimeLineHeight;

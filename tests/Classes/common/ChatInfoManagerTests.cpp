@@ -272,7 +272,9 @@ TEST_F(ChatStoreTest, CellHeightsDependOnTypeSenderAndTimeLine)
         int type;
         int base;
     };
-    for (const Case& c : { Case { 2, 85 }, Case { 3, 85 }, Case { 4, 220 }, Case { 5, 6 }, Case { 9, 0 } }) {
+    // A notice's row always holds the name's band, so that its bubble fits in its own row.
+    for (const Case& c :
+        { Case { 2, 85 }, Case { 3, 85 }, Case { 4, 220 }, Case { 5, 6 + 57 }, Case { 9, 0 } }) {
         SCOPED_TRACE(c.type);
         own.type = c.type;
         EXPECT_EQ(own.getCellHeight(), c.base + 37);

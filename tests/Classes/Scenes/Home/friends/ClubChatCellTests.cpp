@@ -174,6 +174,15 @@ TEST_F(ChatTest, ANoticeSaysWhoJoinedOrLeft)
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_FLOAT_EQ(cell->getAvatar()->getPosition().x, -1000);
     }
+
+    // An own notice, without a name or a time line, still lies within its own row.
+    ChatMsgInfo own = message(ChatMsgInfo::kNotice, "1,Carl", static_cast<int>(kSelfId));
+    ClubChatCell* ownRow = row(own);
+    const engine::Node* back = ownRow->getNoticeBubble()->getNoticeLabel()->getChildByName("notice_bg");
+    ASSERT_NE(back, nullptr);
+    const engine::Vec2 top = ownRow->convertToNodeSpace(
+        back->convertToWorldSpace(engine::Vec2(0, back->getContentSize().height)));
+    EXPECT_LE(top.y, static_cast<float>(own.getCellHeight()));
 }
 
 TEST_F(ChatTest, TheCardShowsItsMatchAndJoinsOnlyWhileOpen)
