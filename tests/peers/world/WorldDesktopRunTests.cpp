@@ -245,7 +245,8 @@ std::string playToTheEnd()
     std::string lines = "key back\nwait 0.5\n";
     for (int i = 0; i < 120; ++i)
         lines += "tap 516,241\nwait 0.5\n";
-    return lines + "waitfor RecordDetailPage 120\n";
+    // Looked at once it has slid in.
+    return lines + "waitfor RecordDetailPage 120\nwait 0.5\n";
 }
 const std::string kPlayToTheEnd = playToTheEnd();
 

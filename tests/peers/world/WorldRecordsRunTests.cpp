@@ -134,12 +134,14 @@ const std::vector<Step> kRecordsSteps = {
                 << c.world.log();
         } },
     // Back to this month: the table's row opens its bill; the owner's commission button the
-    // table's commission by hand.
-    { "records-07-bill", "tap buttonright\ntap bill_list/creator_avatar\n",
+    // table's commission by hand. Each page is looked at once its bill has come and it has
+    // slid in.
+    { "records-07-bill", "tap buttonright\ntap bill_list/creator_avatar\nwaitgone LoadingView\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: the bill of match 1 read (")) << c.world.log();
         } },
-    { "records-08-table-commission", "tap RecordDetailPage/button_commission\n",
+    { "records-08-table-commission",
+        "tap RecordDetailPage/button_commission\nwaitgone LoadingView\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the commission of match 1 ("))
                 << c.world.log();
@@ -225,7 +227,10 @@ const std::vector<Step> kRecordsSteps = {
     { "records-19-baccarat-tab",
         "key back\nwait 0.5\ntap bottom_bar/tab_record\ntap "
         "TotalSettlePage/settle_titlebar/btnNode/baccaratBtn\n"
-        "",
+        // The history keeps its own page's title bar; in the tab the tab's title bar with its
+        // two tab buttons stands over it, by design of the tab page.
+        "exempt TotalSettlePage/TotalSettlePage/baccarat_settle/titlebar the tab's own title bar lies "
+        "over the embedded history's title bar\n",
         [](const Context& c) {
             // The room of the round bet.
             EXPECT_EQ(linesWith(c.world.log(), "(type 1, 1 rows)").size(), 1u) << c.world.log();
