@@ -39,7 +39,6 @@ const SightDebt kDebts[] = {
     { "account-14-table", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
     { "bjl-10-back-to-the-lobby", "Label \"\" in HomeScene/game_page/homeGame/Button_1", "not yet mended: too little contrast" },
     { "chat-26-joined-from-card", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
-    { "records-02-baccarat-round", "Label \"\" in GameBJLScene/GameLayer/Baccarat_bet/game_time_second", "not yet mended: the count lies over the dealt cards" },
     { "records-03-hands-played", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
     { "records-03-hands-played", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
     { "records-16-replay-playing", "Label \"pot_label\" in HomeScene/ReplayView/background", "not yet mended: too little contrast" },
