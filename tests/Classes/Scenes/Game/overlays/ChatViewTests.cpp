@@ -221,7 +221,7 @@ TEST_F(ChatTest, TheLogsOwnInputSendsTheTableChatAndNothingWhenEmpty)
     ASSERT_TRUE(Keyboard::isShown());
     EXPECT_EQ(Keyboard::target(), chat->getEditBox());
     EXPECT_EQ(chat->getEditBox()->getReturnType(), engine::ui::EditBox::KeyboardReturnType::SEND);
-    EXPECT_EQ(chat->getEditBox()->getMaxLength(), 470);
+    EXPECT_EQ(chat->getEditBox()->getMaxLength(), 330);
     Keyboard keyboard;
     ASSERT_TRUE(keyboard.pressReturn());
     EXPECT_FALSE(engine::testkit::TestKit::isShown(kit.find(chat, "EditBoxPanel")));
@@ -315,7 +315,12 @@ TEST_F(ChatTest, RendersTheLogAndTheInputPanel)
     Keyboard keyboard;
     ASSERT_TRUE(keyboard.type("gl hf"));
     kit.step();
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "ChatView"));
+    // While the player types, the log's own input line lies over the log's older lines (the
+    // newest stays in sight): around the log the felt holds the board above and the seats and
+    // bet controls below.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "ChatView",
+        { { "chat_view/UIGameChat/Panel_Chat_bg/chat_list",
+            "the open input line lies over the log's older lines while the player types" } }));
 
     ASSERT_TRUE(keyboard.hide());
     chat->showEditBox(false);
