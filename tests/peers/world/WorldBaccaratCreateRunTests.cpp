@@ -40,12 +40,7 @@ std::string chipOnEveryArea()
 const std::vector<Step> kSteps = {
     // The registration's own sign-in is enough for every create page: no second start.
     { "bjl-create-01-game-chooser",
-        signUpScript("13900000023")
-            + "tap bottom_bar/tab_home\ntap game_page/create_public_btn\nwait 0.5\n"
-            // The chooser is a box open over the tab: what lies under it is meant to be hidden.
-            + "exempt game_page/create_private_btn the game chooser box lies open over it\n"
-              "exempt game_page/create_public_btn the game chooser box lies open over it\n"
-              "exempt game_page/list_title the game chooser box lies open over it\n",
+        signUpScript("13900000023") + "tap bottom_bar/tab_home\ntap game_page/create_public_btn\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log();
             EXPECT_FALSE(hostSaid(c, "GamePage:")) << c.host.console;

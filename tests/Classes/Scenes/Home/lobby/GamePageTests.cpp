@@ -268,10 +268,8 @@ TEST_F(GamePageTest, TheButtonsOpenTheCreatePagesAndEveryShowAsksForTheList)
     EXPECT_FALSE(page->getSelector()->isVisible());
     ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
     EXPECT_TRUE(engine::testkit::TestKit::isShown(page->getSelector()));
-    // The chooser is a box open over the tab: what lies under it is meant to be hidden.
-    const std::string under = "the game chooser box lies open over it";
-    EXPECT_TRUE(engine::testkit::screenshot(kit, "GamePageGameChooser",
-        { { "create_private_btn", under }, { "create_public_btn", under }, { "list_title", under } }));
+    // The chooser is a box open over the tab that hides the create buttons beneath it whole.
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "GamePageGameChooser"));
     ASSERT_TRUE(kit.tap("game_page/create_public_btn"));
     EXPECT_FALSE(page->getSelector()->isVisible());
 
