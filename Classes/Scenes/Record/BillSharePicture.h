@@ -31,7 +31,9 @@ class Button;
 class BillSharePicture : public engine::Layer {
 public:
     static constexpr int kLocalZOrder = 256;
-    static constexpr float kFirstStripHeight = 960;
+    // The first strip reaches from the list's bottom to the title bar (100 high): the bill's
+    // header and its titled players lie above the list, up to 1180.
+    static constexpr float kFirstStripHeight = 1180;
     static constexpr const char* kPictureFile = "BILL_SHARE.png";
     static constexpr const char* kThumbFile = "BILL_SHARE_THUMB.png";
     static constexpr float kThumbScale = 0.2f;

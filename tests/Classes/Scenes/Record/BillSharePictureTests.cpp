@@ -13,9 +13,11 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 using namespace settletest;
 
@@ -140,16 +142,23 @@ TEST_F(BillSharePictureTest, AShareWritesThePagesStripsAndAThumbnailCutFromTheNe
     const int x = static_cast<int>(middle.x / 2);
     const int row = static_cast<int>((1280 - middle.y) / 2);
     const std::array<uint8_t, 4> before = framePixel(x, row);
+    // And the header under the title bar (design 1180 down to 980: frame rows 50 to 149).
+    std::vector<std::array<uint8_t, 4>> header;
+    for (int r = 50; r < 150; ++r) {
+        for (int c = 0; c < 360; ++c)
+            header.push_back(framePixel(c, r));
+    }
 
     openMenu();
     ASSERT_TRUE(kit.tap("bill_page/bill_share_menu/share_panel/share_moments"));
     EXPECT_FALSE(share->isVisible());
     EXPECT_TRUE(share->isCapturing());
     EXPECT_FALSE(bill->getList()->isTouchEnabled());
-    // Ten rows of 145 in a view of 630: three strips, 960 and two views high in design units.
+    // Ten rows of 145 in a view of 630: three strips, the page below its title bar (1180) and
+    // two views high in design units.
     EXPECT_EQ(share->getStrips(), 3);
     EXPECT_EQ(share->getImageWidth(), 360);
-    EXPECT_EQ(share->getImageHeight(), 480 + 2 * 315);
+    EXPECT_EQ(share->getImageHeight(), 590 + 2 * 315);
     ASSERT_TRUE(stepUntil([&] { return !shared.empty(); }));
     EXPECT_FALSE(share->isCapturing());
     EXPECT_TRUE(bill->getList()->isTouchEnabled());
@@ -162,10 +171,19 @@ TEST_F(BillSharePictureTest, AShareWritesThePagesStripsAndAThumbnailCutFromTheNe
     engine::Image picture;
     ASSERT_TRUE(picture.initWithImageFile(shared[0].picture));
     EXPECT_EQ(picture.getWidth(), 360);
-    EXPECT_EQ(picture.getHeight(), 1110);
-    // The picture's top is the design height 960: a frame row r is its row r - 160.
+    EXPECT_EQ(picture.getHeight(), 1220);
+    // The picture's top is the design height 1180, the title bar's lower edge: a frame row r
+    // is its row r - 50, the header's included.
     EXPECT_NE(before, (std::array<uint8_t, 4> { 0, 0, 0, 255 })) << "a row, not the cleared frame";
-    EXPECT_EQ(imagePixel(picture, x, row - 160), before);
+    EXPECT_EQ(imagePixel(picture, x, row - 50), before);
+    ASSERT_NE(std::count(header.begin(), header.end(), header.front()), static_cast<long>(header.size()))
+        << "the header drawn, not a bare ground";
+    std::vector<std::array<uint8_t, 4>> shown;
+    for (int r = 0; r < 100; ++r) {
+        for (int c = 0; c < 360; ++c)
+            shown.push_back(imagePixel(picture, c, r));
+    }
+    EXPECT_TRUE(shown == header) << "the picture starts with the bill's header";
     // Kept beside the screenshots, to be looked at.
     std::error_code ignored;
     std::filesystem::copy_file(shared[0].picture,
@@ -185,9 +203,9 @@ TEST_F(BillSharePictureTest, AShareWritesThePagesStripsAndAThumbnailCutFromTheNe
     ASSERT_TRUE(stepUntil([&] { return shared.size() == 2; }));
     EXPECT_EQ(shared[1].scene, 0);
     ASSERT_TRUE(picture.initWithImageFile(shared[1].picture));
-    EXPECT_EQ(picture.getHeight(), 480);
+    EXPECT_EQ(picture.getHeight(), 590);
     ASSERT_TRUE(thumb.initWithImageFile(shared[1].thumbnail));
-    EXPECT_EQ(thumb.getHeight(), 96);
+    EXPECT_EQ(thumb.getHeight(), 118);
 }
 
 TEST_F(BillSharePictureTest, ASecondCaptureWhileOneRunsIsRefused)
