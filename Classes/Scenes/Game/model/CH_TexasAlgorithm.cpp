@@ -14,9 +14,12 @@
 // other row takes). A flush is decided by its suit's ranks alone, a direct index. Either gives
 // the category and one of the few thousand best fives there are, each place as a rank and which
 // of its cards (0 the highest suit) the place takes; the cards are then picked from the hand's
-// bits by rank, without sorting. The tables are filled once, at the first use, from the direct
-// evaluator, so both agree on every hand; hands with hidden, out-of-range or repeated values, or
-// of fewer than five cards, go to the direct evaluator itself. The seven-card roads
+// bits by rank, without sorting. Where the processor deposits bits quickly, a seven-card five
+// is read instead as the places of its cards among the hand's seven in value order (which the
+// rank counts alone decide), each card one deposit into the hand's bits. The tables are filled
+// once, at the first use, from the direct evaluator, so both agree on every hand; hands with
+// hidden, out-of-range or repeated values, or of fewer than five cards, go to the direct
+// evaluator itself. The seven-card roads
 // (CH_TexasAlgorithm::calc_best_texas_card, evaluateHandType, evaluateBestHand) are inline in
 // TexasHandLookup.h; everything else, and the tables, are here.
 #include "Scenes/Game/model/CH_TexasAlgorithm.h"
@@ -169,8 +172,12 @@ struct Tables {
     // the five, whose places then take that suit.
     uint16_t flush[1 << kRankCount];
     std::vector<Five> fives;
+    // Every seven-card rank sum with its spread (TexasHandLookup.h), until fillSeven has placed them.
+    std::vector<std::pair<uint32_t, uint64_t>> sevenSpreads;
     // Whether every table was filled and checked; the lookups are used only then.
     bool complete = false;
+    // Whether the spreads fit their room, so that the seven-card five may be deposited.
+    bool spreadsFit = false;
 
     Tables();
 
@@ -184,6 +191,33 @@ Tables::Tables()
     , flush {}
 {
     complete = fill() && fillSeven();
+}
+
+// The card of the hand's bits that is k-th lowest.
+int kthCard(uint64_t bits, int k)
+{
+    for (; k > 0; --k)
+        bits &= bits - 1;
+    return __builtin_ctzll(bits);
+}
+
+// A seven-card five as the places of its cards among the hand's cards in value order, which
+// the rank counts alone decide: a rank's cards come after those of every lower rank, and its
+// nth highest suit is its count less one less n places into them. Checked against the five
+// the direct evaluator gave for the hand that was dealt.
+bool spreadOf(const Five& five, const int* counts, uint64_t handBits, const int* best, uint64_t& spread)
+{
+    spread = uint64_t(five.category) << 40;
+    for (int place = 0; place < kBestCount; ++place) {
+        const int rank = (five.place[place] & kPlaceRankBits) / 4;
+        const int nth = five.place[place] / 64;
+        const int k = std::accumulate(counts, counts + rank, 0) + counts[rank] - 1 - nth;
+        const int card = best[place] >= kAceHighBase ? best[place] - kAceHighBase : best[place];
+        if (k < 0 || k >= kMaxCards || kthCard(handBits, k) != card)
+            return false;
+        spread |= (uint64_t(1) << k) << (8 * place);
+    }
+    return true;
 }
 
 // The five the direct evaluator gives as places, and whether every place is a card that the
@@ -270,6 +304,11 @@ bool Tables::fill()
             Five five;
             const int index = fiveOf(best, category, bits, lookup, five) ? indexOf(five) : -1;
             right = right && index >= 0;
+            if (right && total == kMaxCards) {
+                uint64_t spread;
+                right = spreadOf(five, counts, bits, best, spread);
+                sevenSpreads.emplace_back(static_cast<uint32_t>(key), spread);
+            }
             sums[total].push_back(static_cast<uint32_t>(key));
             entries[total].push_back(
                 static_cast<uint32_t>(category) << 16 | static_cast<uint32_t>(index & 0xFFFF));
@@ -308,6 +347,9 @@ bool Tables::fill()
     return right;
 }
 
+template <int Count> uint32_t rankSlot(const RankTable& table, uint64_t key);
+bool processorDepositsQuickly();
+
 // The seven-card table and the fives as the inline roads read them, in the lookup's own arrays.
 bool Tables::fillSeven()
 {
@@ -316,10 +358,27 @@ bool Tables::fillSeven()
         || seven.category.size() > static_cast<size_t>(texaslookup::kSevenSlotRoom)
         || fives.size() > static_cast<size_t>(texaslookup::kFiveRoom))
         return false;
-    std::copy(seven.rowStart.begin(), seven.rowStart.end(), lookup.sevenRowStart);
+    for (int row = 0; row < texaslookup::kSevenRows; ++row) {
+        // An empty row keeps a start of zero, which no hand reads.
+        const int64_t start = seven.rowStart[row] + int64_t(texaslookup::kSevenRowBias);
+        if (start < 0 || start > UINT16_MAX)
+            return false;
+        lookup.sevenRowStart[row] = static_cast<uint16_t>(start);
+    }
     std::copy(seven.category.begin(), seven.category.end(), lookup.sevenCategory);
     std::copy(seven.five.begin(), seven.five.end(), lookup.sevenFive);
     std::copy(fives.begin(), fives.end(), lookup.fives);
+
+    std::map<uint64_t, int> spreadIndex;
+    for (const auto& [rankSum, spread] : sevenSpreads) {
+        const int index = spreadIndex.emplace(spread, static_cast<int>(spreadIndex.size())).first->second;
+        if (index >= texaslookup::kSpreadRoom)
+            return true; // the pick road alone
+        std::memcpy(lookup.spreads[index], &spread, sizeof spread);
+        lookup.sevenSpread[rankSlot<kMaxCards>(seven, rankSum)] = static_cast<uint8_t>(index);
+    }
+    spreadsFit = true;
+    lookup.deposits = processorDepositsQuickly();
     return true;
 }
 
@@ -329,6 +388,18 @@ bool processorCountsBits()
     return __builtin_cpu_supports("popcnt");
 #else
     return true;
+#endif
+}
+
+// Bit deposit in hardware and quick: BMI2, but not AMD's families 15h and 17h (up to the second
+// Zen cores), which do it in microcode, many times slower than the pick it replaces.
+bool processorDepositsQuickly()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("amdfam15h") && !__builtin_cpu_is("amdfam17h");
+#else
+    return false;
 #endif
 }
 
@@ -445,6 +516,17 @@ int directBest(const int* cards, int count, int* best)
 } // namespace
 
 namespace texaslookup {
+
+bool depositFives(bool wanted)
+{
+    const Tables* all = tables();
+    if (!all)
+        return false;
+    // The tables are built in writable memory and only read once published.
+    bool& deposits = const_cast<Tables*>(all)->lookup.deposits;
+    deposits = wanted && all->spreadsFit && processorDepositsQuickly();
+    return deposits;
+}
 
 int flushCategory(uint64_t key, uint64_t bits)
 {

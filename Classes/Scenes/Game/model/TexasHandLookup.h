@@ -25,10 +25,15 @@ constexpr uint64_t kFlushLanes = uint64_t(0x8888) << kSuitCountShift;
 constexpr int kSevenRowBits = 13;
 constexpr uint32_t kSevenRowMask = (1u << kSevenRowBits) - 1;
 constexpr int kSevenRows = 1 << kSevenRowBits;
+// What the 16-bit row starts carry above the true ones, which may be below zero by up to a row's
+// width; the reads take it off in their constant offset.
+constexpr int kSevenRowBias = 1024;
 // Room for the slots the packing takes (about a tenth more than the 49,205 rank counts) and
 // for the few thousand best fives there are; a build that needs more keeps to the direct road.
 constexpr int kSevenSlotRoom = 56 * 1024;
 constexpr int kFiveRoom = 1 << 13;
+// The seven-card fives as places among the hand's cards are only a few hundred.
+constexpr int kSpreadRoom = 1 << 8;
 
 // One of the best fives: each place as which of its rank's cards it takes (0 the highest suit)
 // times 64, plus four times the rank in the table's coding, which is both where the rank's four
@@ -50,12 +55,19 @@ struct Lookup {
     // suit counts' start, which saves the sums an addition.
     CardWords firstCard[64];
     CardWords card[64];
-    int32_t sevenRowStart[kSevenRows];
+    uint16_t sevenRowStart[kSevenRows]; // each row's start plus kSevenRowBias
     // By the suits the hand holds of a place's rank (times 256) and the place: the card.
     int8_t pick[16 * 256];
     uint8_t sevenCategory[kSevenSlotRoom]; // by slot
     uint16_t sevenFive[kSevenSlotRoom]; // by slot: the index of the five
     Five fives[kFiveRoom];
+    // Where the processor deposits bits quickly (BMI2, and not the early AMD cores that do it in
+    // microcode), the seven-card five is read instead as the places of its cards among the
+    // hand's seven in value order, which does not depend on the suits: byte p of a spread has
+    // bit k set when place p takes the hand's k-th lowest card, byte 5 is the category.
+    bool deposits;
+    uint8_t sevenSpread[kSevenSlotRoom]; // by slot: the index of the spread
+    uint8_t spreads[kSpreadRoom][8];
 };
 
 // Set once the tables are built and usable here; until then every hand goes out of line.
@@ -68,6 +80,9 @@ int flushBest(uint64_t key, uint64_t bits, int* best);
 int categoryOfOthers(const int* cards, int count);
 int bestOfOthers(const int* cards, int count, int* best);
 int bestHandOfOthers(int* cards);
+// For the tests, which read every hand both ways: the seven-card five by deposit where the
+// processor allows it (true) or by the pick alone (false). Returns whether deposits are used.
+bool depositFives(bool wanted);
 
 // The number of set bits. Before x86-64-v2 the processor may lack the instruction, so there the
 // compiler is not allowed it: the tables are then published only on a processor that has it.
@@ -165,10 +180,12 @@ inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t
     return countBits(bits) == 7;
 }
 
-inline uint32_t sevenSlot(const Lookup& lookup, uint64_t key)
+inline std::ptrdiff_t sevenSlot(const Lookup& lookup, uint64_t key)
 {
     const uint32_t rankSum = static_cast<uint32_t>(key);
-    return (rankSum >> kSevenRowBits) + static_cast<uint32_t>(lookup.sevenRowStart[rankSum & kSevenRowMask]);
+    return static_cast<std::ptrdiff_t>(
+               (rankSum >> kSevenRowBits) + lookup.sevenRowStart[rankSum & kSevenRowMask])
+        - kSevenRowBias;
 }
 
 inline int categoryOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits)
@@ -178,16 +195,41 @@ inline int categoryOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits)
     return lookup.sevenCategory[sevenSlot(lookup, key)];
 }
 
+#if defined(__x86_64__)
+// The hand's card that one set bit of the selector picks: the bit's place among the selector's
+// bits names the hand's card of that place in value order. Only where the lookup says the
+// processor has the instruction, so the compiler is not allowed it.
+inline int depositedCard(uint64_t selector, uint64_t bits)
+{
+    uint64_t deposited;
+    asm("pdep %2, %1, %0" : "=r"(deposited) : "r"(selector), "rm"(bits));
+    return __builtin_ctzll(deposited);
+}
+#endif
+
 // Each place takes the nth highest suit the hand holds of its rank: shifted by the place's low
-// six bits, the hand's bits moved up by eight put that rank's four at bits 8..11.
+// six bits, the hand's bits moved up by eight put that rank's four at bits 8..11. Where the
+// processor deposits bits quickly, each place is instead one deposit of its byte of the spread
+// into the hand's bits.
 inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
 {
     if (key & kFlushLanes)
         return flushBest(key, bits, best);
+    const std::ptrdiff_t slot = sevenSlot(lookup, key);
+#if defined(__x86_64__)
+    if (lookup.deposits) {
+        uint64_t spread;
+        std::memcpy(&spread, lookup.spreads[lookup.sevenSpread[slot]], sizeof spread);
+#pragma GCC unroll 5
+        for (int place = 0; place < 5; ++place)
+            best[place] = depositedCard(static_cast<uint8_t>(spread >> (8 * place)), bits);
+        return static_cast<uint8_t>(spread >> 40);
+    }
+#endif
     // The five read in one load, its places and category then taken out of the word: six loads
     // of a byte each measured slower.
     uint64_t five;
-    std::memcpy(&five, &lookup.fives[lookup.sevenFive[sevenSlot(lookup, key)]], sizeof five);
+    std::memcpy(&five, &lookup.fives[lookup.sevenFive[slot]], sizeof five);
     const uint64_t shifted = bits << 8;
 #pragma GCC unroll 5
     for (int place = 0; place < 5; ++place) {

@@ -3,7 +3,8 @@
 // every hand the best five checked as five of the seven whose own evaluation gives the
 // same category and the same five in the same order, and the same category and five
 // as the direct evaluation gives (so that the looked-up suits are the right ones too), and
-// the table model's evaluateBestHand the same on a copy.
+// the table model's evaluateBestHand the same on a copy; where the processor deposits bits
+// quickly, once with the seven-card five read by deposit and once by the pick.
 #include "Scenes/Game/model/CH_TexasAlgorithm.h"
 #include "Scenes/Game/model/TexasBitEvaluator.h"
 
@@ -107,11 +108,11 @@ void countFrom(int first, Tally& tally)
 } // namespace
 #endif
 
-TEST(TexasAlgorithmExhaustive, EverySevenCardHand)
+#ifndef QV_SANITIZED
+namespace {
+
+Tally everySevenCardHand()
 {
-#ifdef QV_SANITIZED
-    GTEST_SKIP() << "133,784,560 hands take minutes under the sanitizers; the optimised build runs them";
-#else
     // The biggest first cards go first so the threads finish together.
     std::atomic<int> nextFirst { 0 };
     std::mutex merge;
@@ -134,24 +135,45 @@ TEST(TexasAlgorithmExhaustive, EverySevenCardHand)
     }
     for (std::thread& worker : workers)
         worker.join();
+    return all;
+}
 
-    EXPECT_EQ(all.total, 133784560u);
-    EXPECT_EQ(all.wrongFives, 0u) << "first: " << all.firstWrong;
-    const std::array<uint64_t, 10> known = {
-        23294460, // high card
-        58627800, // one pair
-        31433400, // two pairs
-        6461620, // three of a kind
-        6180020, // straight
-        4047644, // flush
-        3473184, // full house
-        224848, // four of a kind
-        37260, // straight flush, the royal one apart
-        4324, // royal flush
-    };
-    for (int type = 0; type < 10; ++type) {
-        SCOPED_TRACE(type);
-        EXPECT_EQ(all.perType[type], known[type]);
+} // namespace
+#endif
+
+TEST(TexasAlgorithmExhaustive, EverySevenCardHand)
+{
+#ifdef QV_SANITIZED
+    GTEST_SKIP() << "133,784,560 hands take minutes under the sanitizers; the optimised build runs them";
+#else
+    // Each way the seven-card five is read: by deposit where this processor allows it, and by
+    // the pick, which the others take.
+    std::vector<bool> roads = { texaslookup::depositFives(true) };
+    if (roads.front())
+        roads.push_back(texaslookup::depositFives(false));
+    for (const bool deposits : roads) {
+        SCOPED_TRACE(deposits ? "fives by deposit" : "fives by pick");
+        texaslookup::depositFives(deposits);
+        const Tally all = everySevenCardHand();
+        EXPECT_EQ(all.total, 133784560u);
+        EXPECT_EQ(all.wrongFives, 0u) << "first: " << all.firstWrong;
+        const std::array<uint64_t, 10> known = {
+            23294460, // high card
+            58627800, // one pair
+            31433400, // two pairs
+            6461620, // three of a kind
+            6180020, // straight
+            4047644, // flush
+            3473184, // full house
+            224848, // four of a kind
+            37260, // straight flush, the royal one apart
+            4324, // royal flush
+        };
+        for (int type = 0; type < 10; ++type) {
+            SCOPED_TRACE(type);
+            EXPECT_EQ(all.perType[type], known[type]);
+        }
     }
+    texaslookup::depositFives(true);
 #endif
 }
