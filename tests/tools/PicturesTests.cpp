@@ -268,6 +268,47 @@ TEST(DrawnPictures, ARowsColourCaptionAndStateAreDrawn)
     EXPECT_LT(brightness(pictures::draw(spec)) + 60, brightness(bare));
 }
 
+// The big-hand titles carry five cards from 0.44 of their height down (the celebration lays
+// them there): their words stand above; the other banners keep theirs in the middle.
+TEST(DrawnPictures, ABigHandsTitleWritesItsWordsAboveTheCardsLaidOnIt)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        const char* caption;
+        bool clearOfTheCards;
+    };
+    const Case cases[] = {
+        { "win_hulu.png", 600, 300, "葫芦", true },
+        { "win_huangjia.png", 600, 300, "皇家同花顺", true },
+        { "youwin.png", 400, 200, "你赢了", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures::Spec spec;
+        spec.name = c.name;
+        spec.width = c.width;
+        spec.height = c.height;
+        spec.caption = c.caption;
+        const pictures::Picture captioned = pictures::draw(spec);
+        spec.caption.clear();
+        const pictures::Picture bare = pictures::draw(spec);
+        int lowest = -1, changed = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (distance(pixel(captioned.rgba, c.width, x, y), pixel(bare.rgba, c.width, x, y)) > 60) {
+                    lowest = std::max(lowest, y);
+                    ++changed;
+                }
+        EXPECT_GT(changed, 500) << "the words are drawn";
+        const int cardsTop = static_cast<int>(c.height * 0.44f);
+        if (c.clearOfTheCards)
+            EXPECT_LT(lowest, cardsTop);
+        else
+            EXPECT_GT(lowest, cardsTop);
+    }
+}
+
 TEST(DrawnPictures, RoadMarksAreTheirSidesColourTiesIncluded)
 {
     struct Case {

@@ -1304,8 +1304,10 @@ void drawSpinner(Canvas& c, int frameIndex, int frames)
     }
 }
 
-// A ribbon in its colour with folded ends and a star above; its caption, if any, on the ribbon.
-void drawBanner(Canvas& c, Rgba ribbon, const std::string& caption, Rgba ink)
+// A ribbon in its colour with folded ends and a star above; its caption, if any, on the ribbon:
+// in its middle, or on its upper half when the view lays cards on the lower one (the big-hand
+// celebration's five cards stand from 0.44 of the title's height down).
+void drawBanner(Canvas& c, Rgba ribbon, const std::string& caption, Rgba ink, bool cardsBelow)
 {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     float fold = w * 0.08f;
@@ -1319,7 +1321,10 @@ void drawBanner(Canvas& c, Rgba ribbon, const std::string& caption, Rgba ink)
     c.fillVertical(band, shade(ribbon, 0.2f), shade(ribbon, -0.15f));
     c.fill(frame(fold, h * 0.15f, w - 2 * fold, h * 0.6f, h * 0.08f, std::max(1.5f, h * 0.03f)), kGold);
     c.fill(star(w / 2, h * 0.12f, h * 0.11f, h * 0.045f), kGold);
-    drawCaption(c, caption, fold * 1.4f, h * 0.2f, w - 2.8f * fold, h * 0.5f, ink, true);
+    if (cardsBelow)
+        drawCaption(c, caption, fold * 1.4f, h * 0.2f, w - 2.8f * fold, h * 0.24f, ink, true);
+    else
+        drawCaption(c, caption, fold * 1.4f, h * 0.2f, w - 2.8f * fold, h * 0.5f, ink, true);
 }
 
 // The road mark's colour from its name: the banker's red, the player's blue, a tie's green;
@@ -2020,7 +2025,7 @@ Picture draw(const Spec& spec)
         break;
     }
     case Kind::Banner:
-        drawBanner(c, colour, caption, inkOn(colour));
+        drawBanner(c, colour, caption, inkOn(colour), startsWith(b, "win_"));
         break;
     case Kind::RoadMark:
         drawRoadMark(c, b, colour);
