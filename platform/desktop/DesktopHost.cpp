@@ -248,6 +248,18 @@ bool isShown(const engine::Node* node)
     return true;
 }
 
+// The first of a waitgone's paths whose node is shown; empty when none is.
+std::string stillShown(const ScriptStep& step)
+{
+    std::stringstream paths(step.text);
+    for (std::string path; paths >> path;) {
+        const engine::Node* node = findNodeByPath(path);
+        if (node && isShown(node))
+            return path;
+    }
+    return std::string();
+}
+
 } // namespace
 
 bool ConsoleWatch::has(const std::string& file, const std::string& text)
@@ -284,10 +296,8 @@ bool hasCome(const ScriptStep& step, ConsoleWatch& console)
         const engine::Size screen = Director::getInstance()->getWinSize();
         return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.width && centre.y <= screen.height;
     }
-    case ScriptStep::Kind::WaitGone: {
-        const engine::Node* node = findNodeByPath(step.text);
-        return !node || !isShown(node);
-    }
+    case ScriptStep::Kind::WaitGone:
+        return stillShown(step).empty();
     case ScriptStep::Kind::WaitLine:
         return console.has(step.file, step.text);
     default:
@@ -314,7 +324,7 @@ std::string awaitedInVain(const ScriptStep& step)
         return "\"" + step.text + "\" was not shown on the screen (" + why + ")";
     }
     case ScriptStep::Kind::WaitGone:
-        return "\"" + step.text + "\" was still shown";
+        return "\"" + stillShown(step) + "\" was still shown";
     case ScriptStep::Kind::WaitLine:
         return "no \"" + step.text + "\" came in \"" + step.file + "\"";
     default:

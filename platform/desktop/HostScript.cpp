@@ -95,9 +95,19 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
             step.seconds = 60;
             if (step.text.empty())
                 return fail(verb + " needs a node path");
-            if (gap != std::string::npos
-                && (!parseNumber(trim(rest.substr(gap)), step.seconds) || step.seconds <= 0
-                    || step.seconds > 3600))
+            std::string after = gap == std::string::npos ? std::string() : trim(rest.substr(gap));
+            // waitgone's further paths, up to the time if one ends the line: all gone at once.
+            while (step.kind == ScriptStep::Kind::WaitGone && !after.empty()) {
+                const size_t end = after.find_first_of(" \t");
+                const std::string word = after.substr(0, end);
+                double number = 0;
+                if (end == std::string::npos && parseNumber(word, number))
+                    break;
+                step.text += " " + word;
+                after = end == std::string::npos ? std::string() : trim(after.substr(end));
+            }
+            if (!after.empty()
+                && (!parseNumber(after, step.seconds) || step.seconds <= 0 || step.seconds > 3600))
                 return fail(verb + "'s time is a number of seconds up to 3600");
         } else if (verb == "waitline") {
             step.kind = ScriptStep::Kind::WaitLine;

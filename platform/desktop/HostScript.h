@@ -17,9 +17,10 @@
 //   waitready <name/path> [seconds] frames until the node is shown (it and every ancestor)
 //                          with its centre on the screen, where a tap could reach it; the
 //                          same bound
-//   waitgone <name/path> [seconds]  frames until the node is not shown (missing, or it or
-//                          an ancestor hidden): "waitgone LoadingView" waits out the busy
-//                          overlay; the same bound
+//   waitgone <name/path> ... [seconds]  frames until the node is not shown (missing, or it
+//                          or an ancestor hidden): "waitgone LoadingView" waits out the busy
+//                          overlay; with several paths, until none of them is shown in the
+//                          same frame; the same bound
 //   waitline <file> <text>  frames until the file (a peer's console) has the text, read
 //                          from its start, within 60 s of real time
 //   screenshot <file.png>  the frame drawn last; a host built for tests (the world's) then
@@ -65,7 +66,8 @@ struct ScriptStep {
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text; // node path, typed text, key name or file; waitline's text
+    std::string
+        text; // node path (waitgone's paths, a blank between), typed text, key name or file; waitline's text
     std::string file; // waitline's file
     std::string reason; // an exemption's
     bool atPoint = false;

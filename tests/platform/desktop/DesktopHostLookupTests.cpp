@@ -135,4 +135,16 @@ TEST_F(DesktopHostLookup, AHiddenNodeIsGoneAndNotYetCome)
         << errors;
 }
 
+// A host runs once per test (its run ends the director).
+TEST_F(DesktopHostLookup, SeveralNodesGoneTogetherEndTheWait)
+{
+    EXPECT_EQ(run("frames 2\nwaitgone banner/avatar no_such_node 0.2\n"), 0) << errors;
+}
+
+TEST_F(DesktopHostLookup, OneOfSeveralNodesShownKeepsTheWaitGoingAndIsNamed)
+{
+    EXPECT_EQ(run("frames 2\nwaitgone banner/avatar card/avatar no_such_node 0.2\n"), 3);
+    EXPECT_NE(errors.find("script line 2: \"card/avatar\" was still shown"), std::string::npos) << errors;
+}
+
 } // namespace

@@ -304,8 +304,17 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     EXPECT_EQ(steps[11].seconds, 2.5);
     EXPECT_EQ(steps[15].kind, desktop::ScriptStep::Kind::Quit);
 
+    // waitgone takes several paths, its time after them.
+    std::vector<desktop::ScriptStep> gone;
+    ASSERT_TRUE(desktop::parseScript("waitgone a b/c 2.5\nwaitgone a b\n", gone, error)) << error;
+    ASSERT_EQ(gone.size(), 2u);
+    EXPECT_EQ(gone[0].text, "a b/c");
+    EXPECT_EQ(gone[0].seconds, 2.5);
+    EXPECT_EQ(gone[1].text, "a b");
+    EXPECT_EQ(gone[1].seconds, 60);
+
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
-        "waitfor a/b soon", "waitfor a/b 0", "quit now", "exempt", "exempt a/b" };
+        "waitfor a/b soon", "waitfor a/b 0", "waitgone a b 0", "quit now", "exempt", "exempt a/b" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
