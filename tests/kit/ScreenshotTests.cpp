@@ -388,35 +388,44 @@ TEST_F(SightCheckTest, AnExemptionNeedsAReasonANodeAndAFinding)
 }
 
 // A debt holds its node's findings in its screenshot only; at a live table of a world run a
-// "*" stands for whichever seat and label.
+// "*" stands for whichever seat and label. The cases name their own entries, so that the list's
+// entries can go as their pages are mended.
 TEST(SightDebts, HoldTheirNodesFindingsInTheirScreenshotOnly)
 {
-    using engine::testkit::isSightDebt;
+    using engine::testkit::sightDebtHolds;
     const std::string name = "Label \"name_label\" in GameScene/seat_layer/seat_";
+    const std::string anySeat = name + "*";
+    const std::string pot = "Label \"pot_total\" in GameScene";
     struct Case {
+        std::string debt; // the entry's node, in the screenshot "records-03-hands-played"
         const char* screenshot;
         std::string finding;
-        bool debt;
+        bool holds;
     };
     const Case cases[] = {
-        { "records-03-hands-played", name + "3 (text \"Bot\"): its text has a contrast of 1.45:1", true },
-        { "records-03-hands-played", name + "12: it lies partly off the screen", true },
-        { "records-03-hands-played", name + "3/badge (text \"Bot\"): covered", false },
-        { "records-03-hands-played", name + ": covered", true },
-        { "records-04-hand-collected", name + "3 (text \"Bot\"): covered", false },
-        { "records-03-hands-played",
+        { anySeat, "records-03-hands-played", name + "3 (text \"Bot\"): its text has a contrast of 1.45:1",
+            true },
+        { anySeat, "records-03-hands-played", name + "12: it lies partly off the screen", true },
+        { anySeat, "records-03-hands-played", name + "3/badge (text \"Bot\"): covered", false },
+        { anySeat, "records-03-hands-played", name + ": covered", true },
+        { anySeat, "records-04-hand-collected", name + "3 (text \"Bot\"): covered", false },
+        { anySeat, "records-03-hands-played",
             "Label \"chips_won\" in GameScene/seat_layer/seat_3 (text \"+20\"): its text has a contrast of "
             "1.45:1",
             false },
-        { "account-14-table",
-            "Label \"name_label\" in GameScene/seat_layer/seat_2 (text \"Bot Chen\"): 1.85:1", true },
-        { "records-03-hands-played", "Label \"pot_total\" in GameScene (text \"20\"): too little contrast",
-            true },
-        { "records-03-hands-played", "Label \"pot_total\" in GameSceneX (text \"20\"): too little contrast",
-            false },
+        { pot, "records-03-hands-played", pot + " (text \"20\"): too little contrast", true },
+        { pot, "records-03-hands-played", pot + ": too little contrast", true },
+        { pot, "records-03-hands-played",
+            "Label \"pot_total\" in GameSceneX (text \"20\"): too little contrast", false },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.finding);
-        EXPECT_EQ(isSightDebt(c.screenshot, c.finding), c.debt);
+        SCOPED_TRACE(c.debt + " / " + c.screenshot + " / " + c.finding);
+        EXPECT_EQ(sightDebtHolds("records-03-hands-played", c.debt, c.screenshot, c.finding), c.holds);
     }
+    // The list itself is asked: a seat's name under a winner's glow is so by design at a world
+    // run's live table.
+    EXPECT_TRUE(engine::testkit::isSightDebt("account-14-table",
+        "Label \"name_label\" in GameScene/seat_layer/seat_2 (text \"Bot Chen\"): 1.85:1"));
+    EXPECT_FALSE(engine::testkit::isSightDebt("account-14-table",
+        "Label \"name_label\" in GameScene/seat_layer/seat_2/badge (text \"Bot\"): 1.85:1"));
 }

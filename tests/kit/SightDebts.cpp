@@ -84,15 +84,21 @@ bool isSightDebt(const std::string& screenshot, const std::string& finding)
     if (std::getenv("QV_SIGHT_ALL_FINDINGS"))
         return false;
     return std::any_of(std::begin(kDebts), std::end(kDebts), [&](const SightDebt& debt) {
-        if (screenshot != debt.screenshot)
-            return false;
-        const size_t end = nodeEnd(debt.node, finding);
-        // A label's entry without its text holds whatever the label says (a world run's
-        // amounts, names and times vary from run to run).
-        static const std::string anyText = " (text \"";
-        return end != std::string::npos && finding.size() > end + 2
-            && (finding.compare(end, 2, ": ") == 0 || finding.compare(end, anyText.size(), anyText) == 0);
+        return sightDebtHolds(debt.screenshot, debt.node, screenshot, finding);
     });
+}
+
+bool sightDebtHolds(const std::string& debtScreenshot, const std::string& debtNode,
+    const std::string& screenshot, const std::string& finding)
+{
+    if (screenshot != debtScreenshot)
+        return false;
+    const size_t end = nodeEnd(debtNode, finding);
+    // A label's entry without its text holds whatever the label says (a world run's
+    // amounts, names and times vary from run to run).
+    static const std::string anyText = " (text \"";
+    return end != std::string::npos && finding.size() > end + 2
+        && (finding.compare(end, 2, ": ") == 0 || finding.compare(end, anyText.size(), anyText) == 0);
 }
 
 } // namespace engine::testkit

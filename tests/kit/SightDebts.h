@@ -13,4 +13,9 @@ namespace engine::testkit {
 // The finding ("<node>: <what is wrong>") of the screenshot is one not mended yet.
 bool isSightDebt(const std::string& screenshot, const std::string& finding);
 
+// The one entry (its screenshot and node, as the list writes them) holds the finding of the
+// screenshot: isSightDebt asks this of each entry in the list.
+bool sightDebtHolds(const std::string& debtScreenshot, const std::string& debtNode,
+    const std::string& screenshot, const std::string& finding);
+
 } // namespace engine::testkit
