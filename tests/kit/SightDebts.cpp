@@ -29,18 +29,13 @@ const SightDebt kDebts[] = {
     { "06-create-nine-seat-table", "Label \"\" in GameScene/GameWaitPage/UIGameStart/BACKGROUND/BUTTON_START", "not yet mended: too little contrast" },
     { "07-sit", "Label \"\" in GameScene/bring_chips/UIBring/BACKGROUND/BUTTON_OK", "not yet mended: too little contrast" },
     { "08-buy-in", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "08-buy-in", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
     { "09-three-hands-to-the-showdown", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "09-three-hands-to-the-showdown", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
     { "10-hand-review", "Label \"\" in GameScene/ReviewView/UIReview/BACKGROUND/BUTTON_COLLECT", "not yet mended: too little contrast" },
     { "12-back-to-the-lobby", "Label \"\" in HomeScene/game_page/homeGame/Button_1", "not yet mended: too little contrast" },
     { "account-14-table", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "account-14-table", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
     { "bjl-10-back-to-the-lobby", "Label \"\" in HomeScene/game_page/homeGame/Button_1", "not yet mended: too little contrast" },
     { "chat-26-joined-from-card", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "records-03-hands-played", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "records-03-hands-played", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
-    { "records-16-replay-playing", "Label \"pot_label\" in HomeScene/ReplayView/background", "not yet mended: too little contrast" },
     { "table", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "table-01-created-in-the-first-session", "Label \"\" in GameScene/GameWaitPage/UIGameStart/BACKGROUND/BUTTON_START", "not yet mended: too little contrast" },
     { "table-05-gifts", "Label \"\" in GameScene/GiftView/UIGameGift/gift_panel/Button_send", "not yet mended: too little contrast" },
@@ -51,7 +46,6 @@ const SightDebt kDebts[] = {
     { "two-hosts-2", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "two-hosts-2", "Label \"caption\" in GameScene/interactive_layer/btn_auto_call/Scale9Sprite", "not yet mended: too little contrast" },
     { "two-hosts-2", "Label \"caption\" in GameScene/interactive_layer/btn_auto_fold/Scale9Sprite", "not yet mended: too little contrast" },
-    { "two-hosts-2", "Label \"pot_total\" in GameScene", "not yet mended: too little contrast" },
 };
 // clang-format on
 

@@ -102,9 +102,10 @@ void ReplayView::initUI()
     m_poolView->setVisible(false);
     m_background->addChild(m_poolView);
 
-    // A pale tint of the design's navy, which is lost on the dark room.
+    // A near-white tint of the design's navy, which is lost on the dark room; a paler blue
+    // lost its contrast under the cards and chips flying past.
     m_potLabel = createLabel(
-        "", engine::Color4B(184, 224, 245, 255), kSystemFont, 24, Vec2(0.5f, 0.5f), Vec2(360, 910));
+        "", engine::Color4B(232, 244, 252, 255), kSystemFont, 24, Vec2(0.5f, 0.5f), Vec2(360, 910));
     m_potLabel->setName("pot_label");
     m_potLabel->setVisible(false);
     m_background->addChild(m_potLabel);

@@ -75,8 +75,10 @@ constexpr int kTypePromptDepth = 257;
 constexpr float kPublicCardScale = 0.62f;
 constexpr float kFlipFrameSeconds = 0.15f;
 constexpr int kFlipFrames = 6;
-// A pale tint of the design's navy: the navy itself is lost on the dark felt.
-const engine::Color4B kPotTotalColour(184, 224, 245, 255);
+// A near-white tint of the design's navy: the navy itself is lost on the dark felt, and a
+// paler blue lost its contrast under the dealt cards flying past, translucent, at the start
+// of a hand.
+const engine::Color4B kPotTotalColour(232, 244, 252, 255);
 constexpr float kPotTotalSize = 24;
 
 // A picture of the table, or an empty sprite when the picture is missing (the texture

@@ -239,4 +239,18 @@ TEST_F(CardDealerTest, Screenshot)
     EXPECT_TRUE(engine::testkit::screenshot(kit, "CardDealerDealt"));
 }
 
+// The own card flies from the dealer's place past the pot total the blinds left, with its
+// translucent shadow: the amount still reads beside and under them.
+TEST_F(CardDealerTest, ThePotTotalReadsWhileTheOwnCardFliesPastIt)
+{
+    dealtTo(tableWith(9, 0, { { 1, 2001 }, { 3, 2003 }, { 5, 2005 }, { 7, 2007 } }),
+        { { 0, kSelfId }, { 1, 2001 }, { 3, 2003 }, { 5, 2005 }, { 7, 2007 } });
+    views.potTotalLabel->setString("底池：3");
+    views.potTotalLabel->setVisible(true);
+    dealer->showFaPaiAction(card(0, 0), card(0, 3));
+    kit.step(34); // the first own card and its shadow over the amount's middle
+    ASSERT_EQ(onStage("own_card").size(), 1u);
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "CardDealerOwnCardPastThePot"));
+}
+
 } // namespace

@@ -180,7 +180,7 @@ protected:
             views.pools[i] = pool;
         }
         views.potTotalLabel
-            = createLabel("", engine::Color4B(184, 224, 245, 255), "幼圆", 24, { 0.5f, 0.5f }, { 360, 708 });
+            = createLabel("", engine::Color4B(232, 244, 252, 255), "幼圆", 24, { 0.5f, 0.5f }, { 360, 708 });
         ASSERT_NE(views.potTotalLabel, nullptr);
         views.potTotalLabel->setName("pot_total");
         views.potTotalLabel->setVisible(false);
