@@ -20,7 +20,6 @@ const SightDebt kDebts[] = {
     { "BaccaratBetOnEveryArea", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
     { "BaccaratBetting", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
     { "BaccaratResult", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
-    { "PlayerInteractivePanel", "Label \"emote_price\" in RecordingScene/player_panel/UIPlayerInfo/BACKGROUND/emote_list/Node/SelfEmoteCell (text \"5\")", "not yet mended: too little contrast" },
     // The world runs' screenshots, which the desktop host checks (named by their file without
     // ".png"; a label's entry without its text, since a live world's amounts, names and times
     // vary). At a table and in a replay, which seat's label shows depends on who won. An entry
