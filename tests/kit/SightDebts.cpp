@@ -17,34 +17,17 @@ struct SightDebt {
 
 // clang-format off
 const SightDebt kDebts[] = {
-    { "BaccaratBetOnEveryArea", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
-    { "BaccaratBetting", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
-    { "BaccaratResult", "Label \"\" in GameBJLScene/head_view/UIGameHead/Button_follow (text \"关注\")", "not yet mended: too little contrast" },
     // The world runs' screenshots, which the desktop host checks (named by their file without
     // ".png"; a label's entry without its text, since a live world's amounts, names and times
     // vary). At a table and in a replay, which seat's label shows depends on who won. An entry
     // "by design" holds what the page's own test exempts (SightExemption) and a world run's
     // script cannot, since whether it shows at the picture's moment is the world's draw.
-    { "06-create-nine-seat-table", "Label \"\" in GameScene/GameWaitPage/UIGameStart/BACKGROUND/BUTTON_START", "not yet mended: too little contrast" },
-    { "07-sit", "Label \"\" in GameScene/bring_chips/UIBring/BACKGROUND/BUTTON_OK", "not yet mended: too little contrast" },
     { "08-buy-in", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
     { "09-three-hands-to-the-showdown", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "10-hand-review", "Label \"\" in GameScene/ReviewView/UIReview/BACKGROUND/BUTTON_COLLECT", "not yet mended: too little contrast" },
-    { "12-back-to-the-lobby", "Label \"\" in HomeScene/game_page/homeGame/Button_1", "not yet mended: too little contrast" },
     { "account-14-table", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "bjl-10-back-to-the-lobby", "Label \"\" in HomeScene/game_page/homeGame/Button_1", "not yet mended: too little contrast" },
-    { "chat-26-joined-from-card", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "records-03-hands-played", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "table", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
-    { "table-01-created-in-the-first-session", "Label \"\" in GameScene/GameWaitPage/UIGameStart/BACKGROUND/BUTTON_START", "not yet mended: too little contrast" },
-    { "table-05-gifts", "Label \"\" in GameScene/GiftView/UIGameGift/gift_panel/Button_send", "not yet mended: too little contrast" },
-    { "table-11-joined-by-code", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
-    { "table-12-asks-to-buy-in", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
     { "two-hosts-1", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
     { "two-hosts-2", "Label \"name_label\" in GameScene/seat_layer/seat_*", "by design: a winner's glow and hand type stand over the name while the result shows" },
-    { "two-hosts-2", "Label \"\" in GameScene/head_view/UIGameHead/Button_follow", "not yet mended: too little contrast" },
-    { "two-hosts-2", "Label \"caption\" in GameScene/interactive_layer/btn_auto_call/Scale9Sprite", "not yet mended: too little contrast" },
-    { "two-hosts-2", "Label \"caption\" in GameScene/interactive_layer/btn_auto_fold/Scale9Sprite", "not yet mended: too little contrast" },
 };
 // clang-format on
 
