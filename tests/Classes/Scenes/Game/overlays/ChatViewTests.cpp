@@ -289,7 +289,7 @@ TEST_F(ChatTest, TheInputPanelClosesOnATouchAboveItAndOnTheBackKey)
     kit.scene()->addChild(below, 1);
 
     input->show();
-    kit.tap(Vec2(100, 500)); // on the panel's background
+    kit.tap(Vec2(100, 434)); // on the panel's background, above the input
     EXPECT_TRUE(input->isVisible());
     kit.tap(Vec2(360, 1000)); // above the panel, on the button under it
     EXPECT_FALSE(input->isVisible());
