@@ -217,7 +217,8 @@ inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* b
         return flushBest(key, bits, best);
     const std::ptrdiff_t slot = sevenSlot(lookup, key);
 #if defined(__x86_64__)
-    if (lookup.deposits) {
+    // Expected, so that the compiler lays the deposit out straight and jumps to the pick.
+    if (__builtin_expect(lookup.deposits, true)) {
         uint64_t spread;
         std::memcpy(&spread, lookup.spreads[lookup.sevenSpread[slot]], sizeof spread);
 #pragma GCC unroll 5
