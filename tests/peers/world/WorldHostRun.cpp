@@ -213,7 +213,7 @@ std::string worldSays(const std::string& text)
 
 std::string tableAtRest()
 {
-    return "waitgone self_win deal_card deal_trail\n";
+    return "waitgone self_win deal_card deal_trail own_card own_shadow\n";
 }
 
 std::string signUpScript(const std::string& phone)

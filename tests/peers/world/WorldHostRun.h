@@ -77,8 +77,9 @@ std::string worldSays(const std::string& text);
 // The host script's lines before a picture of the live table, whose hands go on by
 // themselves: they wait for a frame between its passing shows, when no win banner of the
 // player's hands stands in front of the felt (3.6 s, over the table's notice) and no dealt
-// card is in flight (across the pot's amount, on its way to a seat), so that the picture
-// shows where things rest. A heads-up hand can end within its deal, so both at once.
+// card is in flight (across the pot's amount on its way to a seat, or down over the pot
+// total and the notice to the player's own hand), so that the picture shows where things
+// rest. A heads-up hand can end within its deal, so all at once.
 std::string tableAtRest();
 
 // The host script's first lines of a run. They wait for the nodes the world's answers
