@@ -486,6 +486,23 @@ bool Host::tapAsAPerson(const ScriptStep& step, engine::Node* node, const Vec2& 
     return true;
 }
 
+bool Host::tapEach(const ScriptStep& step, bool& armed, std::string& error)
+{
+    ScriptStep ready = step;
+    ready.kind = ScriptStep::Kind::WaitReady;
+    ConsoleWatch unused;
+    if (!hasCome(ready, unused)) {
+        armed = true;
+        return true;
+    }
+    if (!armed)
+        return true;
+    armed = false;
+    engine::Node* node = findNodeByPath(step.text);
+    const engine::Size& size = node->getContentSize();
+    return tapAsAPerson(step, node, node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)), error);
+}
+
 bool Host::runStep(const ScriptStep& step, std::string& error)
 {
     auto fail = [&](const std::string& why) {
@@ -546,6 +563,7 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
     case ScriptStep::Kind::Exempt:
         m_exemptions.push_back(&step);
         return true;
+    case ScriptStep::Kind::TapEach:
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::WaitFor:
     case ScriptStep::Kind::WaitReady:
@@ -627,6 +645,8 @@ int Host::run(const HostOptions& options)
     } else {
         engine::setMessageBoxPresenter([](const std::string& text, const std::string& title) {
             std::printf("[message box] %s: %s\n", title.c_str(), text.c_str());
+            // A line a script (waitline) or a watching test may wait for: out at once.
+            std::fflush(stdout);
         });
     }
 
@@ -663,6 +683,11 @@ int Host::run(const HostOptions& options)
     size_t next = 0;
     int waiting = 0;
     const ScriptStep* awaited = nullptr;
+    // A tapeach read and the wait after it not yet begun; the one tapping while it waits,
+    // and whether its node has left the screen since its last tap.
+    const ScriptStep* tapEachNext = nullptr;
+    const ScriptStep* tapping = nullptr;
+    bool tapArmed = true;
     ConsoleWatch console;
     std::chrono::steady_clock::time_point awaitedUntil;
     int frame = 0;
@@ -734,11 +759,19 @@ int Host::run(const HostOptions& options)
         if (awaited) {
             if (hasCome(*awaited, console)) {
                 awaited = nullptr;
+                tapping = nullptr;
             } else if (std::chrono::steady_clock::now() > awaitedUntil) {
                 std::fprintf(stderr, "quorvane-desktop: script line %d: %s within %g s\n", awaited->line,
                     awaitedInVain(*awaited).c_str(), awaited->seconds);
                 exitCode = 3;
                 break;
+            } else if (tapping) {
+                std::string error;
+                if (!tapEach(*tapping, tapArmed, error)) {
+                    std::fprintf(stderr, "quorvane-desktop: %s\n", error.c_str());
+                    exitCode = 3;
+                    break;
+                }
             }
         }
         // Script steps run before the frame until one waits.
@@ -756,7 +789,14 @@ int Host::run(const HostOptions& options)
                     awaitedUntil = std::chrono::steady_clock::now()
                         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(step.seconds));
+                    tapping = tapEachNext;
+                    tapArmed = true;
                 }
+                tapEachNext = nullptr;
+                continue;
+            }
+            if (step.kind == ScriptStep::Kind::TapEach) {
+                tapEachNext = &step;
                 continue;
             }
             if (step.kind == ScriptStep::Kind::Quit) {

@@ -92,6 +92,9 @@ private:
     // touch would be swallowed by something else first (then it is cancelled).
     bool tapAsAPerson(
         const ScriptStep& step, engine::Node* node, const engine::Vec2& point, std::string& error);
+    // A tapeach step's frame: taps its node when it is on the screen and armed (it has left
+    // the screen since the last tap; disarmed by the tap); false with the error as tap's.
+    bool tapEach(const ScriptStep& step, bool& armed, std::string& error);
     void touch(int phase, const engine::Vec2& point);
     void backKey();
     bool writeScreenshot(const std::string& path);

@@ -64,6 +64,11 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
                 return fail("tap needs a node path or a point");
             step.atPoint = parsePoint(rest, step.point);
             step.text = rest;
+        } else if (verb == "tapeach") {
+            step.kind = ScriptStep::Kind::TapEach;
+            if (rest.empty() || rest.find_first_of(" \t,") != std::string::npos)
+                return fail("tapeach needs a node path");
+            step.text = rest;
         } else if (verb == "press" || verb == "move" || verb == "release") {
             step.kind = verb == "press" ? ScriptStep::Kind::Press
                 : verb == "move"        ? ScriptStep::Kind::Move
@@ -137,6 +142,18 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
             return fail("unknown step \"" + verb + "\"");
         }
         steps.push_back(step);
+    }
+    // A tapeach lasts as long as the wait after it: without one it would tap nothing.
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].kind != ScriptStep::Kind::TapEach)
+            continue;
+        const ScriptStep::Kind after = i + 1 < steps.size() ? steps[i + 1].kind : ScriptStep::Kind::Quit;
+        if (after != ScriptStep::Kind::WaitFor && after != ScriptStep::Kind::WaitReady
+            && after != ScriptStep::Kind::WaitGone && after != ScriptStep::Kind::WaitLine) {
+            error = "script line " + std::to_string(steps[i].line)
+                + ": tapeach needs a waitfor, waitready, waitgone or waitline on the next line";
+            return false;
+        }
     }
     return true;
 }

@@ -23,6 +23,10 @@
 //                          same frame; the same bound
 //   waitline <file> <text>  frames until the file (a peer's console) has the text, read
 //                          from its start, within 60 s of real time
+//   tapeach <name/path>    while the wait step on the next line waits, a person's answer
+//                          to each turn the peer gives: the node is tapped (as tap does,
+//                          failing the same way) each time it comes on the screen (shown,
+//                          its centre on it), once until it has left the screen again
 //   screenshot <file.png>  the frame drawn last; a host built for tests (the world's) then
 //                          checks what a player sees on it (every label readable and not
 //                          covered, every control on the screen and reached by a touch),
@@ -50,6 +54,7 @@ namespace desktop {
 struct ScriptStep {
     enum class Kind {
         Tap,
+        TapEach,
         Press,
         Move,
         Release,

@@ -144,16 +144,6 @@ const std::vector<Step> kSignUpSteps = {
         } },
 };
 
-// The person's turns: the call button's place is touched twice a second (on the own turn
-// it calls or checks; between turns it sets the automatic check-or-call toggle there).
-std::string playHands()
-{
-    std::string lines;
-    for (int i = 0; i < 30; ++i)
-        lines += "tap 516,241\nwait 0.5\n";
-    return lines + world::run::tableAtRest();
-}
-
 // Signed in through the login form (its version answer loads the table presets), a table
 // of the player's own with the world's opponents, seat 5 and the least buy-in.
 const std::vector<Step> kTableSteps = {
@@ -165,7 +155,7 @@ const std::vector<Step> kTableSteps = {
               "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap "
               "seat_5/sit_button\n"
               "tap bring_chips/BUTTON_OK\n"
-            + playHands(),
+            + playHands(1) + nextTurn() + tableAtRest(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();

@@ -221,34 +221,18 @@ struct Step {
 // The account the road registers: the first of a fresh store.
 constexpr int kPlayer = 1;
 
-// The person's turns: the call button's place is touched twice a second for 20 s of the
-// host's clock. On the own turn that calls or checks; between turns the same place is the
-// automatic check-or-call toggle, which acts the same way on the next turn. The world's
-// opponents act at its next tick and the next hand follows 100 ms after the last, so the
-// pace is the table's animations on the host's clock, two or three seconds a hand, however
-// fast the host draws: some eight hands.
-std::string playHands()
-{
-    std::string lines;
-    for (int i = 0; i < 40; ++i)
-        lines += "tap 516,241\nwait 0.5\n";
-    return lines + world::run::tableAtRest();
-}
-const std::string kPlayHands = playHands();
+// The person's turns: the call button touched each time the action bar shows it, until the
+// world has ended three hands, each hand waited for within real time (the host's headless
+// frames outrun the world's answers on a loaded machine, or lag them on a quiet one). The
+// world's opponents never all fold against a caller: each hand goes to the showdown.
+const std::string kPlayHands = world::run::playHands(3) + world::run::nextTurn() + world::run::tableAtRest();
 
-// The review closed, then the call button's place touched on for 60 s of the host's clock:
-// more than the hands left to the world's hand limit need (each of the hands above took
-// two or three seconds), the rest waiting on the bill page. A loaded machine's frames can
-// outrun the world's opponents, so the bill page is then waited for (within real time).
-std::string playToTheEnd()
-{
-    std::string lines = "key back\nwait 0.5\n";
-    for (int i = 0; i < 120; ++i)
-        lines += "tap 516,241\nwait 0.5\n";
-    // Looked at once it has slid in.
-    return lines + "waitfor RecordDetailPage 120\nwait 0.5\n";
-}
-const std::string kPlayToTheEnd = playToTheEnd();
+// The review closed, the person plays on until the world's hand limit ends the match, and
+// the bill page it pushes is waited for.
+const std::string kPlayToTheEnd = "key back\nwait 0.5\n" + world::run::playHands(12)
+    + "waitfor RecordDetailPage\n"
+      // Looked at once it has slid in.
+      "wait 0.5\n";
 
 // The road of the issue. The launch is run on its own against a world whose web answers
 // wait, so that its frame is the splash; the rest run in one start of the host against the
@@ -367,8 +351,7 @@ const Step kSteps[] = {
         } },
     // The match ends after its twelfth hand (the world's --match-hands), later than the
     // hands above reach: the review closed, the player plays on until the world ends the
-    // match and pushes the bill, which the table opens as the bill page. Touches past the
-    // end fall on the bill's player list, which takes none.
+    // match and pushes the bill, which the table opens as the bill page.
     { "11-bill", kPlayToTheEnd, nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
@@ -751,12 +734,15 @@ std::string signInScript(const char* phone)
           "bottom_bar/tab_home\n";
 }
 
-std::string turns(int count)
+// The lines after a host's picture at the two-host table: its scoreboard opened, which the
+// world reports, then the other's report waited for. A host that leaves folds its hand, and
+// the other's picture would catch the win of a hand cut short: neither leaves before both
+// pictures are taken.
+std::string staysForTheOther(int account)
 {
-    std::string lines;
-    for (int i = 0; i < count; ++i)
-        lines += "tap 516,241\nwait 0.5\n";
-    return lines + world::run::tableAtRest();
+    return "tap interactive_layer/BUTTON_RECORD\n"
+        + world::run::worldSays(
+            "[world] game: account " + std::to_string(3 - account) + " read the scoreboard of match 1");
 }
 
 // Two desktop hosts, each with a writable folder of its own, against one world without
@@ -798,8 +784,9 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
               "key return\ntap button_create_match\n"
               "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
               "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + world::run::worldSays("[world] game: account 2 bought in ") + turns(90) + "screenshot "
-            + shotFirst.string() + "\n");
+            + world::run::worldSays("[world] game: account 2 bought in ") + world::run::playHands(2)
+            + world::run::nextHandDealt() + world::run::tableAtRest() + "screenshot " + shotFirst.string()
+            + "\n" + staysForTheOther(1));
     const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),
                                   "--script", (folder / "first.txt").string() },
         {}, folder / "first-host.txt");
@@ -816,7 +803,8 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
         signInScript("13900000012") + "tap code_box\ntype " + invitation
             + "\nkey return\ntap Button_1\n"
               "tap seat_4/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + turns(40) + "screenshot " + shotSecond.string() + "\n");
+            + world::run::playHands(2) + world::run::nextHandDealt() + world::run::tableAtRest()
+            + "screenshot " + shotSecond.string() + "\n" + staysForTheOther(2));
     const pid_t secondHost = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", second.string(),
                                        "--script", (folder / "second.txt").string() },
         {}, folder / "second-host.txt");

@@ -213,7 +213,37 @@ std::string worldSays(const std::string& text)
 
 std::string tableAtRest()
 {
-    return "waitgone self_win deal_card deal_trail own_card own_shadow\n";
+    return "waitgone self_win deal_card deal_trail own_card own_shadow Image_come\n";
+}
+
+namespace {
+
+const char* const kCallButton = "interactive_layer/action_layer/btn_call";
+
+} // namespace
+
+std::string playUntil(const std::string& text)
+{
+    return std::string("tapeach ") + kCallButton + "\n" + worldSays(text);
+}
+
+std::string playHands(int hands, int match)
+{
+    std::string lines;
+    for (int hand = 1; hand <= hands; ++hand)
+        lines += playUntil(
+            "[world] game: match " + std::to_string(match) + " hand " + std::to_string(hand) + " ended");
+    return lines;
+}
+
+std::string nextTurn()
+{
+    return std::string("waitready ") + kCallButton + "\n";
+}
+
+std::string nextHandDealt()
+{
+    return "waitfor deal_card\n";
 }
 
 std::string signUpScript(const std::string& phone)

@@ -76,11 +76,28 @@ std::string worldSays(const std::string& text);
 
 // The host script's lines before a picture of the live table, whose hands go on by
 // themselves: they wait for a frame between its passing shows, when no win banner of the
-// player's hands stands in front of the felt (3.6 s, over the table's notice) and no dealt
+// player's hands stands in front of the felt (3.6 s, over the table's notice), no dealt
 // card is in flight (across the pot's amount on its way to a seat, or down over the pot
-// total and the notice to the player's own hand), so that the picture shows where things
+// total and the notice to the player's own hand) and no banner of a player who came in is
+// in the head (each a second, then its fade), so that the picture shows where things
 // rest. A heads-up hand can end within its deal, so all at once.
 std::string tableAtRest();
+
+// The person's turns at a table while the world plays: the call button tapped each time the
+// action bar shows it (a call, or a check when nothing is to be called), until the world
+// says the text, within 60 s of real time.
+std::string playUntil(const std::string& text);
+// The same until the world's table has ended as many hands as asked, a hand (60 s) at a time.
+std::string playHands(int hands, int match = 1);
+// After the world's line of a hand's end, the wait for the host to have shown it (the world
+// says it before its result reaches the host, and a hand's shows can outlast it): the
+// person's turn in the next hand, whose action bar the host shows once it has handled the
+// messages before it, the hand's end among them.
+std::string nextTurn();
+// The same where the person's next turn may wait for another's: the next hand's cards
+// flying to another seat (after a hand that ended with cards still in flight, as an all-in
+// before the deal's end, they may be the hand's own).
+std::string nextHandDealt();
 
 // The host script's first lines of a run. They wait for the nodes the world's answers
 // bring, not for a number of frames, since a loaded machine's headless frames outrun them.

@@ -68,16 +68,6 @@ const std::vector<Step> kSignUpSteps = {
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] web: account 1 signed in")) << c.world.log(); } },
 };
 
-// The person's turns: the call button's place is touched twice a second (on the own turn
-// it calls or checks; between turns it sets the automatic check-or-call toggle there).
-std::string playHands()
-{
-    std::string lines;
-    for (int i = 0; i < 30; ++i)
-        lines += "tap 516,241\nwait 0.5\n";
-    return lines + world::run::tableAtRest();
-}
-
 // Signed in through the login form (its version answer loads the table presets and the VIP
 // levels, which the registration's own sign-in does not).
 const std::vector<Step> kRecordsSteps = {
@@ -100,7 +90,7 @@ const std::vector<Step> kRecordsSteps = {
         "tap button_create_match\n"
         "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap seat_5/sit_button\n"
         "tap bring_chips/BUTTON_OK\n"
-            + playHands(),
+            + playHands(2) + nextTurn() + tableAtRest(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_GE(linesWith(c.world.log(), "[world] game: match 1 hand ").size(), 2u) << c.world.log();

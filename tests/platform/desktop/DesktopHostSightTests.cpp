@@ -154,6 +154,18 @@ TEST_F(DesktopHostSight, AControlWhoseTouchAnotherNodeTakesFailsTheStep)
     EXPECT_EQ(outcome.errors.find("hidden_label"), std::string::npos) << outcome.errors;
 }
 
+// A tapeach taps as tap does: a touch another node would take fails the step at once, instead
+// of the wait after it running out with the touches lost.
+TEST_F(DesktopHostSight, ATapEachWhoseTouchAnotherNodeTakesFailsAtOnce)
+{
+    const Outcome outcome = run("tapeach btn_under\nwaitfor never_there 30\n", true, false);
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_NE(outcome.errors.find("script line 1: a touch on \"btn_under\" at "), std::string::npos)
+        << outcome.errors;
+    EXPECT_NE(outcome.errors.find("is taken by LayerColor \"blocker\" in Scene first"), std::string::npos)
+        << outcome.errors;
+}
+
 // Each run below in a test of its own: a host runs once on an engine, as the engine's end
 // is final.
 const char* const kExemptCovered = "exempt hidden_label the card hides it on purpose\n";

@@ -102,6 +102,30 @@ TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
     ASSERT_TRUE(loadPng(folder.file("waited.png"), afterWaits));
     EXPECT_GT(afterWaits.at(120, 500)[2], 150) << "the tap after the waits reached the button";
 
+    // A tapeach taps its node while the wait after it waits, once while it stays on the
+    // screen: the box button, whose tap prints the box, is tapped once in the half second
+    // of frames that a node never there is waited for; and a wait for the printed box (the
+    // host's own output) ends as soon as the tap brings it.
+    writeFile(folder.file("tap-once.txt"), "tapeach btn_box\nwaitfor page/never_there 0.5\n");
+    HostRun once = runHost(folder, "--sample --headless --script '" + folder.file("tap-once.txt") + "'");
+    EXPECT_EQ(once.exitCode, 3);
+    EXPECT_NE(
+        once.errors.find("script line 2: no node \"page/never_there\" came within 0.5 s"), std::string::npos)
+        << once.errors;
+    auto boxes = [&] {
+        std::ifstream in(folder.file("stdout.txt"));
+        int count = 0;
+        for (std::string line; std::getline(in, line);)
+            count += line.rfind("[message box] Sample: ", 0) == 0;
+        return count;
+    };
+    EXPECT_EQ(boxes(), 1);
+    writeFile(folder.file("tap-until.txt"),
+        "tapeach btn_box\nwaitline " + folder.file("stdout.txt") + " [message box] Sample: \nframes 2\n");
+    HostRun until = runHost(folder, "--sample --headless --script '" + folder.file("tap-until.txt") + "'");
+    EXPECT_EQ(until.exitCode, 0) << until.errors;
+    EXPECT_EQ(boxes(), 1);
+
     // And the back key (the sample counts back to red).
     writeFile(folder.file("back.txt"), "tap 360,250\nkey back\nframes 1\n");
     HostRun back = runHost(folder,
@@ -274,10 +298,13 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
         "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
         "waitfor lobby/bar\nwaitfor lobby/bar 2.5\nwaitready lobby/ok 3\nwaitgone LoadingView\n"
         "waitline /tmp/peer.log [peer] the answer went\nquit\nexempt seat_3/bubble  the bubble covers the "
-        "name for 2 s\n",
+        "name for 2 s\ntapeach action_layer/btn_call\nwaitfor bill_page 120\n",
         steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 17u);
+    ASSERT_EQ(steps.size(), 19u);
+    EXPECT_EQ(steps[17].kind, desktop::ScriptStep::Kind::TapEach);
+    EXPECT_EQ(steps[17].text, "action_layer/btn_call");
+    EXPECT_EQ(steps[18].seconds, 120);
     EXPECT_EQ(steps[16].kind, desktop::ScriptStep::Kind::Exempt);
     EXPECT_EQ(steps[16].text, "seat_3/bubble");
     EXPECT_EQ(steps[16].reason, "the bubble covers the name for 2 s");
@@ -314,7 +341,9 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     EXPECT_EQ(gone[1].seconds, 60);
 
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
-        "waitfor a/b soon", "waitfor a/b 0", "waitgone a b 0", "quit now", "exempt", "exempt a/b" };
+        "waitfor a/b soon", "waitfor a/b 0", "waitgone a b 0", "quit now", "exempt", "exempt a/b", "tapeach",
+        "tapeach 1,2", "tapeach a/b 5\nwaitfor c", "tapeach a/b", "tapeach a/b\nwait 1",
+        "tapeach a/b\ntapeach c\nwaitfor d" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
