@@ -18,13 +18,29 @@ constexpr int kFoldAction = 4;
 const engine::Color3B kFoldGrey(166, 166, 166);
 // The seat's places over its avatar, in the avatar's own coordinates (the plate's in the
 // seat's). The name stands just clear of the avatar's gold frame (at 115 it lay on it and
-// could not be read), the bet just above the name as before, the bubble rises to the
-// avatar's top under the name (a rise of 50 put it over the name), and the win plate lies
-// between the name and the shown cards (at 60 it covered the name).
+// could not be read), the bet above the name, 2 higher than that move alone left it where
+// its digits touched the name's letters, the bubble rises to the avatar's top under the
+// name (a rise of 50 put it over the name), and the win plate lies between the name and
+// the shown cards (at 60 it covered the name).
 constexpr float kNameY = 132;
-constexpr float kBetY = 148;
+constexpr float kBetY = 150;
 constexpr float kBubbleRise = 40;
 constexpr float kUpperPlateY = 47;
+// The usual places of the marks that move where the seat stands (ReplaySeatPlace).
+const Vec2 kDealerMarkAt(-10, -25);
+constexpr float kBetX = 0; // the bet's chip; its amount starts 20 to the right
+// At the left edge the dealer mark, 27 of its 60 off the screen, takes the place mirrored
+// on the chips' other side: any place on the screen left of the chips or under them lies
+// on the chips or on the bet of the seat below. The bet comes in by the 7 its chip lay off.
+const Vec2 kLeftEdgeDealerMarkAt(130, -25);
+constexpr float kLeftEdgeBetX = 7;
+// At the right edge the second hole card comes in by the 2 it lay off.
+constexpr float kRightEdgeHoleCardInset = 2;
+// In the six-seat column the seats stand 176 apart, and over the avatar lie its name, its
+// bet and the chips and dealer mark of the seat above: the bet moves to the avatar's left,
+// its amount ending just clear of the gold frame and its chip before it.
+constexpr float kColumnBetRight = -8;
+constexpr float kColumnBetY = 60;
 // A light gold for the chips and the bet: the darker gold of the other texts left a thin
 // amount under 3:1 on the dark room.
 const engine::Color4B kAmountColour(240, 208, 140, 255);
@@ -97,13 +113,13 @@ void ReplayPlayer::initUI()
     m_holeCard1->setScale(0.3f);
     m_holeCard2 = addSprite(m_avatar, getPokerImageName(-1), Vec2(w, 0.24f * h), "hole_card_2");
     m_holeCard2->setScale(0.3f);
-    m_dealerMark = addSprite(m_avatar, "game_icon_zhuang.png", Vec2(-10, -25), "dealer_mark");
+    m_dealerMark = addSprite(m_avatar, "game_icon_zhuang.png", kDealerMarkAt, "dealer_mark");
     m_bubble = addSprite(m_avatar, "bubble_filling_r.png", Vec2(w / 2, h / 2), "bubble");
     m_bubble->setVisible(false);
-    m_betIcon = addSprite(m_avatar, "icon_c_4.png", Vec2(0, kBetY), "bet_icon");
+    m_betIcon = addSprite(m_avatar, "icon_c_4.png", Vec2(kBetX, kBetY), "bet_icon");
     m_nameLabel = addLabel(m_avatar, createLabelCream24("", Vec2(50, kNameY), Vec2(0.5f, 0.5f)), "name");
     m_chipsLabel = addLabel(m_avatar, createLabelGold24("", Vec2(w / 2, -25), Vec2(0.5f, 0.5f)), "chips");
-    m_betLabel = addLabel(m_avatar, createLabelGold24("", Vec2(20, kBetY), Vec2(0, 0.5f)), "bet");
+    m_betLabel = addLabel(m_avatar, createLabelGold24("", Vec2(kBetX + 20, kBetY), Vec2(0, 0.5f)), "bet");
     m_chipsLabel->setTextColor(kAmountColour);
     m_betLabel->setTextColor(kAmountColour);
     m_emptySeat = addSprite(this, "kongwei.png", Vec2::ZERO, "empty_seat");
@@ -162,6 +178,35 @@ void ReplayPlayer::showBanker()
         m_dealerMark->setVisible(true);
 }
 
+void ReplayPlayer::setPlace(ReplaySeatPlace place)
+{
+    m_place = place;
+    if (!m_avatar)
+        return;
+    const engine::Size size = m_avatar->getContentSize();
+    const float holeCardInset = place == ReplaySeatPlace::RightEdge ? kRightEdgeHoleCardInset : 0;
+    m_holeCard2->setPosition(Vec2(size.width - holeCardInset, 0.24f * size.height));
+    m_dealerMark->setPosition(place == ReplaySeatPlace::LeftEdge ? kLeftEdgeDealerMarkAt : kDealerMarkAt);
+    placeBet();
+}
+
+// The bet's chip and amount: the amount grows rightwards from the chip, except in the
+// column, where it ends at the avatar's frame and the chip stands before it.
+void ReplayPlayer::placeBet()
+{
+    if (m_place == ReplaySeatPlace::Column) {
+        m_betLabel->setAnchorPoint(Vec2(1, 0.5f));
+        m_betLabel->setPosition(Vec2(kColumnBetRight, kColumnBetY));
+        const float width = m_betLabel->getContentSize().width * m_betLabel->getScaleX();
+        m_betIcon->setPosition(Vec2(kColumnBetRight - width - 20, kColumnBetY));
+        return;
+    }
+    const float x = m_place == ReplaySeatPlace::LeftEdge ? kLeftEdgeBetX : kBetX;
+    m_betLabel->setAnchorPoint(Vec2(0, 0.5f));
+    m_betLabel->setPosition(Vec2(x + 20, kBetY));
+    m_betIcon->setPosition(Vec2(x, kBetY));
+}
+
 void ReplayPlayer::showBubble(int action)
 {
     if (!m_bubble)
@@ -203,6 +248,7 @@ void ReplayPlayer::setBetChips(long long amount)
     m_betIcon->setVisible(amount > 0);
     m_betLabel->setVisible(amount > 0);
     m_betLabel->setString(fmtstr("%lld", amount));
+    placeBet();
 }
 
 void ReplayPlayer::roundEnd()

@@ -23,6 +23,15 @@ class Sprite;
 // other action, which shows no bubble.
 std::string replayBubblePicture(int action);
 
+// Where a seat stands on the table, for the few of its marks that the table's edges or a
+// close neighbour would cut or cover at their usual places.
+enum class ReplaySeatPlace {
+    Free, // room all round
+    LeftEdge, // at the screen's left edge: the dealer mark and the bet come inwards
+    RightEdge, // at the screen's right edge: the second hole card comes inwards
+    Column, // in a column of seats close above one another: the bet stands left of the avatar
+};
+
 class ReplayPlayer : public engine::Node {
 public:
     ENGINE_CREATE_FUNC(ReplayPlayer)
@@ -33,6 +42,7 @@ public:
     void standup();
     void sitdown(const tagTexasBeginPlayerInfo& player);
     void showBanker();
+    void setPlace(ReplaySeatPlace place);
     void showBubble(int action);
     void doOperation(const tagTexasOperInfo& operation);
     void setBetChips(long long amount);
@@ -47,6 +57,7 @@ protected:
 
 private:
     void initUI();
+    void placeBet();
 
     AvartarView* m_avatar = nullptr;
     engine::Sprite* m_holeCard1 = nullptr;
@@ -58,6 +69,7 @@ private:
     engine::Label* m_chipsLabel = nullptr;
     engine::Label* m_betLabel = nullptr;
     long long m_roundBet = 0; // a round's 32-bit bets add up past int
+    ReplaySeatPlace m_place = ReplaySeatPlace::Free;
     engine::Sprite* m_emptySeat = nullptr;
     engine::Sprite* m_upperPlate = nullptr;
     engine::Label* m_upperLabel = nullptr;

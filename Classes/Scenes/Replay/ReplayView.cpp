@@ -34,6 +34,11 @@ const Vec2 kNineSeats[kSeats] = { Vec2(360, 268), Vec2(73, 429), Vec2(73, 676), 
     Vec2(257, 1122), Vec2(463, 1122), Vec2(647, 921), Vec2(647, 676), Vec2(647, 429) };
 const Vec2 kSixSeats[6]
     = { Vec2(360, 214), Vec2(633, 1059), Vec2(633, 882), Vec2(633, 706), Vec2(633, 531), Vec2(633, 353) };
+const ReplaySeatPlace kNineSeatPlaces[kSeats] = { ReplaySeatPlace::Free, ReplaySeatPlace::LeftEdge,
+    ReplaySeatPlace::LeftEdge, ReplaySeatPlace::LeftEdge, ReplaySeatPlace::Free, ReplaySeatPlace::Free,
+    ReplaySeatPlace::RightEdge, ReplaySeatPlace::RightEdge, ReplaySeatPlace::RightEdge };
+const ReplaySeatPlace kSixSeatPlaces[6] = { ReplaySeatPlace::Free, ReplaySeatPlace::Column,
+    ReplaySeatPlace::Column, ReplaySeatPlace::Column, ReplaySeatPlace::Column, ReplaySeatPlace::Column };
 
 bool isSeat(int seat)
 {
@@ -122,6 +127,7 @@ void ReplayView::initUI()
         ReplayPlayer* seat = ReplayPlayer::create();
         seat->setName(fmtstr("seat_%d", i));
         seat->setPosition(kNineSeats[i]);
+        seat->setPlace(kNineSeatPlaces[i]);
         seatLayer->addChild(seat);
         m_seats.push_back(seat);
     }
@@ -254,11 +260,15 @@ void ReplayView::setPlayerNum(int count)
     for (int i = 0; i < kSeats; ++i)
         m_seats[i]->setVisible(i < count);
     if (count == 6) {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 6; ++i) {
             m_seats[i]->setPosition(kSixSeats[i]);
+            m_seats[i]->setPlace(kSixSeatPlaces[i]);
+        }
     } else if (count == kSeats) {
-        for (int i = 0; i < kSeats; ++i)
+        for (int i = 0; i < kSeats; ++i) {
             m_seats[i]->setPosition(kNineSeats[i]);
+            m_seats[i]->setPlace(kNineSeatPlaces[i]);
+        }
     }
 }
 

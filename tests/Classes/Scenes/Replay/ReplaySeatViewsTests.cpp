@@ -3,6 +3,7 @@
 #include "ReplayFixture.h"
 
 #include "Scenes/Game/seats/PokerFunctions.h"
+#include "kit/Screenshot.h"
 
 #include <climits>
 #include <vector>
@@ -241,6 +242,53 @@ TEST_F(ReplaySeatTest, SeatCountsPickTheTable)
     }
     EXPECT_EQ(view->getSeat(9), nullptr);
     EXPECT_EQ(view->getSeat(-1), nullptr);
+}
+
+// At both tables, with every seat seated, betting a wide amount and marked as the dealer,
+// each seat's marks lie wholly on the screen, and no seat's bet lies on another seat.
+TEST_F(ReplaySeatTest, EverySeatsMarksLieOnTheScreenAndItsBetOffItsNeighbours)
+{
+    ReplayView* view = openScreen(lobby, 1, 1);
+    ASSERT_NE(view, nullptr);
+    const auto box = [&](int seat, const char* part) {
+        engine::Node* node = seatPart(view, seat, part);
+        return node->getNodeToWorldTransform().apply(
+            engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    };
+    tagTexasBeginPlayerInfo player = begin(-1, -1);
+    player.chips = 123456;
+    for (int count : { 9, 6 }) {
+        view->setPlayerNum(count);
+        for (int i = 0; i < count; ++i) {
+            ReplayPlayer* at = view->getSeat(i);
+            at->sitdown(player);
+            at->showBanker();
+            at->setBetChips(12000);
+        }
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(std::to_string(count) + " seats, seat " + std::to_string(i));
+            for (const char* part :
+                { "dealer_mark", "bet_icon", "bet", "hole_card_1", "hole_card_2", "chips" }) {
+                SCOPED_TRACE(part);
+                const engine::Rect r = box(i, part);
+                EXPECT_GE(r.getMinX(), 0);
+                EXPECT_LE(r.getMaxX(), 720);
+            }
+            for (int other = 0; other < count; ++other) {
+                if (other == i)
+                    continue;
+                for (const char* part : { "avatar", "dealer_mark", "chips", "name" }) {
+                    SCOPED_TRACE(std::string("seat ") + std::to_string(other) + "'s " + part);
+                    EXPECT_FALSE(box(i, "bet").intersectsRect(box(other, part)));
+                    EXPECT_FALSE(box(i, "bet_icon").intersectsRect(box(other, part)));
+                }
+            }
+        }
+        // Every mark at once, no control over them, for the sight check of their places.
+        part(view, "control_panel")->setVisible(false);
+        EXPECT_TRUE(engine::testkit::screenshot(kit, "ReplayMarksOf" + std::to_string(count) + "Seats"));
+        part(view, "control_panel")->setVisible(true);
+    }
 }
 
 } // namespace

@@ -265,6 +265,35 @@ TEST_F(ReplayViewTest, AFoldOutAtASixSeatTableShowsNoBoardAndNoHands)
     EXPECT_TRUE(engine::testkit::screenshot(kit, "ReplayFoldOut"));
 }
 
+// Six players, each putting chips in before the flop, so that every seat's bubble and bet
+// show at once beside the names and chips of the seats next to it.
+TEST_F(ReplayViewTest, EverySeatBettingAtASixSeatTable)
+{
+    Hand hand;
+    hand.ownSeat = 0;
+    hand.seatCount = 6;
+    hand.dealerSeat = 3;
+    hand.players = { { 0, "Ann", 1000, 0, 13, false, 0, 0 }, { 1, "Bo", 12000, -1, -1, false, 0, 0 },
+        { 2, "Cy", 1000, -1, -1, false, 0, 0 }, { 3, "小明", 1200, -1, -1, false, 0, 0 },
+        { 4, "Dee", 2000, -1, -1, false, 0, 0 }, { 5, "Eve", 10000, -1, -1, false, 0, 0 } };
+    hand.rounds = { { kNoBoard,
+        { { 4, 2, 50, 1950 }, { 5, 2, 100, 9900 }, { 0, 1, 100, 900 }, { 1, 2, 300, 11700 },
+            { 2, 1, 300, 700 }, { 3, 3, 1200, 0 } } } };
+    ReplayView* view = openThroughTheLobby(hand);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !view->getControl()->isPaused(); }));
+    toStep(view, 6);
+    kit.step(15);
+    const char* const bets[] = { "100", "300", "300", "1200", "50", "100" };
+    for (int seat = 0; seat < 6; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_TRUE(seatShows(view, seat, "bubble"));
+        EXPECT_EQ(seatText(view, seat, "bet"), bets[seat]);
+    }
+    EXPECT_TRUE(seatShows(view, 3, "dealer_mark"));
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "ReplaySixSeatBetting"));
+}
+
 TEST_F(ReplayViewTest, TheScreenKeepsTouchesFromThePagesBelow)
 {
     lobby = enterLobby();
