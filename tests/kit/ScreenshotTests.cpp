@@ -229,6 +229,45 @@ TEST_F(SightCheckTest, NamesWhatCoversALabelWhollyOrInPart)
     }
 }
 
+// Text over text hides little of either's pixels, its strokes crossing the other's, yet
+// neither reads; text beside text or a line below, their strokes near, reads well.
+TEST_F(SightCheckTest, FailsTextLyingOnOtherText)
+{
+    struct Case {
+        const char* what;
+        engine::Vec2 over; // where "100" stands; "400" is at (360, 640)
+        Color4B colour;
+        bool found;
+    };
+    const Case cases[] = {
+        { "in the same colour, a little lower", { 356, 634 }, Color4B::WHITE, true },
+        { "in the same colour, at the same place", { 360, 640 }, Color4B::WHITE, true },
+        { "in another colour, a little to the right", { 372, 643 }, Color4B(240, 208, 140, 255), true },
+        { "a line lower, over its lower half", { 360, 626 }, Color4B::WHITE, true },
+        { "beside it, the strokes just apart", { 406, 640 }, Color4B::WHITE, false },
+        { "a line lower, the strokes touching", { 360, 618 }, Color4B::WHITE, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit.runScene(engine::Scene::create());
+        SetUp();
+        label("400", { 360, 640 });
+        label("100", c.over, c.colour)->setName("bet");
+        const std::string found = problems();
+        if (c.found) {
+            // Named as covered where the crossing strokes hide enough of it.
+            EXPECT_NE(found.find("Label \"caption\" in Scene (text \"400\"): "), std::string::npos) << found;
+            const bool named = found.find("covered") != std::string::npos
+                ? found.find("by Label \"bet\"") != std::string::npos
+                : found.find("its text lies under the text of Label \"bet\" in Scene (text \"100\")")
+                    != std::string::npos;
+            EXPECT_TRUE(named) << found;
+        } else {
+            EXPECT_EQ(found, "");
+        }
+    }
+}
+
 TEST_F(SightCheckTest, TextUnderAPageOnTopIsNotOnTheScreen)
 {
     label("大厅", { 360, 640 });

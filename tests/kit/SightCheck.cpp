@@ -35,6 +35,10 @@ constexpr double kCoveredShare = 0.1;
 // Less of its text off the screen than this is rounding at the edge.
 constexpr double kOffScreenShare = 0.02;
 constexpr double kMinContrast = 3.0;
+// Pixels of another text this near a label's (a stroke's width) lie on its text, past the
+// share of the smaller text's pixels.
+constexpr int kStrokeReach = 2;
+constexpr double kTextOverShare = 0.1;
 // Commands drawn after a covered label that are tried, the largest on its box first.
 constexpr size_t kCoverCandidates = 8;
 
@@ -304,9 +308,12 @@ private:
             return; // clipped away by the list it scrolls in
 
         std::vector<bool> coveredMask;
+        const size_t findingsBefore = m_findings.size();
         if (static_cast<double>(hidden.size()) > kCoveredShare * static_cast<double>(solid)
             && findCover(label, own.front(), region, solid, hidden, coveredMask))
             return;
+        if (m_findings.size() == findingsBefore)
+            findTextOver(label, m_rank[own.front()], region, solid, clippedAlone);
 
         // Contrast: the text's pixels as drawn against what lies beneath them.
         for (uint8_t threshold : { kCore, kSolid }) {
@@ -342,6 +349,78 @@ private:
                 add(label, text + beneath(label, own.front(), region));
             }
             return;
+        }
+    }
+
+    // Whether another label drawn after this one lies on its text: their strokes cross
+    // and hide little of each other's pixels, yet neither reads. A share of the smaller
+    // text's pixels within a stroke's reach of the other's counts; text beside text, its
+    // box touching the other's, comes that near only along the facing edges.
+    void findTextOver(
+        const Label* label, size_t labelRank, const Box& region, long solid, const Region& alone)
+    {
+        std::vector<const Label*> over;
+        for (size_t i = 0; i < m_commands.size(); ++i) {
+            const RenderCommand& c = m_commands[i];
+            auto* other = dynamic_cast<const Label*>(c.node);
+            Box drawn;
+            if (!other || other == label || m_rank[i] <= labelRank || !pixelBox(c, 4, drawn)
+                || !drawn.intersects(region) || isWithin(other, label) || isWithin(label, other)
+                || isBlank(other->getString()) || other->getDisplayedOpacity() < kSolid
+                || other->getTextColor().a == 0 || std::find(over.begin(), over.end(), other) != over.end())
+                continue;
+            over.push_back(other);
+        }
+        if (over.empty())
+            return;
+        // The label's text, widened by a stroke's reach.
+        std::vector<bool> near(static_cast<size_t>(region.area()), false);
+        for (int y = region.y0; y < region.y1; ++y) {
+            for (int x = region.x0; x < region.x1; ++x) {
+                if (alone.at(x, y)[3] < kSolid)
+                    continue;
+                for (int ny = std::max(region.y0, y - kStrokeReach);
+                     ny <= std::min(region.y1 - 1, y + kStrokeReach); ++ny)
+                    for (int nx = std::max(region.x0, x - kStrokeReach);
+                         nx <= std::min(region.x1 - 1, x + kStrokeReach); ++nx)
+                        near[static_cast<size_t>(ny - region.y0) * region.width() + (nx - region.x0)] = true;
+            }
+        }
+        for (const Label* other : over) {
+            const Region theirs(m_commands, region, true,
+                [other](const RenderCommand& c) { return c.node == other || isStructural(c); });
+            long theirSolid = 0, closeBy = 0;
+            for (int y = region.y0; y < region.y1; ++y) {
+                for (int x = region.x0; x < region.x1; ++x) {
+                    if (theirs.at(x, y)[3] < kSolid)
+                        continue;
+                    ++theirSolid;
+                    closeBy += near[static_cast<size_t>(y - region.y0) * region.width() + (x - region.x0)]
+                        ? 1
+                        : 0;
+                }
+            }
+            // Their whole text, of which only a corner may reach this label's box.
+            long theirTotal = theirSolid;
+            Box theirBox;
+            const auto first = std::find_if(m_commands.begin(), m_commands.end(),
+                [other](const RenderCommand& c) { return c.node == other; });
+            if (first != m_commands.end() && pixelBox(*first, 2, theirBox)) {
+                theirBox = theirBox.intersect(kScreen);
+                if (!theirBox.empty()) {
+                    const Region whole(m_commands, theirBox, true,
+                        [other](const RenderCommand& c) { return c.node == other || isStructural(c); });
+                    theirTotal = 0;
+                    for (int y = theirBox.y0; y < theirBox.y1; ++y)
+                        for (int x = theirBox.x0; x < theirBox.x1; ++x)
+                            theirTotal += whole.at(x, y)[3] >= kSolid ? 1 : 0;
+                }
+            }
+            const long smaller = std::min(solid, std::max(theirSolid, theirTotal));
+            if (smaller > 0 && static_cast<double>(closeBy) > kTextOverShare * static_cast<double>(smaller)) {
+                add(label, "its text lies under the text of " + describe(other));
+                return;
+            }
         }
     }
 
