@@ -18,12 +18,12 @@ constexpr int kFoldAction = 4;
 const engine::Color3B kFoldGrey(166, 166, 166);
 // The seat's places over its avatar, in the avatar's own coordinates (the plate's in the
 // seat's). The name stands just clear of the avatar's gold frame (at 115 it lay on it and
-// could not be read), the bet above the name, 2 higher than that move alone left it where
+// could not be read), the bet above the name, 5 higher than that move alone left it where
 // its digits touched the name's letters, the bubble rises to the avatar's top under the
 // name (a rise of 50 put it over the name), and the win plate lies between the name and
 // the shown cards (at 60 it covered the name).
 constexpr float kNameY = 132;
-constexpr float kBetY = 150;
+constexpr float kBetY = 153;
 constexpr float kBubbleRise = 40;
 constexpr float kUpperPlateY = 47;
 // The usual places of the marks that move where the seat stands (ReplaySeatPlace).
