@@ -128,12 +128,19 @@ bool MemberInfoPage::initUI()
     m_clubsView->setDirection(engine::ui::ScrollView::Direction::HORIZONTAL);
     m_clubsView->setContentSize({ 720, 150 });
     lower->addChild(m_clubsView);
+    // The pictures 20 lower than their places, so that their tops clear the view's upper edge
+    // (at 110 the view cut them), and a strip as wide as the five with the first's margin at
+    // each end, so that the last, past the screen's edge, scrolls into sight.
+    constexpr float kPictureY = 90;
+    constexpr float kFirstX = 98;
+    constexpr float kPitch = 153;
+    m_clubsView->setInnerContainerSize({ kPitch * (kClubSlots - 1) + 2 * kFirstX, 150 });
     for (int i = 0; i < kClubSlots; ++i) {
         engine::Sprite* club = engine::Sprite::create(HeadManage::kDefaultPicture);
         if (!club)
             return false;
         club->setName(fmtstr("member_club_%d", i));
-        club->setPosition({ 153.0f * i + 98, 110 });
+        club->setPosition({ kPitch * i + kFirstX, kPictureY });
         m_clubsView->addChild(club);
         m_clubPictures.push_back(club);
     }

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace lobbyscene;
 
@@ -85,6 +86,16 @@ TEST_F(MemberInfoPageTest, OpenedItAsksForTheStatisticsAndShowsItsPlaceholders)
     EXPECT_FALSE(page->getOptionButton()->isVisible());
     EXPECT_EQ(page->getOptionButton()->getTitleText(), "踢出");
     EXPECT_EQ(page->getClubPictures().size(), 5u);
+    // Each club picture lies within the strip's height, and the strip reaches past the last.
+    const auto* strip = dynamic_cast<engine::ui::ScrollView*>(kit.find(page, "member_clubs"));
+    ASSERT_NE(strip, nullptr);
+    for (const engine::Sprite* club : page->getClubPictures()) {
+        SCOPED_TRACE(club->getName());
+        const engine::Rect box = club->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), strip->getContentSize().height);
+        EXPECT_LE(box.getMaxX(), strip->getInnerContainerSize().width);
+    }
 
     // The other mode on the next opening, the same page.
     EXPECT_EQ(open(kBob, MemberInfoPage::kClubMemberMode), page);
