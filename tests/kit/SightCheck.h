@@ -1,6 +1,8 @@
 // What a player sees of a drawn frame, beyond its pixels being there:
 // - every shown label with text changes the pixels of its box: it is neither covered by
-//   what is drawn after it nor empty, nor partly off the 720 x 1280 screen;
+//   what is drawn after it nor empty, nor partly off the 720 x 1280 screen, and no other
+//   label's text is drawn on its own (strokes crossing strokes hide little of either, yet
+//   neither reads);
 // - its text and what lies beneath the text differ by a contrast ratio of 3:1 at least
 //   (relative luminance, the floor for large text in the common accessibility rules);
 // - every shown control a person is meant to touch (a button, a check box, a slider, a text
