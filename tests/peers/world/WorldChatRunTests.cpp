@@ -190,7 +190,10 @@ const std::vector<Step> kClubTableSteps = {
 const char* const kCardShown = "chat-25-match-card";
 
 const std::vector<Step> kCardSteps = {
-    { kCardShown, kSignsIn + "tap bottom_bar/tab_club\ntap club_table/club_avatar\n", {} },
+    // The chat's history brings the card: it is waited for before the touch at its place.
+    { kCardShown,
+        kSignsIn + "tap bottom_bar/tab_club\ntap club_table/club_avatar\nwaitready club_chat_page/card\n",
+        {} },
     // The card, the third row: the table opens.
     { "chat-26-joined-from-card", "tap 350,580\n" + worldSays("[world] game: account 2 joined match 1"),
         [](const Context& c) {
