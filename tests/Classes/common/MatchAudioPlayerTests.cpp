@@ -196,9 +196,16 @@ TEST_F(MatchAudioPlayerTest, AnUnplayableFileIsDroppedAndTheNextStartsInTheFollo
 
 TEST_F(MatchAudioPlayerTest, AFailedDownloadIsNeverPlayed)
 {
-    server.setPage("/mp3/104.mp3", 404, "no such voice");
+    // The failing answer waits until the message has been seen pending: the download runs
+    // on a thread of its own and could otherwise fail before the count is read.
+    server.setHandler("/mp3/104.mp3", [](const peers::HttpTestRequest& request) {
+        peers::HttpTestReply reply = peers::HttpTestReply::text("no such voice", 404);
+        return request.method == "HEAD" ? reply : reply.held();
+    });
     announce("104.mp3", 1);
+    ASSERT_TRUE(server.waitForHeld(1, 10s));
     EXPECT_EQ(player->pendingCount(), 1u);
+    server.releaseHeld();
     ASSERT_TRUE(waitForTransferThreads(10s));
 
     kit.step(30);
