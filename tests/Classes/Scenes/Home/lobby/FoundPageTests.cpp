@@ -55,6 +55,9 @@ protected:
         ASSERT_NE(lobby, nullptr);
         page = lobby->getFoundPage();
         ASSERT_NE(page, nullptr);
+        // The lobby asks for the hot list as it comes up, on a connection the server accepts
+        // on a thread of its own: only once that request is in does an answer have a way back.
+        ASSERT_EQ(received(front, frontmsg::kHotMatchesRequest).size(), 1u);
     }
 
     // The hot answer: the matches, then the rooms, each with its int.
@@ -102,6 +105,14 @@ protected:
         return dynamic_cast<MatchCell*>(view->tableCellAtIndex(view->getList(), idx));
     }
 
+    // Touches the shown cell of a row; fails when the list shows no such row.
+    void tapRow(MatchListView* view, ssize_t idx)
+    {
+        engine::extension::TableViewCell* cell = view->getList()->cellAtIndex(idx);
+        ASSERT_NE(cell, nullptr) << "row " << idx << " is not shown";
+        kit.tap(engine::testkit::TestKit::centreOf(cell));
+    }
+
     engine::ui::Button* button(const char* name) const
     {
         return dynamic_cast<engine::ui::Button*>(kit.find(std::string("found_page/") + name));
@@ -115,9 +126,9 @@ TEST_F(FoundPageTest, TheHotListShowsTheMatchesThenTheRoomsInServerOrder)
 {
     Room room;
     room.port = game.port();
-    sendHot({ entryNamed("Second in", 0x100000002LL, game.port()),
-                entryNamed("First in", 0x100000001LL, game.port()) },
-        { room });
+    ASSERT_NO_FATAL_FAILURE(sendHot({ entryNamed("Second in", 0x100000002LL, game.port()),
+                                        entryNamed("First in", 0x100000001LL, game.port()) },
+        { room }));
     HotTableView* hot = page->getHotList();
     ASSERT_EQ(hot->numberOfCellsInTableView(hot->getList()), 3);
     EXPECT_EQ(textOf(row(hot, 0), "TEXT_MATCH_NAME"), "Second in");
@@ -139,9 +150,9 @@ TEST_F(FoundPageTest, TheFollowedListPutsOpenTablesFirstByKeyAndMasksTheClosedOn
     EXPECT_FALSE(page->getHotList()->isVisible());
     EXPECT_TRUE(page->getFollowList()->isVisible());
 
-    sendFollowed({ { false, 9, entryNamed("closed 9", 1, game.port()) },
+    ASSERT_NO_FATAL_FAILURE(sendFollowed({ { false, 9, entryNamed("closed 9", 1, game.port()) },
         { true, 1, entryNamed("open 1", 2, game.port()) }, { true, 5, entryNamed("open 5", 3, game.port()) },
-        { false, 12, entryNamed("closed 12", 4, game.port()) } });
+        { false, 12, entryNamed("closed 12", 4, game.port()) } }));
     FollowTableView* followed = page->getFollowList();
     struct Case {
         const char* name;
@@ -179,9 +190,9 @@ TEST_F(FoundPageTest, TouchedRowsJoinOnTheirOwnServerAndAClosedRowDoesNothing)
     ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo("127.0.0.1", 1);
     Room room;
     room.port = game.port();
-    sendHot({ entryNamed("Join me", 0x100000001LL, game.port()) }, { room });
+    ASSERT_NO_FATAL_FAILURE(sendHot({ entryNamed("Join me", 0x100000001LL, game.port()) }, { room }));
 
-    kit.tap(engine::testkit::TestKit::centreOf(page->getHotList()->getList()->cellAtIndex(0)));
+    ASSERT_NO_FATAL_FAILURE(tapRow(page->getHotList(), 0));
     ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }));
     EXPECT_EQ(switches, std::vector<int>({ SCENE_GAME }));
     {
@@ -197,7 +208,7 @@ TEST_F(FoundPageTest, TouchedRowsJoinOnTheirOwnServerAndAClosedRowDoesNothing)
 
     // The join's overlay would take the next touch; the table scene would have replaced it.
     ui::hideLoading();
-    kit.tap(engine::testkit::TestKit::centreOf(page->getHotList()->getList()->cellAtIndex(1)));
+    ASSERT_NO_FATAL_FAILURE(tapRow(page->getHotList(), 1));
     const std::vector<ReceivedFrame> rooms = received(game, gamemsg::kBaccaratJoinRequest);
     ASSERT_EQ(rooms.size(), 1u);
     QMessage m = rooms[0].message();
@@ -207,8 +218,8 @@ TEST_F(FoundPageTest, TouchedRowsJoinOnTheirOwnServerAndAClosedRowDoesNothing)
 
     // A closed followed row takes no join.
     page->selectHeartMatch();
-    sendFollowed({ { false, 1, entryNamed("closed", 0x100000002LL, game.port()) } });
-    kit.tap(engine::testkit::TestKit::centreOf(page->getFollowList()->getList()->cellAtIndex(0)));
+    ASSERT_NO_FATAL_FAILURE(sendFollowed({ { false, 1, entryNamed("closed", 0x100000002LL, game.port()) } }));
+    ASSERT_NO_FATAL_FAILURE(tapRow(page->getFollowList(), 0));
     settle(game, SERVER_TYPE_GAME);
     EXPECT_EQ(game.countOf(gamemsg::kJoinRequest), 1u);
     EXPECT_EQ(game.countOf(gamemsg::kBaccaratJoinRequest), 1u);
