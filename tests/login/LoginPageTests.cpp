@@ -360,10 +360,16 @@ TEST_F(LoginPageTest, WeChatAndFacebookLoginsGoThroughTheGateAndTheirSdk)
                 { "platform", c.platform }, { "imei", "device-77" } }));
         EXPECT_EQ(consoleText().find("sdk-code"), std::string::npos);
         // Leaving the stage clears both callbacks: a late result reaches no page.
+        const size_t sent = web.calls().size();
         ASSERT_NE(SceneSwitcher::switchScene(SCENE_LAUNCH), nullptr);
         kit.step();
         EXPECT_FALSE(weChatCallback);
         EXPECT_FALSE(facebookCallback);
+        // The launch scene asks for the port as it enters. That call reaches the stand-in
+        // before the client goes: sent but not yet read, it could be recorded at any time
+        // during the next round and stand last among that round's calls.
+        ASSERT_TRUE(web.waitForCalls(sent + 1, kWait));
+        EXPECT_EQ(web.pages().back(), "RequestWebPort.aspx");
         SceneSwitcher::reset();
         engine::HttpClient::destroyInstance();
     }
