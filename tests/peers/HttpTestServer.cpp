@@ -280,11 +280,6 @@ size_t HttpTestServer::threadCount() const
     return m_connectionThreads.size();
 }
 
-int HttpTestServer::unusedPort()
-{
-    return unusedLoopbackPort(false);
-}
-
 // At the descriptor limit accept() fails at once whether or not a connection waits, and a
 // connection it cannot take stays queued: the descriptor kept in reserve is given up to take
 // it, and unless one can be had again afterwards the connection is closed on the spot. So

@@ -90,9 +90,6 @@ public:
     // accepted connection.
     size_t threadCount() const;
 
-    // A loopback port on which nothing listens (bound, then closed again).
-    static int unusedPort();
-
 private:
     void acceptLoop();
     // Joins the threads of connections that have ended.

@@ -1,6 +1,7 @@
 // The loopback HTTP server itself, spoken to over a raw socket: what the client tests
 // and the application's stand-in web server rely on.
 #include "peers/HttpTestServer.h"
+#include "peers/LoopbackSocket.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -155,12 +156,24 @@ TEST(HttpTestServer, EndedConnectionsThreadsAreJoined)
     EXPECT_EQ(server.refusedCount(), 0u);
 }
 
-TEST(HttpTestServer, AnUnusedPortRefusesConnections)
+TEST(HttpTestServer, ARefusingPortRefusesConnectionsAndStaysTakenWhileItLives)
 {
-    int port = HttpTestServer::unusedPort();
-    ASSERT_GT(port, 0);
-    RawClient client(port);
-    EXPECT_FALSE(client.connected());
+    for (const bool ipv6 : { false, true }) {
+        SCOPED_TRACE(ipv6 ? "IPv6" : "IPv4");
+        const peers::RefusingPort refusing(ipv6);
+        ASSERT_GT(refusing.port(), 0);
+        if (!ipv6) {
+            RawClient client(refusing.port());
+            EXPECT_FALSE(client.connected());
+        }
+        // A server of a test running beside this one cannot take the port meanwhile, not
+        // even with address reuse.
+        int bound = 0;
+        const int fd = peers::listenOnLoopback(ipv6, refusing.port(), 16, &bound);
+        EXPECT_LT(fd, 0) << "port " << refusing.port() << " was taken by another socket";
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 } // namespace

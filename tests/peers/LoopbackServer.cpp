@@ -73,9 +73,4 @@ bool LoopbackServer::waitForClientEnd(std::chrono::milliseconds timeout)
     return LoopbackPeer::waitForClientEnd(kNewest, timeout);
 }
 
-int LoopbackServer::unusedPort(Family family)
-{
-    return unusedLoopbackPort(family == Family::IPv6);
-}
-
 } // namespace peers

@@ -39,9 +39,6 @@ public:
     // Whether the client ended the newest connection (its reader met the end).
     bool waitForClientEnd(std::chrono::milliseconds timeout);
 
-    // A port on which nothing listens: bound, then closed at once.
-    static int unusedPort(Family family);
-
 private:
     void onConnected(size_t index) override;
     void onReceived(size_t index, const uint8_t* data, size_t size) override;

@@ -9,13 +9,17 @@
 
 namespace peers {
 
-int listenOnLoopback(bool ipv6, int port, int backlog, int* boundPort)
+namespace {
+
+int bindLoopback(bool ipv6, int port, bool reuse, int backlog, int* boundPort)
 {
     const int fd = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    if (reuse) {
+        const int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    }
     sockaddr_storage addr;
     std::memset(&addr, 0, sizeof(addr));
     socklen_t length = 0;
@@ -43,14 +47,25 @@ int listenOnLoopback(bool ipv6, int port, int backlog, int* boundPort)
     return fd;
 }
 
-int unusedLoopbackPort(bool ipv6)
+} // namespace
+
+int listenOnLoopback(bool ipv6, int port, int backlog, int* boundPort)
 {
-    int port = 0;
-    const int fd = listenOnLoopback(ipv6, 0, 0, &port);
-    if (fd < 0)
-        return -1;
-    ::close(fd);
-    return port;
+    return bindLoopback(ipv6, port, true, backlog, boundPort);
+}
+
+RefusingPort::RefusingPort(bool ipv6)
+{
+    int port = -1;
+    m_fd = bindLoopback(ipv6, 0, false, 0, &port);
+    if (m_fd >= 0)
+        m_port = port;
+}
+
+RefusingPort::~RefusingPort()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 bool sendAll(int fd, const void* data, size_t size)

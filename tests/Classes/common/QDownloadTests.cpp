@@ -3,6 +3,7 @@
 #include "common/QThread.h"
 #include "kit/TestKit.h"
 #include "peers/HttpTestServer.h"
+#include "peers/LoopbackSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -173,9 +174,10 @@ TEST_F(QDownloadTest, ARefusedConnectionAndAStalledTransferFail)
 {
     QDownload::setTimeouts(2, 1);
     RecordingDownloadDelegate refused;
+    const peers::RefusingPort refusing;
+    ASSERT_GT(refusing.port(), 0);
     QDownload noServer(
-        "http://127.0.0.1:" + std::to_string(peers::HttpTestServer::unusedPort()) + "/mp3/v.mp3",
-        target("a.mp3"), &refused);
+        "http://127.0.0.1:" + std::to_string(refusing.port()) + "/mp3/v.mp3", target("a.mp3"), &refused);
     StartThreadProcess(noServer.Init(), &QDownload::startDownload);
 
     server.setHandler("/mp3/slow.mp3",

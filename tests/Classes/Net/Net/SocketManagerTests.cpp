@@ -9,6 +9,7 @@
 
 #include "SocketTestKit.h"
 #include "peers/LoopbackServer.h"
+#include "peers/LoopbackSocket.h"
 
 #include <gtest/gtest.h>
 
@@ -133,9 +134,9 @@ TEST_P(SocketManagerTest, PeerClosingMidFrameGivesOneCloseAndNoPartialFrame)
 
 TEST_P(SocketManagerTest, RefusedConnectionGivesOneConnectFailureAndNoClose)
 {
-    const int port = LoopbackServer::unusedPort(GetParam());
-    ASSERT_GT(port, 0);
-    QTSocket* socket = manager.CreateSocket(server.host(), port, false);
+    const peers::RefusingPort refusing(GetParam() == LoopbackServer::Family::IPv6);
+    ASSERT_GT(refusing.port(), 0);
+    QTSocket* socket = manager.CreateSocket(server.host(), refusing.port(), false);
     ASSERT_NE(socket, nullptr);
     live.push_back(socket);
     ASSERT_TRUE(pumpUntil(manager, [&] { return !recorder.events.empty(); }));

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "kit/TempFolder.h"
 #include "peers/HttpTestServer.h"
+#include "peers/LoopbackSocket.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -251,12 +252,14 @@ TEST_F(HttpClientTest, PostSendsTheBodyBytesAndHeaderLinesAsGiven)
 TEST_F(HttpClientTest, NoHttpAnswerGivesMinusOneWithAnErrorText)
 {
     m_server.setHandler("/drop", [](const HttpTestRequest&) { return HttpTestReply::dropped(); });
+    const peers::RefusingPort refusing;
+    ASSERT_GT(refusing.port(), 0);
     struct Case {
         const char* what;
         std::string url;
     };
     const Case cases[] = {
-        { "connection refused", "http://127.0.0.1:" + std::to_string(HttpTestServer::unusedPort()) + "/x" },
+        { "connection refused", "http://127.0.0.1:" + std::to_string(refusing.port()) + "/x" },
         { "connection closed without an answer", m_server.url("/drop") },
         { "no such scheme", "gopher://127.0.0.1/" },
         { "local files are not reachable", "file:///etc/hostname" },
