@@ -1,6 +1,7 @@
 #include "base/GameFunctions.h"
 
 #include "engine/scene/Node.h"
+#include "kit/TempWritableFolder.h"
 #include "kit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -246,8 +247,15 @@ TEST(GameFunctionsRandom, BoundsHold)
     }
 }
 
-TEST(GameFunctionsTime, PartsTextsAndParsing)
+// Its own writable folder: a format that does not fit is logged to the text log there.
+class GameFunctionsTime : public ::testing::Test {
+protected:
+    engine::testkit::TempWritableFolder writable;
+};
+
+TEST_F(GameFunctionsTime, PartsTextsAndParsing)
 {
+    ASSERT_TRUE(writable.isValid());
     int h = -1, m = -1, s = -1;
     getTimePart(3725.9f, &h, &m, &s);
     EXPECT_EQ((std::vector<int> { h, m, s }), (std::vector<int> { 1, 2, 5 }));

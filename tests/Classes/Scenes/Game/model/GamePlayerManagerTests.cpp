@@ -1,7 +1,7 @@
 // The player registry: members by id, who sits where, who was dealt in, and the seat
 // tables that a seat outside 0..8 must never reach.
 #include "Scenes/Game/model/GamePlayerManager.h"
-#include "kit/TempFolder.h"
+#include "kit/TempWritableFolder.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -36,6 +36,8 @@ protected:
 
     GamePlayerManager* registry = GamePlayerManager::getInstance();
     engine::testkit::ConsoleCapture console;
+    // The registry writes the text log: in a folder of the test's own.
+    engine::testkit::TempWritableFolder writable;
 };
 
 TEST_F(RegistryTest, StandingUpEmptiesTheSeatAndKeepsTheMember)

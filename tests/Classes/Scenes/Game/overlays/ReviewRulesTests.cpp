@@ -7,6 +7,7 @@
 #include "common/TextTable.h"
 
 #include "engine/platform/FileUtils.h"
+#include "kit/TempWritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,10 @@ protected:
     }
 
     static std::string text(const char* id) { return TextTable::getInstance()->getTextByID(id); }
+
+    // The configuration reads (and makes) its folder in the writable one: the test's own, so
+    // that nothing another test left there is read as the downloaded tables.
+    engine::testkit::TempWritableFolder writable;
 
     // Bob's line of a hand shown down with a flop: a pair of aces, best five given.
     static ReviewInfo shownDown()
