@@ -213,7 +213,7 @@ std::string worldSays(const std::string& text)
 
 std::string tableAtRest()
 {
-    return "waitgone self_win deal_card deal_trail own_card own_shadow Image_come\n";
+    return "waitgone self_win deal_card deal_trail own_card own_shadow flying_chip Image_come\n";
 }
 
 namespace {

@@ -78,9 +78,11 @@ std::string worldSays(const std::string& text);
 // themselves: they wait for a frame between its passing shows, when no win banner of the
 // player's hands stands in front of the felt (3.6 s, over the table's notice), no dealt
 // card is in flight (across the pot's amount on its way to a seat, or down over the pot
-// total and the notice to the player's own hand) and no banner of a player who came in is
-// in the head (each a second, then its fade), so that the picture shows where things
-// rest. A heads-up hand can end within its deal, so all at once.
+// total and the notice to the player's own hand), no chip is (a bet on its way to the
+// seat's spot, the bets into a pot, a pot to its winner, each over a pot's amount on the
+// way) and no banner of a player who came in is in the head (each a second, then its fade),
+// so that the picture shows where things rest. A heads-up hand can end within its deal, so
+// all at once.
 std::string tableAtRest();
 
 // The person's turns at a table while the world plays: the call button tapped each time the

@@ -81,6 +81,7 @@ std::vector<engine::Sprite*> TableChips::createMoveChips(int amount)
                 return chips;
             // NOTE: created at once, placed when it flies or is stacked.
             chip->setVisible(false);
+            chip->setName(kChipName);
             m_views.stage->addChild(chip);
             chips.push_back(chip);
         }
@@ -115,9 +116,12 @@ float TableChips::showMoveChips(
         chip->setPosition(from);
         chip->setOpacity(255);
         chip->setVisible(true);
+        chip->setName(kFlyingChipName);
         engine::ActionTimeline* timeline = engine::ActionTimeline::create();
-        if (!timeline)
+        if (!timeline) {
+            chip->setName(kChipName); // it stays where it is
             continue;
+        }
         timeline->addKeyFrame("", engine::TrackProperty::POSITION,
             engine::KeyFrame::position(static_cast<int>(leave), from, engine::Tween::QUAD_OUT));
         timeline->addKeyFrame("", engine::TrackProperty::POSITION,
@@ -132,6 +136,8 @@ float TableChips::showMoveChips(
         timeline->gotoFrameAndPlay(0, false);
         if (vanish)
             timeline->setLastFrameCallFunc([chip] { chip->removeFromParent(); });
+        else
+            timeline->setLastFrameCallFunc([chip] { chip->setName(kChipName); });
     }
     return (static_cast<float>(flight) + static_cast<float>(count) * gap) / 60.0f;
 }

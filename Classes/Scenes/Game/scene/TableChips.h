@@ -6,7 +6,9 @@
 // A flight is a frame timeline per chip (frames of 1/60 s): with c chips,
 //   flight F = max(20, distance / 40)   gap g = min(3, 50 / c)
 //   chip i leaves at frame i x g and lands at frame F + i x g; all landed after F + c x g
-// and, when the chips vanish, each fades out over its last 5 frames.
+// and, when the chips vanish, each fades out over its last 5 frames. A chip in flight is
+// named "flying_chip" (a picture of the table at rest waits for none to be shown), a chip
+// made or stacked "table_chip".
 // Main thread only; a child of the scene (its timers die with it), the chips are the
 // scene's children.
 #pragma once
@@ -31,6 +33,8 @@ public:
     static constexpr float kMaxGapFrames = 3;
     static constexpr float kGapShare = 50;
     static constexpr int kFadeFrames = 5;
+    static constexpr const char* kChipName = "table_chip";
+    static constexpr const char* kFlyingChipName = "flying_chip";
     // Chips drawn for one amount at most (as in a pot's stack).
     static constexpr int kMaxChipsPerAmount = BetPool::kMaxChips;
     // The round's end holds the message gate and reopens it on this timer.

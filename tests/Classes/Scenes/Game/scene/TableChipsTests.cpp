@@ -57,11 +57,18 @@ protected:
         return names;
     }
 
+    // A chip of the table's, lying or in flight.
+    static bool isChip(const engine::Node* node)
+    {
+        return dynamic_cast<const engine::Sprite*>(node)
+            && (node->getName() == TableChips::kChipName || node->getName() == TableChips::kFlyingChipName);
+    }
+
     size_t chipsOnStage() const
     {
         size_t count = 0;
         for (engine::Node* child : stage->getChildren())
-            count += dynamic_cast<engine::Sprite*>(child) && child->getName().empty() ? 1 : 0;
+            count += isChip(child) ? 1 : 0;
         return count;
     }
 
@@ -97,6 +104,7 @@ TEST_F(TableChipsTest, AmountsBreakIntoChipKindsOfTheSmallBlind)
         for (engine::Sprite* chip : made) {
             EXPECT_EQ(chip->getParent(), stage);
             EXPECT_FALSE(chip->isVisible()) << "placed when it flies";
+            EXPECT_EQ(chip->getName(), TableChips::kChipName);
             chip->removeFromParent();
         }
     }
@@ -159,6 +167,10 @@ TEST_F(TableChipsTest, FlightsFrameByFrame)
                 const int land
                     = static_cast<int>(static_cast<float>(c.flight) + static_cast<float>(i) * c.gap);
                 SCOPED_TRACE("frame " + std::to_string(frame) + " chip " + std::to_string(i));
+                if (frame < land) {
+                    // Named so that a picture of the table at rest can wait for it.
+                    EXPECT_EQ(chip->getName(), TableChips::kFlyingChipName);
+                }
                 if (frame <= leave) {
                     EXPECT_EQ(chip->getPosition(), start) << "waits for its turn";
                 } else if (frame < land) {
@@ -192,6 +204,7 @@ TEST_F(TableChipsTest, FlightsFrameByFrame)
             EXPECT_GE(at.x, end.x - 2);
             EXPECT_LE(at.x, end.x + 2);
             EXPECT_EQ(flying[static_cast<size_t>(i)]->getParent(), stage);
+            EXPECT_EQ(flying[static_cast<size_t>(i)]->getName(), TableChips::kChipName) << "at rest";
         }
         for (engine::Sprite* chip : flying) {
             chip->removeFromParent();
@@ -387,7 +400,7 @@ TEST_F(TableChipsTest, PotsGoToTheirWinnersOneAfterAnother)
         SCOPED_TRACE(c.what);
         kit.step(600);
         for (engine::Node* child : std::vector<engine::Node*>(stage->getChildren()))
-            if (dynamic_cast<engine::Sprite*>(child) && child->getName().empty())
+            if (isChip(child))
                 child->removeFromParent();
         chips->showPools(c.pots);
         chips->setPoolTotalChips(500);
@@ -426,8 +439,7 @@ TEST_F(TableChipsTest, PotsGoToTheirWinnersOneAfterAnother)
             }
             size_t leaving = 0;
             for (engine::Node* child : stage->getChildren()) {
-                if (dynamic_cast<engine::Sprite*>(child) && child->getName().empty() && child->isVisible()
-                    && child->getPosition().distance(from) < 0.5f)
+                if (isChip(child) && child->isVisible() && child->getPosition().distance(from) < 0.5f)
                     ++leaving;
             }
             EXPECT_EQ(leaving, expected);
@@ -437,8 +449,7 @@ TEST_F(TableChipsTest, PotsGoToTheirWinnersOneAfterAnother)
             const Vec2 to = seatPositions[seatView(f.seat)->getLocalIdx()];
             bool near = false;
             for (engine::Node* child : stage->getChildren()) {
-                if (dynamic_cast<engine::Sprite*>(child) && child->getName().empty()
-                    && child->getPosition().distance(to) < 5)
+                if (child->getName() == TableChips::kFlyingChipName && child->getPosition().distance(to) < 5)
                     near = true;
             }
             EXPECT_TRUE(near) << "a chip about to land on seat " << f.seat;
