@@ -181,13 +181,17 @@ void ShowdownBoard::showSelfWin()
     engine::Sprite* banner = stage ? engine::Sprite::create(kWinBanner) : nullptr;
     if (!banner)
         return;
+    // Hands shorter than the banner's time would stack a second one rising over the first.
+    if (engine::Node* shown = stage->getChildByName(kWinBannerName))
+        shown->removeFromParent();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    banner->setName("self_win");
+    banner->setName(kWinBannerName);
     banner->setPosition(Vec2(window.width / 2, window.height * kBannerStart));
     stage->addChild(banner, kBannerDepth);
     banner->runAction(engine::MoveBy::create(kBannerRiseSeconds, Vec2(0, window.height * kBannerRise)));
-    runAction(engine::Sequence::create(engine::DelayTime::create(kBannerSeconds),
-        engine::CallFunc::create([banner] { banner->removeFromParent(); })));
+    // Its own removal, so that one taken away early leaves no timer behind.
+    banner->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBannerSeconds), engine::RemoveSelf::create()));
 }
 
 void ShowdownBoard::showWinView(int category, const std::vector<int>& bestFive)

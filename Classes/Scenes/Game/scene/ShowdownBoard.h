@@ -28,6 +28,7 @@ public:
     static constexpr float kFlipCardScale = 0.62f;
     static constexpr const char* kBackPicture = "poker_back_2.png";
     static constexpr const char* kWinBanner = "youwin.png";
+    static constexpr const char* kWinBannerName = "self_win";
     static constexpr int kBannerDepth = 255;
     static constexpr int kWinViewDepth = 256;
     static constexpr float kBannerSeconds = 3.6f;
@@ -44,6 +45,7 @@ public:
     void setPlayerGameResult(int seat, int card1, int card2, int category, int won);
     // The own two cards then the five public cards; greys those outside the best five.
     void highlightGreatCard(const std::vector<int>& sevenCards, const std::vector<int>& bestFive);
+    // The win banner; one still shown from the hand before gives way to it.
     void showSelfWin();
     void showWinView(int category, const std::vector<int>& bestFive);
     void hideWinView();

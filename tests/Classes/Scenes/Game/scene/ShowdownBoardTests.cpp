@@ -212,6 +212,26 @@ TEST_F(ShowdownBoardTest, TheWinBannerAndTheCelebration)
     kit.step();
     EXPECT_EQ(kit.find(stage, "self_win"), nullptr) << "gone 3.6 s after it came";
 
+    // A hand won while the last one's banner still shows: the new banner takes its place,
+    // rises from the start and stays its own 3.6 s.
+    const auto banners = [this] {
+        size_t count = 0;
+        for (engine::Node* child : stage->getChildren())
+            count += child->getName() == "self_win" ? 1 : 0;
+        return count;
+    };
+    board->showSelfWin();
+    kit.step(60);
+    board->showSelfWin();
+    EXPECT_EQ(banners(), 1u);
+    banner = dynamic_cast<engine::Sprite*>(kit.find(stage, "self_win"));
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getPosition(), Vec2(360, 384));
+    kit.step(216 - 1);
+    EXPECT_EQ(kit.find(stage, "self_win"), banner) << "the first banner's time does not take the second";
+    kit.step();
+    EXPECT_EQ(banners(), 0u);
+
     // The celebration is made once and then shown and hidden.
     board->hideWinView();
     EXPECT_EQ(board->getWinView(), nullptr);
