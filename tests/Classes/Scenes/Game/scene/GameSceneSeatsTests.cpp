@@ -18,6 +18,7 @@
 #include "kit/Screenshot.h"
 #include "network/AvartarView.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ using engine::testkit::TestKit;
 class SeatingTest : public TableSceneTest {
 protected:
     engine::Sprite* dealerButton() const { return kit.findAs<engine::Sprite>("dealer_button"); }
+    // The button by a dealer spot: on its line, moved sideways off a chips plate at most by its width.
+    ::testing::AssertionResult dealerBeside(const Vec2& spot) const
+    {
+        const Vec2 at = dealerButton()->getPosition();
+        if (at.y == spot.y && std::fabs(at.x - spot.x) <= dealerButton()->getBoundingBox().size.width)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the button at (" << at.x << ", " << at.y << "), the spot ("
+                                             << spot.x << ", " << spot.y << ")";
+    }
     engine::Label* betLabelOf(GameScene* scene, int seat) const
     {
         return scene->getBetLabel(scene->getPlayerView(seat)->getLocalIdx());
@@ -43,7 +53,7 @@ TEST_F(SeatingTest, SittingDownAwayFromTheBottomTurnsTheRingAndBringsTheBetsBack
     // Watching: seat s at local position s, the bets and the button by them.
     EXPECT_EQ(scene->getPlayerView(6)->getLocalIdx(), 6);
     EXPECT_TRUE(dealerButton()->isVisible());
-    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[4]);
+    EXPECT_TRUE(dealerBeside(DEALER_POS_9[4]));
 
     ASSERT_TRUE(kit.tap("seat_6/sit_button"));
     const std::vector<std::vector<int>> asked = bodies(kSitRequest, 1);
@@ -65,7 +75,7 @@ TEST_F(SeatingTest, SittingDownAwayFromTheBottomTurnsTheRingAndBringsTheBetsBack
     EXPECT_EQ(kit.eventCount(events::kPlayermoveEnded), 1u);
     // The movement is over: the button and the bets stand by the seats' new places.
     EXPECT_TRUE(dealerButton()->isVisible());
-    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[(4 - 6 + 9) % 9]);
+    EXPECT_TRUE(dealerBeside(DEALER_POS_9[(4 - 6 + 9) % 9]));
     for (int seat : { 1, 4 }) {
         SCOPED_TRACE(seat);
         ASSERT_NE(betLabelOf(scene, seat), nullptr);
@@ -160,7 +170,7 @@ TEST_F(SeatingTest, JoiningMidHandRebuildsTheTable)
     EXPECT_TRUE(scene->getBetLabel(0)->isVisible());
     EXPECT_EQ(scene->getBetLabel(0)->getString(), "20");
     // The dealer by Cid (seat 4, now local 1), and Bob's turn with a part of it used.
-    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[1]);
+    EXPECT_TRUE(dealerBeside(DEALER_POS_9[1]));
     EXPECT_EQ(scene->getCountdownSeat(), 1);
     kit.step();
     EXPECT_NEAR(scene->getPlayerView(1)->getCountdownRing()->getPercentage(), 60.0f, 1.0f);
@@ -195,7 +205,70 @@ TEST_F(SeatingTest, TheDealerButtonWaitsForTheFirstHandToPlaceIt)
     // The first hand puts it beside its dealer.
     ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << 4; }));
     EXPECT_TRUE(TestKit::isShown(dealerButton()));
-    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_9[4]);
+    EXPECT_TRUE(dealerBeside(DEALER_POS_9[4]));
+}
+
+// The seat layer draws the chips plates over the dealer button: at every place of both table
+// sizes, and at the own seat holding its cards, the button lies beside its seat's plate, on
+// the spot's line, moved sideways from the spot only where the
+// plate would cover it, then just off the plate's nearer end.
+TEST_F(SeatingTest, TheDealerButtonLiesClearOfItsSeatsChipsPlate)
+{
+    const auto plateOf = [](GameScene* scene, int seat) {
+        PlayerView* view = scene->getPlayerView(seat);
+        const engine::Rect box = view->getChildByName("chips_bg")->getBoundingBox();
+        const Vec2 low = view->convertToWorldSpace(box.origin);
+        const Vec2 high = view->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY()));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY()
+            && b.getMinY() < a.getMaxY();
+    };
+    const auto check = [&](GameScene* scene, int seat, const Vec2& spot) {
+        const engine::Rect plate = plateOf(scene, seat);
+        const engine::Rect button = dealerButton()->getBoundingBox();
+        const engine::Rect atSpot(spot.x - button.size.width / 2, spot.y - button.size.height / 2,
+            button.size.width, button.size.height);
+        EXPECT_TRUE(TestKit::isShown(dealerButton()));
+        EXPECT_FALSE(overlaps(button, plate));
+        EXPECT_EQ(dealerButton()->getPosition().y, spot.y);
+        if (overlaps(atSpot, plate)) {
+            // Just off the plate's nearer end.
+            const bool left = spot.x < plate.getMidX();
+            EXPECT_FLOAT_EQ(
+                left ? button.getMaxX() : button.getMinX(), left ? plate.getMinX() : plate.getMaxX());
+        } else {
+            EXPECT_EQ(dealerButton()->getPosition(), spot) << "already clear";
+        }
+    };
+    int covered = 0;
+    for (const int seats : { 9, 6 }) {
+        // Watched: seat s at local position s.
+        GameScene* scene = openTable(table(seats, -1));
+        ASSERT_NE(scene, nullptr);
+        const SeatLayout* layout = getSeatLayout(seats);
+        for (int seat = 0; seat < seats; ++seat) {
+            SCOPED_TRACE(std::to_string(seats) + " seats, place " + std::to_string(seat));
+            scene->setBankerIndex(seat);
+            const engine::Rect plate = plateOf(scene, seat);
+            const Vec2 spot = layout->dealers[seat];
+            const engine::Size size = dealerButton()->getBoundingBox().size;
+            covered += overlaps(
+                engine::Rect(spot.x - size.width / 2, spot.y - size.height / 2, size.width, size.height),
+                plate);
+            check(scene, seat, spot);
+        }
+        // The own seat holding its cards moves left of them, its plate with it.
+        Snapshot s = midHand(seats, 0);
+        s.bankerSeat = 0;
+        scene = openTable(s);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->getPlayerView(0)->getPosition(), HOLDING_SEAT_POS);
+        SCOPED_TRACE(std::to_string(seats) + " seats, the own seat holding its cards");
+        check(scene, 0, layout->dealers[0]);
+    }
+    EXPECT_GT(covered, 0) << "the spots the check is about";
 }
 
 TEST_F(SeatingTest, JoiningOnTheOwnTurnOpensTheBarWithItsRingPartlyUsed)
@@ -245,7 +318,7 @@ TEST_F(SeatingTest, TheHandsStatesOnTheTable)
     // A hand begins: the banner goes, the dealer button moves to the new dealer.
     ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << 1; }));
     EXPECT_FALSE(kit.find("wait_banner")->isVisible());
-    EXPECT_EQ(dealerButton()->getPosition(), DEALER_POS_6[1]);
+    EXPECT_TRUE(dealerBeside(DEALER_POS_6[1]));
     ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << -1; }));
     EXPECT_FALSE(dealerButton()->isVisible()) << "no dealer";
 }
