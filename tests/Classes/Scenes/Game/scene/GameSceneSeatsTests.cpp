@@ -18,6 +18,7 @@
 #include "kit/Screenshot.h"
 #include "network/AvartarView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -206,6 +207,41 @@ TEST_F(SeatingTest, TheDealerButtonWaitsForTheFirstHandToPlaceIt)
     ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, [](QMessage& m) { m << 1 << 4; }));
     EXPECT_TRUE(TestKit::isShown(dealerButton()));
     EXPECT_TRUE(dealerBeside(DEALER_POS_9[4]));
+}
+
+// Someone comes in while a hand goes on at a full nine-seat table: the arrival banner keeps
+// every seat's avatar, name and chips in sight, the top seats' under the host's head among them.
+TEST_F(SeatingTest, TheArrivalBannerLeavesTheSeatsInSight)
+{
+    Snapshot s = midHand(9, 0);
+    for (int seat = 0; seat < 9; ++seat) {
+        if (std::none_of(
+                s.seated.begin(), s.seated.end(), [seat](const SeatedPlayer& p) { return p.seat == seat; }))
+            s.seated.push_back({ 3000 + seat, "Guest " + std::to_string(seat), seat, 4, 1000, 1 });
+    }
+    GameScene* scene = openTable(s);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(deliver(gamemsg::kMemberInRoom, [](QMessage& m) { writeMember(m, 3101, "Dan"); }));
+    kit.step();
+    engine::Node* banner = kit.find("head_view/Image_come");
+    ASSERT_TRUE(TestKit::isShown(banner));
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const Vec2 low = node->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 high = node->convertToWorldSpace(Vec2(size.width, size.height));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const engine::Rect shown = worldBox(banner);
+    for (int seat = 0; seat < 9; ++seat) {
+        SCOPED_TRACE(seat);
+        for (const char* part : { "avatar", "chips_bg" }) {
+            const engine::Rect box = worldBox(scene->getPlayerView(seat)->getChildByName(part));
+            EXPECT_FALSE(shown.getMinX() < box.getMaxX() && box.getMinX() < shown.getMaxX()
+                && shown.getMinY() < box.getMaxY() && box.getMinY() < shown.getMaxY())
+                << part;
+        }
+    }
+    EXPECT_TRUE(engine::testkit::screenshot(kit, "TableArrivalBanner"));
 }
 
 // The seat layer draws the chips plates over the dealer button: at every place of both table
