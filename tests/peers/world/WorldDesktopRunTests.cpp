@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <poll.h>
 #include <set>
 #include <sstream>
 #include <stb_image.h>
@@ -609,27 +612,43 @@ std::string touch(int x, int y)
         + " sleep 0.3 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3";
 }
 
-// An Xvfb server of its own, its frame buffer file in the folder fb: the display number it
-// took (one no lock file names), or -1 when none would start; its pid in server.
+// An Xvfb server of its own, its frame buffer file in the folder fb: the display number the
+// server took (it takes the first free one itself and writes it to the pipe once it accepts
+// connections, so that no other server starting beside it, of another test or another run
+// on the machine, can take the same one between a look at the lock files and the start), or
+// -1 when it would not start within a minute; its pid in server.
 int startDisplay(const std::string& xvfb, const fs::path& folder, const fs::path& fb, pid_t& server)
 {
     fs::create_directories(fb);
-    for (int candidate = 90 + ::getpid() % 50; candidate < 200; ++candidate) {
-        if (fs::exists("/tmp/.X" + std::to_string(candidate) + "-lock"))
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    // Only the write end goes to the server.
+    ::fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    server = spawn({ xvfb, "-displayfd", std::to_string(ends[1]), "-screen", "0", "480x720x24", "-fbdir",
+                       fb.string(), "-nolisten", "tcp" },
+        {}, folder / "xvfb.txt");
+    ::close(ends[1]);
+    // The number and its newline; the pipe's end without them is a server that ended.
+    std::string number;
+    pollfd ready { ends[0], POLLIN, 0 };
+    for (char c = 0; c != '\n';) {
+        const int polled = ::poll(&ready, 1, 60000);
+        if (polled < 0 && errno == EINTR)
             continue;
-        server = spawn({ xvfb, ":" + std::to_string(candidate), "-screen", "0", "480x720x24", "-fbdir",
-                           fb.string(), "-nolisten", "tcp" },
-            {}, folder / "xvfb.txt");
-        // Up and drawing once its frame buffer file exists.
-        for (int i = 0; i < 50; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (fs::exists(fb / "Xvfb_screen0"))
-                return candidate;
-        }
+        if (polled <= 0 || ::read(ends[0], &c, 1) != 1)
+            break;
+        if (c != '\n')
+            number += c;
+    }
+    ::close(ends[0]);
+    const bool digits = !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
         stop(server);
         server = -1;
+        return -1;
     }
-    return -1;
+    return std::atoi(number.c_str());
 }
 
 // The host in its SDL window on Xvfb, against the world: the launch fails to reach the web
