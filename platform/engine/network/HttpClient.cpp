@@ -6,6 +6,8 @@
 #include "engine/network/HttpResponse.h"
 #include "engine/network/HttpWorker.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -79,63 +81,64 @@ void HttpClient::send(HttpRequest* request)
 
 void HttpClient::takeResult(HttpResult&& result)
 {
-    uint64_t generation = m_generation;
+    const uint64_t generation = m_generation;
+    const uint64_t id = result.id;
     {
         std::lock_guard<std::mutex> lock(m_resultsMutex);
         m_results.push_back(std::move(result));
         // Posted before the waiters wake, so the frame they run next delivers it.
-        MainThreadQueue::getInstance()->post([generation] {
+        MainThreadQueue::getInstance()->post([generation, id] {
             if (s_instance && s_liveGeneration == generation)
-                s_instance->deliverResults();
+                s_instance->deliverResult(id);
         });
     }
     m_resultArrived.notify_all();
 }
 
-bool HttpClient::waitForResponses(std::chrono::milliseconds timeout)
+bool HttpClient::waitForResponses(std::chrono::milliseconds timeout, size_t count)
 {
     std::unique_lock<std::mutex> lock(m_resultsMutex);
-    return m_resultArrived.wait_for(lock, timeout, [this] { return !m_results.empty(); });
+    return m_resultArrived.wait_for(lock, timeout, [this, count] { return m_results.size() >= count; });
 }
 
-void HttpClient::deliverResults()
+void HttpClient::deliverResult(uint64_t id)
 {
-    // Only the answers already in when the frame delivers: an answer to a request that a
-    // callback sends waits for the next frame, whatever the worker's speed, so a chain of
-    // requests advances one answer a frame on every machine.
-    std::deque<HttpResult> arrived;
+    // Each answer is delivered by the wake-up posted with it, and a frame runs only the
+    // wake-ups posted before it began: an answer that comes in while a frame delivers (to a
+    // request one of its callbacks sent, say) waits for the next frame whatever the worker's
+    // speed, so a chain of requests advances one answer a frame on every machine.
+    HttpResult result;
     {
         std::lock_guard<std::mutex> lock(m_resultsMutex);
-        arrived.swap(m_results);
-    }
-    while (!arrived.empty()) {
-        HttpResult result = std::move(arrived.front());
-        arrived.pop_front();
-        auto found = m_inFlight.find(result.id);
-        if (found == m_inFlight.end())
-            continue;
-        HttpRequest* request = found->second;
-        m_inFlight.erase(found);
-        if (result.overLimit)
-            log("HTTP answer to %s over %zu bytes; dropped", request->getTag().c_str(),
-                request->getMaxResponseBytes());
-
-        auto* response = new HttpResponse(request);
-        response->setResponseCode(result.status);
-        response->setSucceed(result.status >= 200 && result.status < 300);
-        response->setResponseData(std::move(result.body));
-        response->setResponseHeader(std::move(result.header));
-        response->setErrorBuffer(result.error);
-        // Copied: the callback may replace the request's own callback.
-        HttpRequestCallback callback = request->getResponseCallback();
-        if (callback)
-            callback(this, response);
-        response->release();
-        request->release();
-        // NOTE: a callback may destroy the client; nothing of it may be touched then.
-        if (s_instance != this)
+        auto parked = std::find_if(
+            m_results.begin(), m_results.end(), [id](const HttpResult& r) { return r.id == id; });
+        if (parked == m_results.end())
             return;
+        result = std::move(*parked);
+        m_results.erase(parked);
     }
+    auto found = m_inFlight.find(result.id);
+    if (found == m_inFlight.end())
+        return;
+    HttpRequest* request = found->second;
+    m_inFlight.erase(found);
+    if (result.overLimit)
+        log("HTTP answer to %s over %zu bytes; dropped", request->getTag().c_str(),
+            request->getMaxResponseBytes());
+
+    auto* response = new HttpResponse(request);
+    response->setResponseCode(result.status);
+    response->setSucceed(result.status >= 200 && result.status < 300);
+    response->setResponseData(std::move(result.body));
+    response->setResponseHeader(std::move(result.header));
+    response->setErrorBuffer(result.error);
+    // Copied: the callback may replace the request's own callback.
+    HttpRequestCallback callback = request->getResponseCallback();
+    // NOTE: the callback may destroy the client; nothing of it is touched afterwards.
+    if (callback)
+        callback(this, response);
+    response->release();
+    request->release();
 }
 
 } // namespace engine

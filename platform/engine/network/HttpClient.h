@@ -40,17 +40,18 @@ public:
 
     // Requests sent whose callback has not run yet.
     size_t getPendingCount() const { return m_inFlight.size(); }
-    // Blocks until some finished transfer waits for the main thread (its callback then
-    // runs in the next frame), or the time-out passes. For tests and frame-less hosts.
-    bool waitForResponses(std::chrono::milliseconds timeout);
+    // Blocks until at least `count` finished transfers wait for the main thread (their
+    // callbacks then run in the next frame), or the time-out passes. For tests and
+    // frame-less hosts.
+    bool waitForResponses(std::chrono::milliseconds timeout, size_t count = 1);
 
 private:
     HttpClient();
     ~HttpClient();
     // Worker thread: parks the result and wakes the main thread.
     void takeResult(HttpResult&& result);
-    // Main thread: runs the callbacks of every parked result.
-    void deliverResults();
+    // Main thread: runs the callback of the parked result of that transfer.
+    void deliverResult(uint64_t id);
 
     std::unique_ptr<HttpWorker> m_worker;
     uint64_t m_generation;

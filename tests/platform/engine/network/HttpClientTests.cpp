@@ -449,4 +449,39 @@ TEST_F(HttpClientTest, AnAnswerToARequestSentFromACallbackWaitsForTheNextFrame)
     EXPECT_GT(m_answers[1].frame, frame);
 }
 
+TEST_F(HttpClientTest, AnAnswerThatComesInWhileAFrameDeliversWaitsForTheNextFrame)
+{
+    // Two answers wait as the frame begins. The first one's callback sends a third request
+    // whose answer is in before the frame has delivered the other, as a fast worker would
+    // have it: the frame delivers the two it began with, the third comes a frame later.
+    m_server.setPage("/first", 200, "1");
+    m_server.setPage("/second", 200, "2");
+    m_server.setPage("/third", 200, "3");
+    HttpRequest* first = makeRequest(m_server.url("/first"), "first");
+    first->setResponseCallback([this](HttpClient* client, HttpResponse*) {
+        Answer answer;
+        answer.tag = "first";
+        answer.frame = Director::getInstance()->getTotalFrames();
+        m_answers.push_back(answer);
+        HttpRequest* third = makeRequest(m_server.url("/third"), "third");
+        client->send(third);
+        third->release();
+        // The second answer, if the frame has not delivered it yet, and the third.
+        const size_t waiting = answerFor("second") ? 1 : 2;
+        EXPECT_TRUE(client->waitForResponses(10s, waiting));
+    });
+    sendAndRelease(first);
+    sendAndRelease(makeRequest(m_server.url("/second"), "second"));
+    ASSERT_TRUE(HttpClient::getInstance()->waitForResponses(10s, 2));
+    Director::getInstance()->mainLoop();
+    const uint64_t frame = Director::getInstance()->getTotalFrames();
+    ASSERT_EQ(m_answers.size(), 2u);
+    EXPECT_NE(answerFor("first"), nullptr);
+    EXPECT_NE(answerFor("second"), nullptr);
+    Director::getInstance()->mainLoop();
+    ASSERT_EQ(m_answers.size(), 3u);
+    EXPECT_EQ(m_answers[2].tag, "third");
+    EXPECT_GT(m_answers[2].frame, frame);
+}
+
 } // namespace
