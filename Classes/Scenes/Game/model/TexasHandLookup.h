@@ -156,24 +156,24 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
 
 // The same for an array the caller has just written, as the table model does (a copy that the
 // five then overwrite): a copy of seven values is usually two overlapping 16-byte stores, at 0
-// and 12, and a load that cuts across the second one's start waits for both to land, so the
-// values from 8 to 16 are read one by one.
+// and 12, and a load that cuts across the second one's start waits for both to land. So the
+// values before 12 are read as a pair and a single from the first store, those from 12 as two
+// pairs from the second: fewer reads than singles, and where that store crosses a cache line
+// the processor hands its pairs over sooner than its singles.
 inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
 {
-    uint64_t first, fifth;
+    uint64_t first, fourth, sixth;
     std::memcpy(&first, cards, sizeof first);
-    std::memcpy(&fifth, cards + 4, sizeof fifth);
     const uint32_t third = static_cast<uint32_t>(cards[2]);
-    const uint32_t fourth = static_cast<uint32_t>(cards[3]);
-    const uint32_t last = static_cast<uint32_t>(cards[6]);
-    if ((first | fifth | third | fourth | last) & kPairPastWords)
+    std::memcpy(&fourth, cards + 3, sizeof fourth);
+    std::memcpy(&sixth, cards + 5, sizeof sixth);
+    if ((first | third | fourth | sixth) & kPairPastWords)
         return false;
     uint64_t offsets[7];
     offsetsOfPair(first, offsets);
     offsets[2] = uint64_t(third) << 4;
-    offsets[3] = uint64_t(fourth) << 4;
-    offsetsOfPair(fifth, offsets + 4);
-    offsets[6] = uint64_t(last) << 4;
+    offsetsOfPair(fourth, offsets + 3);
+    offsetsOfPair(sixth, offsets + 5);
     const CardWords sum = sumWords(lookup, offsets);
     key = sum[0];
     bits = sum[1];
