@@ -115,12 +115,13 @@ std::optional<std::string> readFile(const std::string& path)
 }
 
 // A new file of mode 0600 beside the path, complete on the disk; "" when it could not be
-// written. The secret is never readable by others, not even for a moment.
+// written. The secret is never readable by others, not even for a moment. Its name is its
+// own: another run writing the same file at the same moment must not remove or replace it
+// between its writing and its placing, or the two could place one key and seal under another.
 std::string writePartial(const std::string& path, const std::string& bytes)
 {
-    const std::string partial = path + ".new";
-    ::unlink(partial.c_str());
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    std::string partial = path + ".new-XXXXXX";
+    const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
     if (fd < 0)
         return std::string();
     ::fchmod(fd, S_IRUSR | S_IWUSR);

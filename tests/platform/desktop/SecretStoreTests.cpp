@@ -165,6 +165,28 @@ TEST_F(SealedFile, ADamagedStoreOrALostKeyReadsAsEmptyAndIsStartedAfresh)
     }
 }
 
+TEST_F(SealedFile, AnotherRunsFilesBeingWrittenAreLeftAlone)
+{
+    // Another run of the same user writing the key and the sealed file at this moment: the
+    // files it has not placed yet are its own, neither removed nor written over by this run.
+    fs::create_directories(kit.keyFolder());
+    const std::string otherKey = key() + ".new", otherSealed = sealed() + ".new";
+    writeAll(otherKey, std::string(32, 'o'));
+    writeAll(otherSealed, "the other run's values");
+    ASSERT_TRUE(desktopsecrets::put("password", "mine"));
+    EXPECT_EQ(desktopsecrets::get("password"), "mine");
+    EXPECT_EQ(readAll(otherKey), std::string(32, 'o'));
+    EXPECT_EQ(readAll(otherSealed), "the other run's values");
+    EXPECT_NE(readAll(key()), std::string(32, 'o'));
+    // Nothing of this run's own is left beside them.
+    size_t files = 0;
+    for (const std::string& folder : { kit.keyFolder(), kit.writablePath() }) {
+        for (const auto& entry : fs::directory_iterator(folder))
+            files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 4u) << "the key, the sealed file and the other run's two";
+}
+
 TEST_F(SealedFile, TheKeyLivesInTheUsersConfigFolderUnlessTestsNameAnother)
 {
     desktopsecrets::setKeyFolder("");
