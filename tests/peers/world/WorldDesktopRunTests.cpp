@@ -732,18 +732,59 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
 
 // --- two hosts at one table --------------------------------------------------------------
 
-// Waits (bounded) for a process of spawn to end; its exit code, or -1 when it had to be
-// stopped.
-int finish(pid_t pid, int seconds)
+// Two hosts that wait for each other, waited for (bounded) together: when one ends with a
+// failure, the other, which would wait in vain for a line of the first, is stopped, and the
+// result names the one that failed with its console; its console too when both fail.
+::testing::AssertionResult bothFinish(
+    pid_t first, const fs::path& firstLog, pid_t second, const fs::path& secondLog, int seconds)
 {
-    for (int i = 0; i < seconds * 10; ++i) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    struct Host {
+        const char* name;
+        pid_t pid;
+        const fs::path& log;
+        int code = -2; // -2 still running, -1 killed by a signal
+    };
+    Host hosts[] = { { "first", first, firstLog }, { "second", second, secondLog } };
+    auto running = [&] { return hosts[0].code == -2 || hosts[1].code == -2; };
+    auto failed = [&] {
+        for (const Host& h : hosts) {
+            if (h.code != -2 && h.code != 0)
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < seconds * 10 && running() && !failed(); ++i) {
+        for (Host& h : hosts) {
+            int status = 0;
+            if (h.code == -2 && ::waitpid(h.pid, &status, WNOHANG) == h.pid)
+                h.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (running() && !failed())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    stop(pid);
-    return -1;
+    const bool oneFailed = failed();
+    std::string stopped;
+    for (Host& h : hosts) {
+        if (h.code == -2) {
+            stop(h.pid);
+            stopped += std::string(" the ") + h.name + " host was stopped"
+                + (oneFailed ? " after that failure;" : " still running;");
+        }
+    }
+    if (!oneFailed && stopped.empty())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    for (const Host& h : hosts) {
+        if (h.code != -2 && h.code != 0)
+            result << "the " << h.name << " host failed (exit " << h.code << "):\n"
+                   << readFile(h.log) << "\n";
+    }
+    if (!oneFailed) {
+        result << "within " << seconds << " s:";
+        for (const Host& h : hosts)
+            result << "\n" << h.name << " host:\n" << readFile(h.log);
+    }
+    return result << stopped;
 }
 
 std::string signInScript(const char* phone)
@@ -827,8 +868,7 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     const pid_t secondHost = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", second.string(),
                                        "--script", (folder / "second.txt").string() },
         {}, folder / "second-host.txt");
-    EXPECT_EQ(finish(secondHost, 180), 0) << readFile(folder / "second-host.txt");
-    EXPECT_EQ(finish(first, 180), 0) << readFile(folder / "first-host.txt");
+    ASSERT_TRUE(bothFinish(first, folder / "first-host.txt", secondHost, folder / "second-host.txt", 180));
 
     const std::string played = world.log();
     EXPECT_NE(played.find("[world] game: account 2 joined match 1"), std::string::npos) << played;

@@ -174,7 +174,12 @@ std::string waitingTaps(const std::string& script)
             out += "waitgone LoadingView\n";
         }
         out += line + "\n";
-        settled = line.rfind("wait ", 0) == 0 || line.rfind("frames ", 0) == 0;
+        // A wait for the table's shows to be gone after frames that let the slides end adds
+        // only frames: the picture after it is taken at once, before another show can begin.
+        // The overlay's end is not such a wait: the answer it waited for may open a page.
+        const bool restWait
+            = line.rfind("waitgone ", 0) == 0 && line.find("LoadingView") == std::string::npos;
+        settled = line.rfind("wait ", 0) == 0 || line.rfind("frames ", 0) == 0 || (settled && restWait);
     }
     return out;
 }
@@ -213,7 +218,8 @@ std::string worldSays(const std::string& text)
 
 std::string tableAtRest()
 {
-    return "waitgone self_win deal_card deal_trail own_card own_shadow flying_chip Image_come\n";
+    return "wait 0.5\nwaitgone self_win chips_won deal_card deal_trail own_card own_shadow flying_chip "
+           "Image_come\n";
 }
 
 namespace {

@@ -53,8 +53,9 @@ constexpr const char* kWorldLog = "{world.log}";
 // unless the line before let frames pass), then waits for the busy overlay to be gone
 // ("waitgone LoadingView") and, of a node by name, for the node to be shown on the screen
 // ("waitready"); each screenshot lets a slide end as well (unless the line before let frames
-// pass), and it and each back key wait for the overlay gone (it takes the back key while a
-// request waits). Other lines stay as they are.
+// pass, or was a waitgone, not of the overlay, after such a line), and it and each back key
+// wait for the overlay gone (it takes the back key while a request waits). Other lines stay
+// as they are.
 std::string waitingTaps(const std::string& script);
 
 // The script as a run's host reads it: through waitingTaps, kWorldLog filled in with the
@@ -75,14 +76,15 @@ HostRun runHost(const fs::path& folder, const fs::path& writable, const std::str
 std::string worldSays(const std::string& text);
 
 // The host script's lines before a picture of the live table, whose hands go on by
-// themselves: they wait for a frame between its passing shows, when no win banner of the
-// player's hands stands in front of the felt (3.6 s, over the table's notice), no dealt
-// card is in flight (across the pot's amount on its way to a seat, or down over the pot
-// total and the notice to the player's own hand), no chip is (a bet on its way to the
-// seat's spot, the bets into a pot, a pot to its winner, each over a pot's amount on the
-// way) and no banner of a player who came in is in the head (each a second, then its fade),
-// so that the picture shows where things rest. A heads-up hand can end within its deal, so
-// all at once.
+// themselves: after half a second for a page's slide they wait for a frame between its
+// passing shows, and the picture is taken in it, when no win banner of the player's hands
+// stands in front of the felt (3.6 s, over the table's notice), no winner's amount rises
+// over its hand type ("+N", 2.5 s), no dealt card is in flight (across the pot's amount on
+// its way to a seat, or down over the pot total and the notice to the player's own hand),
+// no chip is (a bet on its way to the seat's spot, the bets into a pot, a pot to its
+// winner, each over a pot's amount on the way) and no banner of a player who came in is in
+// the head (each a second, then its fade), so that the picture shows where things rest. A
+// heads-up hand can end within its deal, so all at once.
 std::string tableAtRest();
 
 // The person's turns at a table while the world plays: the call button tapped each time the

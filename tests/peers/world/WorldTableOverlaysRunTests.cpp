@@ -70,17 +70,22 @@ const std::vector<Step> kOwnerSteps = {
             + "waitready record_list\nwait 0.5\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "RecordDetail:")) << c.host.console; } },
     // The back key closes the records, then the scoreboard; the gift button opens the gifts.
+    // The table behind this page and the next two is pictured at rest: the second phone
+    // joins whenever its own steps get there, and its arrival banner passes over the head.
     { "table-05-gifts",
         "key back\nwaitgone record_list\nkey back\nwaitgone score_list\n"
-        "tap interactive_layer/BUTTON_GIFT\nwaitready GiftView\nwait 0.5\n",
+        "tap interactive_layer/BUTTON_GIFT\nwaitready GiftView\n"
+            + tableAtRest(),
         {} },
     { "table-06-share-card",
-        "key back\nwaitgone GiftView\ntap interactive_layer/BUTTON_SHARE\nwaitready BUTTON_WX\nwait 0.5\n",
+        "key back\nwaitgone GiftView\ntap interactive_layer/BUTTON_SHARE\nwaitready BUTTON_WX\n"
+            + tableAtRest(),
         {} },
     // The menu's host entry: the approval switch and the buy-in range.
     { "table-07-host-settings",
         "key back\nwaitgone BUTTON_WX\ntap interactive_layer/BUTTON_SETTING\n"
-        "tap interactive_layer/BACKGROUND/BUTTON_1\nwaitready approval_switch\nwait 0.5\n",
+        "tap interactive_layer/BACKGROUND/BUTTON_1\nwaitready approval_switch\n"
+            + tableAtRest(),
         {} },
     // A touch beside the host settings closes them (the back key does not); the menu's
     // invitation entry lists the friends to ask to the table (none yet).
