@@ -37,26 +37,30 @@ namespace {
 constexpr int kStackStep = 3;
 
 // The dealer-button spots lie half under the seat's chips plate (wide enough for a six-digit
-// amount beside its coin), which the seat layer draws over the button: the button moves
-// sideways off the plate's nearer end, by the least that frees it. The spot in the button's
-// parent's points.
-Vec2 clearOfChipsPlate(const PlayerView* view, const engine::Node* button, Vec2 spot)
+// amount beside its coin), and the own seat's, once it holds its cards, under its avatar; the
+// seat layer draws both over the button. It moves sideways off the nearer end of each, by the
+// least that frees it. The spot in the button's parent's points.
+Vec2 clearOfSeat(const PlayerView* view, const engine::Node* button, Vec2 spot)
 {
-    const engine::Node* plate = view->getChildByName("chips_bg");
     const engine::Node* parent = button->getParent();
-    if (!plate || !parent)
+    if (!parent)
         return spot;
-    const engine::Rect box = plate->getBoundingBox();
-    const Vec2 low = parent->convertToNodeSpace(view->convertToWorldSpace(box.origin));
-    const Vec2 high
-        = parent->convertToNodeSpace(view->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY())));
     const engine::Size size = button->getBoundingBox().size;
     const float halfWidth = size.width / 2;
     const float halfHeight = size.height / 2;
-    if (spot.y - halfHeight >= high.y || spot.y + halfHeight <= low.y || spot.x - halfWidth >= high.x
-        || spot.x + halfWidth <= low.x)
-        return spot;
-    spot.x = spot.x < (low.x + high.x) / 2 ? low.x - halfWidth : high.x + halfWidth;
+    for (const char* part : { "chips_bg", "avatar" }) {
+        const engine::Node* node = view->getChildByName(part);
+        if (!node)
+            continue;
+        const engine::Rect box = node->getBoundingBox();
+        const Vec2 low = parent->convertToNodeSpace(view->convertToWorldSpace(box.origin));
+        const Vec2 high
+            = parent->convertToNodeSpace(view->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY())));
+        if (spot.y - halfHeight >= high.y || spot.y + halfHeight <= low.y || spot.x - halfWidth >= high.x
+            || spot.x + halfWidth <= low.x)
+            continue;
+        spot.x = spot.x < (low.x + high.x) / 2 ? low.x - halfWidth : high.x + halfWidth;
+    }
     return spot;
 }
 constexpr int kExtraTimeBubble = PlayerView::kActionDelay;
@@ -406,7 +410,7 @@ void GameScene::onSelfGetCard()
         own->stopAllActions();
         own->setPosition(HOLDING_SEAT_POS);
     }
-    // Its plate moved with it: the button stays clear of it.
+    // Its avatar and plate moved with it: the button stays clear of them.
     if (dealerButton && dealerButton->isVisible())
         setBankerIndex(GameData::getInstance()->GetDelayIndex());
 }
@@ -458,7 +462,7 @@ void GameScene::setBankerIndex(int seat)
         dealerButton->setVisible(false);
         return;
     }
-    dealerButton->setPosition(clearOfChipsPlate(view, dealerButton, dealerPositions[view->getLocalIdx()]));
+    dealerButton->setPosition(clearOfSeat(view, dealerButton, dealerPositions[view->getLocalIdx()]));
     dealerButton->setVisible(true);
 }
 

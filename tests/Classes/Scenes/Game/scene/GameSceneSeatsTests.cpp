@@ -244,15 +244,15 @@ TEST_F(SeatingTest, TheArrivalBannerLeavesTheSeatsInSight)
     EXPECT_TRUE(engine::testkit::screenshot(kit, "TableArrivalBanner"));
 }
 
-// The seat layer draws the chips plates over the dealer button: at every place of both table
-// sizes, and at the own seat holding its cards, the button lies beside its seat's plate, on
-// the spot's line, moved sideways from the spot only where the
-// plate would cover it, then just off the plate's nearer end.
+// The seat layer draws the chips plates and avatars over the dealer button: at every place
+// of both table sizes, and at the own seat holding its cards, the button lies clear of its
+// seat's plate and avatar, on the spot's line, moved sideways from the spot only where one of
+// them would cover it, then just off that one's end.
 TEST_F(SeatingTest, TheDealerButtonLiesClearOfItsSeatsChipsPlate)
 {
-    const auto plateOf = [](GameScene* scene, int seat) {
+    const auto boxOf = [](GameScene* scene, int seat, const char* part) {
         PlayerView* view = scene->getPlayerView(seat);
-        const engine::Rect box = view->getChildByName("chips_bg")->getBoundingBox();
+        const engine::Rect box = view->getChildByName(part)->getBoundingBox();
         const Vec2 low = view->convertToWorldSpace(box.origin);
         const Vec2 high = view->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY()));
         return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
@@ -262,22 +262,26 @@ TEST_F(SeatingTest, TheDealerButtonLiesClearOfItsSeatsChipsPlate)
             && b.getMinY() < a.getMaxY();
     };
     const auto check = [&](GameScene* scene, int seat, const Vec2& spot) {
-        const engine::Rect plate = plateOf(scene, seat);
         const engine::Rect button = dealerButton()->getBoundingBox();
         const engine::Rect atSpot(spot.x - button.size.width / 2, spot.y - button.size.height / 2,
             button.size.width, button.size.height);
         EXPECT_TRUE(TestKit::isShown(dealerButton()));
-        EXPECT_FALSE(overlaps(button, plate));
         EXPECT_EQ(dealerButton()->getPosition().y, spot.y);
-        if (overlaps(atSpot, plate)) {
-            // Just off the plate's nearer end.
-            const bool left = spot.x < plate.getMidX();
-            EXPECT_FLOAT_EQ(
-                left ? button.getMaxX() : button.getMinX(), left ? plate.getMinX() : plate.getMaxX());
-        } else {
-            EXPECT_EQ(dealerButton()->getPosition(), spot) << "already clear";
+        bool covering = false;
+        bool atAnEnd = false;
+        for (const char* part : { "chips_bg", "avatar" }) {
+            const engine::Rect box = boxOf(scene, seat, part);
+            EXPECT_FALSE(overlaps(button, box)) << part;
+            covering = covering || overlaps(atSpot, box);
+            atAnEnd = atAnEnd || std::fabs(button.getMaxX() - box.getMinX()) < 0.01f
+                || std::fabs(button.getMinX() - box.getMaxX()) < 0.01f;
         }
+        if (covering)
+            EXPECT_TRUE(atAnEnd) << "just off the end of what covered it";
+        else
+            EXPECT_EQ(dealerButton()->getPosition(), spot) << "already clear";
     };
+    const auto plateOf = [&](GameScene* scene, int seat) { return boxOf(scene, seat, "chips_bg"); };
     int covered = 0;
     for (const int seats : { 9, 6 }) {
         // Watched: seat s at local position s.
@@ -295,7 +299,7 @@ TEST_F(SeatingTest, TheDealerButtonLiesClearOfItsSeatsChipsPlate)
                 plate);
             check(scene, seat, spot);
         }
-        // The own seat holding its cards moves left of them, its plate with it.
+        // The own seat holding its cards moves left of them, its avatar and plate with it.
         Snapshot s = midHand(seats, 0);
         s.bankerSeat = 0;
         scene = openTable(s);
