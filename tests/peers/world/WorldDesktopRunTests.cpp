@@ -768,7 +768,16 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
         if (h.code == -2) {
             stop(h.pid);
             stopped += std::string(" the ") + h.name + " host was stopped"
-                + (oneFailed ? " after that failure;" : " still running;");
+                + (oneFailed ? " after that failure" : " still running");
+            // Where it was: its last lines (a wait of its own may have been about to fail).
+            if (oneFailed) {
+                const std::string console = readFile(h.log);
+                size_t from = console.size();
+                for (int lines = 0; lines < 12 && from > 0 && from != std::string::npos; ++lines)
+                    from = console.rfind('\n', from - 1);
+                stopped += ", its last lines:\n" + console.substr(from == std::string::npos ? 0 : from);
+            }
+            stopped += "\n";
         }
     }
     if (!oneFailed && stopped.empty())
