@@ -165,12 +165,15 @@ const std::vector<Step> kRecordsSteps = {
             EXPECT_GT(log.find(opened[0]), log.find("[world] account 1 bought VIP level 2")) << log;
         } },
     // The store's second card (level 2 may read it), bought with the new account's diamonds,
-    // then the analysis, after the server's consent.
+    // then the analysis, after the server's consent. The world's line of the sale is waited
+    // for before the box that tells of it: a refusal (its line names the result) shows none.
     { "records-13-style-analysis",
         "tap btn_first\nwait 0.5\nkey back\nwait 0.5\n"
         "tap my_page/button_shop\ntap store_page/vip_pane/card_1\nwait 0.5\n"
-        "tap store_page/vip_pane/BUTTON_BUY\ntap btn_second\ntap btn_first\nwait 0.5\n"
-        "key back\nwait 0.5\ntap my_page/button_data\ntap CareerRecordPage/button_data\n",
+        "tap store_page/vip_pane/BUTTON_BUY\ntap btn_second\n"
+            + worldSays("[world] account 1 bought VIP level 2")
+            + "tap btn_first\nwait 0.5\n"
+              "key back\nwait 0.5\ntap my_page/button_data\ntap CareerRecordPage/button_data\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 bought VIP level 2")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] records: account 1 opened the statistic of account 1 (cost type 0)"))
