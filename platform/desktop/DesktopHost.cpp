@@ -569,6 +569,7 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
     case ScriptStep::Kind::WaitReady:
     case ScriptStep::Kind::WaitGone:
     case ScriptStep::Kind::WaitLine:
+    case ScriptStep::Kind::Mark:
     case ScriptStep::Kind::Quit:
         return true;
     }
@@ -692,6 +693,8 @@ int Host::run(const HostOptions& options)
     std::chrono::steady_clock::time_point awaitedUntil;
     int frame = 0;
     bool quit = false;
+    // A mark read: no step runs until the frame after it is drawn and the mark printed.
+    const ScriptStep* marking = nullptr;
     while (!quit && !director->hasEnded()) {
 #if QV_HAVE_SDL
         uint64_t frameStart = SDL_GetPerformanceCounter();
@@ -775,7 +778,7 @@ int Host::run(const HostOptions& options)
             }
         }
         // Script steps run before the frame until one waits.
-        while (waiting == 0 && !awaited && next < steps.size()) {
+        while (waiting == 0 && !awaited && !marking && next < steps.size()) {
             const ScriptStep& step = steps[next++];
             if (step.kind == ScriptStep::Kind::Wait) {
                 waiting = step.frames;
@@ -799,6 +802,10 @@ int Host::run(const HostOptions& options)
                 tapEachNext = &step;
                 continue;
             }
+            if (step.kind == ScriptStep::Kind::Mark) {
+                marking = &step;
+                break;
+            }
             if (step.kind == ScriptStep::Kind::Quit) {
                 quit = true;
                 break;
@@ -821,6 +828,15 @@ int Host::run(const HostOptions& options)
         if (window) {
             engine::FrameRenderer* renderer = engine::FrameRenderer::getInstance();
             window->present(renderer->getPixels(), renderer->getWidth(), renderer->getHeight());
+        }
+#endif
+        if (marking) {
+            std::printf("quorvane-desktop: mark %s drawn\n", marking->text.c_str());
+            std::fflush(stdout);
+            marking = nullptr;
+        }
+#if QV_HAVE_SDL
+        if (window) {
             // Real time: hold each frame to 1/60 s.
             double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart)
                 / static_cast<double>(SDL_GetPerformanceFrequency());

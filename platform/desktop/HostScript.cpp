@@ -134,6 +134,11 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
             step.reason = gap == std::string::npos ? std::string() : trim(rest.substr(gap));
             if (step.text.empty() || step.reason.empty())
                 return fail("exempt needs a node path and the reason");
+        } else if (verb == "mark") {
+            step.kind = ScriptStep::Kind::Mark;
+            if (rest.empty())
+                return fail("mark needs a text");
+            step.text = rest;
         } else if (verb == "quit") {
             step.kind = ScriptStep::Kind::Quit;
             if (!rest.empty())

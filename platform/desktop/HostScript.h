@@ -38,6 +38,11 @@
 //                          for the reason, which is required: only where the page is so by
 //                          design; an exemption naming no node or letting nothing off
 //                          fails that screenshot step
+//   mark <text>            the steps after it wait for the next frame; once that frame is
+//                          drawn (in a window: put on the window and taken by the window
+//                          system) the host prints "quorvane-desktop: mark <text> drawn"
+//                          on its output, so that one watching the display knows the frame
+//                          it shows is of the state the waits before the mark reached
 //   quit                   ends the host, in its window too (headless it ends anyway after
 //                          the last line)
 // Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
@@ -67,12 +72,14 @@ struct ScriptStep {
         WaitLine,
         Screenshot,
         Exempt,
+        Mark,
         Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string
-        text; // node path (waitgone's paths, a blank between), typed text, key name or file; waitline's text
+    // A node path (waitgone's paths, a blank between), typed text, key name or file;
+    // waitline's or mark's text.
+    std::string text;
     std::string file; // waitline's file
     std::string reason; // an exemption's
     bool atPoint = false;

@@ -555,33 +555,6 @@ size_t saveDisplay(const fs::path& framebuffer, const fs::path& png)
     return colours.size();
 }
 
-// True when some pixel's colour differs from the first's.
-bool severalColours(const std::vector<uint8_t>& rgba)
-{
-    for (size_t i = 4; i + 2 < rgba.size(); i += 4) {
-        if (rgba[i] != rgba[0] || rgba[i + 1] != rgba[1] || rgba[i + 2] != rgba[2])
-            return true;
-    }
-    return false;
-}
-
-// Waits (bounded) until the display holds the same picture twice in a row, 100 ms apart:
-// whatever was animating has come to rest. A display of one colour is the empty screen
-// before the window's first frame, steady too, so it does not count.
-bool waitForSteadyDisplay(const fs::path& framebuffer, int tenths = 100)
-{
-    int width = 0, height = 0;
-    std::vector<uint8_t> last = displayPixels(framebuffer, width, height);
-    for (int i = 0; i < tenths; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::vector<uint8_t> now = displayPixels(framebuffer, width, height);
-        if (!now.empty() && now == last && severalColours(now))
-            return true;
-        last.swap(now);
-    }
-    return false;
-}
-
 // Waits (bounded) until the text shows in the file.
 bool waitForText(const fs::path& file, const std::string& text, int tenths = 300)
 {
@@ -591,6 +564,14 @@ bool waitForText(const fs::path& file, const std::string& text, int tenths = 300
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
+}
+
+// Waits (bounded) until the host says it has put the frame after the script's mark on its
+// window: the window system has taken that frame, of the state the waits before the mark
+// reached, and the display holds it.
+bool waitForMark(const fs::path& hostLog, const std::string& mark, int tenths = 1200)
+{
+    return waitForText(hostLog, "quorvane-desktop: mark " + mark + " drawn\n", tenths);
 }
 
 // Presses through the window system: xdotool finds the host's window and runs the chain of
@@ -684,16 +665,23 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
                   .body,
         "{\"code\":0}");
 
+    // The host's script only waits for the state each picture is named after and marks its
+    // frame once drawn; the presses and keys come through the window system.
+    const fs::path script = folder / "window-script.txt";
+    std::ofstream(script) << "waitready panel/btn_first\nwaitgone LoadingView\nmark retry-box\n"
+                             "waitready login_phone\nwaitgone LoadingView\nmark login\n"
+                             "waitready bottom_bar\nwaitgone LoadingView\nmark lobby\n"
+                             "waitready game_page/create_private_btn\nwaitgone LoadingView\nmark games-tab\n";
     const fs::path hostLog = folder / "window-host.txt";
-    const pid_t host
-        = spawn({ QV_WORLD_DESKTOP, "--writable", world.writable().string(), "--frames", "3600" },
-            { displayEnv, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy" }, hostLog);
+    const pid_t host = spawn({ QV_WORLD_DESKTOP, "--writable", world.writable().string(), "--frames", "3600",
+                                 "--script", script.string() },
+        { displayEnv, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy" }, hostLog);
     const fs::path clientLog = world.writable() / "Log" / "quorvane.log";
 
     // The refused port request: the launch scene's retry box.
     ASSERT_TRUE(waitForText(clientLog, "[onRequestError]ERROR: RequestWebPort")) << readFile(hostLog);
-    // The box pops up with an animation: the picture and the press once it has come to rest.
-    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    // The picture and the press once the box is on the display.
+    ASSERT_TRUE(waitForMark(hostLog, "retry-box")) << readFile(hostLog);
     const fs::path shots = screenshotFolder();
     EXPECT_GT(saveDisplay(screen, shots / "window-01-retry-box.png"), 1u);
 
@@ -702,7 +690,7 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     // The version answer (written to the text log) follows the port answer.
     EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort() + "/config/\""))
         << readFile(clientLog);
-    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    ASSERT_TRUE(waitForMark(hostLog, "login")) << readFile(hostLog);
     EXPECT_GT(saveDisplay(screen, shots / "window-02-login.png"), 1u);
 
     // The phone field (design (280, 674)), the password field (300, 560), the login button
@@ -716,12 +704,12 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     // The front-end connection, whose login reply switches to the lobby.
     EXPECT_TRUE(waitForText(clientLog, "FEP Server(127.0.0.1:" + std::to_string(world.frontEndPort())))
         << readFile(clientLog);
-    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    ASSERT_TRUE(waitForMark(hostLog, "lobby")) << readFile(hostLog);
     EXPECT_GT(saveDisplay(screen, shots / "window-03-lobby.png"), 1u);
 
     // The games tab: the middle of the tab bar, design (360, 56).
     EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog, touch(180, 612)));
-    EXPECT_TRUE(waitForSteadyDisplay(screen));
+    ASSERT_TRUE(waitForMark(hostLog, "games-tab")) << readFile(hostLog);
     EXPECT_GT(saveDisplay(screen, shots / "window-04-games-tab.png"), 1u);
     EXPECT_EQ(renderErrors(readFile(hostLog)), "");
     EXPECT_EQ(readFile(hostLog).find("secret12"), std::string::npos) << "the password is never logged";
@@ -916,7 +904,7 @@ TEST_F(WorldDesktopRun, ANewPlayerCreatesATableInTheWindowWithoutSigningInAgain)
               "return\n"
               "tap button_create_match\n"
             + world::run::worldSays("[world] game: account 1 joined match 1")
-            + "waitready UIGameStart/BACKGROUND/BUTTON_START\n");
+            + "waitready UIGameStart/BACKGROUND/BUTTON_START\nwaitgone LoadingView\nmark table\n");
     const fs::path hostLog = folder / "window-host.txt";
     const pid_t host = spawn(
         { QV_WORLD_DESKTOP, "--writable", world.writable().string(), "--script", script.string() },
@@ -924,7 +912,8 @@ TEST_F(WorldDesktopRun, ANewPlayerCreatesATableInTheWindowWithoutSigningInAgain)
 
     EXPECT_TRUE(waitForText(folder / "world" / "world.log", "[world] game: account 1 joined match 1", 1200))
         << world.log() << readFile(hostLog);
-    EXPECT_TRUE(waitForSteadyDisplay(fb / "Xvfb_screen0"));
+    // The table scene with its start button, the overlay gone, on the display.
+    EXPECT_TRUE(waitForMark(hostLog, "table")) << readFile(hostLog);
     EXPECT_GT(
         saveDisplay(fb / "Xvfb_screen0", screenshotFolder() / "window-05-table-in-the-first-session.png"),
         1u);

@@ -245,6 +245,37 @@ TEST(DesktopHostTest, AScriptsQuitLineEndsTheWindowedHost)
     EXPECT_FALSE(loadPng(folder.file("after.png"), frame));
 }
 
+// A mark is printed once the frame after it is drawn, and holds the steps after it until
+// then: two marks in a row are two frames, and the quit after them ends the host only once
+// both are out, in the window as headless.
+TEST(DesktopHostTest, AScriptsMarkIsPrintedOnceTheFrameAfterItIsDrawn)
+{
+    std::string windowed = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+#if QV_SANITIZED
+    windowed += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+    for (const bool headless : { true, false }) {
+        SCOPED_TRACE(headless ? "headless" : "in a window");
+        engine::testkit::TempFolder folder("qv-desktop");
+        ASSERT_TRUE(folder.isValid());
+        writeFile(folder.file("script.txt"), "frames 2\nmark the first\nmark the second\nquit\n");
+        HostRun run = runHost(folder,
+            std::string(headless ? "--headless " : "") + "--sample --frames 600 --script '"
+                + folder.file("script.txt") + "'",
+            headless ? "" : windowed);
+        if (!headless && run.exitCode == 2)
+            GTEST_SKIP() << "no SDL off-screen driver here: " << run.errors;
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        std::ifstream in(folder.file("stdout.txt"));
+        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t first = output.find("quorvane-desktop: mark the first drawn\n");
+        const size_t second = output.find("quorvane-desktop: mark the second drawn\n");
+        ASSERT_NE(first, std::string::npos) << output;
+        ASSERT_NE(second, std::string::npos) << output;
+        EXPECT_LT(first, second);
+    }
+}
+
 TEST(DesktopHostTest, FailuresEndTheProcessWithACodeAndAReason)
 {
     engine::testkit::TempFolder folder("qv-desktop");
@@ -343,7 +374,7 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
         "waitfor a/b soon", "waitfor a/b 0", "waitgone a b 0", "quit now", "exempt", "exempt a/b", "tapeach",
         "tapeach 1,2", "tapeach a/b 5\nwaitfor c", "tapeach a/b", "tapeach a/b\nwait 1",
-        "tapeach a/b\ntapeach c\nwaitfor d" };
+        "tapeach a/b\ntapeach c\nwaitfor d", "mark" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
