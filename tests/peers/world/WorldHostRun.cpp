@@ -149,6 +149,13 @@ int WorldProcess::gamePort() const
     return portAfter("game 127.0.0.1:");
 }
 
+namespace {
+
+// hostLog's placeholder up to the host's name, which a "}" ends.
+const char* const kHostLogMark = "{host:";
+
+} // namespace
+
 std::string waitingTaps(const std::string& script)
 {
     std::string out;
@@ -190,6 +197,16 @@ std::string hostScript(const fs::path& folder, const std::string& script)
     const std::string worldLog = (folder / "world" / "world.log").string();
     for (size_t at = lines.find(kWorldLog); at != std::string::npos; at = lines.find(kWorldLog, at))
         lines.replace(at, std::string(kWorldLog).size(), worldLog);
+    const std::string prefix = kHostLogMark;
+    for (size_t at = lines.find(prefix); at != std::string::npos; at = lines.find(prefix, at)) {
+        const size_t end = lines.find('}', at);
+        if (end == std::string::npos)
+            break;
+        const std::string name = lines.substr(at + prefix.size(), end - at - prefix.size());
+        const std::string path = (folder / (name + ".txt")).string();
+        lines.replace(at, end + 1 - at, path);
+        at += path.size();
+    }
     return lines;
 }
 
@@ -214,6 +231,16 @@ HostRun runHost(
 std::string worldSays(const std::string& text)
 {
     return std::string("waitline ") + kWorldLog + " " + text + "\n";
+}
+
+std::string hostLog(const std::string& name)
+{
+    return kHostLogMark + name + "}";
+}
+
+std::string hostSays(const std::string& name, const std::string& text)
+{
+    return "waitline " + hostLog(name) + " " + text + "\n";
 }
 
 std::string tableAtRest()

@@ -58,8 +58,13 @@ constexpr const char* kWorldLog = "{world.log}";
 // as they are.
 std::string waitingTaps(const std::string& script);
 
+// In a host script, the console of another host of the same run, started by runHost under
+// the name: its path in the run's folder, for "waitline" (a phone waiting on what the other
+// phone did on its own screen, which no server hears of).
+std::string hostLog(const std::string& name);
+
 // The script as a run's host reads it: through waitingTaps, kWorldLog filled in with the
-// console of the world started below the folder.
+// console of the world started below the folder, each hostLog with that host's console.
 std::string hostScript(const fs::path& folder, const std::string& script);
 
 struct HostRun {
@@ -74,6 +79,8 @@ HostRun runHost(const fs::path& folder, const fs::path& writable, const std::str
 
 // A host script line that waits (within 60 s of real time) for the world to say the text.
 std::string worldSays(const std::string& text);
+// The same for the other host of the run started under the name.
+std::string hostSays(const std::string& name, const std::string& text);
 
 // The host script's lines before a picture of the live table, whose hands go on by
 // themselves: after half a second for a page's slide they wait for a frame between its

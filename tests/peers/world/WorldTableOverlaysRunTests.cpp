@@ -34,6 +34,10 @@ bool hostSaid(const Context& c, const std::string& text)
     return c.host.console.find(text) != std::string::npos;
 }
 
+// The host's line when the back key reaches the scoreboard on top of the back-key stack,
+// which hides it then and there.
+const char* const kScoreboardTookBack = "onKeyBackClicked className:StatisticsView";
+
 const std::vector<Step> kOwnerSteps = {
     // The registration's own sign-in loaded the table presets: the private create page makes
     // the table at once (its buy-ins wait for approval: the advanced switch is on by default).
@@ -94,14 +98,15 @@ const std::vector<Step> kOwnerSteps = {
         "tap interactive_layer/BACKGROUND/BUTTON_5\nwaitready inv_list\nwait 0.5\n",
         {} },
     // The applications button shows once the second player has asked; the owner answers
-    // once the second player is done with the pages a box would cover.
+    // once the second player is done with the pages a box would cover: the answer's box
+    // over the second player's scoreboard would take its back key, and the board stay.
     { "table-09-buy-in-approvals",
         "key back\nwaitgone inv_list\n" + worldSays("[world] game: account 2 read the scoreboard of match 1")
             + "tap interactive_layer/btn_apply\nwaitready apply_list\nwait 0.5\n",
         {} },
     { "table-10-approved",
-        "tap apply_list/btn_yes\n" + worldSays("[world] game: account 2 bought in 200 at match 1")
-            + "waitgone LoadingView\n",
+        hostSays("player", kScoreboardTookBack) + "tap apply_list/btn_yes\n"
+            + worldSays("[world] game: account 2 bought in 200 at match 1") + "waitgone LoadingView\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 bought in 200 at match 1"));
             EXPECT_FALSE(hostSaid(c, "no config text")) << c.host.console;
@@ -140,7 +145,7 @@ std::vector<Step> playerSteps(const std::string& code)
             "waitready StoreView\nwait 0.5\n",
             [](const Context& c) { EXPECT_FALSE(hostSaid(c, "StoreView:")) << c.host.console; } },
         // The store closed, the scoreboard as a player sees it (no commission button): the
-        // owner waits for it before agreeing.
+        // owner agrees once the back key has closed it.
         { "table-15-scoreboard-of-a-player",
             "key back\nwaitgone StoreView\ntap interactive_layer/BUTTON_RECORD\n"
                 + worldSays("[world] game: account 2 read the scoreboard of match 1")
