@@ -64,6 +64,7 @@ void ShowdownBoard::flip(int place, int face, float hold, std::function<void()> 
         done();
         return;
     }
+    card->setName(kTurningCardName);
     card->setScale(kFlipCardScale);
     card->setPosition(stage->convertToNodeSpace(target->getParent()->convertToWorldSpace(m_places[place])));
     stage->addChild(card);

@@ -8,6 +8,8 @@
 //               360 (0.2 s), waits 0.5 s; the three cards fan out from the first (0.5 s);
 //               the gate reopens 1.5 s after the start
 //   turn/river  the same flip with a 0.3 s wait; the card shows and the gate reopens at 0.8 s
+// The turning card is named "turning_card" for as long as it lives (a picture of the table
+// at rest waits for none to be shown: the board's own cards are hidden under it meanwhile).
 // Main thread only; a child of the scene, whose waits die with it.
 #pragma once
 
@@ -27,6 +29,7 @@ public:
     enum Street : int { kFlop = 2, kTurn = 3, kRiver = 4 };
     static constexpr float kFlipCardScale = 0.62f;
     static constexpr const char* kBackPicture = "poker_back_2.png";
+    static constexpr const char* kTurningCardName = "turning_card";
     static constexpr const char* kWinBanner = "youwin.png";
     static constexpr const char* kWinBannerName = "self_win";
     static constexpr int kBannerDepth = 255;

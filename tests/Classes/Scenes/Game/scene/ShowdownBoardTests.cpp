@@ -28,14 +28,23 @@ protected:
         board->setViews(views);
     }
 
+    // The turning card: the one sprite the board adds to the stage, by name (a picture of the
+    // table at rest waits for that name gone); checks it is the only one.
     engine::Sprite* flipCard() const
     {
+        engine::Sprite* found = nullptr;
+        int added = 0;
         for (engine::Node* child : stage->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && child->getName().empty())
-                return sprite;
+            if (!sprite || child->getName().rfind("public_card_", 0) == 0)
+                continue;
+            ++added;
+            EXPECT_EQ(child->getName(), ShowdownBoard::kTurningCardName) << "named for the whole turn";
+            if (child->getName() == ShowdownBoard::kTurningCardName)
+                found = sprite;
         }
-        return nullptr;
+        EXPECT_LE(added, 1);
+        return found;
     }
     engine::Sprite* pub(int i) const { return views.publicCards[i]; }
 
