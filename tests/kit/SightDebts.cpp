@@ -17,7 +17,6 @@ struct SightDebt {
 
 // clang-format off
 const SightDebt kDebts[] = {
-    { "PlayerViewsNineSeats", "Label \"hand_type_label\" in RecordingScene/Layer/seat_7/result_group/win_bg (text \"一对\")", "not yet mended: the winner's chips won, risen over the hand type, lie on its top" },
     // The world runs' screenshots, which the desktop host checks (named by their file without
     // ".png"; a label's entry without its text, since a live world's amounts, names and times
     // vary). At a table and in a replay, which seat's label shows depends on who won. An entry

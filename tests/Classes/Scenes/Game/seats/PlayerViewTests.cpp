@@ -603,7 +603,9 @@ TEST_F(SeatViewTest, RendersATableOfNineSeats)
     seats[4]->Playertalk("", 4);
     tellState(2003, 2, now() + 25, 4, 0);
     seats[4]->updateStatus(4);
-    kit.step(12);
+    // Past the winner's amount's rise (0.5 s), where it rests for two seconds: the picture
+    // shows where it stays, not a frame of its way up over the hand type.
+    kit.step(36);
     // The seat's own places put these on top of each other for as long as the cover shows.
     EXPECT_TRUE(engine::testkit::screenshot(kit, "PlayerViewsNineSeats",
         { { "seat_0/name_label",
