@@ -246,7 +246,7 @@ std::string hostSays(const std::string& name, const std::string& text)
 std::string tableAtRest()
 {
     return "wait 0.5\nwaitgone self_win chips_won deal_card deal_trail own_card own_shadow flying_chip "
-           "turning_card Image_come\n";
+           "turning_card fanning_cards Image_come\n";
 }
 
 namespace {

@@ -90,9 +90,9 @@ std::string hostSays(const std::string& name, const std::string& text);
 // its way to a seat, or down over the pot total and the notice to the player's own hand),
 // no chip is (a bet on its way to the seat's spot, the bets into a pot, a pot to its
 // winner, each over a pot's amount on the way), no public card is turning over (the board's
-// cards hidden under it) and no banner of a player who came in is in
-// the head (each a second, then its fade), so that the picture shows where things rest. A
-// heads-up hand can end within its deal, so all at once.
+// cards hidden under it) nor the flop fanning out (its cards on each other) and no banner
+// of a player who came in is in the head (each a second, then its fade), so that the
+// picture shows where things rest. A heads-up hand can end within its deal, so all at once.
 std::string tableAtRest();
 
 // The person's turns at a table while the world plays: the call button tapped each time the

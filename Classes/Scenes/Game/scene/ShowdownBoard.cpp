@@ -106,6 +106,12 @@ void ShowdownBoard::showDealingPubCard(const std::vector<int>& fiveCards, int st
                 card->setVisible(true);
                 card->runAction(engine::MoveTo::create(kFanSeconds, m_places[i]));
             }
+            if (engine::Node* fanning = engine::Node::create()) {
+                fanning->setName(kFanningName);
+                addChild(fanning);
+                fanning->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(kFanSeconds), engine::RemoveSelf::create()));
+            }
             runAction(engine::Sequence::create(
                 engine::DelayTime::create(kFlopSettle), engine::CallFunc::create([refreshType] {
                     openGate();

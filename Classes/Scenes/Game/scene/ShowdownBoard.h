@@ -9,7 +9,9 @@
 //               the gate reopens 1.5 s after the start
 //   turn/river  the same flip with a 0.3 s wait; the card shows and the gate reopens at 0.8 s
 // The turning card is named "turning_card" for as long as it lives (a picture of the table
-// at rest waits for none to be shown: the board's own cards are hidden under it meanwhile).
+// at rest waits for none to be shown: the board's own cards are hidden under it meanwhile),
+// and while the flop fans out the board holds an empty node named "fanning_cards" (the
+// three cards lie on each other then), so that such a picture waits for the fan as well.
 // Main thread only; a child of the scene, whose waits die with it.
 #pragma once
 
@@ -30,6 +32,7 @@ public:
     static constexpr float kFlipCardScale = 0.62f;
     static constexpr const char* kBackPicture = "poker_back_2.png";
     static constexpr const char* kTurningCardName = "turning_card";
+    static constexpr const char* kFanningName = "fanning_cards";
     static constexpr const char* kWinBanner = "youwin.png";
     static constexpr const char* kWinBannerName = "self_win";
     static constexpr int kBannerDepth = 255;

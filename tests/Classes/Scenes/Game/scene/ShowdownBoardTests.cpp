@@ -99,6 +99,8 @@ TEST_F(ShowdownBoardTest, TheFlopFlipsShowsItsThirdCardAndFansOut)
             }
         }
         EXPECT_EQ(model->CanHandleMsg(), frame >= 90);
+        // Named while the three cards lie on each other, so a picture at rest waits for them.
+        EXPECT_EQ(board->getChildByName(ShowdownBoard::kFanningName) != nullptr, frame >= 60 && frame < 90);
     }
     EXPECT_EQ(hand->getTypeLabel()->getString(), getHandTypeText(model->getSelfCardType()))
         << "the hand named again once the cards are down";
