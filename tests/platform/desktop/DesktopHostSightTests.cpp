@@ -27,11 +27,13 @@ using namespace engine;
 namespace {
 
 // The scene: a caption under a small card drawn after it, a caption nothing covers and,
-// when asked, a button under an invisible layer that swallows the touches on it.
+// when asked, a button under an invisible layer that swallows the touches on it and a button
+// whose centre lies past the screen's right edge.
 class SightApplication : public Application {
 public:
-    explicit SightApplication(bool blockedButton)
+    explicit SightApplication(bool blockedButton, bool beyondButton = false)
         : m_blockedButton(blockedButton)
+        , m_beyondButton(beyondButton)
     {
     }
 
@@ -82,6 +84,15 @@ public:
                 = [swallow](Touch* touch, Event*) { return swallow->claimTest(touch->getLocation()); };
             director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, blocker);
         }
+        if (m_beyondButton) {
+            ui::Button* button = ui::Button::create();
+            button->setName("btn_beyond");
+            button->ignoreContentAdaptWithSize(false);
+            button->setContentSize(Size(200, 100));
+            button->setPosition(Vec2(790, 800));
+            button->addTouchEventListener([](Ref*, ui::Widget::TouchEventType) {});
+            scene->addChild(button);
+        }
         director->runWithScene(scene);
         return true;
     }
@@ -91,6 +102,7 @@ public:
 
 private:
     bool m_blockedButton;
+    bool m_beyondButton;
 };
 
 struct Outcome {
@@ -101,7 +113,8 @@ struct Outcome {
 class DesktopHostSight : public ::testing::Test {
 protected:
     // The host run on the script, with the sight check or without it.
-    Outcome run(const std::string& script, bool blockedButton = false, bool check = true)
+    Outcome run(
+        const std::string& script, bool blockedButton = false, bool check = true, bool beyondButton = false)
     {
         const std::string file = folder.file("script.txt");
         std::ofstream(file, std::ios::binary) << script;
@@ -109,7 +122,8 @@ protected:
         options.headless = true;
         options.script = file;
         options.writable = folder.file("writable");
-        desktop::Host host([blockedButton] { return new SightApplication(blockedButton); });
+        desktop::Host host(
+            [blockedButton, beyondButton] { return new SightApplication(blockedButton, beyondButton); });
         if (check)
             host.setScreenshotCheck(testkit::hostSightCheck());
         Outcome outcome;
@@ -164,6 +178,29 @@ TEST_F(DesktopHostSight, ATapEachWhoseTouchAnotherNodeTakesFailsAtOnce)
         << outcome.errors;
     EXPECT_NE(outcome.errors.find("is taken by LayerColor \"blocker\" in Scene first"), std::string::npos)
         << outcome.errors;
+}
+
+// A plain tap is refused the same ways, at once and naming why: a touch another node would
+// take, and a node whose centre no finger could reach (nothing is touched then).
+TEST_F(DesktopHostSight, ATapOnANodeAPersonCouldNotTouchFailsAtOnce)
+{
+    const Outcome taken = run("tap btn_under\nframes 1\n", true, false);
+    EXPECT_EQ(taken.exitCode, 3);
+    EXPECT_NE(
+        taken.errors.find("script line 1: a touch on \"btn_under\" at (360, 300) is taken by LayerColor "
+                          "\"blocker\" in Scene first"),
+        std::string::npos)
+        << taken.errors;
+}
+
+TEST_F(DesktopHostSight, ATapOnANodeCentredOffTheScreenFailsAtOnce)
+{
+    const Outcome beyond = run("tap btn_beyond\nframes 1\n", false, false, true);
+    EXPECT_EQ(beyond.exitCode, 3);
+    EXPECT_NE(
+        beyond.errors.find("script line 1: the centre of \"btn_beyond\", (790, 800), is off the screen"),
+        std::string::npos)
+        << beyond.errors;
 }
 
 // Each run below in a test of its own: a host runs once on an engine, as the engine's end

@@ -221,6 +221,29 @@ TEST(DesktopHostTest, TheWindowDrawsThePlatformsMessageBoxOverTheSceneUntilItsOk
         << printed;
 }
 
+// While the host's box is up a tap by name on the scene under it fails at once, naming the
+// box, instead of the touch vanishing into it.
+TEST(DesktopHostTest, ATapByNameUnderTheHostsBoxFailsAtOnce)
+{
+    engine::testkit::TempFolder folder("qv-desktop");
+    ASSERT_TRUE(folder.isValid());
+    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+#if QV_SANITIZED
+    environment += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+    writeFile(
+        folder.file("under.txt"), "tap btn_box\nwaitfor host_message_box 10\ntap btn_sample\nframes 1\n");
+    HostRun run
+        = runHost(folder, "--sample --frames 120 --script '" + folder.file("under.txt") + "'", environment);
+    if (run.exitCode == 2)
+        GTEST_SKIP() << "no SDL off-screen driver here: " << run.errors;
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.errors.find("script line 3: a touch on \"btn_sample\" at (360, 250) is taken by the host's "
+                              "message box"),
+        std::string::npos)
+        << run.errors;
+}
+
 // In a window the host runs until it is closed; a script's quit line ends it there too,
 // with the frames before it drawn and the lines after it not run.
 TEST(DesktopHostTest, AScriptsQuitLineEndsTheWindowedHost)
