@@ -207,7 +207,7 @@ int kthCard(uint64_t bits, int k)
 // the direct evaluator gave for the hand that was dealt.
 bool spreadOf(const Five& five, const int* counts, uint64_t handBits, const int* best, uint64_t& spread)
 {
-    spread = uint64_t(five.category) << 40;
+    spread = uint64_t(five.category) << texaslookup::kSpreadCategoryShift;
     for (int place = 0; place < kBestCount; ++place) {
         const int rank = (five.place[place] & kPlaceRankBits) / 4;
         const int nth = five.place[place] / 64;

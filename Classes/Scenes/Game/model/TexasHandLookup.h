@@ -34,6 +34,8 @@ constexpr int kSevenSlotRoom = 56 * 1024;
 constexpr int kFiveRoom = 1 << 13;
 // The seven-card fives as places among the hand's cards are only a few hundred.
 constexpr int kSpreadRoom = 1 << 8;
+// A spread's category is its top byte, which one shift takes out alone.
+constexpr int kSpreadCategoryShift = 56;
 
 // One of the best fives: each place as which of its rank's cards it takes (0 the highest suit)
 // times 64, plus four times the rank in the table's coding, which is both where the rank's four
@@ -64,7 +66,7 @@ struct Lookup {
     // Where the processor deposits bits quickly (BMI2, and not the early AMD cores that do it in
     // microcode), the seven-card five is read instead as the places of its cards among the
     // hand's seven in value order, which does not depend on the suits: byte p of a spread has
-    // bit k set when place p takes the hand's k-th lowest card, byte 5 is the category.
+    // bit k set when place p takes the hand's k-th lowest card, the top byte is the category.
     bool deposits;
     uint8_t sevenSpread[kSevenSlotRoom]; // by slot: the index of the spread
     uint8_t spreads[kSpreadRoom][8];
@@ -197,8 +199,10 @@ inline int categoryOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits)
 
 #if defined(__x86_64__)
 // The hand's card that one set bit of the selector picks: the bit's place among the selector's
-// bits names the hand's card of that place in value order. Only where the lookup says the
-// processor has the instruction, so the compiler is not allowed it.
+// bits names the hand's card of that place in value order. The deposit reads only as many of
+// the selector's low bits as the hand has cards, seven, so the bytes above them are no matter.
+// Only where the lookup says the processor has the instruction, so the compiler is not allowed
+// it.
 inline int depositedCard(uint64_t selector, uint64_t bits)
 {
     uint64_t deposited;
@@ -223,8 +227,8 @@ inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* b
         std::memcpy(&spread, lookup.spreads[lookup.sevenSpread[slot]], sizeof spread);
 #pragma GCC unroll 5
         for (int place = 0; place < 5; ++place)
-            best[place] = depositedCard(static_cast<uint8_t>(spread >> (8 * place)), bits);
-        return static_cast<uint8_t>(spread >> 40);
+            best[place] = depositedCard(spread >> (8 * place), bits);
+        return static_cast<int>(spread >> kSpreadCategoryShift);
     }
 #endif
     // The five read in one load, its places and category then taken out of the word: six loads
