@@ -43,6 +43,9 @@ scripts/format-check.sh
 echo "== normal flavour"
 configure_and_build build/normal "${release_flags[@]}"
 "${isolate[@]}" ctest --test-dir build/normal -j"$jobs" --output-on-failure
+# CTest starts a process per test; run as one, each program shows what a test leaves behind.
+echo "== normal flavour, each test program as one process in a shuffled order"
+scripts/test-whole.sh build/normal "$jobs" once
 
 echo "== sanitizer flavour (AddressSanitizer, UndefinedBehaviorSanitizer)"
 configure_and_build build/sanitize "${release_flags[@]}" -DQV_SANITIZE=ON -DQV_BENCH=OFF \
