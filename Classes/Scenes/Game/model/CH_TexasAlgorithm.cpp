@@ -52,6 +52,7 @@ using texaslookup::kSuitCountStart;
 
 constexpr int kCardCount = 52;
 constexpr int kRankCount = 13;
+static_assert(texaslookup::kFlushRankBits == kRankCount, "the flush tables are by ranks");
 constexpr int kAceHighBase = 52;
 constexpr int kBestCount = CH_TexasAlgorithm::kBestCount;
 constexpr int kMaxCards = CH_TexasAlgorithm::kMaxCards;
@@ -168,9 +169,6 @@ bool RankTable::place(const std::vector<Row>& rows, const std::vector<uint32_t>&
 struct Tables {
     texaslookup::Lookup lookup; // the seven-card roads' part
     RankTable byCount[kMaxCards + 1]; // for 5, 6 and 7 cards
-    // By the flush suit's ranks (bit 0 the ace, bit 1 the deuce .. bit 12 the king): the index of
-    // the five, whose places then take that suit.
-    uint16_t flush[1 << kRankCount];
     std::vector<Five> fives;
     // Every seven-card rank sum with its spread (TexasHandLookup.h), until fillSeven has placed them.
     std::vector<std::pair<uint32_t, uint64_t>> sevenSpreads;
@@ -188,7 +186,6 @@ private:
 
 Tables::Tables()
     : lookup {}
-    , flush {}
 {
     complete = fill() && fillSeven();
 }
@@ -342,7 +339,8 @@ bool Tables::fill()
         Five five;
         const int index = fiveOf(best, category, bits, lookup, five) ? indexOf(five) : -1;
         right = index >= 0;
-        flush[ranks] = static_cast<uint16_t>(index);
+        lookup.flushFive[ranks] = static_cast<uint16_t>(index);
+        lookup.flushCategory[ranks] = static_cast<uint8_t>(category);
     }
     return right;
 }
@@ -442,40 +440,10 @@ template <int Count> uint32_t rankSlot(const RankTable& table, uint64_t key)
     return (rankSum >> rowBits) + static_cast<uint32_t>(table.rowStart[rankSum & ((1u << rowBits) - 1)]);
 }
 
-int flushSuit(uint64_t key)
-{
-    return (__builtin_ctzll(key & kFlushLanes) - kSuitCountShift) / 4;
-}
-
-// The suit's ranks, bit 0 the ace: every fourth bit of the hand's bits gathered, the gaps
-// closed in halves.
-uint32_t suitRanks(uint64_t bits, int suit)
-{
-    bits = (bits >> suit) & 0x0001111111111111ull;
-    bits = (bits | bits >> 3) & 0x0303030303030303ull;
-    bits = (bits | bits >> 6) & 0x000F000F000F000Full;
-    bits = (bits | bits >> 12) & 0x000000FF000000FFull;
-    return static_cast<uint32_t>(bits | bits >> 24) & 0x1FFFu;
-}
-
-const Five& flushFive(const Tables& tables, uint64_t key, uint64_t bits)
-{
-    return tables.fives[tables.flush[suitRanks(bits, flushSuit(key))]];
-}
-
-int bestOfFlush(const Tables& tables, uint64_t key, uint64_t bits, int* best)
-{
-    const int suit = flushSuit(key);
-    const Five& five = tables.fives[tables.flush[suitRanks(bits, suit)]];
-    for (int place = 0; place < kBestCount; ++place)
-        best[place] = five.place[place] + suit;
-    return five.category;
-}
-
 template <int Count> int categoryOf(const Tables& tables, uint64_t key, uint64_t bits)
 {
     if (key & kFlushLanes)
-        return flushFive(tables, key, bits).category;
+        return texaslookup::categoryOfFlush(tables.lookup, key, bits);
     const RankTable& table = tables.byCount[Count];
     return table.category[rankSlot<Count>(table, key)];
 }
@@ -483,7 +451,7 @@ template <int Count> int categoryOf(const Tables& tables, uint64_t key, uint64_t
 template <int Count> int bestOf(const Tables& tables, uint64_t key, uint64_t bits, int* best)
 {
     if (key & kFlushLanes)
-        return bestOfFlush(tables, key, bits, best);
+        return texaslookup::bestOfFlush(tables.lookup, key, bits, best);
     const RankTable& table = tables.byCount[Count];
     const Five& five = tables.fives[table.five[rankSlot<Count>(table, key)]];
     const uint64_t shifted = bits << 8;
@@ -528,14 +496,9 @@ bool depositFives(bool wanted)
     return deposits;
 }
 
-int flushCategory(uint64_t key, uint64_t bits)
-{
-    return flushFive(*tables(), key, bits).category;
-}
-
 int flushBest(uint64_t key, uint64_t bits, int* best)
 {
-    return bestOfFlush(*tables(), key, bits, best);
+    return bestOfFlush(tables()->lookup, key, bits, best);
 }
 
 int categoryOfOthers(const int* cards, int count)

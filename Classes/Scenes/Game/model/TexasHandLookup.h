@@ -36,6 +36,7 @@ constexpr int kFiveRoom = 1 << 13;
 constexpr int kSpreadRoom = 1 << 8;
 // A spread's category is its top byte, which one shift takes out alone.
 constexpr int kSpreadCategoryShift = 56;
+constexpr int kFlushRankBits = 13;
 
 // One of the best fives: each place as which of its rank's cards it takes (0 the highest suit)
 // times 64, plus four times the rank in the table's coding, which is both where the rank's four
@@ -70,14 +71,17 @@ struct Lookup {
     bool deposits;
     uint8_t sevenSpread[kSevenSlotRoom]; // by slot: the index of the spread
     uint8_t spreads[kSpreadRoom][8];
+    // By the flush suit's ranks (bit 0 the ace, bit 1 the deuce .. bit 12 the king): the index
+    // of the five, whose places then take that suit, and its category.
+    uint16_t flushFive[1 << kFlushRankBits];
+    uint8_t flushCategory[1 << kFlushRankBits];
 };
 
 // Set once the tables are built and usable here; until then every hand goes out of line.
 extern std::atomic<const Lookup*> readyLookup;
 
-// Out of line, in CH_TexasAlgorithm.cpp: flushes (one hand in thirty), and every hand the
-// seven-card roads do not take (which also builds the tables at the first call).
-int flushCategory(uint64_t key, uint64_t bits);
+// Out of line, in CH_TexasAlgorithm.cpp: the best five of a flush (one hand in thirty), and
+// every hand the seven-card roads do not take (which also builds the tables at the first call).
 int flushBest(uint64_t key, uint64_t bits, int* best);
 int categoryOfOthers(const int* cards, int count);
 int bestOfOthers(const int* cards, int count, int* best);
@@ -182,6 +186,44 @@ inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t
     return countBits(bits) == 7;
 }
 
+// The suit that holds five or more of the hand's cards, when one does.
+inline int flushSuit(uint64_t key)
+{
+    return static_cast<int>(static_cast<unsigned>(__builtin_ctzll(key & kFlushLanes) - kSuitCountShift) / 4);
+}
+
+// The suit's ranks, bit 0 the ace: every fourth bit of the hand's bits gathered, the gaps
+// closed in halves.
+inline uint32_t suitRanks(uint64_t bits, int suit)
+{
+    bits = (bits >> suit) & 0x0001111111111111ull;
+    bits = (bits | bits >> 3) & 0x0303030303030303ull;
+    bits = (bits | bits >> 6) & 0x000F000F000F000Full;
+    bits = (bits | bits >> 12) & 0x000000FF000000FFull;
+    return static_cast<uint32_t>(bits | bits >> 24) & ((1u << kFlushRankBits) - 1);
+}
+
+// A flush's category (one hand in thirty) inline as well: a call there cost the category road
+// more than the ranks' gathering does. Its best five stays out of line, where the best-five
+// road measured quicker.
+inline int categoryOfFlush(const Lookup& lookup, uint64_t key, uint64_t bits)
+{
+    return lookup.flushCategory[suitRanks(bits, flushSuit(key))];
+}
+
+// The flush's five are ranks of its suit, each place's card its rank's card of suit 0 plus the
+// suit.
+inline int bestOfFlush(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+{
+    const int suit = flushSuit(key);
+    uint64_t five;
+    std::memcpy(&five, &lookup.fives[lookup.flushFive[suitRanks(bits, suit)]], sizeof five);
+#pragma GCC unroll 5
+    for (int place = 0; place < 5; ++place)
+        best[place] = static_cast<uint8_t>(five >> (8 * place)) + suit;
+    return static_cast<uint8_t>(five >> (8 * offsetof(Five, category)));
+}
+
 inline std::ptrdiff_t sevenSlot(const Lookup& lookup, uint64_t key)
 {
     const uint32_t rankSum = static_cast<uint32_t>(key);
@@ -192,8 +234,9 @@ inline std::ptrdiff_t sevenSlot(const Lookup& lookup, uint64_t key)
 
 inline int categoryOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits)
 {
-    if (key & kFlushLanes)
-        return flushCategory(key, bits);
+    // Unlikely, so that the compiler lays the rank counts' lookup out straight.
+    if (__builtin_expect((key & kFlushLanes) != 0, false))
+        return categoryOfFlush(lookup, key, bits);
     return lookup.sevenCategory[sevenSlot(lookup, key)];
 }
 
