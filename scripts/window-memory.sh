@@ -41,41 +41,45 @@ pids+=($!)
 for _ in $(seq 100); do grep -q "^\[world\] ready" "$tmp/world.log" 2>/dev/null && break; sleep 0.1; done
 grep -q "^\[world\] ready" "$tmp/world.log" || { echo "window-memory: the world did not start"; cat "$tmp/world.log"; exit 1; }
 
+# The lines a person's eyes wait on, as the world runs' host scripts have them: before each tap
+# by name half a second for a page's slide, then the node on the screen and the busy overlay
+# gone; a tap the overlay or a box would take fails at once instead of vanishing.
+waiting_taps() {
+  awk '/^tap / { print "wait 0.5"; if ($0 !~ /,/) print "waitready " substr($0, 5); print "waitgone LoadingView" } { print }'
+}
+world_says() { printf 'waitline %s %s\n' "$tmp/world.log" "$1"; }
+
 # A start that signs up (the code by the world's SMS, its fixed code) and ends in the lobby.
 signup_script() {
-  cat << EOF
-waitfor btn_register
-tap btn_register
-wait 0.5
-tap register_page/reg_phone
-type $1
-tap register_page/btn_get_code
-wait 8
-tap register_page/reg_code
-type 246810
-tap register_page/reg_password
-type secret12
-tap register_page/btn_reg
-waitfor btn_first
-tap btn_first
-waitfor bottom_bar
-wait 1
-EOF
+  {
+    printf 'waitfor btn_register\ntap btn_register\ntap register_page/reg_phone\ntype %s\n' "$1"
+    printf 'tap register_page/btn_get_code\n'
+    world_says "[world] verification code for 86$1: 246810"
+    printf 'tap register_page/reg_code\ntype 246810\ntap register_page/reg_password\ntype secret12\n'
+    printf 'tap register_page/btn_reg\nwaitfor btn_first\ntap btn_first\nwaitfor bottom_bar\n'
+  } | waiting_taps
 }
-# The measured start: the returning player signs in, creates a nine-seat table on the games
-# tab, starts it (the first touch folds the waiting room's panel), sits, buys in and plays:
-# the call button's place touched twice a second calls or checks on the own turn and sets
-# the automatic check-or-call between turns.
-{
-  printf 'waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\nwait 1\n'
-  printf 'tap bottom_bar/tab_home\nwait 1\ntap create_private_btn\nwait 1\n'
-  printf 'tap name_box\ntype Nine at the world\nkey return\ntap button_create_match\n'
-  printf 'waitfor BUTTON_START\nwait 1\ntap BUTTON_START\nwait 0.5\ntap BUTTON_START\n'
-  printf 'waitfor seat_5/sit_button\nwait 1\ntap seat_5/sit_button\n'
-  printf 'waitfor bring_chips/BUTTON_OK\nwait 0.5\ntap bring_chips/BUTTON_OK\nwait 1\n'
-  for _ in $(seq 40); do printf 'tap btn_call\nwait 0.5\n'; done
-  printf 'quit\n'
-} > "$tmp/table.script"
+# The measured start of account $1: the returning player signs in, creates a nine-seat table
+# (match $2) on the games tab, starts it (the first touch folds the waiting room's panel), sits
+# once the world's opponents have, buys in and plays three hands, the call button tapped each
+# time the action bar shows it (a call, or a check when nothing is to be called).
+table_script() {
+  {
+    printf 'waitfor btn_login\ntap btn_login\nwaitfor bottom_bar\n'
+    printf 'tap bottom_bar/tab_home\ntap create_private_btn\n'
+    printf 'tap name_box\ntype Nine at the world\nkey return\ntap button_create_match\n'
+    world_says "[world] game: account $1 joined match $2"
+    printf 'tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n'
+    world_says "took seat 2 of match $2"
+    printf 'tap seat_5/sit_button\ntap bring_chips/BUTTON_OK\n'
+    world_says "[world] game: account $1 bought in"
+    for hand in 1 2 3; do
+      printf 'tapeach interactive_layer/action_layer/btn_call\n'
+      world_says "[world] game: match $2 hand $hand ended"
+    done
+    printf 'quit\n'
+  } | waiting_taps
+}
 
 hands_of() { grep -cE "\[world\] game: match $1 hand [0-9]+ ended" "$tmp/world.log" || true; }
 
@@ -95,7 +99,8 @@ run_host() {
 }
 
 # A measured start with an account of its own: a writable folder with the world's client
-# configuration, signed up in a headless start first; the match it then creates is the next.
+# configuration, signed up in a headless start first; the match it then creates is the next,
+# played by table.script.
 accounts=0
 matches=0
 fresh_account() {
@@ -105,6 +110,7 @@ fresh_account() {
   signup_script "1390000003$accounts" > "$tmp/signup-$accounts.script"
   HOST_FLAGS=(--headless)
   run_host "signup-$accounts" "signup-$accounts.script" env > /dev/null
+  table_script "$accounts" $((matches + 1)) > "$tmp/table.script"
 }
 check_hands() {
   matches=$((matches + 1))
@@ -120,14 +126,13 @@ check_hands headless
 xvfb=$(command -v Xvfb || true)
 window=""
 if [[ -n $xvfb ]]; then
+  # Xvfb takes the first free display itself and writes its number once it accepts
+  # connections: a number guessed from lock files could be another server's starting beside it.
   display=""
-  for candidate in $(seq $((150 + $$ % 40)) 240); do
-    [[ -e /tmp/.X$candidate-lock ]] && continue
-    "$xvfb" ":$candidate" -screen 0 480x720x24 -nolisten tcp > "$tmp/xvfb.txt" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$candidate ]] && break; sleep 0.1; done
-    if [[ -e /tmp/.X11-unix/X$candidate ]]; then display=:$candidate; break; fi
-  done
+  "$xvfb" -displayfd 3 -screen 0 480x720x24 -nolisten tcp 3> "$tmp/display" > "$tmp/xvfb.txt" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
+  [[ -s $tmp/display ]] && display=:$(head -1 "$tmp/display")
   if [[ -n $display ]]; then
     fresh_account
     HOST_FLAGS=()
