@@ -62,13 +62,7 @@ public:
         scene->addChild(shown);
 
         if (m_blockedButton) {
-            ui::Button* button = ui::Button::create();
-            button->setName("btn_under");
-            button->ignoreContentAdaptWithSize(false);
-            button->setContentSize(Size(200, 100));
-            button->setPosition(Vec2(360, 300));
-            button->addTouchEventListener([](Ref*, ui::Widget::TouchEventType) {});
-            scene->addChild(button);
+            addButton(scene, "btn_under", Vec2(360, 300));
             LayerColor* blocker = LayerColor::create(Color4B(0, 0, 0, 0), 300, 200);
             blocker->setName("blocker");
             blocker->setPosition(210, 200);
@@ -85,13 +79,7 @@ public:
             director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, blocker);
         }
         if (m_beyondButton) {
-            ui::Button* button = ui::Button::create();
-            button->setName("btn_beyond");
-            button->ignoreContentAdaptWithSize(false);
-            button->setContentSize(Size(200, 100));
-            button->setPosition(Vec2(790, 800));
-            button->addTouchEventListener([](Ref*, ui::Widget::TouchEventType) {});
-            scene->addChild(button);
+            addButton(scene, "btn_beyond", Vec2(790, 800));
         }
         director->runWithScene(scene);
         return true;
@@ -101,6 +89,18 @@ public:
     void applicationWillEnterForeground() override { }
 
 private:
+    // A 200 x 100 control with a touch callback, centred at the point.
+    static void addButton(Scene* scene, const char* name, const Vec2& centre)
+    {
+        ui::Button* button = ui::Button::create();
+        button->setName(name);
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize(Size(200, 100));
+        button->setPosition(centre);
+        button->addTouchEventListener([](Ref*, ui::Widget::TouchEventType) {});
+        scene->addChild(button);
+    }
+
     bool m_blockedButton;
     bool m_beyondButton;
 };

@@ -56,6 +56,18 @@ void writeFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The environment of a windowed host: SDL's off-screen video driver stands in for a display.
+std::string windowedEnvironment()
+{
+    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+#if QV_SANITIZED
+    // SDL's video back ends are loaded and unloaded at run time; what they keep is theirs and
+    // the leak checker cannot tell whose it is.
+    environment += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+    return environment;
+}
+
 } // namespace
 
 TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
@@ -139,15 +151,9 @@ TEST(DesktopHostTest, HeadlessRunWritesTheLastFrameOfTheSampleAsAWindowSizedPng)
 
 TEST(DesktopHostTest, WindowedRunPresentsFramesThroughSdl)
 {
-    // SDL's off-screen video driver stands in for a display.
     engine::testkit::TempFolder folder("qv-desktop");
     ASSERT_TRUE(folder.isValid());
-    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
-#if QV_SANITIZED
-    // SDL's video back ends are loaded and unloaded at run time; what they keep is theirs and
-    // the leak checker cannot tell whose it is.
-    environment += " ASAN_OPTIONS=detect_leaks=0";
-#endif
+    const std::string environment = windowedEnvironment();
     HostRun run = runHost(
         folder, "--sample --frames 6 --screenshot '" + folder.file("window.png") + "'", environment);
     if (run.exitCode == 2)
@@ -167,10 +173,7 @@ TEST(DesktopHostTest, TheWindowDrawsThePlatformsMessageBoxOverTheSceneUntilItsOk
 {
     engine::testkit::TempFolder folder("qv-desktop");
     ASSERT_TRUE(folder.isValid());
-    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
-#if QV_SANITIZED
-    environment += " ASAN_OPTIONS=detect_leaks=0";
-#endif
+    const std::string environment = windowedEnvironment();
     writeFile(folder.file("box.txt"),
         "tap btn_box\nwaitfor host_message_box 10\nframes 1\nscreenshot " + folder.file("box.png")
             + "\n"
@@ -227,10 +230,7 @@ TEST(DesktopHostTest, ATapByNameUnderTheHostsBoxFailsAtOnce)
 {
     engine::testkit::TempFolder folder("qv-desktop");
     ASSERT_TRUE(folder.isValid());
-    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
-#if QV_SANITIZED
-    environment += " ASAN_OPTIONS=detect_leaks=0";
-#endif
+    const std::string environment = windowedEnvironment();
     writeFile(
         folder.file("under.txt"), "tap btn_box\nwaitfor host_message_box 10\ntap btn_sample\nframes 1\n");
     HostRun run
@@ -250,10 +250,7 @@ TEST(DesktopHostTest, AScriptsQuitLineEndsTheWindowedHost)
 {
     engine::testkit::TempFolder folder("qv-desktop");
     ASSERT_TRUE(folder.isValid());
-    std::string environment = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
-#if QV_SANITIZED
-    environment += " ASAN_OPTIONS=detect_leaks=0";
-#endif
+    const std::string environment = windowedEnvironment();
     writeFile(folder.file("script.txt"),
         "frames 3\nscreenshot " + folder.file("before.png") + "\nquit\nscreenshot " + folder.file("after.png")
             + "\n");
@@ -273,10 +270,7 @@ TEST(DesktopHostTest, AScriptsQuitLineEndsTheWindowedHost)
 // both are out, in the window as headless.
 TEST(DesktopHostTest, AScriptsMarkIsPrintedOnceTheFrameAfterItIsDrawn)
 {
-    std::string windowed = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
-#if QV_SANITIZED
-    windowed += " ASAN_OPTIONS=detect_leaks=0";
-#endif
+    const std::string windowed = windowedEnvironment();
     for (const bool headless : { true, false }) {
         SCOPED_TRACE(headless ? "headless" : "in a window");
         engine::testkit::TempFolder folder("qv-desktop");
