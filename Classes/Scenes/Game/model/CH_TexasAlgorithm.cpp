@@ -546,6 +546,11 @@ int bestHandOfOthers(int* cards)
 
 } // namespace texaslookup
 
+void prepareHandEvaluator()
+{
+    tables();
+}
+
 int CH_TexasAlgorithm::card_compare(const int* cardsA, int typeA, const int* cardsB, int typeB)
 {
     if (typeA != typeB)

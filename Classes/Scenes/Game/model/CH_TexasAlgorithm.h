@@ -72,5 +72,9 @@ inline int evaluateHandType(const int* cards, int count);
 // cards holds seven values (two hole cards, five public cards); the best five are
 // written over the first five entries, and the category is returned.
 inline int evaluateBestHand(int* cards);
+// Builds the tables the evaluator looks hands up in, once a run (tens of milliseconds), unless
+// they are built already; any thread may call it, and an evaluation meanwhile waits for it. The
+// table has a worker call it as it opens, so that the first flop does not hold up a frame.
+void prepareHandEvaluator();
 
 #include "Scenes/Game/model/TexasHandLookup.h"

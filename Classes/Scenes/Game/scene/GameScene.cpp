@@ -6,6 +6,7 @@
 
 #include "ClientCom/PlayMusic.h"
 #include "Scenes/Game/controls/InteractiveLayer.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
 #include "Scenes/Game/model/GameData.h"
 #include "Scenes/Game/overlays/BringChipsView.h"
 #include "Scenes/Game/overlays/ChatView.h"
@@ -40,6 +41,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Console.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/TaskPool.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -115,6 +117,9 @@ bool GameScene::init()
 {
     if (!engine::Scene::init())
         return false;
+    // The hand evaluator's tables take tens of milliseconds to build: a worker builds them
+    // while the table opens, so that the first flop does not hold up a frame.
+    engine::TaskPool::getInstance()->enqueue(prepareHandEvaluator, nullptr);
     GameData* model = GameData::getInstance();
     const int matchSeats = model->GetMatchInfo()->seatCount;
     // Nine seats take the nine-seat tables, any other count the six-seat ones.

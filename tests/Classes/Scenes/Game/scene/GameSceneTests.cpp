@@ -4,6 +4,7 @@
 #include "TableSceneFixture.h"
 
 #include "Scenes/Game/controls/InteractiveLayer.h"
+#include "Scenes/Game/model/CH_TexasAlgorithm.h"
 #include "Scenes/Game/overlays/BringChipsView.h"
 #include "Scenes/Game/overlays/StatisticsView.h"
 #include "Scenes/Game/overlays/TimeWarningView.h"
@@ -14,6 +15,7 @@
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "base/KeyboardDispatcher.h"
 #include "common/EventNames.h"
+#include "engine/base/TaskPool.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Animation.h"
@@ -62,6 +64,17 @@ int childIndex(engine::Node* parent, const std::string& name)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// The evaluator's tables come from a worker while the table opens, before any hand is judged:
+// built by the first flop instead, they held up the main thread for tens of milliseconds.
+TEST_F(GameSceneTest, OpeningTheTableBuildsTheHandTablesOnAWorker)
+{
+    if (texaslookup::readyLookup.load())
+        GTEST_SKIP() << "an earlier test of this process built the tables";
+    ASSERT_NE(openTable(table(6, 2)), nullptr);
+    ASSERT_TRUE(engine::TaskPool::getInstance()->waitForIdle(kWait));
+    EXPECT_NE(texaslookup::readyLookup.load(), nullptr);
 }
 
 TEST_F(GameSceneTest, EveryWidgetStandsInItsOrderPlaceAndDepth)
