@@ -23,9 +23,12 @@ for candidate in ../shared/bench-anchors/run ../../shared/bench-anchors/run; do
 done
 echo "== evaluator anchors" | tee -a "$log"
 if [[ -n $anchors ]]; then
-  # The script judges its own goals; its line is what counts here.
-  line=$("$anchors" || true)
-  echo "$line; load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores" | tee -a "$log"
+  # The script judges its own goals; its lines are what count here. Three runs, as one run says
+  # little: where a process's stack happens to sit moves the best five's figure by a tenth.
+  for run in 1 2 3; do
+    line=$("$anchors" || true)
+    echo "$line; run $run, load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores" | tee -a "$log"
+  done
 else
   echo "evaluator anchors: no shared bench-anchors/run beside the project; not measured" | tee -a "$log"
 fi
