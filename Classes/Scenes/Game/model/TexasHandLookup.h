@@ -141,10 +141,18 @@ template <int Scale> inline void offsetsOfPair(uint64_t pair, uint64_t* offsets)
     offsets[1] = pair >> (32 - scaleShift);
 }
 
+// How the category's road scales the values. On x86 each is doubled and the address scales it
+// by eight: one instruction a value where sixteen times it takes two, which made that road some
+// 6 % quicker. Elsewhere sixteen times, which an ARM core's 16-byte load scales by itself.
+#if defined(__x86_64__) || defined(__i386__)
+constexpr int kSevenScale = 2;
+#else
+constexpr int kSevenScale = 16;
+#endif
+
 // Seven values that are all dealt and distinct, summed; false for any others. The values are
 // read two to a word and checked all at once, so that no word is read for a value past the
-// table. Each value is doubled and the address scales it by eight: one instruction a value
-// where sixteen times it takes two, which made the category's road some 6 % quicker.
+// table.
 inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
 {
     uint64_t first, third, fifth;
@@ -155,11 +163,11 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
     if ((first | third | fifth | last) & kPairPastWords)
         return false;
     uint64_t offsets[7];
-    offsetsOfPair<2>(first, offsets);
-    offsetsOfPair<2>(third, offsets + 2);
-    offsetsOfPair<2>(fifth, offsets + 4);
-    offsets[6] = uint64_t(last) * 2;
-    const CardWords sum = sumWords<2>(lookup, offsets);
+    offsetsOfPair<kSevenScale>(first, offsets);
+    offsetsOfPair<kSevenScale>(third, offsets + 2);
+    offsetsOfPair<kSevenScale>(fifth, offsets + 4);
+    offsets[6] = uint64_t(last) * kSevenScale;
+    const CardWords sum = sumWords<kSevenScale>(lookup, offsets);
     key = sum[0];
     bits = sum[1];
     return countBits(bits) == 7;
@@ -170,8 +178,8 @@ inline bool sumSeven(const Lookup& lookup, const int* cards, uint64_t& key, uint
 // and 12, and a load that cuts across the second one's start waits for both to land. So the
 // values before 12 are read as a pair and a single from the first store, those from 12 as two
 // pairs from the second: fewer reads than singles, and where that store crosses a cache line
-// the processor hands its pairs over sooner than its singles. The offsets here stay sixteen
-// times the values: doubled, this road measured a little slower rather than quicker.
+// the processor hands its pairs over sooner than its singles. The offsets here are sixteen
+// times the values everywhere: doubled, this road measured a little slower on x86, not quicker.
 inline bool sumSevenJustWritten(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits)
 {
     uint64_t first, fourth, sixth;
