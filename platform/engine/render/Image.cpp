@@ -81,22 +81,29 @@ long long pngRawSize(uint32_t width, uint32_t height, int depth, int colourType,
     return total;
 }
 
-// The decoder grows its output for as long as a PNG's compressed stream goes on, so a few
-// megabytes of file can ask for gigabytes. The stream is inflated first into a buffer of the
-// size the header gives; one that inflates past it is no picture this engine draws.
-bool pngInflatesWithinItsSize(const uint8_t* data, size_t length)
+enum class PngCheck { Fine, ChunkPastTheEnd, InflatesPastItsSize };
+
+// The decoder trusts a PNG's own lengths, so a small file can make it ask for gigabytes, in
+// two ways. It makes room for an image data chunk's whole claimed length before reading it:
+// every chunk must end within the file (its CRC may be missing; the decoder reads none).
+// And it grows its output for as long as the compressed stream goes on: the stream is
+// inflated first into a buffer of the size the header gives, and one that inflates past it
+// is no picture this engine draws.
+PngCheck checkPng(const uint8_t* data, size_t length)
 {
     static const uint8_t kSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
     if (length < 8 || std::memcmp(data, kSignature, 8) != 0)
-        return true; // not a PNG: the other decoders size their output from the header
+        return PngCheck::Fine; // not a PNG: the other decoders size their output from the header
     long long expected = 0;
     bool apple = false; // an iPhone PNG's stream has no zlib header
     std::vector<char> stream;
-    for (size_t at = 8; at + 12 <= length;) {
+    // Every chunk header the decoder would read, up to the end chunk; a chunk may stop short
+    // of its CRC, so `at` can pass the end by up to four bytes.
+    for (size_t at = 8; at + 8 <= length;) {
         const uint32_t size = bigEndian32(data + at);
         const uint8_t* type = data + at + 4;
-        if (size > length - at - 12)
-            return false;
+        if (size > length - at - 8)
+            return PngCheck::ChunkPastTheEnd;
         const uint8_t* body = data + at + 8;
         if (std::memcmp(type, "CgBI", 4) == 0)
             apple = true;
@@ -109,17 +116,17 @@ bool pngInflatesWithinItsSize(const uint8_t* data, size_t length)
         at += 12 + static_cast<size_t>(size);
     }
     if (expected == 0)
-        return true; // a header this check does not know is the decoder's to refuse
+        return PngCheck::Fine; // a header this check does not know is the decoder's to refuse
     if (expected < 0 || expected > INT32_MAX || stream.size() > static_cast<size_t>(INT32_MAX))
-        return false;
+        return PngCheck::InflatesPastItsSize;
     std::unique_ptr<char[]> out(new (std::nothrow) char[static_cast<size_t>(expected)]);
     if (!out)
-        return false;
+        return PngCheck::InflatesPastItsSize;
     const int inflated = apple ? stbi_zlib_decode_noheader_buffer(out.get(), static_cast<int>(expected),
                              stream.data(), static_cast<int>(stream.size()))
                                : stbi_zlib_decode_buffer(out.get(), static_cast<int>(expected), stream.data(),
                                    static_cast<int>(stream.size()));
-    return inflated >= 0;
+    return inflated >= 0 ? PngCheck::Fine : PngCheck::InflatesPastItsSize;
 }
 
 } // namespace
@@ -225,7 +232,13 @@ bool Image::decode(const uint8_t* data, size_t length)
         log("Image: a picture of %d x %d pixels is over the limit of %lld; not decoded", w, h, kMaxPixels);
         return false;
     }
-    if (!pngInflatesWithinItsSize(data, length)) {
+    switch (checkPng(data, length)) {
+    case PngCheck::Fine:
+        break;
+    case PngCheck::ChunkPastTheEnd:
+        log("Image: a PNG with a chunk that runs past the end of the file; not decoded");
+        return false;
+    case PngCheck::InflatesPastItsSize:
         log("Image: a PNG whose image data inflates past its %d x %d pixels; not decoded", w, h);
         return false;
     }

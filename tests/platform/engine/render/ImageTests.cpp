@@ -179,6 +179,37 @@ TEST_F(ImageTest, APngWhoseDataInflatesPastItsSizeIsRefused)
     }
 }
 
+TEST_F(ImageTest, APngWithAChunkPastTheEndOfTheFileIsRefused)
+{
+    // The decoder would make room for an image data chunk's claimed length before finding the
+    // file too short: here some 1.9 GB for a picture of 3 x 2.
+    const std::vector<uint8_t> whole = pngOfStream(3, 2, false, 2 * (3 * 4 + 1));
+    auto withoutEndAnd = [&whole](std::vector<uint8_t> chunk) {
+        std::vector<uint8_t> bytes(whole.begin(), whole.end() - 12);
+        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool decoded;
+    };
+    const Case cases[] = {
+        { "an end chunk without its CRC", std::vector<uint8_t>(whole.begin(), whole.end() - 4), true },
+        { "image data claiming 1.9 GB",
+            withoutEndAnd({ 0x70, 0xf7, 0x55, 0x77, 'I', 'D', 'A', 'T', 1, 2, 3 }), false },
+        { "image data one byte longer than the file",
+            withoutEndAnd({ 0, 0, 0, 4, 'I', 'D', 'A', 'T', 1, 2, 3 }), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_log.clear();
+        Image image;
+        EXPECT_EQ(image.initWithImageData(c.bytes.data(), c.bytes.size()), c.decoded);
+        EXPECT_EQ(logged("a chunk that runs past the end of the file"), !c.decoded);
+    }
+}
+
 TEST_F(ImageTest, PicturesOverThePixelBoundAreRefusedBeforeDecoding)
 {
     struct Case {
