@@ -38,6 +38,7 @@
 namespace texaslookup {
 
 std::atomic<const Lookup*> readyLookup { nullptr };
+std::atomic<const Lookup*> depositingLookup { nullptr };
 
 } // namespace texaslookup
 
@@ -410,8 +411,11 @@ const Tables* tables()
     static const bool usable = built->complete && processorCountsBits();
     if (!usable)
         return nullptr;
-    if (!texaslookup::readyLookup.load(std::memory_order_relaxed))
+    if (!texaslookup::readyLookup.load(std::memory_order_relaxed)) {
+        if (built->lookup.deposits)
+            texaslookup::depositingLookup.store(&built->lookup, std::memory_order_release);
         texaslookup::readyLookup.store(&built->lookup, std::memory_order_release);
+    }
     return built;
 }
 
@@ -493,6 +497,7 @@ bool depositFives(bool wanted)
     // The tables are built in writable memory and only read once published.
     bool& deposits = const_cast<Tables*>(all)->lookup.deposits;
     deposits = wanted && all->spreadsFit && processorDepositsQuickly();
+    texaslookup::depositingLookup.store(deposits ? &all->lookup : nullptr, std::memory_order_release);
     return deposits;
 }
 
@@ -524,8 +529,10 @@ int bestOfOthers(const int* cards, int count, int* best)
     const Tables* all = tables();
     uint64_t key, bits;
     if (all && cards) {
+        // Seven cards the inline roads did not take (before the tables were published, or on
+        // x86 while the fives are read by the pick) are read as those roads read them.
         if (count >= kMaxCards && sumCards<kMaxCards>(*all, cards, key, bits))
-            return bestOf<kMaxCards>(*all, key, bits, best);
+            return texaslookup::bestOfSeven(all->lookup, key, bits, best);
         if (count == 6 && sumCards<6>(*all, cards, key, bits))
             return bestOf<6>(*all, key, bits, best);
         if (count == 5 && sumCards<5>(*all, cards, key, bits))

@@ -79,9 +79,14 @@ struct Lookup {
 
 // Set once the tables are built and usable here; until then every hand goes out of line.
 extern std::atomic<const Lookup*> readyLookup;
+// The same, but set only while the seven-card five is read by deposit (see Lookup::deposits):
+// the best five's inline road on x86 starts from this one, so that it takes the deposit without
+// a test of its own a hand, and a processor without it goes out of line to the pick.
+extern std::atomic<const Lookup*> depositingLookup;
 
 // Out of line, in CH_TexasAlgorithm.cpp: the best five of a flush (one hand in thirty), and
-// every hand the seven-card roads do not take (which also builds the tables at the first call).
+// every hand the seven-card inline roads do not take (which also builds the tables at the first
+// call).
 int flushBest(uint64_t key, uint64_t bits, int* best);
 int categoryOfOthers(const int* cards, int count);
 int bestOfOthers(const int* cards, int count, int* best);
@@ -269,29 +274,15 @@ inline int depositedCard(uint64_t selector, uint64_t bits)
 #endif
 
 // Each place takes the nth highest suit the hand holds of its rank: shifted by the place's low
-// six bits, the hand's bits moved up by eight put that rank's four at bits 8..11. Where the
-// processor deposits bits quickly, each place is instead one deposit of its byte of the spread
-// into the hand's bits.
-inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+// six bits, the hand's bits moved up by eight put that rank's four at bits 8..11.
+inline int bestOfSevenByPick(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
 {
     if (key & kFlushLanes)
         return flushBest(key, bits, best);
-    const std::ptrdiff_t slot = sevenSlot(lookup, key);
-#if defined(__x86_64__)
-    // Expected, so that the compiler lays the deposit out straight and jumps to the pick.
-    if (__builtin_expect(lookup.deposits, true)) {
-        uint64_t spread;
-        std::memcpy(&spread, lookup.spreads[lookup.sevenSpread[slot]], sizeof spread);
-#pragma GCC unroll 5
-        for (int place = 0; place < 5; ++place)
-            best[place] = depositedCard(spread >> (8 * place), bits);
-        return static_cast<int>(spread >> kSpreadCategoryShift);
-    }
-#endif
     // The five read in one load, its places and category then taken out of the word: six loads
     // of a byte each measured slower.
     uint64_t five;
-    std::memcpy(&five, &lookup.fives[lookup.sevenFive[slot]], sizeof five);
+    std::memcpy(&five, &lookup.fives[lookup.sevenFive[sevenSlot(lookup, key)]], sizeof five);
     const uint64_t shifted = bits << 8;
 #pragma GCC unroll 5
     for (int place = 0; place < 5; ++place) {
@@ -299,6 +290,52 @@ inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* b
         best[place] = lookup.pick[((shifted >> (placed & kPlaceRankBits)) & 0xF00) | placed];
     }
     return static_cast<uint8_t>(five >> (8 * offsetof(Five, category)));
+}
+
+#if defined(__x86_64__)
+// Only for tables whose spreads are filled and on a processor that deposits quickly (where the
+// lookup says so): each place is one deposit of its byte of the spread into the hand's bits.
+inline int bestOfSevenByDeposit(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+{
+    if (key & kFlushLanes)
+        return flushBest(key, bits, best);
+    uint64_t spread;
+    std::memcpy(&spread, lookup.spreads[lookup.sevenSpread[sevenSlot(lookup, key)]], sizeof spread);
+#pragma GCC unroll 5
+    for (int place = 0; place < 5; ++place)
+        best[place] = depositedCard(spread >> (8 * place), bits);
+    return static_cast<int>(spread >> kSpreadCategoryShift);
+}
+#endif
+
+// The seven-card five by whichever road the lookup says.
+inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+{
+#if defined(__x86_64__)
+    if (lookup.deposits)
+        return bestOfSevenByDeposit(lookup, key, bits, best);
+#endif
+    return bestOfSevenByPick(lookup, key, bits, best);
+}
+
+// The tables of the best five's inline road, and that road: on x86 the deposit, where the
+// processor has it (else null, and the hand goes out of line); elsewhere the pick.
+inline const Lookup* inlineFiveLookup()
+{
+#if defined(__x86_64__)
+    return depositingLookup.load(std::memory_order_acquire);
+#else
+    return readyLookup.load(std::memory_order_acquire);
+#endif
+}
+
+inline int inlineBestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+{
+#if defined(__x86_64__)
+    return bestOfSevenByDeposit(lookup, key, bits, best);
+#else
+    return bestOfSevenByPick(lookup, key, bits, best);
+#endif
 }
 
 } // namespace texaslookup
@@ -317,19 +354,19 @@ inline int evaluateBestHand(int* cards)
 {
     // Straight over the array: the seven values are all read before the first of the five is
     // written.
-    const texaslookup::Lookup* lookup = texaslookup::readyLookup.load(std::memory_order_acquire);
+    const texaslookup::Lookup* lookup = texaslookup::inlineFiveLookup();
     uint64_t key, bits;
     if (lookup && cards && texaslookup::sumSevenJustWritten(*lookup, cards, key, bits))
-        return texaslookup::bestOfSeven(*lookup, key, bits, cards);
+        return texaslookup::inlineBestOfSeven(*lookup, key, bits, cards);
     return texaslookup::bestHandOfOthers(cards);
 }
 
 inline int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
 {
-    const texaslookup::Lookup* lookup = texaslookup::readyLookup.load(std::memory_order_acquire);
+    const texaslookup::Lookup* lookup = texaslookup::inlineFiveLookup();
     uint64_t key, bits;
     if (lookup && count >= kMaxCards && cards && texaslookup::sumSeven(*lookup, cards, key, bits)) {
-        card_type = texaslookup::bestOfSeven(*lookup, key, bits, best_cards);
+        card_type = texaslookup::inlineBestOfSeven(*lookup, key, bits, best_cards);
         return card_type;
     }
     if (cards && count == 2) {
