@@ -529,10 +529,8 @@ int bestOfOthers(const int* cards, int count, int* best)
     const Tables* all = tables();
     uint64_t key, bits;
     if (all && cards) {
-        // Seven cards the inline roads did not take (before the tables were published, or on
-        // x86 while the fives are read by the pick) are read as those roads read them.
         if (count >= kMaxCards && sumCards<kMaxCards>(*all, cards, key, bits))
-            return texaslookup::bestOfSeven(all->lookup, key, bits, best);
+            return bestOf<kMaxCards>(*all, key, bits, best);
         if (count == 6 && sumCards<6>(*all, cards, key, bits))
             return bestOf<6>(*all, key, bits, best);
         if (count == 5 && sumCards<5>(*all, cards, key, bits))

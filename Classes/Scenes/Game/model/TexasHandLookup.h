@@ -79,9 +79,8 @@ struct Lookup {
 
 // Set once the tables are built and usable here; until then every hand goes out of line.
 extern std::atomic<const Lookup*> readyLookup;
-// The same, but set only while the seven-card five is read by deposit (see Lookup::deposits):
-// the best five's inline road on x86 starts from this one, so that it takes the deposit without
-// a test of its own a hand, and a processor without it goes out of line to the pick.
+// The same, but set only while the seven-card five is read by deposit (see Lookup::deposits),
+// for the best five's inline roads on x86 (inlineBestOfSeven).
 extern std::atomic<const Lookup*> depositingLookup;
 
 // Out of line, in CH_TexasAlgorithm.cpp: the best five of a flush (one hand in thirty), and
@@ -308,34 +307,28 @@ inline int bestOfSevenByDeposit(const Lookup& lookup, uint64_t key, uint64_t bit
 }
 #endif
 
-// The seven-card five by whichever road the lookup says.
-inline int bestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
+// The best five of the inline roads, the seven values read by Sum; false for a hand that goes
+// out of line. On x86 by deposit, from tables published only where the processor has it, so
+// that a hand takes that road without a test of its own; by the pick elsewhere, and on x86
+// where the deposit is not. Each road has a sum of its own: one sum and then a test of which
+// road measured a fifth slower on the deposit.
+typedef bool SevenSum(const Lookup& lookup, const int* cards, uint64_t& key, uint64_t& bits);
+template <SevenSum Sum> inline bool inlineBestOfSeven(const int* cards, int* best, int& category)
 {
+    uint64_t key, bits;
 #if defined(__x86_64__)
-    if (lookup.deposits)
-        return bestOfSevenByDeposit(lookup, key, bits, best);
+    if (const Lookup* lookup = depositingLookup.load(std::memory_order_acquire)) {
+        if (!Sum(*lookup, cards, key, bits))
+            return false;
+        category = bestOfSevenByDeposit(*lookup, key, bits, best);
+        return true;
+    }
 #endif
-    return bestOfSevenByPick(lookup, key, bits, best);
-}
-
-// The tables of the best five's inline road, and that road: on x86 the deposit, where the
-// processor has it (else null, and the hand goes out of line); elsewhere the pick.
-inline const Lookup* inlineFiveLookup()
-{
-#if defined(__x86_64__)
-    return depositingLookup.load(std::memory_order_acquire);
-#else
-    return readyLookup.load(std::memory_order_acquire);
-#endif
-}
-
-inline int inlineBestOfSeven(const Lookup& lookup, uint64_t key, uint64_t bits, int* best)
-{
-#if defined(__x86_64__)
-    return bestOfSevenByDeposit(lookup, key, bits, best);
-#else
-    return bestOfSevenByPick(lookup, key, bits, best);
-#endif
+    const Lookup* lookup = readyLookup.load(std::memory_order_acquire);
+    if (!lookup || !Sum(*lookup, cards, key, bits))
+        return false;
+    category = bestOfSevenByPick(*lookup, key, bits, best);
+    return true;
 }
 
 } // namespace texaslookup
@@ -354,21 +347,17 @@ inline int evaluateBestHand(int* cards)
 {
     // Straight over the array: the seven values are all read before the first of the five is
     // written.
-    const texaslookup::Lookup* lookup = texaslookup::inlineFiveLookup();
-    uint64_t key, bits;
-    if (lookup && cards && texaslookup::sumSevenJustWritten(*lookup, cards, key, bits))
-        return texaslookup::inlineBestOfSeven(*lookup, key, bits, cards);
+    int category;
+    if (cards && texaslookup::inlineBestOfSeven<texaslookup::sumSevenJustWritten>(cards, cards, category))
+        return category;
     return texaslookup::bestHandOfOthers(cards);
 }
 
 inline int CH_TexasAlgorithm::calc_best_texas_card(const int* cards, int count)
 {
-    const texaslookup::Lookup* lookup = texaslookup::inlineFiveLookup();
-    uint64_t key, bits;
-    if (lookup && count >= kMaxCards && cards && texaslookup::sumSeven(*lookup, cards, key, bits)) {
-        card_type = texaslookup::inlineBestOfSeven(*lookup, key, bits, best_cards);
+    if (count >= kMaxCards && cards
+        && texaslookup::inlineBestOfSeven<texaslookup::sumSeven>(cards, best_cards, card_type))
         return card_type;
-    }
     if (cards && count == 2) {
         // Pre-flop only a pocket pair counts; nothing is stored.
         return texaslookup::categoryOfOthers(cards, count);
