@@ -377,7 +377,6 @@ bool Tables::fillSeven()
         lookup.sevenSpread[rankSlot<kMaxCards>(seven, rankSum)] = static_cast<uint8_t>(index);
     }
     spreadsFit = true;
-    lookup.deposits = processorDepositsQuickly();
     return true;
 }
 
@@ -402,6 +401,12 @@ bool processorDepositsQuickly()
 #endif
 }
 
+// Whether the seven-card fives are read by deposit, unless the tests ask for the pick.
+bool readsFivesByDeposit(const Tables& all)
+{
+    return all.spreadsFit && processorDepositsQuickly();
+}
+
 // The tables, built at the first call (once, whichever thread comes first) and published to the
 // inline roads; null where they cannot be used.
 const Tables* tables()
@@ -412,7 +417,7 @@ const Tables* tables()
     if (!usable)
         return nullptr;
     if (!texaslookup::readyLookup.load(std::memory_order_relaxed)) {
-        if (built->lookup.deposits)
+        if (readsFivesByDeposit(*built))
             texaslookup::depositingLookup.store(&built->lookup, std::memory_order_release);
         texaslookup::readyLookup.store(&built->lookup, std::memory_order_release);
     }
@@ -494,9 +499,7 @@ bool depositFives(bool wanted)
     const Tables* all = tables();
     if (!all)
         return false;
-    // The tables are built in writable memory and only read once published.
-    bool& deposits = const_cast<Tables*>(all)->lookup.deposits;
-    deposits = wanted && all->spreadsFit && processorDepositsQuickly();
+    const bool deposits = wanted && readsFivesByDeposit(*all);
     texaslookup::depositingLookup.store(deposits ? &all->lookup : nullptr, std::memory_order_release);
     return deposits;
 }

@@ -68,7 +68,6 @@ struct Lookup {
     // microcode), the seven-card five is read instead as the places of its cards among the
     // hand's seven in value order, which does not depend on the suits: byte p of a spread has
     // bit k set when place p takes the hand's k-th lowest card, the top byte is the category.
-    bool deposits;
     uint8_t sevenSpread[kSevenSlotRoom]; // by slot: the index of the spread
     uint8_t spreads[kSpreadRoom][8];
     // By the flush suit's ranks (bit 0 the ace, bit 1 the deuce .. bit 12 the king): the index
@@ -79,8 +78,9 @@ struct Lookup {
 
 // Set once the tables are built and usable here; until then every hand goes out of line.
 extern std::atomic<const Lookup*> readyLookup;
-// The same, but set only while the seven-card five is read by deposit (see Lookup::deposits),
-// for the best five's inline roads on x86 (inlineBestOfSeven).
+// The same, but set only while the seven-card five is read by deposit (see Lookup::spreads):
+// where the spreads fit and the processor deposits quickly, unless the tests ask for the pick.
+// For the best five's inline roads on x86 (inlineBestOfSeven).
 extern std::atomic<const Lookup*> depositingLookup;
 
 // Out of line, in CH_TexasAlgorithm.cpp: the best five of a flush (one hand in thirty), and
