@@ -115,7 +115,11 @@ bool FrameServer::send(int connection, const Bytes& frame)
         auto it = m_connections.find(connection);
         if (it == m_connections.end() || it->second->closing)
             return false;
-        it->second->pending.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+        const std::string bytes(reinterpret_cast<const char*>(frame.data()), frame.size());
+        if (m_sendDelay.count() > 0)
+            it->second->delayed.emplace_back(std::chrono::steady_clock::now() + m_sendDelay, bytes);
+        else
+            it->second->pending += bytes;
     }
     wake();
     return true;
@@ -287,15 +291,26 @@ void FrameServer::loop()
     for (;;) {
         std::vector<pollfd> fds;
         std::vector<int> ids;
+        int timeoutMs = m_tickMs;
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             if (m_stopping)
                 return;
+            const auto now = std::chrono::steady_clock::now();
             fds.push_back({ m_listenFd, static_cast<short>(listenPaused ? 0 : POLLIN), 0 });
             listenPaused = false;
             fds.push_back({ m_wakeFds[0], POLLIN, 0 });
             for (auto& entry : m_connections) {
                 Connection& c = *entry.second;
+                while (!c.delayed.empty() && c.delayed.front().first <= now) {
+                    c.pending += c.delayed.front().second;
+                    c.delayed.pop_front();
+                }
+                if (!c.delayed.empty()) {
+                    const auto left
+                        = std::chrono::ceil<std::chrono::milliseconds>(c.delayed.front().first - now);
+                    timeoutMs = std::min(timeoutMs, static_cast<int>(left.count()));
+                }
                 short events = POLLIN;
                 if (!c.pending.empty())
                     events |= POLLOUT;
@@ -303,7 +318,7 @@ void FrameServer::loop()
                 ids.push_back(entry.first);
             }
         }
-        ::poll(fds.data(), fds.size(), m_tickMs);
+        ::poll(fds.data(), fds.size(), timeoutMs);
 
         std::vector<std::pair<int, Bytes>> frames;
         std::vector<int> closed;
@@ -339,7 +354,7 @@ void FrameServer::loop()
                     drop(id, "not reading what it is sent");
                     continue;
                 }
-                if (c.closing && c.pending.empty()) {
+                if (c.closing && c.pending.empty() && c.delayed.empty()) {
                     ::close(c.fd);
                     m_closed.push_back(it->first);
                     it = m_connections.erase(it);

@@ -10,7 +10,9 @@
 #include "Net/Net/FrameCutter.h"
 #include "Net/Net/QMessage.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +51,9 @@ public:
     void setFrameHandler(FrameHandler handler) { m_onFrame = std::move(handler); }
     void setCloseHandler(CloseHandler handler) { m_onClose = std::move(handler); }
     void setTickHandler(TickHandler handler, int tickMs);
+    // Every frame sent waits this long (real time) before it goes out, in order: scripted runs
+    // that must wait for each answer rather than a number of frames are checked with it.
+    void setSendDelay(int ms) { m_sendDelay = std::chrono::milliseconds(ms); }
 
     // Listens on 127.0.0.1 (port 0: the system picks one); false when that fails.
     bool start(int port = 0);
@@ -72,6 +77,8 @@ private:
         int fd = -1;
         QSystem::Net::FrameCutter cutter;
         std::string pending;
+        // Frames held back by the send delay, each with when it goes out.
+        std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> delayed;
         bool closing = false;
         double bucket = 0;
         int64_t bucketTime = 0;
@@ -93,6 +100,7 @@ private:
     CloseHandler m_onClose;
     TickHandler m_onTick;
     int m_tickMs = 50;
+    std::chrono::milliseconds m_sendDelay { 0 };
 
     mutable std::mutex m_mutex;
     std::map<int, std::unique_ptr<Connection>> m_connections;

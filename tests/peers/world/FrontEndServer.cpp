@@ -32,6 +32,7 @@ FrontEndServer::FrontEndServer(World& world)
         onFrame(connection, msgId, message);
     });
     m_server.setCloseHandler([this](int connection) { onClose(connection); });
+    m_server.setSendDelay(world.options().answerDelayMs);
 }
 
 void FrontEndServer::registerHandlers()

@@ -43,6 +43,7 @@ GameServer::GameServer(World& world)
         onFrame(connection, msgId, message);
     });
     m_server.setCloseHandler([this](int connection) { onClose(connection); });
+    m_server.setSendDelay(world.options().answerDelayMs);
     m_server.setTickHandler([this] { onTick(); }, 20);
 }
 

@@ -53,6 +53,7 @@ struct WorldOptions {
     long long uploadBytes = 256LL << 20;
     int localVersion = 100; // the version the web server answers
     int webDelayMs = 0; // every web answer waits this long (scripted runs: the splash stays)
+    int answerDelayMs = 0; // every front-end and game server frame waits this long
     std::string fixedCode; // scripted runs: this verification code instead of a random one
     int refusePort = 0; // scripted runs: the first port requests fail, as an unreachable server's
     // Scripted runs: baccarat rounds follow the room's members instead of the clock (see

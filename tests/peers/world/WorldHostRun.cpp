@@ -88,6 +88,10 @@ WorldProcess::WorldProcess(const fs::path& folder, std::vector<std::string> extr
     std::vector<std::string> args = { QV_WORLD_BINARY, "--data", (folder / "data").string(), "--resources",
         QV_WORLD_RESOURCES, "--client-config", (folder / "writable" / "client.json").string(), "--seed", "7",
         "--opponent-think", "0", "--hand-pause", "100", "--fixed-code", "246810" };
+    // A check of the scripts by hand: every answer of the world late by this many ms, which a
+    // script that waits for states rather than frames does not notice (a run's own delays win).
+    if (const char* late = std::getenv("QV_WORLD_ANSWER_DELAY"); late && *late)
+        args.insert(args.end(), { "--answer-delay", late, "--web-delay", late });
     args.insert(args.end(), extra.begin(), extra.end());
     const std::string log = (folder / "world.log").string();
     m_pid = ::fork();

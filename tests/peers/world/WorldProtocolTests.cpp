@@ -280,6 +280,40 @@ struct Player {
     }
 };
 
+// The answer delay that scripted runs are checked with: every frame the servers send waits it
+// out, and a connection closed after a refusal still gets the refusal first.
+class WorldAnswerDelay : public WorldFixture {
+protected:
+    static constexpr int kDelayMs = 300;
+    WorldOptions options() const override
+    {
+        WorldOptions o = WorldFixture::options();
+        o.answerDelayMs = kDelayMs;
+        return o;
+    }
+};
+
+TEST_F(WorldAnswerDelay, EveryFrameWaitsAndARefusalStillGoesOut)
+{
+    const Session session = signUp("8613800000041");
+    FrameClient front;
+    ASSERT_TRUE(front.connect(world->frontEndPort()));
+    auto sent = std::chrono::steady_clock::now();
+    front.send(0x100201, [](QMessage& m) { writeToken(m, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="); });
+    Frame reply;
+    ASSERT_TRUE(front.waitFor(0x100202, reply));
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(kDelayMs));
+    EXPECT_TRUE(front.waitForEnd());
+
+    // The game server's answers wait as well.
+    FrameClient game;
+    ASSERT_TRUE(game.connect(world->gamePort()));
+    sent = std::chrono::steady_clock::now();
+    game.send(0x103201, [&](QMessage& m) { writeToken(m, session.token); });
+    ASSERT_TRUE(game.waitFor(0x103202, reply));
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(kDelayMs));
+}
+
 using WorldTableRun = WorldFixture;
 
 TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)

@@ -22,6 +22,7 @@ const char* usage()
            "                      [--opponents N] [--opponent-think MS] [--hand-pause MS] [--think-time MS]\n"
            "                      [--game-port N] [--front-end-port N] [--web-delay MS] [--fixed-code "
            "DIGITS]\n"
+           "                      [--answer-delay MS]\n"
            "                      [--refuse-port N] [--table-seats N] [--baccarat-paced] [--match-hands N]\n"
            "                      [--start-diamonds N] [--start-chips N]\n"
            "  --data DIR           the SQLite store (default: world-data)\n"
@@ -29,6 +30,8 @@ const char* usage()
            "  --client-config FILE written with the client configuration that points here, and the\n"
            "                       configuration files into config/ beside it\n"
            "  --web-delay MS       every web answer waits (scripted runs that show the splash)\n"
+           "  --answer-delay MS    every front-end and game server frame waits (scripted runs that\n"
+           "                       must wait for each answer, not for a number of frames)\n"
            "  --fixed-code DIGITS  scripted runs: every verification code is this one\n"
            "  --start-diamonds N   a new account's diamonds (default 2000)\n"
            "  --start-chips N      a new account's chips (default 100000)\n"
@@ -96,6 +99,8 @@ int main(int argc, char** argv)
             options.frontEndPort = static_cast<int>(needNumber());
         else if (arg == "--web-delay")
             options.webDelayMs = static_cast<int>(needNumber());
+        else if (arg == "--answer-delay")
+            options.answerDelayMs = static_cast<int>(needNumber());
         else if (arg == "--fixed-code")
             options.fixedCode = needText();
         else if (arg == "--refuse-port")
