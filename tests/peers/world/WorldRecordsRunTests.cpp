@@ -77,7 +77,8 @@ const std::vector<Step> kRecordsSteps = {
     { "records-02-baccarat-round",
         signInScript()
             + "waitready hot_list/MATCHCELL\ntap 360,930\n"
-              "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\n",
+              "tap PageView/chip_3\ntap Radio_1/Betarea\nwait 0.5\ntap bac_yes\n"
+            + worldSays("[world] baccarat room 1 round 1: "),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 entered baccarat room 1")) << c.world.log();
             EXPECT_EQ(linesWith(c.world.log(), "[world] baccarat room 1 round 1: ").size(), 1u)
@@ -107,7 +108,8 @@ const std::vector<Step> kRecordsSteps = {
     { "records-05-records-tab",
         "key back\nwait 0.5\ntap interactive_layer/BUTTON_SETTING\nwait 0.5\ntap "
         "interactive_layer/BUTTON_8\n"
-        "tap bottom_bar/tab_record\n",
+        "tap bottom_bar/tab_record\nwaitready bill_list/creator_avatar\n"
+            + worldSays("[world] records: account 1 read the commission history of " + thisMonth()),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: match 1 ended after ")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] records: account 1 read the bills of " + thisMonth() + " (1 tables)"))
@@ -117,7 +119,9 @@ const std::vector<Step> kRecordsSteps = {
                 << c.world.log();
         } },
     // The month before: nothing played then.
-    { "records-06-month-before", "tap buttonleft\n",
+    { "records-06-month-before",
+        "tap buttonleft\n"
+            + worldSays("[world] records: account 1 read the commission history of " + thisMonth(true)),
         [](const Context& c) {
             EXPECT_TRUE(
                 has(c, "[world] records: account 1 read the bills of " + thisMonth(true) + " (0 tables)"))
@@ -147,7 +151,8 @@ const std::vector<Step> kRecordsSteps = {
     // The personal tab's data button: the career record of the hands played.
     { "records-11-career",
         "key back\nwait 0.5\nkey back\nwait 0.5\ntap bottom_bar/tab_person\ntap "
-        "my_page/button_data\n",
+        "my_page/button_data\n"
+            + worldSays("[world] records: career of account 1 read"),
         [](const Context& c) {
             const std::vector<std::string> lines
                 = linesWith(c.world.log(), "[world] records: career of account 1 read");
@@ -173,7 +178,8 @@ const std::vector<Step> kRecordsSteps = {
         "tap store_page/vip_pane/BUTTON_BUY\ntap btn_second\n"
             + worldSays("[world] account 1 bought VIP level 2")
             + "tap btn_first\nwait 0.5\n"
-              "key back\nwait 0.5\ntap my_page/button_data\ntap CareerRecordPage/button_data\n",
+              "key back\nwait 0.5\ntap my_page/button_data\ntap CareerRecordPage/button_data\n"
+              "waitready UserPreferencePage/item_0\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 bought VIP level 2")) << c.world.log();
             EXPECT_TRUE(has(c, "[world] records: account 1 opened the statistic of account 1 (cost type 0)"))
@@ -183,11 +189,13 @@ const std::vector<Step> kRecordsSteps = {
         } },
     // The collected hand from the personal tab, replayed: its record from the world, the
     // opening position, then at double speed to its result.
-    { "records-14-collected-hands", "key back\nwait 0.5\nkey back\nwait 0.5\ntap my_page/button_collect\n",
+    { "records-14-collected-hands",
+        "key back\nwait 0.5\nkey back\nwait 0.5\ntap my_page/button_collect\nwaitready "
+        "collected_list/row_content\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] account 1 read 1 collected hands")) << c.world.log();
         } },
-    { "records-15-replay-opening", "tap collected_list/row_content\n",
+    { "records-15-replay-opening", "tap collected_list/row_content\nwaitready seats/avatar\n",
         [](const Context& c) {
             // The hand collected at the table, with its actions.
             const std::string log = c.world.log();
@@ -210,7 +218,9 @@ const std::vector<Step> kRecordsSteps = {
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "script line")) << c.host.console; } },
     // The baccarat settlement history of the personal tab (the current week, nothing bet),
     // and the records tab's baccarat tab, which asks for the other kind.
-    { "records-18-baccarat-settlement", "tap back_button\nkey back\nwait 0.5\ntap my_page/button_tablecash\n",
+    { "records-18-baccarat-settlement",
+        "tap back_button\nkey back\nwait 0.5\ntap my_page/button_tablecash\n"
+            + worldSays("[world] records: account 1 read the baccarat settlement of "),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: account 1 read the baccarat settlement of "))
                 << c.world.log();
@@ -223,7 +233,8 @@ const std::vector<Step> kRecordsSteps = {
         // The history keeps its own page's title bar; in the tab the tab's title bar with its
         // two tab buttons stands over it, by design of the tab page.
         "exempt TotalSettlePage/TotalSettlePage/baccarat_settle/titlebar the tab's own title bar lies "
-        "over the embedded history's title bar\n",
+        "over the embedded history's title bar\n"
+            + worldSays(" (type 1, "),
         [](const Context& c) {
             // The room of the round bet.
             EXPECT_EQ(linesWith(c.world.log(), "(type 1, 1 rows)").size(), 1u) << c.world.log();

@@ -4,17 +4,67 @@
 // until it is told to stop (SIGINT, SIGTERM).
 #include "world/World.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+// With the answer delay the console's lines come as late as the answers they tell of, so that a
+// script waiting for a line sees it when the host can see the answer: stdout goes through a
+// pipe whose reader stamps each piece as it comes, and a writer puts it out that much later.
+void delayConsole(int delayMs)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return;
+    const int console = ::dup(STDOUT_FILENO);
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::close(fds[1]);
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> pieces;
+    };
+    auto held = std::make_shared<Held>();
+    const auto delay = std::chrono::milliseconds(delayMs);
+    std::thread([held, in = fds[0], delay] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(in, buffer, sizeof buffer)) > 0;) {
+            std::lock_guard<std::mutex> guard(held->mutex);
+            held->pieces.emplace_back(std::chrono::steady_clock::now() + delay, std::string(buffer, n));
+            held->ready.notify_one();
+        }
+    }).detach();
+    std::thread([held, console] {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(held->mutex);
+            held->ready.wait(lock, [&] { return !held->pieces.empty(); });
+            auto [due, piece] = held->pieces.front();
+            held->pieces.pop_front();
+            lock.unlock();
+            std::this_thread::sleep_until(due);
+            for (size_t at = 0; at < piece.size();) {
+                const ssize_t n = ::write(console, piece.data() + at, piece.size() - at);
+                if (n <= 0)
+                    break;
+                at += static_cast<size_t>(n);
+            }
+        }
+    }).detach();
+}
 
 const char* usage()
 {
@@ -137,6 +187,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    if (options.answerDelayMs > 0)
+        delayConsole(options.answerDelayMs);
+
     world::SteadyClock clock;
     world::World world(options, clock);
     std::string error;
@@ -178,5 +231,10 @@ int main(int argc, char** argv)
     int signal = 0;
     sigwait(&stopSignals, &signal);
     world.stop();
+    if (options.answerDelayMs > 0) {
+        // The lines still held go out before the process ends.
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.answerDelayMs + 100));
+    }
     return 0;
 }
