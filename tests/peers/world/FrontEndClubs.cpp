@@ -261,6 +261,8 @@ void FrontEndServer::registerClubHandlers()
             if (match && match->status < kFinished)
                 open.push_back(*match);
         }
+        std::printf("[world] club %d: %zu open matches listed for account %d\n", id, open.size(), account);
+        std::fflush(stdout);
         m_server.send(c, frame(0x100424, [&](QMessage& m) {
             m << 0 << 0 << static_cast<int>(open.size());
             for (const StoredMatch& match : open)

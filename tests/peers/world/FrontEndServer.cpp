@@ -143,8 +143,10 @@ void FrontEndServer::userInfo(int connection, int account)
     if (!a)
         return;
     const VipState vip = m_accounts.vip(account, m_world.clock().wallSeconds());
-    std::printf("[world] front-end: account %d read its account (VIP level %d, %d diamonds, %lld chips)\n",
-        account, vip.level, a->diamonds, a->chips);
+    // The nickname tells one read from another after a rename.
+    std::printf(
+        "[world] front-end: account %d read its account (VIP level %d, %d diamonds, %lld chips) as \"%s\"\n",
+        account, vip.level, a->diamonds, a->chips, a->nickname.c_str());
     std::fflush(stdout);
     m_server.send(connection, frame(0x100204, [&](QSystem::Net::QMessage& m) {
         m << 0LL << static_cast<unsigned int>(a->id) << fieldText(a->nickname) << a->sex << a->photoId

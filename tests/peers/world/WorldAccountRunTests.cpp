@@ -132,11 +132,14 @@ const std::vector<Step> kSignUpSteps = {
             EXPECT_TRUE(has(c, "[world] club 100001 \"Account Club\" created by account 1 in city 101"))
                 << c.world.log();
         } },
-    { "account-12-club-members", "tap club_table/club_avatar\ntap 662,1220\ntap button_member\n",
+    { "account-12-club-members",
+        "tap club_table/club_avatar\ntap 662,1220\ntap button_member\nwaitready member_table/member_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: 1 members listed")) << c.world.log();
         } },
-    { "account-13-member-career", "tap member_table/member_avatar\n",
+    // The numbers come with the career's answer; nothing on the page is shown only then.
+    { "account-13-member-career",
+        "tap member_table/member_avatar\n" + worldSays("[world] records: career of account 1 read"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] records: career of account 1 read")) << c.world.log();
             EXPECT_FALSE(hostSaid(c, "HomeScene: the member career page could not be built"))
@@ -188,7 +191,7 @@ const std::vector<Step> kTableSteps = {
             EXPECT_EQ(inStore(c, "SELECT COUNT(*) FROM collected_hands WHERE account = 1"), 0);
         } },
     // The delete button removes it on the server, which lists the collection again.
-    { "account-19-hand-removed", "tap my_games_page/btn_delete\n",
+    { "account-19-hand-removed", "tap my_games_page/btn_delete\nwaitgone collected_list/row_content\n",
         [](const Context& c) {
             EXPECT_EQ(linesWith(c.world.log(), "[world] account 1 no longer collects hand ").size(), 1u)
                 << c.world.log();
@@ -235,7 +238,7 @@ const std::vector<Step> kSettingsSteps = {
             EXPECT_FALSE(has(c, "without its sign-in refused")) << c.world.log();
         } },
     // The box's button asks for the account again: the personal tab shows the new name.
-    { "account-23-renamed", "tap btn_first\n",
+    { "account-23-renamed", "tap btn_first\n" + worldSays(" chips) as \"Lucky Seven\""),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] front-end: account 1 read its account")) << c.world.log();
         } },
@@ -252,7 +255,9 @@ const std::vector<Step> kSettingsSteps = {
             EXPECT_EQ(
                 inStore(c, "SELECT COUNT(*) FROM suggestions WHERE account = 1 AND contact = '12345'"), 1);
         } },
-    { "account-26-suggestion-sent", "tap suggestions_page/submit_button\n",
+    // The thanks come as the platform's message box, not on the page: the world's line of it is waited for.
+    { "account-26-suggestion-sent",
+        "tap suggestions_page/submit_button\n" + worldSays("[world] web: account 1 sent a suggestion"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] web: account 1 sent a suggestion (20 bytes)")) << c.world.log();
         } },

@@ -90,10 +90,10 @@ const std::vector<Step> kAskAgainSteps = {
             + "tap bottom_bar/tab_person\ntap my_page/button_friend\ntap 662,1220\n"
               "tap friend_add_page/friend_search\ntype 1\nkey return\n",
         {} },
-    // Nothing on the page waits for the world: its console does.
+    // The world's answer brings the box that says the request went out.
     { "chat-12-asked",
         "tap friend_add_page/search_results/btn_add\n"
-            + worldSays("[world] friends: account 2 asks account 1 to be friends"),
+            + worldSays("[world] friends: account 2 asks account 1 to be friends") + "waitready btn_first\n",
         {} },
 };
 
@@ -108,8 +108,10 @@ const std::vector<Step> kAgreeSteps = {
             + "tap bottom_bar/tab_person\ntap my_page/button_friend\n"
               "tap friend_list_page/new_friends\n",
         {} },
+    // The answer has the friend list asked again, whose answer takes the application's row away.
     { "chat-14-agreed",
-        "tap apply_record_page/btn_accept\n" + worldSays("[world] friends: account 1 agreed with account 2"),
+        "tap apply_record_page/btn_accept\n" + worldSays("[world] friends: account 1 agreed with account 2")
+            + "waitgone apply_record_page/apply_list/row_bg\n",
         {} },
 };
 
@@ -154,11 +156,14 @@ const std::vector<Step> kJoinSteps = {
 };
 
 const std::vector<Step> kAdmitSteps = {
+    // The answer has the clubs asked again and then their join requests, whose answer takes
+    // the applicant's row away.
     { "chat-21-admitted",
         kSignsIn
             + "tap bottom_bar/tab_club\ntap club_table/join_apply_button\n"
               "tap ask_table/button_yes\n"
-            + worldSays("[world] club 100001: account 1 admitted account 2"),
+            + worldSays("[world] club 100001: account 1 admitted account 2")
+            + "waitgone ask_table/button_yes\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
         } },
@@ -194,8 +199,11 @@ const std::vector<Step> kCardSteps = {
     { kCardShown,
         kSignsIn + "tap bottom_bar/tab_club\ntap club_table/club_avatar\nwaitready club_chat_page/card\n",
         {} },
-    // The card, the third row: the table opens.
-    { "chat-26-joined-from-card", "tap 350,580\n" + worldSays("[world] game: account 2 joined match 1"),
+    // The card, the third row: the table opens. The card joins a table the club's open
+    // matches, asked for as the chat opened, have brought.
+    { "chat-26-joined-from-card",
+        worldSays("[world] club 100001: 1 open matches listed for account 2") + "tap 350,580\n"
+            + worldSays("[world] game: account 2 joined match 1"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 joined match 1")) << c.world.log();
         } },
