@@ -74,10 +74,11 @@ const Step kSteps[] = {
         } },
     // A room made through the games tab's create road is WorldBaccaratCreateRunTests.cpp's.
     // The room's row at the top of the hot list, once the world's list has brought it;
-    // entering opens the betting at once.
+    // entering opens the betting at once: the room's menu button is there once the
+    // world's answer has built the room.
     { "bjl-05-enter-the-room",
         "waitready hot_list/MATCHCELL\ntap 360,930\n"
-            + worldSays("[world] game: account 2 entered baccarat room 1"),
+            + worldSays("[world] game: account 2 entered baccarat room 1") + "waitready Button_muen\n",
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 entered baccarat room 1")) << c.world.log();
@@ -90,8 +91,10 @@ const Step kSteps[] = {
         "1\n",
         nullptr, {} },
     // The confirm sends both bets at once; the player being the room's only member, the
-    // world deals the round: the cards fly to their places and turn.
-    { "bjl-07-confirm-and-deal", "tap bac_yes\n" + worldSays("[world] baccarat room 1 round 1: "), nullptr,
+    // world deals the round: the cards fly to their places and turn. The world's line comes
+    // before its notices reach the host: the cards' panel the deal opens is waited for.
+    { "bjl-07-confirm-and-deal",
+        "tap bac_yes\n" + worldSays("[world] baccarat room 1 round 1: ") + "waitready open_bg\n", nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();
             EXPECT_EQ(linesWith(log, "[world] baccarat: account 2 bet ").size(), 2u) << log;
@@ -109,11 +112,12 @@ const Step kSteps[] = {
             EXPECT_EQ(linesWith(c.world.log(), "[world] baccarat room 1 round ").size(), 1u) << c.world.log();
         } },
     // The roads: the panel asks for the record, which holds the round just dealt; the
-    // world then opens the next round.
+    // world then opens the next round. The roads are drawn when the record has come, which
+    // no node shows but the host's console says ("host" is runHost's name for its start).
     { "bjl-09-roads",
         "tap Button_Baccarat_Record\n"
             + worldSays("[world] baccarat: account 2 read the road of room 1, 1 rounds")
-            + "tap Railway_button\n",
+            + hostSays("host", "_gameResult.count: 1") + "tap Railway_button\n",
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] baccarat: account 2 read the road of room 1, 1 rounds"))

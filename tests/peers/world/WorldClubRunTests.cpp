@@ -38,7 +38,8 @@ const std::vector<Step> kOwnerSteps = {
     { "club-04-city-select", "tap button_area\n", {} },
     // Beijing, the first city of the first region; the page goes back to the create page.
     { "club-05-city-chosen", "tap city_101\n", {} },
-    { "club-06-club-created", "tap button_create\n",
+    // The world's answer closes the create page over the club tab, which lists the club.
+    { "club-06-club-created", "tap button_create\nwaitready club_table/club_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"World Aces\" created by account 1 in city 101"))
                 << c.world.log();
@@ -67,12 +68,17 @@ const std::vector<Step> kPlayerSteps = {
 // The owner's phone again: the club list asks for each club's requests, and the row shows
 // the requests button.
 const std::vector<Step> kOwnerAgreesSteps = {
-    { "club-12-owner-back", signInScript() + "tap bottom_bar/tab_club\n",
+    { "club-12-owner-back",
+        signInScript() + "tap bottom_bar/tab_club\nwaitready club_table/join_apply_button\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 read 1 requests")) << c.world.log();
         } },
     { "club-13-join-requests", "tap club_table/join_apply_button\n", {} },
-    { "club-14-agreed", "tap ask_table/button_yes\n",
+    // After the world's answer the host reads the club list and then the club's requests
+    // again: the request's row goes once the last answer, without it, has come.
+    { "club-14-agreed",
+        "tap ask_table/button_yes\n" + worldSays("[world] club 100001: account 1 read 0 requests")
+            + "waitgone ask_table/button_yes\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 admitted account 2")) << c.world.log();
         } },
@@ -81,7 +87,7 @@ const std::vector<Step> kOwnerAgreesSteps = {
     // members button the members: the new one among them.
     { "club-15-club-page", "tap btn_back\ntap club_table/club_avatar\n", {} },
     { "club-16-club-information", "tap 662,1220\n", {} },
-    { "club-17-members", "tap button_member\n",
+    { "club-17-members", "tap button_member\nwaitready member_table/member_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: 2 members listed")) << c.world.log();
         } },
