@@ -449,7 +449,7 @@ void ClubData::ResponseSearchClubByCity(engine::EventCustom* event)
 
 void ClubData::UserClubAskBack(engine::EventCustom* event)
 {
-    hideOverlay();
+    // Asked for without the overlay (RequestClubAsk): the overlay is another request's.
     ReceivedMessage received(event, kModel);
     if (!received)
         return;

@@ -603,6 +603,9 @@ TEST_F(ClubDataTest, ClubMatchesAreListedAndCachedInTheLobby)
     });
     clubs->RequestClubMatchList(100);
     EXPECT_TRUE(overlayShown());
+    // The join requests, asked for without the overlay, come first: the list is still awaited.
+    deliver(0x100414, [](QMessage& m) { m << 0 << 100u << 0; });
+    EXPECT_TRUE(overlayShown());
     deliver(0x100424, [](QMessage& m) {
         m << 0 << 0 << 2;
         writeUnionMatch(m, 0x100000007LL);
