@@ -97,6 +97,10 @@ public:
             = { QV_WORLD_BINARY, "--data", (folder / "data").string(), "--resources", QV_WORLD_RESOURCES,
                   "--client-config", (folder / "writable" / "client.json").string(), "--seed", "7",
                   "--opponent-think", "0", "--hand-pause", "100", "--fixed-code", "246810" };
+        // The scripts' check by hand, as the other runs' world takes it: every answer late by
+        // this many ms (a run's own delays win).
+        if (const char* late = std::getenv("QV_WORLD_ANSWER_DELAY"); late && *late)
+            args.insert(args.end(), { "--answer-delay", late, "--web-delay", late });
         args.insert(args.end(), extra.begin(), extra.end());
         const std::string log = (folder / "world.log").string();
         m_pid = ::fork();
@@ -323,10 +327,12 @@ const Step kSteps[] = {
             EXPECT_EQ(linesWith(log, "[world] game: opponent Bot ").size(), 3u) << log;
             EXPECT_NE(log.find("[world] game: opponent Bot Ada took seat 0 of match 1"), std::string::npos);
         } },
+    // The world says the buy-in before its answer reaches the host: the seat shows its chips
+    // once the answer is in, and the first hand the world deals then comes to the player.
     { "08-buy-in",
         "tap bring_chips/BUTTON_OK\n"
             + world::run::worldSays("[world] game: account 1 bought in 200 at match 1")
-            + world::run::tableAtRest(),
+            + world::run::nextTurn() + world::run::tableAtRest(),
         nullptr, nullptr,
         [](const Context& c) {
             const std::string log = c.world.log();

@@ -53,32 +53,40 @@ const std::vector<Step> kOwnerSteps = {
             EXPECT_FALSE(hostSaid(c, "牌局配置缺失")) << c.host.console;
             EXPECT_EQ(linesWith(c.world.log(), "[world] web: account 1 signed in").size(), 1u);
         } },
+    // The world says the buy-in before its answer reaches the host, which shows the seat's
+    // chips in place of the buy-in wait.
     { "table-02-seated",
         "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
         "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + worldSays("[world] game: account 1 bought in 200 at match 1"),
+            + worldSays("[world] game: account 1 bought in 200 at match 1")
+            + "waitready seat_0/chips_bg/chips_label\n",
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] game: account 1 bought in 200 at match 1")); } },
-    // The record button: the players' buy-ins and results, the watchers below them.
+    // The record button: the players' buy-ins and results, the watchers below them. The
+    // board opens before the answer, whose rows bring the players' names.
     { "table-03-scoreboard-and-watchers",
         "tap interactive_layer/BUTTON_RECORD\n"
             + worldSays("[world] game: account 1 read the scoreboard of match 1")
-            + "waitready score_list\nwaitfor looker_table\nwait 0.5\n",
+            + "waitready score_list/name\nwaitfor looker_table\nwait 0.5\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 read the scoreboard of match 1, 1 players"))
                 << c.world.log();
         } },
-    // The owner's own button on the scoreboard: the commission of each hand.
+    // The owner's own button on the scoreboard: the commission of each hand. The page opens
+    // before the answer, whose filling hides the search's clear button (no name chosen).
     { "table-04-host-commission-records",
         "tap UIGameRecord/detail_button\n"
             + worldSays("[world] game: account 1 read the host's commission of match 1")
-            + "waitready record_list\nwait 0.5\n",
+            + "waitready record_list\nwaitgone search_clear\nwait 0.5\n",
         [](const Context& c) { EXPECT_FALSE(hostSaid(c, "RecordDetail:")) << c.host.console; } },
     // The back key closes the records, then the scoreboard; the gift button opens the gifts.
-    // The table behind this page and the next two is pictured at rest: the second phone
-    // joins whenever its own steps get there, and its arrival banner passes over the head.
+    // The table behind this page and the next two is the same on every run: the second phone
+    // has asked to buy in (the applications button its request brings shows), and is pictured
+    // at rest, once its arrival banner has passed over the head.
     { "table-05-gifts",
         "key back\nwaitgone record_list\nkey back\nwaitgone score_list\n"
-        "tap interactive_layer/BUTTON_GIFT\nwaitready GiftView\n"
+            + worldSays("[world] game: account 2 asks to buy in 200 at match 1")
+            + "waitready interactive_layer/btn_apply\n"
+              "tap interactive_layer/BUTTON_GIFT\nwaitready GiftView\n"
             + tableAtRest(),
         {} },
     { "table-06-share-card",
@@ -149,15 +157,16 @@ std::vector<Step> playerSteps(const std::string& code)
         { "table-15-scoreboard-of-a-player",
             "key back\nwaitgone StoreView\ntap interactive_layer/BUTTON_RECORD\n"
                 + worldSays("[world] game: account 2 read the scoreboard of match 1")
-                + "waitready score_list\nwait 0.5\n",
+                + "waitready score_list/name\nwait 0.5\n",
             [](const Context& c) {
                 EXPECT_TRUE(has(c, "[world] game: account 2 read the scoreboard of match 1, 1 players"))
                     << c.world.log();
             } },
-        // The owner's agreement seats the chips, and a box says so.
+        // The owner's agreement seats the chips, and a box says so; the seat's chips may come a
+        // frame after the box, and the hand the world then deals is pictured at rest.
         { "table-16-approved",
             "key back\nwaitgone score_list\n" + worldSays("[world] game: account 2 bought in 200 at match 1")
-                + "waitready btn_first\nwait 0.5\n",
+                + "waitready btn_first\nwaitready seat_4/chips_bg/chips_label\n" + tableAtRest(),
             [](const Context& c) { EXPECT_FALSE(hostSaid(c, "no config text")) << c.host.console; } },
     };
 }
