@@ -128,7 +128,8 @@ const Step kSteps[] = {
     // tab bar the last touch finds (a missing node stops the script).
     { "bjl-10-back-to-the-lobby",
         "tap 360,100\nwait 0.5\ntap Button_muen\nwait 0.5\ntap Button_exitroom\ntap "
-        "bottom_bar/tab_home\n",
+        "bottom_bar/tab_home\n"
+            + worldSays("[world] game: account 2 left baccarat room 1"),
         nullptr,
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 2 left baccarat room 1")) << c.world.log();

@@ -39,7 +39,10 @@ const std::vector<Step> kOwnerSteps = {
     // Beijing, the first city of the first region; the page goes back to the create page.
     { "club-05-city-chosen", "tap city_101\n", {} },
     // The world's answer closes the create page over the club tab, which lists the club.
-    { "club-06-club-created", "tap button_create\nwaitready club_table/club_avatar\n",
+    { "club-06-club-created",
+        "tap button_create\n"
+            + worldSays("[world] club 100001 \"World Aces\" created by account 1 in city 101")
+            + "waitready club_table/club_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001 \"World Aces\" created by account 1 in city 101"))
                 << c.world.log();
@@ -59,17 +62,21 @@ const std::vector<Step> kPlayerSteps = {
         } },
     // The result's row opens the application page, which asks for the members.
     { "club-10-application", "tap result_table/text_club_name\n", {} },
-    { "club-11-applied", "tap button_quit\n",
+    // The overlay the request shows is no wait here: the members' answer the page asked for
+    // hides it. The world's line comes as late as its answer.
+    { "club-11-applied", "tap button_quit\n" + worldSays("[world] club 100001: account 2 asks to join"),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 2 asks to join")) << c.world.log();
         } },
 };
 
 // The owner's phone again: the club list asks for each club's requests, and the row shows
-// the requests button.
+// the requests button. The sign-in reads the list and its requests once, the club tab again:
+// the tab's list, under the overlay, comes without them until their answer is there too.
 const std::vector<Step> kOwnerAgreesSteps = {
     { "club-12-owner-back",
-        signInScript() + "tap bottom_bar/tab_club\nwaitready club_table/join_apply_button\n",
+        signInScript() + worldSays("[world] club 100001: account 1 read 1 requests")
+            + "tap bottom_bar/tab_club\nwaitgone LoadingView\nwaitready club_table/join_apply_button\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: account 1 read 1 requests")) << c.world.log();
         } },
@@ -87,7 +94,9 @@ const std::vector<Step> kOwnerAgreesSteps = {
     // members button the members: the new one among them.
     { "club-15-club-page", "tap btn_back\ntap club_table/club_avatar\n", {} },
     { "club-16-club-information", "tap 662,1220\n", {} },
-    { "club-17-members", "tap button_member\nwaitready member_table/member_avatar\n",
+    { "club-17-members",
+        "tap button_member\n" + worldSays("[world] club 100001: 2 members listed")
+            + "waitready member_table/member_avatar\n",
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] club 100001: 2 members listed")) << c.world.log();
         } },
