@@ -156,11 +156,13 @@ const std::vector<Step> kJoinSteps = {
 };
 
 const std::vector<Step> kAdmitSteps = {
-    // The answer has the clubs asked again and then their join requests, whose answer takes
-    // the applicant's row away.
+    // The club tab reads its list again, which comes without the join requests until their own
+    // answer is there too. The answer has the clubs asked again and then their join requests,
+    // whose answer takes the applicant's row away.
     { "chat-21-admitted",
-        kSignsIn
-            + "tap bottom_bar/tab_club\ntap club_table/join_apply_button\n"
+        kSignsIn + worldSays("[world] club 100001: account 1 read 1 requests")
+            + "tap bottom_bar/tab_club\nwaitgone LoadingView\nwaitready club_table/join_apply_button\n"
+              "tap club_table/join_apply_button\n"
               "tap ask_table/button_yes\n"
             + worldSays("[world] club 100001: account 1 admitted account 2")
             + "waitgone ask_table/button_yes\n",
