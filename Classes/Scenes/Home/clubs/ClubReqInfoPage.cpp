@@ -101,9 +101,9 @@ bool ClubReqInfoPage::initUI()
 void ClubReqInfoPage::initEvent()
 {
     m_listeners.add(events::kClubMemberRecieve, [this](engine::EventCustom*) {
+        // Asked for without the overlay: the overlay, if any, is the application's.
         if (!isVisible())
             return;
-        ui::hideLoading();
         if (fromSearch)
             UpdateLayerInfo(&m_club);
     });
@@ -111,6 +111,7 @@ void ClubReqInfoPage::initEvent()
     m_listeners.add(frontmsg::kClubJoinReply, [this](engine::EventCustom* event) {
         const auto* message = static_cast<const QSystem::Net::QMessage*>(event->getUserData());
         if (message && message->resultFlag == 1 && fromSearch) {
+            m_appliedClubId = m_club.clubId;
             m_applyButton->setEnabled(false);
             m_applyButton->setTitleText(TextTable::getInstance()->getTextByID("club_req_page_already_apply"));
         }
@@ -153,12 +154,14 @@ void ClubReqInfoPage::UpdateLayerInfo(const ClubInfo* club)
     bool member = false;
     for (const stClubMebData& m : ClubData::getInstance()->GetClubMemberList())
         member = member || m.accountId == own;
+    const bool applied
+        = ClubData::getInstance()->isJoinedClub(m_club.clubId) || m_club.clubId == m_appliedClubId;
     const char* title = "club_req_page_apply";
     if (member)
         title = "club_req_page_already_joined";
-    else if (ClubData::getInstance()->isJoinedClub(m_club.clubId))
+    else if (applied)
         title = "club_req_page_already_apply";
-    m_applyButton->setEnabled(!member && !ClubData::getInstance()->isJoinedClub(m_club.clubId));
+    m_applyButton->setEnabled(!member && !applied);
     m_applyButton->setTitleText(texts->getTextByID(title));
     const int clubId = m_club.clubId;
     m_applyButton->addClickEventListener([this, clubId](engine::Ref*) { apply(clubId); });

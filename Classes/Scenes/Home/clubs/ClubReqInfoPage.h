@@ -58,6 +58,9 @@ private:
     engine::ui::Button* m_applyButton = nullptr;
     MessageListeners m_listeners;
     ClubInfo m_club;
+    // The club this page applied to with success: until the club list says so, a members
+    // answer must not offer the application again.
+    int m_appliedClubId = 0;
     engine::Node* m_root = nullptr;
     engine::ui::EditBox* m_descBox = nullptr;
     engine::ui::Text* m_memberText = nullptr;

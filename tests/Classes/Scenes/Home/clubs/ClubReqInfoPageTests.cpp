@@ -189,3 +189,22 @@ TEST_F(ClubReqInfoPageTest, TheAnswerMarkedASuccessTurnsTheButtonApplied)
         EXPECT_EQ(front.countOf(frontmsg::kClubListRequest), lists + (c.applied ? 1 : 0));
     }
 }
+
+// The members, asked for without the overlay as the page opens, may come while the
+// application waits: the overlay stays for the application's own answer, and members that
+// come after its success, before the club list knows of it, leave the button applied.
+TEST_F(ClubReqInfoPageTest, TheMembersAnswerLeavesTheApplicationWaiting)
+{
+    ClubReqInfoPage* page = open({ 44, "Found club", 55, 3 });
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(kit.tap("club_req_info_page/button_quit"));
+    EXPECT_TRUE(overlayShown());
+    giveMembers({ { 101, 55, "Boss", 1 } });
+    EXPECT_TRUE(overlayShown());
+    deliver(StandInServer::frame(frontmsg::kClubJoinReply, [](QMessage& m) { m << 0; }),
+        std::to_string(frontmsg::kClubJoinReply).c_str());
+    // Members again before the club list that the success asks for.
+    giveMembers({ { 101, 55, "Boss", 1 } });
+    EXPECT_EQ(page->getApplyButton()->getTitleText(), text("club_req_page_already_apply"));
+    EXPECT_FALSE(page->getApplyButton()->isEnabled());
+}
