@@ -85,84 +85,8 @@ std::string renderErrors(const std::string& console)
     return ::testing::AssertionSuccess();
 }
 
-// The world as a process: started with its options, ready once it says so, stopped by a
-// signal.
-class WorldProcess {
-public:
-    WorldProcess(const fs::path& folder, std::vector<std::string> extra)
-        : m_folder(folder)
-    {
-        fs::create_directories(folder / "writable");
-        std::vector<std::string> args
-            = { QV_WORLD_BINARY, "--data", (folder / "data").string(), "--resources", QV_WORLD_RESOURCES,
-                  "--client-config", (folder / "writable" / "client.json").string(), "--seed", "7",
-                  "--opponent-think", "0", "--hand-pause", "100", "--fixed-code", "246810" };
-        // The scripts' check by hand, as the other runs' world takes it: every answer late by
-        // this many ms (a run's own delays win).
-        if (const char* late = std::getenv("QV_WORLD_ANSWER_DELAY"); late && *late)
-            args.insert(args.end(), { "--answer-delay", late, "--web-delay", late });
-        args.insert(args.end(), extra.begin(), extra.end());
-        const std::string log = (folder / "world.log").string();
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            std::FILE* out = std::freopen(log.c_str(), "w", stdout);
-            (void)out;
-            ::dup2(::fileno(stdout), 2);
-            std::vector<char*> argv;
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            std::_Exit(127);
-        }
-    }
-    ~WorldProcess()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-        }
-    }
-    // Waits (bounded) for the world's "ready" line.
-    bool ready() const
-    {
-        for (int i = 0; i < 200; ++i) {
-            if (readFile(m_folder / "world.log").find("[world] ready") != std::string::npos)
-                return true;
-            int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    std::string log() const { return readFile(m_folder / "world.log"); }
-    // From its first console line: "[world] web http://... front-end 127.0.0.1:N ...".
-    int frontEndPort() const
-    {
-        const std::string text = log();
-        const std::string key = "front-end 127.0.0.1:";
-        const size_t at = text.find(key);
-        return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + key.size());
-    }
-    fs::path writable() const { return m_folder / "writable"; }
-    std::string webPort() const
-    {
-        const std::string text = readFile(writable() / "client.json");
-        const size_t at = text.find("http://127.0.0.1:");
-        return at == std::string::npos ? std::string() : text.substr(at + 17, text.find('"', at) - at - 17);
-    }
-
-private:
-    fs::path m_folder;
-    pid_t m_pid = -1;
-};
-
-struct HostRun {
-    int status = -1;
-    std::string console;
-};
+using world::run::HostRun;
+using world::run::WorldProcess;
 
 // One start of the host; its console and text log are kept under the name.
 HostRun runHost(const fs::path& folder, const fs::path& writable, const std::string& script,
@@ -248,13 +172,14 @@ const Step kSteps[] = {
     { "02-launch-reaches-the-world", "waitfor btn_register\nwait 0.5\n", nullptr, nullptr,
         [](const Context& c) {
             // Port and version from the world; the launch goes on to the login scene.
-            EXPECT_NE(c.host.console.find(
-                          "request port url http://127.0.0.1:" + c.world.webPort() + "/RequestWebPort.aspx"),
+            EXPECT_NE(c.host.console.find("request port url http://127.0.0.1:"
+                          + std::to_string(c.world.webPort()) + "/RequestWebPort.aspx"),
                 std::string::npos)
                 << c.host.console;
-            EXPECT_NE(c.host.console.find("onResponseWebPort " + c.world.webPort()), std::string::npos);
-            EXPECT_NE(
-                c.host.console.find("\"resouceUrl\":\"http://127.0.0.1:" + c.world.webPort() + "/config/\""),
+            EXPECT_NE(c.host.console.find("onResponseWebPort " + std::to_string(c.world.webPort())),
+                std::string::npos);
+            EXPECT_NE(c.host.console.find("\"resouceUrl\":\"http://127.0.0.1:"
+                          + std::to_string(c.world.webPort()) + "/config/\""),
                 std::string::npos);
         } },
     // A new player: the code comes by the world's SMS (its fixed code), then the sign-in
@@ -420,7 +345,8 @@ TEST_F(WorldDesktopRun, LaunchShowsTheSplashWhileTheWorldAnswers)
     ASSERT_EQ(host.status, 0) << host.console;
     EXPECT_EQ(renderErrors(host.console), "");
     EXPECT_TRUE(notBlank(shot));
-    EXPECT_NE(host.console.find("request port url http://127.0.0.1:" + world.webPort()), std::string::npos)
+    EXPECT_NE(host.console.find("request port url http://127.0.0.1:" + std::to_string(world.webPort())),
+        std::string::npos)
         << host.console;
 }
 
@@ -662,7 +588,7 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
 
     WorldProcess world(folder / "world", { "--refuse-port", "1" });
     ASSERT_TRUE(world.ready()) << world.log();
-    const int web = std::atoi(world.webPort().c_str());
+    const int web = world.webPort();
     ASSERT_EQ(
         world::testing::httpPost(web, "RequestVerifyCode.aspx", "gameid=1001&tel=8613900000009&meth=0").body,
         "{\"code\":0}");
@@ -694,7 +620,8 @@ TEST_F(WorldDesktopRun, RealWindowOnAVirtualDisplay)
     // The retry button: the box's button at design (360, 560).
     EXPECT_TRUE(xdo(xdotool, displayEnv, xdoLog, touch(180, 360)));
     // The version answer (written to the text log) follows the port answer.
-    EXPECT_TRUE(waitForText(clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + world.webPort() + "/config/\""))
+    EXPECT_TRUE(waitForText(
+        clientLog, "\"resouceUrl\":\"http://127.0.0.1:" + std::to_string(world.webPort()) + "/config/\""))
         << readFile(clientLog);
     ASSERT_TRUE(waitForMark(hostLog, "login")) << readFile(hostLog);
     EXPECT_GT(saveDisplay(screen, shots / "window-02-login.png"), 1u);
@@ -817,7 +744,7 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
 {
     WorldProcess world(folder / "world", { "--table-seats", "9", "--opponents", "0" });
     ASSERT_TRUE(world.ready()) << world.log();
-    const int web = std::atoi(world.webPort().c_str());
+    const int web = world.webPort();
     for (const char* phone : { "8613900000011", "8613900000012" }) {
         ASSERT_EQ(world::testing::httpPost(
                       web, "RequestVerifyCode.aspx", std::string("gameid=1001&meth=0&tel=") + phone)

@@ -148,6 +148,11 @@ int WorldProcess::webPort() const
     return portAfter("web http://127.0.0.1:");
 }
 
+int WorldProcess::frontEndPort() const
+{
+    return portAfter("front-end 127.0.0.1:");
+}
+
 int WorldProcess::gamePort() const
 {
     return portAfter("game 127.0.0.1:");

@@ -36,6 +36,7 @@ public:
     std::string log() const;
     fs::path writable() const { return m_folder / "writable"; }
     int webPort() const;
+    int frontEndPort() const;
     int gamePort() const;
 
 private:
