@@ -115,11 +115,12 @@ bool FrameServer::send(int connection, const Bytes& frame)
         auto it = m_connections.find(connection);
         if (it == m_connections.end() || it->second->closing)
             return false;
-        const std::string bytes(reinterpret_cast<const char*>(frame.data()), frame.size());
+        const char* bytes = reinterpret_cast<const char*>(frame.data());
         if (m_sendDelay.count() > 0)
-            it->second->delayed.emplace_back(std::chrono::steady_clock::now() + m_sendDelay, bytes);
+            it->second->delayed.emplace_back(
+                std::chrono::steady_clock::now() + m_sendDelay, std::string(bytes, frame.size()));
         else
-            it->second->pending += bytes;
+            it->second->pending.append(bytes, frame.size());
     }
     wake();
     return true;
