@@ -813,6 +813,65 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
     EXPECT_EQ(renderErrors(readFile(folder / "first-host.txt") + readFile(folder / "second-host.txt")), "");
 }
 
+// A player who joined another's table by its code and bought in stops the host (the world
+// folds a dropped player's hands and keeps the seat); signing in again, the player's status
+// names the running match, which this start of the host has never listed, and takes the
+// player back to the seat, at the next hand.
+TEST_F(WorldDesktopRun, APlayerBackAtSignInReturnsToTheTableJoinedByItsCode)
+{
+    WorldProcess world(folder / "world", { "--table-seats", "9" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    const int web = world.webPort();
+    for (const char* phone : { "8613900000011", "8613900000012" }) {
+        ASSERT_EQ(world::testing::httpPost(
+                      web, "RequestVerifyCode.aspx", std::string("gameid=1001&meth=0&tel=") + phone)
+                      .body,
+            "{\"code\":0}");
+        ASSERT_EQ(
+            world::testing::httpPost(web, "register.aspx",
+                std::string("gameid=1001&password=secret12&verifyCode=246810&platform=1&imei=&userName=")
+                    + phone)
+                .body,
+            "{\"code\":0}");
+    }
+    const fs::path guestFolder = folder / "writable-2";
+    fs::create_directories(guestFolder);
+    fs::copy(world.writable() / "client.json", guestFolder / "client.json");
+    fs::copy(world.writable() / "config", guestFolder / "config", fs::copy_options::recursive);
+
+    const HostRun owner = runHost(folder, world.writable(),
+        signInScript("13900000011")
+            + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype By code\n"
+              "key return\ntap button_create_match\n"
+              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
+              "tap seat_5/sit_button\ntap bring_chips/BUTTON_OK\n"
+            + world::run::worldSays("[world] game: account 1 bought in "),
+        "", "owner");
+    ASSERT_EQ(owner.status, 0) << owner.console;
+    const std::string log = world.log();
+    const size_t code = log.find(", code ");
+    ASSERT_NE(code, std::string::npos) << log;
+    const HostRun guest = runHost(folder, guestFolder,
+        signInScript("13900000012") + "tap code_box\ntype " + log.substr(code + 7, 6)
+            + "\nkey return\ntap Button_1\ntap seat_4/sit_button\ntap bring_chips/BUTTON_OK\n"
+            + world::run::worldSays("[world] game: account 2 bought in "),
+        "", "guest");
+    ASSERT_EQ(guest.status, 0) << guest.console;
+
+    const fs::path shot = screenshotFolder() / "back-at-the-table.png";
+    fs::remove(shot);
+    // The sign-in form keeps the last player's phone and password.
+    const HostRun back = runHost(folder, guestFolder,
+        "waitfor btn_login\ntap btn_login\n" + world::run::nextHandDealt() + world::run::tableAtRest()
+            + "screenshot " + shot.string() + "\n",
+        "", "back");
+    EXPECT_EQ(back.status, 0) << back.console;
+    EXPECT_EQ(linesWith(world.log(), "[world] game: account 2 joined match 1").size(), 2u) << world.log();
+    EXPECT_EQ(back.console.find("nothing sent"), std::string::npos) << back.console;
+    EXPECT_TRUE(notBlank(shot));
+    EXPECT_EQ(renderErrors(back.console), "");
+}
+
 // The host in its SDL window on Xvfb, run by a host script (the window's real clock, its
 // waits for what the world's answers bring): a new player registers through the
 // registration page, and in the session its sign-in opened creates a table on the games

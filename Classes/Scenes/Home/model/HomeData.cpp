@@ -203,6 +203,11 @@ void HomeData::UserInfoBack(engine::EventCustom* event)
     DispatchCustomEvent(events::kRemainVipdays);
 }
 
+void HomeData::enterOwnScene()
+{
+    ui::switchScene(dealerFlag ? SCENE_DEALER : SCENE_HOME);
+}
+
 void HomeData::ResponseAccountStatus(engine::EventCustom* event)
 {
     ReceivedReply received(event, "ResponseAccountStatus");
@@ -226,12 +231,12 @@ void HomeData::ResponseAccountStatus(engine::EventCustom* event)
         if (own && status.inGame != 0) {
             if (serverKind == 1) {
                 ConnectManager::getConnect(SERVER_TYPE_GAME)->resetAddrInfo(host, port);
-                LobbyLinks::JoinMatchById(static_cast<long long>(status.gameId));
+                returnToMatch(static_cast<long long>(status.gameId));
             } else if (serverKind == 2) {
                 LobbyLinks::JoinBaccaratRoom(static_cast<long long>(status.gameId), host, port);
             }
         } else if (own) {
-            ui::switchScene(dealerFlag ? SCENE_DEALER : SCENE_HOME);
+            enterOwnScene();
         }
         auto found = userInfoMap.find(accountId);
         if (found != userInfoMap.end()) {

@@ -232,6 +232,9 @@ private:
     void UserLoginBack(engine::EventCustom* event);
     void UserInfoBack(engine::EventCustom* event);
     void ResponseAccountStatus(engine::EventCustom* event);
+    // The lobby, or the dealer's scene for a dealer account: where a signed-in player goes who
+    // is at no table.
+    void enterOwnScene();
     void UserScoreChange(engine::EventCustom* event);
     void serverWillCloseNotify(engine::EventCustom* event);
     void TellChangeNameCostNotify(engine::EventCustom* event);
@@ -270,6 +273,10 @@ private:
     void ResponseFollowMatch(engine::EventCustom* event);
     void NotifyMatchEnd(engine::EventCustom* event);
     void readMatchList(engine::EventCustom* event, std::vector<long long>& ids, int bit, const char* handler);
+    // Back to the hold'em match the player's own status names at sign-in. The join by id sends
+    // nothing for a match the cache does not hold (one joined by its code in a run before), which
+    // left the player at the sign-in under the overlay: the joined list brings it first.
+    void returnToMatch(long long matchId);
     void clearMatchList(std::vector<long long>& ids, int bit);
 
     // Buy-in applications.
@@ -330,6 +337,8 @@ private:
     bool profileComplete = false;
     int changeNameCost = 0;
     bool dealerFlag = false;
+    // The match returnToMatch waits for in the joined list; 0 when none.
+    long long returningMatchId = 0;
     // The cost type of the paid statistics request under way (-1: none).
     int pendingStatisticCostType = -1;
 

@@ -7,6 +7,7 @@
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "Scenes/Home/model/WireLists.h"
 #include "Scenes/Home/model/WireText.h"
+#include "base/Log.h"
 #include "common/EventNames.h"
 #include "common/ReceivedMessage.h"
 #include "common/UiLinks.h"
@@ -14,6 +15,7 @@
 #include "network/FrontMsgIds.h"
 
 #include <algorithm>
+#include <utility>
 
 using QSystem::Net::QMessage;
 
@@ -179,6 +181,26 @@ void HomeData::ResponseJoinedMatch(engine::EventCustom* event)
 {
     readMatchList(event, joinedMatchIds, MatchInfo::kBelongJoined, "ResponseJoinedMatch");
     DispatchCustomEvent(events::kFoundMatchList);
+    if (returningMatchId == 0)
+        return;
+    const long long matchId = std::exchange(returningMatchId, 0);
+    if (getMatchInfoByMatchID(matchId)) {
+        LobbyLinks::JoinMatchById(matchId);
+        return;
+    }
+    // Refused, or the match is not among the player's: the lobby rather than the sign-in.
+    writeLog("returning to match %lld: the joined list does not hold it; to the lobby", matchId);
+    enterOwnScene();
+}
+
+void HomeData::returnToMatch(long long matchId)
+{
+    if (getMatchInfoByMatchID(matchId)) {
+        LobbyLinks::JoinMatchById(matchId);
+        return;
+    }
+    returningMatchId = matchId;
+    RequestJoinedMatch();
 }
 
 void HomeData::ResponsePublicMatch(engine::EventCustom* event)

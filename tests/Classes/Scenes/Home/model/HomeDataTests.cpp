@@ -272,6 +272,12 @@ TEST_F(LobbyTest, OwnAccountStatusDecidesTheScene)
         joinedMatches.clear();
         joinedRooms.clear();
         deliver(profile(4242, 1, c.dealer));
+        // The match is the player's own, in the created list (the road of a match not cached
+        // is the next test's).
+        Frame created(0x100a02);
+        created << 0 << 1;
+        putUnionMatch(created, -5);
+        deliver(created);
         deliver(accountStatus(4242, c.inGame, -5, c.kind));
         kit.step();
         EXPECT_EQ(SceneSwitcher::getRunningSceneId(), c.scene);
@@ -283,6 +289,56 @@ TEST_F(LobbyTest, OwnAccountStatusDecidesTheScene)
         }
     }
     EXPECT_EQ(joinedRoomHosts, std::vector<std::string> { "10.1.1.1:9100" });
+}
+
+// A player back at sign-in who sits at a table he joined by its code in a run before: the
+// cache does not hold the match, and a join by id would send nothing and leave him at the
+// sign-in under the overlay. The joined list is asked for first; the match it brings is
+// joined, and without it the player goes where one at no table goes.
+TEST_F(LobbyTest, AStatusMatchTheCacheLacksIsLookedUpInTheJoinedList)
+{
+    struct Case {
+        const char* what;
+        bool dealer;
+        int result;
+        std::vector<long long> listed;
+        std::vector<long long> joins;
+        int scene;
+    };
+    const Case cases[] = {
+        { "listed", false, 0, { 3, 88 }, { 88 }, SCENE_LOGIN },
+        { "not listed", false, 0, { 3 }, {}, SCENE_HOME },
+        { "not listed, a dealer", true, 0, {}, {}, SCENE_DEALER },
+        { "list refused", false, 6, {}, {}, SCENE_HOME },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterScene(SCENE_LOGIN);
+        joinedMatches.clear();
+        deliver(profile(4242, 1, c.dealer));
+        sentRequests();
+        deliver(accountStatus(4242, 1, 88, 1, "10.1.1.1", 9100));
+        kit.step();
+        EXPECT_EQ(idsOf(sentRequests()), std::vector<unsigned int> { 0x100a05 });
+        EXPECT_TRUE(joinedMatches.empty());
+        EXPECT_EQ(SceneSwitcher::getRunningSceneId(), SCENE_LOGIN);
+
+        Frame joined(0x100a06);
+        joined << c.result;
+        if (c.result == 0) {
+            joined << static_cast<int>(c.listed.size());
+            for (long long id : c.listed)
+                putUnionMatch(joined, id, "m", 9, "10.2.2.2", 7100);
+        }
+        deliver(joined);
+        kit.step();
+        EXPECT_EQ(joinedMatches, c.joins);
+        EXPECT_EQ(SceneSwitcher::getRunningSceneId(), c.scene);
+        // Only the status's own lookup: a later joined list joins nothing.
+        deliver(joined);
+        EXPECT_EQ(joinedMatches, c.joins);
+        home->matchCache.clear();
+    }
 }
 
 TEST_F(LobbyTest, StatusRepliesCountDownToTheEndOfTheFriendList)
