@@ -1,5 +1,6 @@
 #include "Scenes/Home/friends/ClubChatCell.h"
 
+#include "Scenes/Home/model/HomeData.h"
 #include "Scenes/Home/model/LobbyLinks.h"
 #include "base/WidgetFactory.h"
 #include "common/ChatMsgInfo.h"
@@ -217,6 +218,14 @@ void ClubChatCell::gotoMatch()
         return;
     if (std::strtol(fields[0].c_str(), nullptr, 10) != 0)
         return; // the match is over
+    const long long matchId = std::strtoll(fields[2].c_str(), nullptr, 10);
+    // The join sends nothing for a match the lobby's cache lacks (the club's open matches not
+    // come yet, or the match no longer among them), and the overlay would hold the screen and
+    // the back key for minutes: the tap is no tap then, as on a card that is over.
+    if (!HomeData::getInstance()->getMatchInfoByMatchID(matchId)) {
+        engine::log("ClubChatCell: match %lld is not among the lobby's matches; not joined", matchId);
+        return;
+    }
     ui::showLoading();
-    LobbyLinks::JoinMatchById(std::strtoll(fields[2].c_str(), nullptr, 10));
+    LobbyLinks::JoinMatchById(matchId);
 }

@@ -72,6 +72,14 @@ protected:
             [&] { return ChatInfoManager::getInstance()->getChatMsgByGroup(m.groupId).size() > before; }));
     }
 
+    // A club match in the lobby's cache, as the club's match list puts it there.
+    static void cacheMatch(long long matchId)
+    {
+        MatchInfo match;
+        match.matchId = matchId;
+        HomeData::getInstance()->cacheClubMatch(match);
+    }
+
     // A row on its own, laid out for the message (kept alive by the test's scene).
     ClubChatCell* row(ChatMsgInfo& m)
     {

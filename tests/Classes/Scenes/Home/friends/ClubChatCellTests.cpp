@@ -189,6 +189,9 @@ TEST_F(ChatTest, TheCardShowsItsMatchAndJoinsOnlyWhileOpen)
 {
     std::vector<long long> joins;
     LobbyLinks::joinMatchById = [&](long long id) { joins.push_back(id); };
+    // The club's open matches as their list put them into the lobby's cache.
+    cacheMatch(4242);
+    cacheMatch(5000000001LL);
     TextTable* texts = TextTable::getInstance();
     struct Case {
         const char* what;
@@ -206,6 +209,9 @@ TEST_F(ChatTest, TheCardShowsItsMatchAndJoinsOnlyWhileOpen)
         { "over, another's", "1,x,4242,Friday table,10,5,1,90", kFriendId, "bg_paijuover.png",
             formatText(texts->getTextByID("CLUB_MATCH_TIME_FORMAT"), 1.5), false },
         { "over, own", "2,x,4242,Friday table,10,5,1,90", static_cast<int>(kSelfId), "bg_paijuover_r.png",
+            formatText(texts->getTextByID("CLUB_MATCH_TIME_FORMAT"), 1.5), false },
+        // Not among the lobby's matches: the join would send nothing, and no overlay waits for it.
+        { "open, not cached", "0,x,4343,Friday table,10,5,1,90", kFriendId, "bg_paiju.png",
             formatText(texts->getTextByID("CLUB_MATCH_TIME_FORMAT"), 1.5), false },
     };
     for (const Case& c : cases) {
@@ -285,6 +291,7 @@ TEST_F(ChatTest, AMoveOfMoreThanTenPointsOrAHiddenBubbleIsNoTap)
 {
     std::vector<long long> joins;
     LobbyLinks::joinMatchById = [&](long long id) { joins.push_back(id); };
+    cacheMatch(4242);
     ChatMsgInfo m = message(ChatMsgInfo::kMatchCard, kCard);
     ClubChatCell* cell = row(m);
     const engine::Vec2 at = engine::testkit::TestKit::centreOf(cell->getCardBubble());
