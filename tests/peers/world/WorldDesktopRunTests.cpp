@@ -724,6 +724,35 @@ std::string signInScript(const char* phone)
           "bottom_bar/tab_home\n";
 }
 
+// The two players of the runs with two hosts (phones ...11 and ...12, password "secret12"),
+// registered through the world's web pages as the registration page does.
+::testing::AssertionResult registerTwoPlayers(const WorldProcess& world)
+{
+    const int web = world.webPort();
+    for (const std::string phone : { "8613900000011", "8613900000012" }) {
+        const std::string code
+            = world::testing::httpPost(web, "RequestVerifyCode.aspx", "gameid=1001&meth=0&tel=" + phone).body;
+        const std::string registered = world::testing::httpPost(web, "register.aspx",
+            "gameid=1001&password=secret12&verifyCode=246810&platform=1&imei=&userName=" + phone)
+                                           .body;
+        if (code != "{\"code\":0}" || registered != "{\"code\":0}")
+            return ::testing::AssertionFailure()
+                << phone << ": code " << code << ", registration " << registered;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A writable folder of its own for a second host, with the client.json and the configuration
+// the world wrote for the first.
+fs::path secondWritable(const WorldProcess& world, const fs::path& folder)
+{
+    const fs::path second = folder / "writable-2";
+    fs::create_directories(second);
+    fs::copy(world.writable() / "client.json", second / "client.json");
+    fs::copy(world.writable() / "config", second / "config", fs::copy_options::recursive);
+    return second;
+}
+
 // The lines after a host's picture at the two-host table: its scoreboard opened, which the
 // world reports, then the other's report waited for. A host that leaves folds its hand, and
 // the other's picture would catch the win of a hand cut short: neither leaves before both
@@ -744,23 +773,8 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
 {
     WorldProcess world(folder / "world", { "--table-seats", "9", "--opponents", "0" });
     ASSERT_TRUE(world.ready()) << world.log();
-    const int web = world.webPort();
-    for (const char* phone : { "8613900000011", "8613900000012" }) {
-        ASSERT_EQ(world::testing::httpPost(
-                      web, "RequestVerifyCode.aspx", std::string("gameid=1001&meth=0&tel=") + phone)
-                      .body,
-            "{\"code\":0}");
-        ASSERT_EQ(
-            world::testing::httpPost(web, "register.aspx",
-                std::string("gameid=1001&password=secret12&verifyCode=246810&platform=1&imei=&userName=")
-                    + phone)
-                .body,
-            "{\"code\":0}");
-    }
-    const fs::path second = folder / "writable-2";
-    fs::create_directories(second);
-    fs::copy(world.writable() / "client.json", second / "client.json");
-    fs::copy(world.writable() / "config", second / "config", fs::copy_options::recursive);
+    ASSERT_TRUE(registerTwoPlayers(world));
+    const fs::path second = secondWritable(world, folder);
     const fs::path shots = screenshotFolder();
     const fs::path shotFirst = shots / "two-hosts-1.png", shotSecond = shots / "two-hosts-2.png";
     fs::remove(shotFirst);
@@ -821,23 +835,8 @@ TEST_F(WorldDesktopRun, APlayerBackAtSignInReturnsToTheTableJoinedByItsCode)
 {
     WorldProcess world(folder / "world", { "--table-seats", "9" });
     ASSERT_TRUE(world.ready()) << world.log();
-    const int web = world.webPort();
-    for (const char* phone : { "8613900000011", "8613900000012" }) {
-        ASSERT_EQ(world::testing::httpPost(
-                      web, "RequestVerifyCode.aspx", std::string("gameid=1001&meth=0&tel=") + phone)
-                      .body,
-            "{\"code\":0}");
-        ASSERT_EQ(
-            world::testing::httpPost(web, "register.aspx",
-                std::string("gameid=1001&password=secret12&verifyCode=246810&platform=1&imei=&userName=")
-                    + phone)
-                .body,
-            "{\"code\":0}");
-    }
-    const fs::path guestFolder = folder / "writable-2";
-    fs::create_directories(guestFolder);
-    fs::copy(world.writable() / "client.json", guestFolder / "client.json");
-    fs::copy(world.writable() / "config", guestFolder / "config", fs::copy_options::recursive);
+    ASSERT_TRUE(registerTwoPlayers(world));
+    const fs::path guestFolder = secondWritable(world, folder);
 
     const HostRun owner = runHost(folder, world.writable(),
         signInScript("13900000011")
