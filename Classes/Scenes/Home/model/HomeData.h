@@ -35,6 +35,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -337,8 +338,8 @@ private:
     bool profileComplete = false;
     int changeNameCost = 0;
     bool dealerFlag = false;
-    // The match returnToMatch waits for in the joined list; 0 when none.
-    long long returningMatchId = 0;
+    // The match returnToMatch waits for in the joined list.
+    std::optional<long long> returningMatchId;
     // The cost type of the paid statistics request under way (-1: none).
     int pendingStatisticCostType = -1;
 

@@ -181,9 +181,9 @@ void HomeData::ResponseJoinedMatch(engine::EventCustom* event)
 {
     readMatchList(event, joinedMatchIds, MatchInfo::kBelongJoined, "ResponseJoinedMatch");
     DispatchCustomEvent(events::kFoundMatchList);
-    if (returningMatchId == 0)
+    if (!returningMatchId)
         return;
-    const long long matchId = std::exchange(returningMatchId, 0);
+    const long long matchId = *std::exchange(returningMatchId, std::nullopt);
     if (getMatchInfoByMatchID(matchId)) {
         LobbyLinks::JoinMatchById(matchId);
         return;

@@ -300,16 +300,18 @@ TEST_F(LobbyTest, AStatusMatchTheCacheLacksIsLookedUpInTheJoinedList)
     struct Case {
         const char* what;
         bool dealer;
+        int match;
         int result;
         std::vector<long long> listed;
         std::vector<long long> joins;
         int scene;
     };
     const Case cases[] = {
-        { "listed", false, 0, { 3, 88 }, { 88 }, SCENE_LOGIN },
-        { "not listed", false, 0, { 3 }, {}, SCENE_HOME },
-        { "not listed, a dealer", true, 0, {}, {}, SCENE_DEALER },
-        { "list refused", false, 6, {}, {}, SCENE_HOME },
+        { "listed", false, 88, 0, { 3, 88 }, { 88 }, SCENE_LOGIN },
+        { "not listed", false, 88, 0, { 3 }, {}, SCENE_HOME },
+        { "not listed, a dealer", true, 88, 0, {}, {}, SCENE_DEALER },
+        { "list refused", false, 88, 6, {}, {}, SCENE_HOME },
+        { "match 0", false, 0, 0, { 3 }, {}, SCENE_HOME },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,7 +319,7 @@ TEST_F(LobbyTest, AStatusMatchTheCacheLacksIsLookedUpInTheJoinedList)
         joinedMatches.clear();
         deliver(profile(4242, 1, c.dealer));
         sentRequests();
-        deliver(accountStatus(4242, 1, 88, 1, "10.1.1.1", 9100));
+        deliver(accountStatus(4242, 1, c.match, 1, "10.1.1.1", 9100));
         kit.step();
         EXPECT_EQ(idsOf(sentRequests()), std::vector<unsigned int> { 0x100a05 });
         EXPECT_TRUE(joinedMatches.empty());
