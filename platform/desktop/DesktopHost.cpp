@@ -563,6 +563,12 @@ bool Host::runStep(const ScriptStep& step, std::string& error)
     case ScriptStep::Kind::Exempt:
         m_exemptions.push_back(&step);
         return true;
+    case ScriptStep::Kind::App:
+        if (step.text == "background")
+            m_application->applicationDidEnterBackground();
+        else
+            m_application->applicationWillEnterForeground();
+        return true;
     case ScriptStep::Kind::TapEach:
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::WaitFor:
@@ -663,6 +669,7 @@ int Host::run(const HostOptions& options)
         engine::FrameRenderer::getInstance()->uninstall();
         return 1;
     }
+    m_application = application.get();
     if (!director->getOpenGLView())
         director->setOpenGLView(engine::GLView::createWithRect("Quorvane", engine::Rect(0, 0, 360, 640), 1));
 
@@ -861,6 +868,7 @@ int Host::run(const HostOptions& options)
     engine::FrameRenderer::getInstance()->uninstall();
     engine::setMessageBoxPresenter(nullptr);
     m_box.reset();
+    m_application = nullptr;
     application.reset();
     return exitCode;
 }

@@ -102,6 +102,7 @@ private:
     bool checkScreenshot(const ScriptStep& step, std::string& error);
 
     ApplicationInit m_init;
+    engine::Application* m_application = nullptr; // the running one, for the app steps
     ScreenshotCheck m_check;
     std::vector<const ScriptStep*> m_exemptions; // the script's, for the next screenshot
     engine::Touch* m_finger = nullptr;

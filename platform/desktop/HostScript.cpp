@@ -139,6 +139,11 @@ bool parseScript(const std::string& source, std::vector<ScriptStep>& steps, std:
             if (rest.empty())
                 return fail("mark needs a text");
             step.text = rest;
+        } else if (verb == "app") {
+            step.kind = ScriptStep::Kind::App;
+            if (rest != "background" && rest != "foreground")
+                return fail("app is background or foreground");
+            step.text = rest;
         } else if (verb == "quit") {
             step.kind = ScriptStep::Kind::Quit;
             if (!rest.empty())

@@ -43,6 +43,9 @@
 //                          system) the host prints "quorvane-desktop: mark <text> drawn"
 //                          on its output, so that one watching the display knows the frame
 //                          it shows is of the state the waits before the mark reached
+//   app background | foreground   the phone's home key and the return to the app: the
+//                          application is told it went to the background (its frames stop,
+//                          as a phone's do, until the foreground) or came back
 //   quit                   ends the host, in its window too (headless it ends anyway after
 //                          the last line)
 // Blank lines and lines starting with "#" are skipped. A step that cannot run (a missing
@@ -73,11 +76,12 @@ struct ScriptStep {
         Screenshot,
         Exempt,
         Mark,
+        App,
         Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    // A node path (waitgone's paths, a blank between), typed text, key name or file;
+    // A node path (waitgone's paths, a blank between), typed text, key name, app's word or file;
     // waitline's or mark's text.
     std::string text;
     std::string file; // waitline's file

@@ -871,6 +871,35 @@ TEST_F(WorldDesktopRun, APlayerBackAtSignInReturnsToTheTableJoinedByItsCode)
     EXPECT_EQ(renderErrors(back.console), "");
 }
 
+// The phone's home key at the table: the table closes both connections and the lobby is
+// built under it; back in the app, the lobby's requests sign in again and the account's
+// status takes the player back to the kept seat, into the next hand.
+TEST_F(WorldDesktopRun, APlayerWhoLeavesTheAppAtTheTableComesBackToTheSeat)
+{
+    WorldProcess world(folder / "world", { "--table-seats", "6" });
+    ASSERT_TRUE(world.ready()) << world.log();
+    const fs::path shot = screenshotFolder() / "back-from-the-background.png";
+    fs::remove(shot);
+    const HostRun host = runHost(folder, world.writable(),
+        world::run::signUpScript("13900000013")
+            + "tap bottom_bar/tab_home\ntap create_private_btn\ntap name_box\ntype Home key\nkey return\n"
+              "tap button_create_match\n"
+              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
+              "tap seat_5/sit_button\ntap bring_chips/BUTTON_OK\n"
+            + world::run::worldSays("[world] game: account 1 bought in ") + "app background\n"
+            + world::run::worldSays("[world] game: account 1 dropped, seat 5 of match 1 kept")
+            + "app foreground\n" + world::run::playUntil("[world] game: match 1 hand 2 ended")
+            + world::run::nextTurn() + world::run::tableAtRest() + "screenshot " + shot.string() + "\n",
+        "", "host");
+    EXPECT_EQ(host.status, 0) << host.console;
+    const std::string log = world.log();
+    EXPECT_EQ(linesWith(log, "[world] game: account 1 joined match 1").size(), 2u) << log;
+    EXPECT_EQ(linesWith(log, "[world] web: account 1 signed in").size(), 1u) << log;
+    EXPECT_EQ(linesWith(log, "[world] game: account 1 took seat").size(), 1u) << log;
+    EXPECT_TRUE(notBlank(shot));
+    EXPECT_EQ(renderErrors(host.console), "");
+}
+
 // The host in its SDL window on Xvfb, run by a host script (the window's real clock, its
 // waits for what the world's answers bring): a new player registers through the
 // registration page, and in the session its sign-in opened creates a table on the games

@@ -213,6 +213,7 @@ void WorldTable::disconnected(int account)
         // Folded at once; the seat waits for the player to come back.
         m_dealer.foldSeat(m->seat);
         m_dealer.setSittingOut(m->seat, true);
+        say("[world] game: account %d dropped, seat %d of match %lld kept\n", account, m->seat, m_match.id);
     } else {
         m_members.erase(account);
         broadcast(frame(0x10330D, [&](QMessage& out) { out << account; }));

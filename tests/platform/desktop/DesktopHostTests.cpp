@@ -346,10 +346,14 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
         "wait 0.25\nframes 3\npress 1,2\nmove 3,4\nrelease 5,6\nscreenshot a.png\n"
         "waitfor lobby/bar\nwaitfor lobby/bar 2.5\nwaitready lobby/ok 3\nwaitgone LoadingView\n"
         "waitline /tmp/peer.log [peer] the answer went\nquit\nexempt seat_3/bubble  the bubble covers the "
-        "name for 2 s\ntapeach action_layer/btn_call\nwaitfor bill_page 120\n",
+        "name for 2 s\ntapeach action_layer/btn_call\nwaitfor bill_page 120\n"
+        "app background\napp foreground\n",
         steps, error))
         << error;
-    ASSERT_EQ(steps.size(), 19u);
+    ASSERT_EQ(steps.size(), 21u);
+    EXPECT_EQ(steps[19].kind, desktop::ScriptStep::Kind::App);
+    EXPECT_EQ(steps[19].text, "background");
+    EXPECT_EQ(steps[20].text, "foreground");
     EXPECT_EQ(steps[17].kind, desktop::ScriptStep::Kind::TapEach);
     EXPECT_EQ(steps[17].text, "action_layer/btn_call");
     EXPECT_EQ(steps[18].seconds, 120);
@@ -391,7 +395,7 @@ TEST(DesktopHostTest, ScriptLinesParseIntoSteps)
     const char* bad[] = { "jump 3", "press 1", "key home", "frames -1", "tap", "screenshot", "waitfor",
         "waitfor a/b soon", "waitfor a/b 0", "waitgone a b 0", "quit now", "exempt", "exempt a/b", "tapeach",
         "tapeach 1,2", "tapeach a/b 5\nwaitfor c", "tapeach a/b", "tapeach a/b\nwait 1",
-        "tapeach a/b\ntapeach c\nwaitfor d", "mark" };
+        "tapeach a/b\ntapeach c\nwaitfor d", "mark", "app", "app home" };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         steps.clear();
