@@ -2,6 +2,7 @@
 #include "world/SqlStatement.h"
 
 #include "world/FrameServer.h"
+#include "world/FrontEndServer.h"
 #include "world/RecordStore.h"
 #include "world/Routes.h"
 #include "world/World.h"
@@ -284,6 +285,8 @@ void BaccaratHall::closeRoom(int account)
     for (const auto& bets : room->bets) {
         for (const auto& bet : bets.second)
             m_world.store().addChips(bets.first, bet.second);
+        if (!bets.second.empty())
+            m_world.frontEnd().pushBalance(bets.first);
     }
     broadcast(*room, frame(0x10390f));
     Query q(m_db, "UPDATE baccarat_rooms SET closed = 1 WHERE id = ?");
@@ -317,6 +320,7 @@ void BaccaratHall::bet(int connection, int account, QMessage& message)
     m_server.send(connection, frame(0x10390b, [&](QMessage& m) { m << (ok ? 0 : kRefused); }));
     if (!ok)
         return;
+    m_world.frontEnd().pushBalance(account);
     for (const auto& area : asked) {
         room->bets[account][area.first] += area.second;
         log("[world] baccarat: account %lld bet %lld on area %lld\n", account, area.second, area.first);
@@ -421,6 +425,8 @@ void BaccaratHall::settle(Room& room)
     save.run();
     RecordStore(m_db).baccaratSettled(room.record.id, room.round, m_world.clock().wallSeconds());
     for (const auto& bets : room.bets) {
+        if (bets.second.empty())
+            continue;
         for (const auto& bet : bets.second) {
             const long long back = baccaratReturn(bet.first, bet.second, c);
             if (back > 0)
@@ -432,6 +438,7 @@ void BaccaratHall::settle(Room& room)
             row.bind(5, bet.second).bind(6, back);
             row.run();
         }
+        m_world.frontEnd().pushBalance(bets.first);
     }
     std::printf("[world] baccarat room %lld round %d: player %d banker %d, winner %d\n", room.record.id,
         room.round, c.playerPoints, c.bankerPoints, c.winner);

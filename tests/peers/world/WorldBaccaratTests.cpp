@@ -1,5 +1,6 @@
 // The world's baccarat room over real loopback TCP: created, listed in the lobby, joined,
-// a round bet on, dealt by the drawing rules and settled into the balance, the road record,
+// a round bet on, dealt by the drawing rules and settled into the balance (pushed to the
+// lobby's connection after the bet and after the settlement), the road record,
 // and the room closed by its creator.
 #include "world/BaccaratRules.h"
 #include "world/GameServer.h"
@@ -19,6 +20,19 @@ long long balanceOf(World& world, int account)
 {
     std::lock_guard<std::mutex> guard(world.lock());
     return world.store().account(account)->chips;
+}
+
+// The chips of the balance the front-end pushes next (-1: none came).
+long long pushedChips(FrameClient& front)
+{
+    Frame push;
+    if (!front.waitFor(0x10020e, push))
+        return -1;
+    QMessage m = push.message();
+    unsigned int diamonds = 0;
+    long long chips = -1;
+    m >> diamonds >> chips;
+    return m.HasError() ? -1 : chips;
 }
 
 // The frames of the round until its result, with the clock moved on as the room waits.
@@ -106,6 +120,8 @@ TEST_F(WorldBaccarat, ARoundIsDealtByTheRulesAndSettledIntoTheBalance)
         EXPECT_EQ(code, 0);
     }
     EXPECT_EQ(balanceOf(*world, player.id), before - 400);
+    // The lobby's balance follows the bet, as the settlement below.
+    EXPECT_EQ(pushedChips(front), before - 400);
     // A bet larger than the balance is refused and costs nothing.
     playerGame.send(0x10390a, [](QMessage& m) { m << 1 << 3 << 999999999; });
     ASSERT_TRUE(playerGame.waitFor(0x10390b, reply));
@@ -154,8 +170,9 @@ TEST_F(WorldBaccarat, ARoundIsDealtByTheRulesAndSettledIntoTheBalance)
     EXPECT_EQ(playerPoints, coup.playerPoints);
     EXPECT_EQ(bankerPoints, coup.bankerPoints);
     ASSERT_TRUE(playerGame.waitFor(0x103907, state));
-    EXPECT_EQ(balanceOf(*world, player.id),
-        before - 400 + baccaratReturn(1, 100, coup) + baccaratReturn(2, 300, coup));
+    const long long settled = before - 400 + baccaratReturn(1, 100, coup) + baccaratReturn(2, 300, coup);
+    EXPECT_EQ(balanceOf(*world, player.id), settled);
+    EXPECT_EQ(pushedChips(front), settled);
 
     // The road record holds the round.
     playerGame.send(0x10390d);
