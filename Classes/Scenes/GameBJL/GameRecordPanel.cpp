@@ -141,9 +141,8 @@ void GameRecordPanel::refreshLimit()
     auto rows = byMode.find(mode);
     if (rows == byMode.end())
         return;
+    // Every type's limits, the banker's pair (4) too: the betting enforces them all.
     for (const BJLBetCfg& row : rows->second) {
-        if (row.BetType == 4)
-            continue;
         if (SmartWidget text = getWidget(fmtstr("limit_%d", row.BetType)))
             text->setString(getLimitString(row.BetMin) + "-" + getLimitString(row.BetMax));
     }

@@ -407,8 +407,10 @@ TEST_F(BaccaratPlayTest, TheRoadPanelShowsLimitsRoadsAndCounters)
     EXPECT_EQ(sent(gamemsg::kBaccaratRecordRequest).size(), 1u);
     EXPECT_TRUE(first->getWidget("limit_bg")->isVisible());
     EXPECT_FALSE(first->getWidget("Limit_button")->isVisible());
-    EXPECT_EQ(textOf(first->getWidget("limit_1").get()), "10-5k");
-    EXPECT_EQ(textOf(first->getWidget("limit_3").get()), "10-500");
+    // Every bet area's limits, the banker's pair (type 4) among them.
+    const char* limits[] = { "10-5k", "10-5k", "10-500", "10-500", "10-500", "10-500", "10-500" };
+    for (int type = 1; type <= 7; ++type)
+        EXPECT_EQ(textOf(first->getWidget("limit_" + std::to_string(type)).get()), limits[type - 1]) << type;
     EXPECT_EQ(textOf(first->getWidget("All_number").get()), "");
 
     ASSERT_TRUE(kit.tap("Railway_button"));
