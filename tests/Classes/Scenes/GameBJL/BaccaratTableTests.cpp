@@ -427,6 +427,11 @@ TEST_F(BaccaratSceneTest, TheResultPanelLightsTheWinningAreasAndCardGroup)
         }
         for (int group = 1; group <= 4; ++group)
             EXPECT_EQ(widget("text_bg_" + std::to_string(group))->isVisible(), group == c.cardGroup) << group;
+        // The side's name stays readable beside its lit cards.
+        if (c.cardGroup) {
+            EXPECT_TRUE(
+                engine::testkit::screenshot(kit, "BaccaratResultCardGroup" + std::to_string(c.cardGroup)));
+        }
     }
     // The dragon's points with the multiple the settings give them.
     EXPECT_EQ(textOf(child("Settlement_3", "number_dian")), "0");
