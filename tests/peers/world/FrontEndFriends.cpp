@@ -21,6 +21,7 @@ constexpr int kSearchLimit = 20;
 constexpr int kStarred = 1;
 constexpr int kNormal = 2;
 constexpr int kNotFriends = 100;
+constexpr int kNotFound = 1;
 constexpr int kFriendGroup = 2;
 constexpr int kAgree = 1;
 constexpr int kAnswerFailed = 1; // the client's "ADD_FRIEND_ERROR_FAILED"
@@ -87,6 +88,20 @@ void FrontEndServer::registerFriendHandlers()
                 const std::optional<Account> a = store.account(r.applicant);
                 m << r.applicant << (a ? a->nickname : std::string()) << (a ? a->photoId : 0LL) << r.state;
             }
+        }));
+    });
+    // A friend's profile, which the list asks for each friend (the friend's status follows).
+    m_routes.add(0x100303, [this, &store](int c, int, QMessage& in) {
+        int asked = 0;
+        in >> asked;
+        const std::optional<Account> a = in.HasError() ? std::nullopt : store.account(asked);
+        m_server.send(c, frame(0x100304, [&](QMessage& m) {
+            if (!a) {
+                m << kNotFound;
+                return;
+            }
+            const int vip = m_accounts.vip(a->id, m_world.clock().wallSeconds()).level;
+            m << 0 << static_cast<unsigned int>(a->id) << a->nickname << a->sex << a->photoId << vip;
         }));
     });
     m_routes.add(0x100308, [this, &store](int c, int, QMessage& in) {

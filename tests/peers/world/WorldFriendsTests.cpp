@@ -129,6 +129,24 @@ TEST_F(WorldFriends, TwoPlayersBecomeFriendsAndChat)
     ASSERT_EQ(anns.friends.size(), 1u);
     EXPECT_EQ(anns.friends[0].id, bob.id);
     EXPECT_EQ(anns.friends[0].name, bobName);
+    // The friend's profile the list asks for; an account that does not exist is refused.
+    a.send(0x100303, [&](QMessage& m) { m << bob.id; });
+    ASSERT_TRUE(a.waitFor(0x100304, pushed));
+    {
+        QMessage m = pushed.message();
+        int result = -1, sex = -1, vip = -1;
+        unsigned int id = 0;
+        std::string name;
+        long long photo = -1;
+        m >> result >> id >> name >> sex >> photo >> vip;
+        EXPECT_FALSE(m.HasError());
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(id, static_cast<unsigned int>(bob.id));
+        EXPECT_EQ(name, bobName);
+        EXPECT_EQ(vip, 0);
+    }
+    a.send(0x100303, [&](QMessage& m) { m << 999999; });
+    EXPECT_NE(resultOf(a, 0x100304), 0);
 
     // A voice message's line goes to the friend as the client's chat push.
     a.send(0x10200b, [&](QMessage& m) { m << bob.id << 2 << std::string("1700000042.mp3,3"); });
