@@ -273,6 +273,24 @@ TEST(HoldemDealer, SeatsSittingOutOrBrokeAreNotDealt)
     EXPECT_FALSE(dealer.handRunning());
 }
 
+TEST(HoldemDealer, ASeatLeftDuringItsHandTakesNobodyUntilTheHandEnds)
+{
+    HoldemDealer dealer(4, 5, 10, 9);
+    for (int seat = 0; seat < 3; ++seat)
+        dealer.seatPlayer(seat, 100);
+    ASSERT_TRUE(dealer.startHand());
+    dealer.removePlayer(0);
+    ASSERT_TRUE(dealer.handRunning());
+    EXPECT_FALSE(dealer.canSeat(0)) << "its cards are still out";
+    EXPECT_FALSE(dealer.seatPlayer(0, 100));
+    EXPECT_TRUE(dealer.canSeat(3)) << "a seat nobody was dealt at";
+    EXPECT_FALSE(dealer.canSeat(1)) << "taken";
+    while (dealer.handRunning())
+        ASSERT_EQ(dealer.act(dealer.seatToAct(), Act::Fold, 0), HoldemDealer::Result::Ok);
+    EXPECT_TRUE(dealer.canSeat(0));
+    EXPECT_TRUE(dealer.seatPlayer(0, 100));
+}
+
 TEST(HoldemDealer, SameSeedSameDeal)
 {
     auto deal = [](uint64_t seed) {

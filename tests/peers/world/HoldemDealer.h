@@ -102,6 +102,11 @@ public:
     // A seat sitting out is not dealt in.
     void setSittingOut(int seat, bool out);
     bool isTaken(int seat) const { return valid(seat) && m_seats[seat].taken; }
+    // Free, and not left during the running hand it was dealt into (its cards still out).
+    bool canSeat(int seat) const
+    {
+        return valid(seat) && !m_seats[seat].taken && !(m_running && m_seats[seat].dealt);
+    }
     int chips(int seat) const { return valid(seat) ? m_seats[seat].chips : 0; }
 
     bool canStartHand() const;

@@ -618,6 +618,51 @@ TEST_F(WorldHandLimitRun, MatchEndsAfterItsLastHandWithItsBill)
     EXPECT_EQ(world->store().match(match)->handsPlayed, 2);
 }
 
+// Hands with a pause between them that the tests' clock decides.
+class WorldPausedTable : public WorldFixture {
+protected:
+    WorldOptions options() const override
+    {
+        WorldOptions o = WorldFixture::options();
+        o.handPauseMs = 5000;
+        return o;
+    }
+};
+
+// The table hears that a hand is over once the pause after it has passed, also when no
+// person is left to play another: the client lets a player leave only then.
+TEST_F(WorldPausedTable, AHandIsOverAfterItsPauseThoughNoOtherCanStart)
+{
+    const Session session = signUp("8613800000041");
+    FrameClient game;
+    loginGame(game, session);
+    joinTable(game, createTable(game, 6));
+    Player player;
+    player.id = session.id;
+    player.seat = 2;
+    player.chips = 5000;
+    sitAndBuyIn(game, 2, 5000);
+    game.send(0x103310);
+
+    Frame frame;
+    int handState = -1;
+    while (handState != 2) {
+        ASSERT_TRUE(game.next(frame));
+        player.onFrame(frame, game);
+        if (frame.id == 0x103508) {
+            QMessage m = frame.message();
+            m >> handState;
+        }
+    }
+    game.send(0x103504);
+    ASSERT_TRUE(game.waitFor(0x103505, frame));
+    clock.advance(5000);
+    ASSERT_TRUE(game.waitFor(0x103508, frame));
+    QMessage m = frame.message();
+    m >> handState;
+    EXPECT_EQ(handState, 0);
+}
+
 TEST_F(WorldTableRun, BuyInsWaitForTheOwnersApproval)
 {
     const Session owner = signUp("8613800000005");

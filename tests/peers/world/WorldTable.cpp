@@ -232,7 +232,9 @@ void WorldTable::takeSeat(Member& m, int seat)
 void WorldTable::sit(int account, int seat)
 {
     Member* m = member(account);
-    const bool free = seat >= 0 && seat < m_match.seats && m_seats[seat] == 0 && !m_dealer.isTaken(seat);
+    // A seat left during the hand it was dealt into takes nobody until that hand ends: its
+    // chips could not play, and a buy-in there would be lost.
+    const bool free = seat >= 0 && seat < m_match.seats && m_seats[seat] == 0 && m_dealer.canSeat(seat);
     if (!m || m->seat >= 0 || !free) {
         sendTo(account, frame(0x103502, [](QMessage& out) { out << kFailed; }));
         return;
@@ -534,12 +536,16 @@ void WorldTable::tick(int64_t now)
         finish();
         return;
     }
-    if (now < m_nextHand || m_match.status < 1 || !personCanPlay() || !m_dealer.canStartHand())
+    if (now < m_nextHand || m_match.status < 1)
         return;
+    // The hand is over once its pause has passed, whether or not another can start: a player
+    // who went broke, alone at the table, can then stand up and leave.
     if (m_handState == 2) {
         m_handState = 0;
         broadcast(frame(0x103508, [&](QMessage& out) { out << 0 << m_dealer.button(); }));
     }
+    if (!personCanPlay() || !m_dealer.canStartHand())
+        return;
     if (m_match.status == 1) {
         m_match.status = 2;
         world.store().updateMatch(m_match);
