@@ -452,10 +452,19 @@ int GameData::SwitchAutoOperation(bool fold)
 
 void GameData::DoAutoOperation()
 {
-    if (autoOperation == kActionCheck || autoOperation == kActionCall || autoOperation == kActionAllIn)
-        RequestFollow();
-    else if (autoOperation == kActionFold)
+    // The follow takes what the bets ask now; a check chosen before a bet came, or a call
+    // chosen before a raise past the chips, would spend chips the player never chose to:
+    // that turn is the player's own again.
+    const BetStatus bet = GetBetStatus();
+    const bool stillChosen = autoOperation == kActionAllIn
+        || (autoOperation == kActionCheck && bet.call() == 0)
+        || (autoOperation == kActionCall && bet.call() < bet.selfChips);
+    if (autoOperation == kActionFold)
         RequestGiveup();
+    else if (stillChosen)
+        RequestFollow();
+    else if (scene)
+        scene->waitSelfOperation();
     autoOperation = kActionNone;
 }
 

@@ -305,6 +305,43 @@ TEST_F(HandTest, APreSelectedCallChecksWhenTheBetsAreEven)
     EXPECT_EQ(model->GetAutoOperation(), -1);
 }
 
+// A choice made before the others acted is not stretched to what they did since: a check
+// chosen before a bet came is no call, a call chosen before a raise past her chips is no
+// all-in. Her turn then shows the bar, as without a choice.
+TEST_F(HandTest, APreSelectedCheckOrCallIsNotStretchedToWhatCameSince)
+{
+    struct Case {
+        const char* what;
+        int betBefore; // seat 3's bet when she chooses, 0 for none
+        int choice;
+        int betAfter; // seat 3's bet when her turn comes
+    };
+    const Case cases[] = {
+        { "a check, then a bet", 0, 0, 40 },
+        { "a call of 40, then a raise past her chips", 40, 1, 340 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t actions = server.countOf(kAction);
+        RecordingScene* scene = dealtHand();
+        // The flop: every bet is back to 0.
+        ASSERT_TRUE(deliver(0x103513, publicCards({ 8, 9, 10, -1, -1 })));
+        if (c.betBefore) {
+            ASSERT_TRUE(deliver(0x10350D, action(3, 2, c.betBefore, 1000 - c.betBefore, c.betBefore)));
+        }
+        ASSERT_EQ(model->SwitchAutoOperation(false), c.choice);
+        ASSERT_TRUE(deliver(0x10350D, action(3, 2, c.betAfter, 1000 - c.betAfter, c.betAfter)));
+        ASSERT_TRUE(deliver(0x103517, turn(2)));
+        EXPECT_EQ(model->GetAutoOperation(), -1);
+        EXPECT_TRUE(scene->has("waitSelfOperation()"));
+        // Anything her turn had sent would come before this.
+        const size_t marks = server.countOf(0x103523) + 1;
+        model->RequestAddThinkTime();
+        sent(0x103523, marks);
+        EXPECT_EQ(server.countOf(kAction), actions);
+    }
+}
+
 struct SettleCase {
     const char* what;
     std::vector<int> board;
