@@ -129,8 +129,24 @@ void GameOperation::onTouchBetButton(int type)
     addBet(type, _chipIndex, true);
 }
 
+bool GameOperation::isBettingOpen() const
+{
+    GameModel* model = GameModel::peekInstance();
+    return model && model->_gameState == GameModel::kStateBetting && !hasPlacedBet();
+}
+
+bool GameOperation::hasPlacedBet() const
+{
+    GameModel* model = GameModel::peekInstance();
+    return _betAccepted || (model && !model->_selfBet.empty());
+}
+
 void GameOperation::addBet(int type, int chipIndex, bool animate)
 {
+    // The bet areas answer touches in every state: outside betting a chip would lie on the
+    // table that no bet stands for.
+    if (!isBettingOpen())
+        return;
     if (!isBetType(type)) {
         ENGINE_ASSERT(false, "type > BACCARAT_BET_TYPE_MIN && type < BACCARAT_BET_TYPE_MAX");
         return;
@@ -271,6 +287,7 @@ void GameOperation::onBetResult()
     }
     table->softText(text("BJL_BET_SUCCESS"));
     table->showWattingInfo(true);
+    _betAccepted = true;
     showOpertButtons(false);
     recordBet();
 }
@@ -292,14 +309,19 @@ void GameOperation::onGameState()
         return;
     const int state = model->_gameState;
     if (state == GameModel::kStateWaiting) {
+        _betAccepted = false;
         clearAllChipData();
         clearOtherBetInfo();
     }
+    // Chips not confirmed, or refused, when the betting closes stand for no bet the server
+    // holds: they go, lest the result seem to pay them. The others' totals stay.
+    if (state == GameModel::kStateDealing && !hasPlacedBet())
+        clearAllChipData();
     if (state == GameModel::kStateBetting || state == GameModel::kStateDealing) {
         if (GameLayer* table = GameLayer::peekInstance())
             table->showWattingInfo(false);
     }
-    showOpertButtons(state == GameModel::kStateBetting && model->_selfBet.empty());
+    showOpertButtons(isBettingOpen());
 }
 
 void GameOperation::onGameEnter()
@@ -378,6 +400,7 @@ void GameOperation::clearOtherBetInfo()
 
 void GameOperation::clear()
 {
+    _betAccepted = false;
     _recordBet.clear();
     clearOtherBetInfo();
     clearAllChipData();

@@ -1,6 +1,7 @@
 // Betting: the player picks a chip on the chip pages, taps bet areas 1 to 7 within the
-// room's limits, and confirms, cancels or repeats the last accepted bet; it also shows the
-// table's totals, the creator's bets and the own bets found on entering.
+// room's limits while betting is open to them, and confirms, cancels or repeats the last
+// accepted bet; chips no accepted bet stands for go when the betting closes. It also shows
+// the table's totals, the creator's bets and the own bets found on entering.
 #pragma once
 
 #include "Scenes/GameBJL/BJLConfig.h"
@@ -63,8 +64,13 @@ private:
     void initPageView();
     void initTouchEvent();
     static int chipValue(int chipIndex);
+    // Betting is open for the player while the round takes bets and none of theirs stands.
+    bool isBettingOpen() const;
+    // An accepted bet this round, or own bets the enter reply found.
+    bool hasPlacedBet() const;
 
     int _chipIndex = -1;
+    bool _betAccepted = false; // this round's
     std::map<BACCARAT_BET_TYPE, std::vector<Chip*>> _chips; // each retained
     std::map<BACCARAT_BET_TYPE, int> _betButtonValue;
     std::map<BACCARAT_BET_TYPE, BetLimit> _chipLimit;

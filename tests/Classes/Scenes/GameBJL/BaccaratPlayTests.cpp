@@ -16,6 +16,7 @@
 #include "engine/ui/PageView.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace bjltest {
 namespace {
@@ -266,6 +267,114 @@ TEST_F(BaccaratPlayTest, OwnBetsFoundOnJoiningAreShownWithoutBetting)
     EXPECT_EQ(betting()->getBetButtonValue(2), 0) << "shown only, not pending";
     EXPECT_FALSE(widget("bac_yes")->isVisible());
     EXPECT_FALSE(widget("PageView")->isVisible());
+    // The server holds them: they stay through the deal.
+    ASSERT_TRUE(state(GameModel::kStateDealing));
+    EXPECT_EQ(mine(2), "300");
+}
+
+// Only a bet the server accepted stays on the table when the betting closes: chips not
+// confirmed, or refused, would stand on an area through the result as if they were bet.
+// Each case is a round of its own in one room; the others' totals stay in every one.
+TEST_F(BaccaratPlayTest, WhenTheBettingClosesOnlyAnAcceptedBetStaysOnTheTable)
+{
+    struct Case {
+        const char* what;
+        bool confirmed;
+        int replyCode;
+        size_t chipsLeft;
+        const char* ownLeft;
+    };
+    const Case cases[] = {
+        { "not confirmed", false, 0, 0, "0" },
+        { "refused", true, 3, 0, "0" },
+        { "accepted", true, 0, 2, "1000" },
+    };
+    ASSERT_NE(enterRoom(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(state(GameModel::kStateWaiting));
+        ASSERT_TRUE(state(GameModel::kStateBetting, 15));
+        ASSERT_TRUE(kit.tap("PageView/chip_4"));
+        ASSERT_TRUE(kit.tap("Radio_1/Betarea"));
+        ASSERT_TRUE(kit.tap("Radio_1/Betarea"));
+        ASSERT_EQ(mine(1), "1000");
+        if (c.confirmed) {
+            ASSERT_TRUE(kit.tap("bac_yes"));
+            const int code = c.replyCode;
+            ASSERT_TRUE(deliver(gamemsg::kBaccaratBetReply, [=](QMessage& m) { m << code; }));
+        }
+        ASSERT_TRUE(
+            deliver(gamemsg::kBaccaratBetTotalsNotice, [](QMessage& m) { m << 0 << 1 << 1 << 4 << 3000; }));
+
+        ASSERT_TRUE(state(GameModel::kStateDealing));
+        EXPECT_EQ(thrown(), c.chipsLeft);
+        EXPECT_EQ(betting()->getChips().size(), c.chipsLeft == 0 ? 0u : 1u);
+        EXPECT_EQ(mine(1), c.ownLeft);
+        EXPECT_EQ(child("other_bet_1", "palyebg")->isVisible(), c.chipsLeft != 0);
+        EXPECT_EQ(textOf(child("Radio_1", "all_chip")), "3000");
+        ASSERT_TRUE(deliver(gamemsg::kBaccaratResultNotice, [](QMessage& m) { writeResult(m, Result()); }));
+        ASSERT_TRUE(state(GameModel::kStateResult));
+        EXPECT_EQ(thrown(), c.chipsLeft);
+        EXPECT_EQ(mine(1), c.ownLeft);
+    }
+    // The accepted bet is still the one repeated.
+    EXPECT_EQ(betting()->getRecordBet(),
+        (std::map<BACCARAT_BET_TYPE, std::vector<int>> { { BACCARAT_BET_TYPE_1, { 3, 3 } } }));
+}
+
+// A bet area takes the chosen chip only while betting is open for the player: the round
+// takes bets and no bet of theirs stands. Elsewhere the chip row is hidden, yet the areas
+// still answer touches.
+TEST_F(BaccaratPlayTest, AnAreaTakesAChipOnlyWhileBettingIsOpen)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> then; // after the chip was chosen in a betting round
+        bool takes;
+    };
+    const auto bet = [this] {
+        ASSERT_TRUE(kit.tap("Radio_1/Betarea"));
+        ASSERT_TRUE(kit.tap("bac_yes"));
+        ASSERT_TRUE(deliver(gamemsg::kBaccaratBetReply, [](QMessage& m) { m << 0; }));
+    };
+    const Case cases[] = {
+        { "betting", [] {}, true },
+        { "the bet refused",
+            [this] {
+                ASSERT_TRUE(kit.tap("Radio_1/Betarea"));
+                ASSERT_TRUE(kit.tap("bac_yes"));
+                ASSERT_TRUE(deliver(gamemsg::kBaccaratBetReply, [](QMessage& m) { m << 3; }));
+            },
+            true },
+        { "the bet accepted", bet, false },
+        { "the bet accepted, betting pushed again",
+            [&] {
+                bet();
+                ASSERT_TRUE(state(GameModel::kStateBetting, 9));
+            },
+            false },
+        { "dealing", [this] { ASSERT_TRUE(state(GameModel::kStateDealing)); }, false },
+        { "the result", [this] { ASSERT_TRUE(state(GameModel::kStateResult)); }, false },
+        { "waiting", [this] { ASSERT_TRUE(state(GameModel::kStateWaiting)); }, false },
+    };
+    ASSERT_NE(enterRoom(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(state(GameModel::kStateWaiting));
+        ASSERT_TRUE(state(GameModel::kStateBetting, 15));
+        ASSERT_TRUE(kit.tap("PageView/chip_3"));
+        c.then();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(widget("PageView")->isVisible(), c.takes);
+        const size_t before = thrown();
+        const int total = betting()->getBetButtonValue(2);
+        widget("Tips_SoftTxt")->setString("");
+        ASSERT_TRUE(kit.tap("Radio_2/Betarea"));
+        EXPECT_EQ(thrown(), before + (c.takes ? 1 : 0));
+        EXPECT_EQ(betting()->getBetButtonValue(2), total + (c.takes ? 100 : 0));
+        EXPECT_EQ(tip(), "");
+    }
 }
 
 TEST_F(BaccaratPlayTest, TheCountdownRunsOnTheFrameClock)
