@@ -26,7 +26,7 @@ inline bool isBetType(int type)
 // A round as the enter reply finds it; 0 in a card slot is no card.
 struct tagBaccarat {
     int state = 0;
-    int extraValue = 0;
+    int extraValue = 0; // in state 6 (betting), its seconds left
     int playerCards[3] = {};
     int bankerCards[3] = {};
 

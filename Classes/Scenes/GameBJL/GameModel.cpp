@@ -282,6 +282,10 @@ void GameModel::enter(engine::EventCustom* event, bool created)
             _bankerCard.push_back(card);
     }
     _gameState = _baccarat.state;
+    // Entering while the round takes bets, the seconds left come only here: the state push
+    // that carries them came before.
+    if (_gameState == kStateBetting)
+        _betTimeLeft = _baccarat.extraValue;
 
     if (!created)
         readJoinTail(received);

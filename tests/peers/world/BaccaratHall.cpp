@@ -219,6 +219,14 @@ void BaccaratHall::enter(Room& room, int connection, int account, bool created)
     m_members[account] = room.record.id;
     const BaccaratRoomRecord& r = room.record;
     const std::optional<Account> creator = m_world.store().account(r.creator);
+    // Entering during betting, the member learns the whole seconds left, which the state push
+    // told the others; a paced room's betting waits for its members, so it has the whole
+    // window left, as its state push says.
+    int secondsLeft = 0;
+    if (room.state == kBetting && paced())
+        secondsLeft = kBettingMs / 1000;
+    else if (room.state == kBetting)
+        secondsLeft = static_cast<int>(std::max<int64_t>(0, room.stateEnds - m_world.clock().nowMs()) / 1000);
     m_server.send(connection, frame(created ? 0x103902 : 0x103904, [&](QMessage& m) {
         m << 0;
         m << static_cast<long long>(r.id) << 2 << r.mode << fieldText(r.name) << 0
@@ -234,7 +242,7 @@ void BaccaratHall::enter(Room& room, int connection, int account, bool created)
             if (counts[side] < 3)
                 cards[side][counts[side]++] = room.coup.dealt[i].second;
         }
-        m << room.state << 0;
+        m << room.state << secondsLeft;
         for (int side = 0; side < 2; ++side) {
             for (int card : cards[side])
                 m << card;

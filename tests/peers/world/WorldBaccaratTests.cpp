@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace world::testing {
 namespace {
@@ -50,6 +52,77 @@ std::vector<Frame> roundFrames(FrameClient& client, ManualClock& clock, unsigned
             break;
     }
     return frames;
+}
+
+// The round's state in an enter reply and the number after it ({-1, -1}: no room in it).
+std::pair<int, int> enteredRound(const Frame& reply)
+{
+    QMessage m = reply.message();
+    int code = -1, number = 0;
+    long long id = 0, picture = 0, photo = 0;
+    unsigned int account = 0;
+    std::string text;
+    bool flag = false;
+    m >> code >> id >> number >> number >> text >> number >> account >> text >> number; // the match
+    m >> number >> text >> picture >> account >> text >> photo >> number >> number >> number >> number
+        >> account >> flag; // the room
+    int state = -1, seconds = -1;
+    m >> state >> seconds;
+    if (m.HasError() || code != 0)
+        return { -1, -1 };
+    return { state, seconds };
+}
+
+// A member entering while the round takes bets is told the whole seconds left of them, which
+// the members in the room heard with the state; in the other states the number is 0. The
+// clock moves only by the cases, so betting opens exactly at the end of the wait.
+TEST_F(WorldBaccarat, AnEnterReplyTellsTheSecondsLeftOfBetting)
+{
+    const Session creator = signUp("8613800000073");
+    const Session player = signUp("8613800000074");
+    FrameClient creatorGame, playerGame;
+    loginGame(creatorGame, creator);
+    loginGame(playerGame, player);
+    creatorGame.send(0x103901, [](QMessage& m) { m << std::string("Timed room") << 0LL << 1; });
+    Frame reply;
+    ASSERT_TRUE(creatorGame.waitFor(0x103902, reply));
+    EXPECT_EQ(enteredRound(reply), std::make_pair(5, 0));
+    long long roomId = 0;
+    {
+        QMessage m = reply.message();
+        int code = -1;
+        m >> code >> roomId;
+    }
+
+    struct Case {
+        const char* what;
+        int64_t advanceMs;
+        int state;
+        int seconds;
+    };
+    const Case cases[] = {
+        { "waiting", 0, 5, 0 },
+        { "betting opened", 3000, 6, 15 },
+        { "4.5 s into betting", 4500, 6, 10 },
+        { "a tenth of a second left", 10400, 6, 0 },
+        { "dealing", 100, 7, 0 },
+    };
+    int state = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.advance(c.advanceMs);
+        // The room's own push says when the tick has moved it on.
+        Frame push;
+        for (int i = 0; i < 10 && state != c.state; ++i) {
+            ASSERT_TRUE(creatorGame.waitFor(0x103907, push));
+            QMessage m = push.message();
+            m >> state;
+        }
+        ASSERT_EQ(state, c.state);
+        playerGame.send(0x103903, [&](QMessage& m) { m << roomId; });
+        ASSERT_TRUE(playerGame.waitFor(0x103904, reply));
+        EXPECT_EQ(enteredRound(reply), std::make_pair(c.state, c.seconds));
+    }
 }
 
 TEST_F(WorldBaccarat, ARoundIsDealtByTheRulesAndSettledIntoTheBalance)
@@ -264,8 +337,16 @@ TEST_F(WorldBaccaratPaced, TheRoundIsDealtWhenEveryMemberHasBetAndMovesOnWithThe
         ASSERT_EQ(rooms.size(), 1u);
         roomId = rooms[0].id;
     }
+    // Betting waits for the members: one entering a minute later has the whole window.
+    clock.advance(60000);
     playerGame.send(0x103903, [&](QMessage& m) { m << roomId; });
     EXPECT_EQ(idsUntil(playerGame, 0x10390c), (Ids { 0x103904, 0x10390c }));
+    ASSERT_FALSE(playerGame.seen().empty());
+    for (const Frame& frame : playerGame.seen()) {
+        if (frame.id == 0x103904) {
+            EXPECT_EQ(enteredRound(frame), std::make_pair(6, 15));
+        }
+    }
 
     // One member's bet deals nothing, with a minute on the clock; the other's deals the
     // whole round and settles it at once.

@@ -395,6 +395,38 @@ TEST_F(BaccaratPlayTest, TheCountdownRunsOnTheFrameClock)
     EXPECT_EQ(textOf(widget("game_time_second")), "0");
 }
 
+// Entering a room that takes bets, the enter reply's number after the round's state is the
+// betting's seconds left: the state push that carries them came before the player did.
+TEST_F(BaccaratPlayTest, EnteringDuringBettingCountsDownTheSecondsLeft)
+{
+    struct Case {
+        const char* what;
+        int state;
+        const char* shown; // minutes:seconds once in the room
+        const char* later; // ten seconds on
+    };
+    const Case cases[] = {
+        { "betting", GameModel::kStateBetting, "1:9", "0:59" },
+        { "dealing", GameModel::kStateDealing, "0:0", "0:0" },
+        { "waiting", GameModel::kStateWaiting, "0:0", "0:0" },
+    };
+    const auto clock
+        = [this] { return textOf(widget("game_time_branch")) + ":" + textOf(widget("game_time_second")); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Round round;
+        round.state = c.state;
+        round.extraValue = 70;
+        ASSERT_NE(enterRoom(round), nullptr);
+        EXPECT_EQ(clock(), c.shown);
+        kit.stepSeconds(10);
+        EXPECT_EQ(clock(), c.later);
+    }
+    // The state push still sets the time.
+    ASSERT_TRUE(state(GameModel::kStateBetting, 30));
+    EXPECT_EQ(clock(), "0:29");
+}
+
 TEST_F(BaccaratPlayTest, TheFunctionLayerOfAPlayer)
 {
     writeClip("bjl_bgm.mp3", 60);
