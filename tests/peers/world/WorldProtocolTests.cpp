@@ -314,7 +314,20 @@ TEST_F(WorldAnswerDelay, EveryFrameWaitsAndARefusalStillGoesOut)
     EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(kDelayMs));
 }
 
-using WorldTableRun = WorldFixture;
+class WorldTableRun : public WorldFixture {
+protected:
+    // The session's player, seated and bought in, at a table then started.
+    Player playing(FrameClient& game, int account, int seat, int chips)
+    {
+        Player player;
+        player.id = account;
+        player.seat = seat;
+        player.chips = chips;
+        sitAndBuyIn(game, seat, chips);
+        game.send(0x103310);
+        return player;
+    }
+};
 
 TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
 {
@@ -350,12 +363,7 @@ TEST_F(WorldTableRun, NineSeatsPlayedToTheShowdown)
         EXPECT_EQ(blind, 10);
     }
 
-    Player player;
-    player.id = session.id;
-    player.seat = 4;
-    player.chips = 5000;
-    sitAndBuyIn(game, 4, 5000);
-    game.send(0x103310);
+    Player player = playing(game, session.id, 4, 5000);
     ASSERT_TRUE(game.waitFor(0x103311, reply));
 
     Frame frame;
@@ -513,12 +521,7 @@ TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
     loginGame(game, session);
     const long long match = createTable(game, 6); // an hour long
     joinTable(game, match);
-    Player player;
-    player.id = session.id;
-    player.seat = 2;
-    player.chips = 5000;
-    sitAndBuyIn(game, 2, 5000);
-    game.send(0x103310);
+    Player player = playing(game, session.id, 2, 5000);
 
     // One hand, then the hour is up: the match ends after the hand that is running.
     Frame frame;
@@ -561,7 +564,7 @@ TEST_F(WorldTableRun, TimedMatchEndsWithItsBill)
 }
 
 // Scripted runs end a match after a number of hands, the way a timed one ends.
-class WorldHandLimitRun : public WorldFixture {
+class WorldHandLimitRun : public WorldTableRun {
 protected:
     WorldOptions options() const override
     {
@@ -579,12 +582,7 @@ TEST_F(WorldHandLimitRun, MatchEndsAfterItsLastHandWithItsBill)
     loginGame(game, session);
     const long long match = createTable(game, 6); // an hour long: the time never runs out here
     joinTable(game, match);
-    Player player;
-    player.id = session.id;
-    player.seat = 2;
-    player.chips = 5000;
-    sitAndBuyIn(game, 2, 5000);
-    game.send(0x103310);
+    Player player = playing(game, session.id, 2, 5000);
 
     // Played on with the clock standing: the second hand is the last one dealt.
     Frame frame;
@@ -619,7 +617,7 @@ TEST_F(WorldHandLimitRun, MatchEndsAfterItsLastHandWithItsBill)
 }
 
 // Hands with a pause between them that the tests' clock decides.
-class WorldPausedTable : public WorldFixture {
+class WorldPausedTable : public WorldTableRun {
 protected:
     WorldOptions options() const override
     {
@@ -637,12 +635,7 @@ TEST_F(WorldPausedTable, AHandIsOverAfterItsPauseThoughNoOtherCanStart)
     FrameClient game;
     loginGame(game, session);
     joinTable(game, createTable(game, 6));
-    Player player;
-    player.id = session.id;
-    player.seat = 2;
-    player.chips = 5000;
-    sitAndBuyIn(game, 2, 5000);
-    game.send(0x103310);
+    Player player = playing(game, session.id, 2, 5000);
 
     Frame frame;
     int handState = -1;
