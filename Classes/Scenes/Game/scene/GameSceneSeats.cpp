@@ -9,6 +9,7 @@
 #include "Scenes/Game/overlays/BringChipsView.h"
 #include "Scenes/Game/overlays/PlayerInteractivePanel.h"
 #include "Scenes/Game/scene/GameScene.h"
+#include "Scenes/Game/scene/ShowdownBoard.h"
 #include "Scenes/Game/scene/TableLayout.h"
 #include "Scenes/Game/seats/EmoteActionManager.h"
 #include "Scenes/Game/seats/HandCards.h"
@@ -187,6 +188,8 @@ void GameScene::setInningWait()
         waitBanner->setTexture("wait_next_hand.png");
         waitBanner->setVisible(true);
     }
+    if (showdownBoard)
+        showdownBoard->stopShows();
     for (engine::Sprite* card : publicCards)
         card->setVisible(false);
     for (PlayerView* view : playerViews)
@@ -196,6 +199,8 @@ void GameScene::setInningWait()
 
 void GameScene::setInningStart()
 {
+    if (showdownBoard)
+        showdownBoard->stopShows();
     for (engine::Sprite* card : publicCards) {
         card->setVisible(false);
         card->setColor(engine::Color3B::WHITE);

@@ -81,6 +81,24 @@ void ShowdownBoard::flip(int place, int face, float hold, std::function<void()> 
         })));
 }
 
+void ShowdownBoard::stopShows()
+{
+    if (engine::Node* stage = m_views.stage) {
+        while (engine::Node* turning = stage->getChildByName(kTurningCardName))
+            turning->removeFromParent();
+    }
+    if (engine::Node* fanning = getChildByName(kFanningName))
+        fanning->removeFromParent();
+    stopAllActions();
+    for (int i = 0; i < TableViews::kPublicCards; ++i) {
+        if (engine::Sprite* card = m_views.publicCards[i]) {
+            card->stopAllActions();
+            card->setPosition(m_places[i]);
+        }
+    }
+    openGate();
+}
+
 void ShowdownBoard::showDealingPubCard(const std::vector<int>& fiveCards, int street)
 {
     if (fiveCards.size() < TableViews::kPublicCards)

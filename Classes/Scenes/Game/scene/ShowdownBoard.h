@@ -45,6 +45,11 @@ public:
     void setViews(const TableViews& views);
 
     void showDealingPubCard(const std::vector<int>& fiveCards, int street);
+    // Ends the board's flips and fan-out where they stand, their last steps never run: a new
+    // hand's wait or start hides the board, and a flip of the hand before, still turning
+    // when the next hand's notices came (they are handled on arrival), would show its cards
+    // over that hand.
+    void stopShows();
     // Nine pairs, one per seat.
     void showPlayersCards(const std::vector<std::pair<int, int>>& cards);
     void showPlayerHandCards(int seat, int card1, int card2);

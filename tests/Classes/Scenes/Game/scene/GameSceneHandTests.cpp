@@ -12,6 +12,7 @@
 #include "Scenes/Game/overlays/BringChipsView.h"
 #include "Scenes/Game/overlays/GameWinView.h"
 #include "Scenes/Game/scene/BetPool.h"
+#include "Scenes/Game/scene/ShowdownBoard.h"
 #include "Scenes/Game/seats/PokerFunctions.h"
 #include "Scenes/Home/model/AnalyticsReports.h"
 #include "common/MsgBox.h"
@@ -211,6 +212,31 @@ TEST_F(HandTest, AWholeHandFromTheSeatToThePots)
 // A hand won on the flop: the two cards never dealt are offered for a look, bought by touch
 // one after the other (the river only once the turn is seen), each request read back and
 // each answer shown; a look the diamonds do not cover gets the box and shows nothing.
+// Notices are handled as they come, also while the board turns its cards: a hand whose
+// streets came faster than the flips, and the next hand right after it, leave no card of
+// the old board on the new hand once the flips would have ended.
+TEST_F(HandTest, ABoardStillTurningWhenTheNextHandBeginsShowsNothingOverIt)
+{
+    for (int nextState : { 0, 1 }) {
+        SCOPED_TRACE(nextState == 0 ? "the wait for the next hand" : "the next hand's start");
+        GameScene* scene = openTable(midHand(6, 0));
+        ASSERT_NE(scene, nullptr);
+        const std::vector<int> board = { card(0, 2), card(12, 0), card(12, 1), card(6, 3), card(1, 2) };
+        ASSERT_TRUE(deliver(kStreetNotice, fields({ 2 })));
+        ASSERT_TRUE(deliver(kPublicCardsNotice, fields({ board[0], board[1], board[2], -1, -1 })));
+        ASSERT_TRUE(deliver(kStreetNotice, fields({ 3 })));
+        ASSERT_TRUE(deliver(kPublicCardsNotice, fields({ board[0], board[1], board[2], board[3], -1 })));
+        ASSERT_TRUE(deliver(kStreetNotice, fields({ 4 })));
+        ASSERT_TRUE(deliver(kPublicCardsNotice, fields(board)));
+        ASSERT_TRUE(deliver(gamemsg::kInningStateNotice, fields({ nextState, 0 })));
+        kit.stepSeconds(3);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(kit.find("public_card_" + std::to_string(i))->isVisible()) << i;
+        EXPECT_EQ(kit.find(ShowdownBoard::kTurningCardName), nullptr);
+        EXPECT_EQ(kit.find("public_card_2")->getPosition(), engine::Vec2(360, 621)) << "at its place";
+    }
+}
+
 TEST_F(HandTest, TheCardsAHandEndedWithoutAreBoughtByTouch)
 {
     GameScene* scene = openTable(midHand(6, 0));
