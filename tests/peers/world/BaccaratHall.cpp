@@ -291,10 +291,11 @@ void BaccaratHall::closeRoom(int account)
         return;
     // Bets of a round that will not be dealt go back.
     for (const auto& bets : room->bets) {
+        if (bets.second.empty())
+            continue;
         for (const auto& bet : bets.second)
             m_world.store().addChips(bets.first, bet.second);
-        if (!bets.second.empty())
-            m_world.frontEnd().pushBalance(bets.first);
+        m_world.frontEnd().pushBalance(bets.first);
     }
     broadcast(*room, frame(0x10390f));
     Query q(m_db, "UPDATE baccarat_rooms SET closed = 1 WHERE id = ?");

@@ -48,7 +48,7 @@ HoldemDealer::HoldemDealer(int seatCount, int smallBlind, int bigBlind, uint64_t
 
 bool HoldemDealer::seatPlayer(int seat, int chips)
 {
-    if (!valid(seat) || m_seats[seat].taken || (m_running && m_seats[seat].dealt))
+    if (!canSeat(seat))
         return false;
     m_seats[seat] = Seat();
     m_seats[seat].taken = true;

@@ -155,10 +155,7 @@ const std::vector<Step> kTableSteps = {
             + "tap bottom_bar/tab_home\ntap create_private_btn\n"
               "tap name_box\ntype Collectors\nkey return\n"
               "tap button_create_match\nwaitfor BUTTON_START\n"
-              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap "
-              "seat_5/sit_button\n"
-              "tap bring_chips/BUTTON_OK\n"
-            + playHands(1) + nextTurn() + tableAtRest(),
+            + startAndBuyIn(5) + playHands(1) + nextTurn() + tableAtRest(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_FALSE(linesWith(c.world.log(), "[world] game: match 1 hand ").empty()) << c.world.log();

@@ -786,11 +786,9 @@ TEST_F(WorldDesktopRun, TwoHostsPlayEachOtherAtOneTable)
         signInScript("13900000011")
             + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype Heads up\n"
               "key return\ntap button_create_match\n"
-              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
-              "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + world::run::worldSays("[world] game: account 2 bought in ") + world::run::playHands(2)
-            + world::run::nextHandDealt() + world::run::tableAtRest() + "screenshot " + shotFirst.string()
-            + "\n" + staysForTheOther(1));
+            + world::run::startAndBuyIn(0) + world::run::worldSays("[world] game: account 2 bought in ")
+            + world::run::playHands(2) + world::run::nextHandDealt() + world::run::tableAtRest()
+            + "screenshot " + shotFirst.string() + "\n" + staysForTheOther(1));
     const pid_t first = spawn({ QV_WORLD_DESKTOP, "--headless", "--writable", world.writable().string(),
                                   "--script", (folder / "first.txt").string() },
         {}, folder / "first-host.txt");
@@ -842,9 +840,7 @@ TEST_F(WorldDesktopRun, APlayerBackAtSignInReturnsToTheTableJoinedByItsCode)
         signInScript("13900000011")
             + "tap create_private_btn\ntap advanced_switch\nwait 0.5\ntap name_box\ntype By code\n"
               "key return\ntap button_create_match\n"
-              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
-              "tap seat_5/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + world::run::worldSays("[world] game: account 1 bought in "),
+            + world::run::startAndBuyIn(5) + world::run::worldSays("[world] game: account 1 bought in "),
         "", "owner");
     ASSERT_EQ(owner.status, 0) << owner.console;
     const std::string log = world.log();
@@ -884,9 +880,8 @@ TEST_F(WorldDesktopRun, APlayerWhoLeavesTheAppAtTheTableComesBackToTheSeat)
         world::run::signUpScript("13900000013")
             + "tap bottom_bar/tab_home\ntap create_private_btn\ntap name_box\ntype Home key\nkey return\n"
               "tap button_create_match\n"
-              "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
-              "tap seat_5/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + world::run::worldSays("[world] game: account 1 bought in ") + "app background\n"
+            + world::run::startAndBuyIn(5) + world::run::worldSays("[world] game: account 1 bought in ")
+            + "app background\n"
             + world::run::worldSays("[world] game: account 1 dropped, seat 5 of match 1 kept")
             + "app foreground\n" + world::run::playUntil("[world] game: match 1 hand 2 ended")
             + world::run::nextTurn() + world::run::tableAtRest() + "screenshot " + shot.string() + "\n",

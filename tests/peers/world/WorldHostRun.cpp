@@ -288,6 +288,12 @@ std::string nextHandDealt()
     return "waitfor deal_card\n";
 }
 
+std::string startAndBuyIn(int seat)
+{
+    return "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap seat_"
+        + std::to_string(seat) + "/sit_button\ntap bring_chips/BUTTON_OK\n";
+}
+
 std::string signUpScript(const std::string& phone)
 {
     return "waitfor btn_register\n"

@@ -112,6 +112,10 @@ std::string nextTurn();
 // before the deal's end, they may be the hand's own).
 std::string nextHandDealt();
 
+// The owner's table started from its waiting room, the seat taken by touch and the buy-in
+// dialog's first step bought.
+std::string startAndBuyIn(int seat);
+
 // The host script's first lines of a run. They wait for the nodes the world's answers
 // bring, not for a number of frames, since a loaded machine's headless frames outrun them.
 // A new player: the code by the world's SMS (its fixed code), then the sign-in that the

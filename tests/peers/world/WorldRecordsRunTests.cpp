@@ -89,9 +89,7 @@ const std::vector<Step> kRecordsSteps = {
         "tap bottom_bar/tab_home\ntap create_private_btn\n"
         "tap name_box\ntype Records table\nkey return\n"
         "tap button_create_match\n"
-        "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\ntap seat_5/sit_button\n"
-        "tap bring_chips/BUTTON_OK\n"
-            + playHands(2) + nextTurn() + tableAtRest(),
+            + startAndBuyIn(5) + playHands(2) + nextTurn() + tableAtRest(),
         [](const Context& c) {
             EXPECT_TRUE(has(c, "[world] game: account 1 took seat 5 of match 1")) << c.world.log();
             EXPECT_GE(linesWith(c.world.log(), "[world] game: match 1 hand ").size(), 2u) << c.world.log();

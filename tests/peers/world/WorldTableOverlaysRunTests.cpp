@@ -56,9 +56,7 @@ const std::vector<Step> kOwnerSteps = {
     // The world says the buy-in before its answer reaches the host, which shows the seat's
     // chips in place of the buy-in wait.
     { "table-02-seated",
-        "tap UIGameStart/BACKGROUND/BUTTON_START\nwaitgone UIGameStart/BACKGROUND\n"
-        "tap seat_0/sit_button\ntap bring_chips/BUTTON_OK\n"
-            + worldSays("[world] game: account 1 bought in 200 at match 1")
+        startAndBuyIn(0) + worldSays("[world] game: account 1 bought in 200 at match 1")
             + "waitready seat_0/chips_bg/chips_label\n",
         [](const Context& c) { EXPECT_TRUE(has(c, "[world] game: account 1 bought in 200 at match 1")); } },
     // The record button: the players' buy-ins and results, the watchers below them. The
